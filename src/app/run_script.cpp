@@ -6,10 +6,8 @@
 #include <map>
 #include <sstream>
 
-#include "app/scene_report.h"
 #include "platform/system_locale.h"
 #include "screens/qe_command_form.h"
-#include "world/characters/role/qe_role.h"
 
 namespace xv::app {
 namespace {
@@ -99,29 +97,6 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       return where + ": expected FRAME WHAT";
     ScriptTimeline& script = anchored ? whole.afterKind[kind] : whole;
     int x = 0, y = 0;
-    if (what == "fight") {
-      std::string idWord;
-      std::uint64_t id = 0;
-      if (!(in >> idWord) || !ParseNumber(idWord, id) || id > 0xFFFFFFFFull) return where + ": expected an NPC id";
-      script.stepsByFrame[frame].push_back([id] { RequestNpcBattle(static_cast<std::uint32_t>(id)); });
-      continue;
-    }
-    if (what == "item") {
-      // The operation and how many numbers it takes.
-      static const std::map<std::string, std::size_t> kItemOps = {{"use", 2}, {"equip", 3}, {"unequip", 1}, {"drop", 2}};
-      ItemStep step;
-      const auto op = (in >> step.op) ? kItemOps.find(step.op) : kItemOps.end();
-      if (op == kItemOps.end()) return where + ": expected item use, equip, unequip or drop";
-      for (std::size_t k = 0; k < op->second; ++k) {
-        std::string word;
-        std::uint64_t value = 0;
-        if (!(in >> word) || !ParseNumber(word, value) || value > 514)
-          return where + ": expected " + std::to_string(op->second) + " numbers 0..514 after item " + step.op;
-        step.args.push_back(static_cast<int>(value));
-      }
-      script.stepsByFrame[frame].push_back([step = std::move(step)] { RunItemStep(step); });
-      continue;
-    }
     if (what == "mentor") {
       // The master's command list, as the rule explanation pages' confirmation of "take an
       // apprentice" opens it.
@@ -174,7 +149,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbRight, 0, x, y));
       events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbRight, 0, x, y));
     } else {
-      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen, fight ID, item OP or mentor";
+      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen or mentor";
     }
   }
   return std::nullopt;
@@ -230,16 +205,6 @@ bool WritePpm(const platform::BackSurface& surface, const std::filesystem::path&
     out.write(row.data(), static_cast<std::streamsize>(row.size()));
   }
   return static_cast<bool>(out.flush());
-}
-
-void RunItemStep(const ItemStep& step) {
-  Tqe_Role* role = Role();
-  if (role == nullptr) return;
-  const std::vector<int>& a = step.args;
-  if (step.op == "use") role->UseItem(a[0], a[1], 0);
-  else if (step.op == "equip") role->Equip(a[0], a[1], a[2]);
-  else if (step.op == "unequip") role->Unequip(a[0]);
-  else if (step.op == "drop") role->DropItem(a[0], a[1]);
 }
 
 }  // namespace xv::app

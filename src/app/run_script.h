@@ -29,23 +29,15 @@ namespace xv::app {
 //   FRAME rclick X Y      right button pressed and released at X Y
 //   FRAME dblclick X Y    left button pressed and released twice at X Y
 // Steps no input reaches yet in these tests, run at the end of FRAME:
-//   FRAME fight ID        a battle with the NPC of id ID asked for on the own map, as the NPC
-//                         battles of map effects ask for it
-//   FRAME item OP ARGS    the own character's item request as the inventory window makes it:
-//                         use MODE INDEX, equip SLOT LIST INDEX, unequip SLOT, drop LIST INDEX
 //   FRAME mentor          the master's command list, as the rule pages' "take an apprentice"
 //                         opens it
 // A scripted run's mini-games draw from a generator of fixed seed.
 // FRAME is a frame number from 1, or "kindK+N": N frames (from 1) after the first frame that
 // shows a scene of kind K (a battle is kind 2). When the server's answers arrive depends on the
 // machine, so steps meant for a scene count from its entry rather than from the start.
-struct ItemStep {
-  std::string op;
-  std::vector<int> args;
-};
 struct ScriptTimeline {
   std::map<std::uint64_t, std::vector<platform::InputEvent>> byFrame;
-  // The game's own steps (fight, item, mentor), run in order at the end of their frame.
+  // The game's own steps (mentor), run in order at the end of their frame.
   std::map<std::uint64_t, std::vector<std::function<void()>>> stepsByFrame;
 };
 struct InputScript : ScriptTimeline {
@@ -55,9 +47,6 @@ struct InputScript : ScriptTimeline {
   // The first frame showing a scene of KIND is FRAME: its steps move to FRAME + N.
   void AnchorKind(int kind, std::uint64_t frame);
 };
-
-// Runs one item step on the own character; nothing without one.
-void RunItemStep(const ItemStep& step);
 
 // Reads a script; an error text names the line that makes no sense.
 std::optional<std::string> ParseInputScript(const std::string& text, InputScript& script);

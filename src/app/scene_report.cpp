@@ -78,7 +78,6 @@
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/view/qe_map_ctrl.h"
-#include "world/world_services.h"
 
 namespace xv::app {
 
@@ -576,7 +575,5 @@ std::string SceneReportText() {
   for (const std::string& line : KeptChatLines()) out += "chat " + Hex(line) + "\n";
   return out;
 }
-
-void RequestNpcBattle(std::uint32_t npcId) { StartNpcBattle(npcId); }
 
 }  // namespace xv::app

@@ -32,8 +32,4 @@ std::optional<std::pair<int, int>> ShownScene();
 // From now on every notice line and chat-log line is also kept for the report.
 void KeepNoticeLines();
 
-// A battle with the NPC asked for on the own map, with the values the NPC battles of map effects
-// send (the scripted runs' "fight" step, until clicks on NPCs start battles).
-void RequestNpcBattle(std::uint32_t npcId);
-
 }  // namespace xv::app

@@ -25,7 +25,8 @@ TEST(AssistantEndToEnd, TheAssistantUsesTheMedicineInBattleUnprompted) {
   fs::create_directories(settings.parent_path());
   std::ofstream(settings) << "[AutoUse]\r\nCheck_Life=1\r\nItem_Life=0\r\nValue_Life_Low=500\r\n";
   std::ostringstream s;
-  s << LoginSteps() << kAssistantFightFrame << " fight 700123\n";
+  s << LoginSteps();
+  FightTheBanditByInput(s, kAssistantFightFrame);
   EXPECT_EQ(session.RunClient("sample", s.str(), kAssistantRun), 0) << session.ClientErrors();
   const std::string report = session.Report();
   std::size_t at = 0;

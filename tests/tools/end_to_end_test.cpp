@@ -32,8 +32,13 @@ constexpr int kFrames = 600;
 // steps change.
 const std::string kWorldPictureFrame = "scene+176";
 
-// The login and then the scripted fight with the battle scenes' NPC (48 sent at frame 700).
-std::string FightSteps() { return LoginSteps() + "700 fight 700123\n"; }
+// The login and then the fight with the battle scenes' NPC by input (48 sent at frame 705).
+std::string FightSteps() {
+  std::ostringstream s;
+  s << LoginSteps();
+  FightTheBanditByInput(s, 700);
+  return s.str();
+}
 
 // The scene report's line of the play mode's greeting in the chat log.
 std::string WelcomeChatLine() { return "chat " + HexOf("系统讯息: 欢迎来到本地测试服务器"_gbk) + "\n"; }
@@ -401,13 +406,30 @@ TEST(EndToEnd, ItemRequestsAndTheirAnswersSettleListsSlotsAndGround) {
   // Equipment changes wait 500 ms of the frame clock between them: the steps lie well apart.
   constexpr int kUse = 700, kShoes = 800, kSword = 1100, kSwordAgain = 1400, kTakeOff = 1700, kDrop = 1800;
   constexpr int kRun = 2000;
+  // In the inventory (layout 2): item cell c at (231 + 40 (c mod 5), 193 + 40 (c div 5)), 36
+  // pixels square; equipment slot 6 at (477, 218), slot 9 at (542, 330); tab 3 at (328, 169). The
+  // control bar's first hot-key cell at (208, 556).
+  constexpr int kCellY = 211, kCell0X = 249, kShoesX = 329, kMedicineX = 369, kCell19X = 409, kCell19Y = 331;
+  constexpr int kSlot6X = 495, kSlot6Y = 236, kSlot9X = 560, kSlot9Y = 348, kTab3X = 356, kTab3Y = 179;
+  constexpr int kHotKeyX = 208, kHotKeyY = 556, kGroundX = 100, kGroundY = 300, kAltOne = 49;
+  const auto drag = [](std::ostream& s, int frame, int fromX, int fromY, int toX, int toY) {
+    s << frame << " move " << fromX << ' ' << fromY << "\n" << frame + 2 << " down " << fromX << ' ' << fromY << "\n"
+      << frame + 5 << " move " << toX << ' ' << toY << "\n" << frame + 10 << " up " << toX << ' ' << toY << "\n";
+  };
   std::ostringstream s;
-  s << LoginSteps() << kUse << " item use 1 3\n"
-    << kShoes << " item equip 9 1 2\n"
-    << kSword << " item equip 6 1 0\n"
-    << kSwordAgain << " item equip 6 1 0\n"
-    << kTakeOff << " item unequip 6\n"
-    << kDrop << " item drop 3 0\n";
+  s << LoginSteps();
+  // The medicine of the first tab onto the hot-key bar and used by its key; the shoes onto their
+  // slot (the own character lacks their requirements); the sword onto its slot twice and back; the
+  // lamp of the third tab out onto the ground.
+  PressSystemButton(s, kUse - 6, kInventoryButton);
+  drag(s, kUse + 10, kMedicineX, kCellY, kHotKeyX, kHotKeyY);
+  s << kUse + 40 << " key " << kAltOne << " alt\n";
+  drag(s, kShoes, kShoesX, kCellY, kSlot9X, kSlot9Y);
+  drag(s, kSword, kCell0X, kCellY, kSlot6X, kSlot6Y);
+  drag(s, kSwordAgain, kCell0X, kCellY, kSlot6X, kSlot6Y);
+  drag(s, kTakeOff, kSlot6X, kSlot6Y, kCell19X, kCell19Y);
+  Click(s, kDrop - 20, kTab3X, kTab3Y);
+  drag(s, kDrop, kCell0X, kCellY, kGroundX, kGroundY);
   const fs::path scene = session.Work() / "scene.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + scene.string()), 0)
       << session.ClientErrors();
@@ -817,8 +839,9 @@ TEST(EndToEnd, AFieldBattleOnTheSampleGroundMarksTheWalkAndTheAttack) {
   ASSERT_EQ(session.Start({"--scenes", "battle-field"}), "");
   constexpr int kRun = 1500;
   std::ostringstream s;
-  s << LoginSteps() << "700 fight 10101\n"
-    << "kind2+240 keydown 17\nkind2+242 key 87\nkind2+244 keyup 17\n"
+  s << LoginSteps();
+  FightTheBanditByInput(s, 700);
+  s << "kind2+240 keydown 17\nkind2+242 key 87\nkind2+244 keyup 17\n"
     << "kind2+255 move 448 342\nkind2+260 click 448 342\n"
     << "kind2+600 keydown 17\nkind2+602 key 65\nkind2+604 keyup 17\n";
   const fs::path walk = session.Work() / "walk.txt", attack = session.Work() / "attack.txt";
@@ -844,7 +867,8 @@ TEST(EndToEnd, AFieldBattleIsWonWhenSideTwoFalls) {
   ASSERT_EQ(session.Start({"--scenes", "battle-field"}), "");
   constexpr int kRun = 2700;
   std::ostringstream s;
-  s << LoginSteps() << "700 fight 123\n";
+  s << LoginSteps();
+  FightTheBanditByInput(s, 700);
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
   const std::string report = session.Report();
   const std::size_t fall = report.find("field: side 2 falls (216)");
@@ -855,9 +879,8 @@ TEST(EndToEnd, AFieldBattleIsWonWhenSideTwoFalls) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
-// A battle and the way back: the scripted fight step asks for a battle with an NPC as the map
-// effects' NPC battles do (the click's own test follows), the server answers the 48
-// with the battle start (209); the NPC's fall decides the battle, and the client's report of the
+// A battle and the way back: the fight cursor's click on the fightable NPC asks for a battle (the
+// click's own test follows), the server answers the 48 with the battle start (209); the NPC's fall decides the battle, and the client's report of the
 // outcome (229) brings the map change back (8).
 TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   PlaySession session;
@@ -865,17 +888,13 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   // The battle is looked at a fixed number of frames after it was entered, whenever the server's
   // answer came.
   constexpr int kFightFrame = 700, kFramesIntoBattle = 20, kRun = 4000;
-  // With the music on and a text dialog open (the duel command's second way, a distant duel by a
-  // typed name: tab 2's fifth cell, then the choice list's second row), the fight is asked for.
-  constexpr int kDuelCell = 4, kDistantDuelX = 397, kDistantDuelY = 300;
+  // With the music on, the fight is asked for. (The player's click cannot reach the NPC while a
+  // modal dialog is open; the battle entry's closing of the world's windows is the cleanup's own
+  // test, battle_entry_cleanup_test.)
   std::ostringstream s;
   s << LoginSteps();
-  TurnMusicOverFromTheSystemMenu(s, kFightFrame - 200);
-  PressSystemButton(s, kFightFrame - 120, kCommandMenuButton);
-  Click(s, kFightFrame - 100, MenuTabX(2), kMenuTabY);
-  Click(s, kFightFrame - 80, MenuCellX(kDuelCell), MenuCellY(0));
-  Click(s, kFightFrame - 60, kDistantDuelX, kDistantDuelY);
-  s << kFightFrame << " fight 700123\n";
+  TurnMusicOverFromTheSystemMenu(s, kFightFrame - 240);
+  FightTheBanditByInput(s, kFightFrame);
   const fs::path before = session.Work() / "before.txt";
   const fs::path inBattle = session.Work() / "battle.txt";
   const fs::path after = session.Work() / "after.txt";
@@ -886,20 +905,17 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
             0)
       << session.ClientErrors();
   const std::string report = session.Report();
-  // Opponent 0, values 1 1 0 9 1, kind 3, battle number 10002 (the battle background of the own
-  // position on the sample tile map: base 10000 and ground category 2), NPC 700123, no extras,
-  // and the builder's first serial.
-  const std::size_t request = report.find(std::string("battle request ") + "00000000" + "0101000901" + "03" + "12270000" + "DBAE0A00" + "0000" + "0000");
+  // The attack on an NPC (1 0 0 4 1, side option 0) on battle number 10002 (the battle background
+  // of the own position on the sample tile map: base 10000 and ground category 2).
+  const std::size_t request = report.find(std::string("battle request ") + "00000000" + "0100000401" + "00" + "12270000");
   ASSERT_NE(request, std::string::npos) << report;
   const std::size_t start = report.find("battle: the battle starts (209)", request);
   ASSERT_NE(start, std::string::npos) << report;
   ASSERT_NE(report.find("battle: the own character goes back to the tile map 1000", start), std::string::npos) << report;
   const std::string world = ReadAll(before);
-  EXPECT_NE(world.find("text dialog open\n"), std::string::npos) << world;
   const std::string battle = ReadAll(inBattle);
   EXPECT_NE(battle.find("kind 2\n"), std::string::npos) << battle;
-  // Entering the battle closed the windows and started its music.
-  EXPECT_EQ(battle.find("text dialog open"), std::string::npos) << battle;
+  // Entering the battle started its music.
   // Both start messages came and the field's set-up took them.
   EXPECT_NE(battle.find("battle kind 3 serial 7 limit 2 music Fight3 start pending 0\n"), std::string::npos) << battle;
   // The roster (220), the speeds (213), the readiness (223) and the NPC knocked out (216, 169/42).
@@ -1073,7 +1089,7 @@ TEST(EndToEnd, TheReadyFighterWalksToAMarkedCell) {
   const std::string report = session.Report();
   const std::size_t placed = report.find("battle report 227 position of 10001 at 19,17 facing 5\n");
   ASSERT_NE(placed, std::string::npos) << report;
-  EXPECT_NE(report.find("battle report 211 move to 20,18 tick 1019440\n", placed), std::string::npos) << report;
+  EXPECT_NE(report.find("battle report 211 move to 20,18 tick 1019540\n", placed), std::string::npos) << report;
   const std::string before = ReadAll(chosen), during = ReadAll(walking), after = ReadAll(arrived);
   // Ready (43 or more) before walk is offered; the marks of a plain field within four steps.
   const std::string readiness = "fighter 10001 side 1 camp 1 hp 200 fallen 0 speed 30 readiness ";
@@ -1122,7 +1138,8 @@ TEST(EndToEnd, TheEventMessageChangesTheBattleNpcAndTheServerClock) {
   ASSERT_EQ(session.Start({"--scenes", "battle"}), "");
   constexpr int kFightFrame = 700, kFramesIntoBattle = 20, kRun = 1400;
   std::ostringstream s;
-  s << LoginSteps() << kFightFrame << " fight 700123\n";
+  s << LoginSteps();
+  FightTheBanditByInput(s, kFightFrame);
   const fs::path inBattle = session.Work() / "battle.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
                               "kind2+" + std::to_string(kFramesIntoBattle) + ":" + inBattle.string()),
@@ -1341,9 +1358,8 @@ TEST(EndToEnd, ScriptedRunSettingsThatMakeNoSenseStopTheRun) {
       {"5 option 64 1\n", "", "line 1"},
       {"5 list 255 121\n", "", "line 1"},
       {"5 dialog 0\n", "", "line 1"},
-      {"5 item wear 1\n", "", "item use, equip, unequip or drop"},
-      {"5 item equip 6 1\n", "", "3 numbers 0..514 after item equip"},
-      {"5 item drop 3 515\n", "", "2 numbers 0..514 after item drop"},
+      {"5 item use 1 3\n", "", "line 1"},
+      {"5 fight 700123\n", "", "line 1"},
       {"x key 13\n", "", "FRAME WHAT"},
       {"", "0:out.ppm", "XV_SAVE_FRAME"},
       {"", "12", "XV_SAVE_FRAME"},
@@ -1566,9 +1582,9 @@ class ArtBattlePictures : public ::testing::Test {
     // With the music on, so that its return can be seen.
     std::ostringstream s;
     s << LoginSteps();
-    TurnMusicOverFromTheSystemMenu(s, 630);
-    s << "700 fight 700123\n"
-      << ArtAttackSteps();
+    TurnMusicOverFromTheSystemMenu(s, 600);
+    FightTheBanditByInput(s, 700);
+    s << ArtAttackSteps();
     constexpr int kRun = 2400;
     std::string pictures, reports = "699:" + Path("world.txt").string();
     for (const Shot& shot : kShots) {

@@ -321,6 +321,18 @@ inline void ArmTheAttackCursorFromTheCommandMenu(std::ostream& s, int frame) {
   Click(s, frame + 40, kFightCommandX, kFightCommandY);
 }
 
+// The battle scenes' fightable NPC (山贼头, placed by the server below the woodcutter) attacked by
+// input from the start point: the command menu's fight command arms the attack cursor, Ctrl held
+// makes it the fight cursor, and a click on his name asks for the battle (48). The arming starts
+// 70 frames before `frame`, the click lands at `frame` + 5.
+inline constexpr int kFighterNameX = 660, kFighterNameY = 380;
+inline void FightTheBanditByInput(std::ostream& s, int frame) {
+  ArmTheAttackCursorFromTheCommandMenu(s, frame - 70);
+  s << frame - 20 << " move " << kFighterNameX << ' ' << kFighterNameY << '\n' << frame - 10 << " keydown 17\n";
+  Click(s, frame, kFighterNameX, kFighterNameY);
+  s << frame + 10 << " keyup 17\n";
+}
+
 // The command menu's tabs and cells (the menu at (150, 30)).
 constexpr int MenuTabX(int tab) { return 150 + 50 * tab + 53; }
 inline constexpr int kMenuTabY = 193;

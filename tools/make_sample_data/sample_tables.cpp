@@ -148,8 +148,11 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
       item.secondRequirementMin = 99;
     }
     if (item.id == 10004) {
+      // A medicine used from the hot-key bar (an item of the first tab, where a right press puts
+      // things on).
       item.kind = 1;
       item.effects[0] = {22, 30};
+      item.useAction = 1;
     }
   }
   // The item tooltip's sample weapon and attribute weapon.

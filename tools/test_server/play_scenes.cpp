@@ -356,17 +356,6 @@ std::optional<std::int32_t> RequestedBattleNumber(std::string_view startBattleBo
   return number;
 }
 
-// The opponent a battle request names (its target id, after the battle number); none for a request
-// of the wrong length.
-std::optional<std::int32_t> RequestedOpponent(std::string_view startBattleBody) {
-  constexpr std::size_t kTargetAt = 14;
-  if (!RequestedBattleNumber(startBattleBody)) return std::nullopt;
-  std::int32_t target = 0;
-  for (int i = 3; i >= 0; --i)
-    target = (target << 8) | static_cast<std::uint8_t>(startBattleBody[kTargetAt + static_cast<std::size_t>(i)]);
-  return target;
-}
-
 }  // namespace
 
 std::vector<SceneStep> BattleAnswer(std::string_view startBattleBody, std::uint32_t ownId) {
@@ -422,14 +411,13 @@ std::vector<SceneStep> FieldBattleAnswer(std::string_view startBattleBody, std::
   using namespace field_battle_scene;
   using fixture::BattleBodyWriter;
   const auto number = RequestedBattleNumber(startBattleBody);
-  const auto opponent = RequestedOpponent(startBattleBody);
-  if (!number || !opponent) return {};
-  // The battle's set-up takes the opponent (its own side-2 fighter, slot 0), the field the
-  // background.
+  if (!number) return {};
+  // The battle's set-up takes the opponent (its own side-2 fighter, slot 0): the sample NPC, whoever
+  // was clicked; the field the background.
   fixture::BattleEntryFields start;
   start.serial = battle_scene::kSerial;
   start.kind = kKind;
-  start.battleId = *opponent;
+  start.battleId = kOpponent;
   start.groundId = *number;
   // The own fighter on the first cell of the sample field's side-1 start area, the NPCs on the
   // second row of side 2's (the opponent takes its first cell).
@@ -440,7 +428,7 @@ std::vector<SceneStep> FieldBattleAnswer(std::string_view startBattleBody, std::
   const fixture::RosterEntry second{kSecondNpcId, 2, kSampleSide2FirstRow + 1, kSampleSide2FirstColumn + 1, 4, 80, 0, 0, 0, 0};
   // The opponent's fighter id as the client's set-up forms it from the set-up id: slot 0 of side 2.
   constexpr std::int32_t kSideTwoIds = 100000000, kKinds = 100000;
-  const std::int32_t opponentFighter = kSideTwoIds + *opponent % kKinds;
+  const std::int32_t opponentFighter = kSideTwoIds + kOpponent % kKinds;
   return {{0, battle_scene::kBattleEntry, fixture::BattleEntryBody(start), "field: the battle starts (209, kind 4)"},
           {battle_scene::kRosterMs, 220, BattleBodyWriter::Roster({self, first, second}, false), "field: the roster (220)"},
           {battle_scene::kSpeedsMs, 213,
@@ -510,7 +498,8 @@ std::vector<std::pair<std::uint8_t, Bytes>> party_scene::JoinedAndLeft(std::uint
 std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
   std::vector<ServerScene> scenes{PlayersScene(ownId), PictureScene(), BackScene(),  GroupScene(ownId), BountyScene(), GameMastersScene(),
           MentorsScene(),      NoticesScene(), PartyScene(), DuelScene(), ItemsScene(), EstatesScene(),
-          BattleScene(),       BattleScene(fight_scene::kName),
+          BattleScene(),       BattleScene(fight_scene::kName), BattleScene("battle-commands"),
+          BattleScene(battle_scene::kArtsName), BattleScene(field_battle_scene::kName),
           JigsawScene(),
           DayLoginScene(),
           OptionsTopUpScene(),

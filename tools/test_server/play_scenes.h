@@ -117,8 +117,9 @@ std::vector<SceneStep> FightOutcomeAnswer(std::uint8_t code);
 std::vector<SceneStep> FightSceneChangeAnswer(std::uint16_t map, std::uint16_t x, std::uint16_t y, std::uint8_t direction);
 
 // Scene "battle-field": a field battle as the game server starts one on a tile map, for the tests
-// of the sample battle field: the battle start (209, kind 4 against the requested opponent on the
-// requested background), the roster (220) with the own fighter and two fighters of the sample NPC
+// of the sample battle field: the fightable NPC placed as in the battle scene; then, asked for a
+// battle, the battle start (209, kind 4 against the sample NPC kOpponent on the requested
+// background), the roster (220) with the own fighter and two fighters of the sample NPC
 // in side-2 slots 1 and 2 (slot 0 is the opponent's, made by the client's set-up), the speeds
 // (213, the own walking range 4) and the readiness (223); after kFallMs every side-2 fighter's
 // hit points at 0 (216), whose fall the client reports (229) as the battle scene's.
@@ -126,6 +127,8 @@ namespace field_battle_scene {
 inline constexpr std::string_view kName = "battle-field";
 inline constexpr std::uint8_t kKind = 4;
 inline constexpr std::int32_t kFirstNpcId = 100100123, kSecondNpcId = 100200123;
+// The opponent the field battle is set up against: the sample NPC kind 123 (100 hit points).
+inline constexpr std::int32_t kOpponent = 123;
 inline constexpr int kFallMs = 16000;
 }  // namespace field_battle_scene
 std::vector<SceneStep> FieldBattleAnswer(std::string_view startBattleBody, std::uint32_t ownId);
