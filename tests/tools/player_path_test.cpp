@@ -1447,5 +1447,44 @@ TEST(EndToEnd, APlayerTradesWithTheGroomsDealerAndTakesAStableHorseWithClicksAlo
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The organisations' steward east of the groom, by input alone in the play mode's own scenes: the
+// same two clicks east bring him into view (the origin (776, 840)). His first talk plays the
+// organisations scene: the own character heads organisation 1; the command menu's rank view
+// (5021) asks for the ranks (0x51 2) and opens them (88); its close button shuts it. His next talk
+// grants the top-ten chooser, whose third entry asks for the richest board (0x56), which opens (57).
+TEST(EndToEnd, APlayerMeetsTheOrganisationsStewardWithClicksAlone) {
+  // The middle of the steward's name line; the rank window's close button; the chooser's third
+  // entry (十大首富).
+  constexpr std::pair<int, int> kSteward{29 * 48 - 23 - 776, 25 * 48 - 76 - 840};
+  constexpr std::pair<int, int> kRanksClose{720, 80}, kRichest{355, 192};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kTalk = 1450, kRanks = kTalk + 80,
+                kBoards = kRanks + 160, kRun = kBoards + 120;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, standing_row::kEastFromTheChanceRow);
+  ClickAt(s, kFurtherEast, standing_row::kEastFromTheChanceRow);
+  ClickAt(s, kTalk, kSteward);
+  PressSystemButton(s, kRanks, kCommandMenuButton);
+  ClickAt(s, kRanks + 20, {MenuTabX(5), kMenuTabY});
+  ClickAt(s, kRanks + 40, {MenuCellX(5), MenuCellY(2)});
+  ClickAt(s, kRanks + 120, kRanksClose);
+  ClickAt(s, kBoards, kSteward);
+  ClickAt(s, kBoards + 60, kRichest);
+  const auto shown = session.Work() / "shown.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + shown.string()), 0)
+      << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 40 ", "town: the steward founds the own organisation (79)",
+                                              "orgs: organisation 1 founded", "message 81 02", "orgs: rank window",
+                                              "event fired map 1000 event 40 ", "town: the steward offers the top-ten boards (125)",
+                                              "message 86 asks for board 3", "orgs: top-ten board"}),
+            "")
+      << session.Report();
+  EXPECT_NE(ReadAll(shown).find("top-ten board 3 "), std::string::npos) << ReadAll(shown);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv
