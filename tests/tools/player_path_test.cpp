@@ -1090,6 +1090,43 @@ TEST(EndToEnd, APlayerSpendsThePillMastersPointItemWithClicksAndTypedText) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The character sheet's resistance page after the pill master's talk, by input alone: his scene
+// gives three points in the third resistance (抗麻痹); the sheet's fifth page shows them, a click on
+// the first resistance's button (no points) asks nothing, the third's asks to give a point back,
+// and OK sends it (0x31 0x1D 3).
+TEST(EndToEnd, APlayerGivesBackAResistancePointOnTheSheetWithClicksAlone) {
+  using namespace far_row;
+  constexpr std::pair<int, int> kFurtherSouth{400, 400}, kPillMaster{15 * 48 - 8 - 176, 27 * 48 - 76 - 840};
+  // The sheet's next-page arrow; the first and third resistance buttons (11 x 11, 20 pixels apart
+  // from (550, 177)); the question's OK.
+  constexpr std::pair<int, int> kNextPage{508, 135}, kFirstResistance{555, 182}, kThirdResistance{555, 222},
+      kQuestionOk{354, 299};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kSouth = 1100, kPill = 1250, kSheet = 1400, kRun = kSheet + 260;
+  std::ostringstream s;
+  s << LoginSteps();
+  WalkToTheFarRow(s, kWalk);
+  ClickAt(s, kSouth, kFurtherSouth);
+  ClickAt(s, kPill, kPillMaster);
+  PressSystemButton(s, kSheet, kSheetButton);
+  for (int page = 1; page <= 4; ++page) ClickAt(s, kSheet + 20 * page, kNextPage);
+  ClickAt(s, kSheet + 120, kFirstResistance);
+  ClickAt(s, kSheet + 160, kThirdResistance);
+  ClickAt(s, kSheet + 200, kQuestionOk);
+  const auto page = session.Work() / "page.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kSheet + 110) + ":" + page.string()), 0)
+      << session.ClientErrors();
+  EXPECT_NE(ReadAll(page).find("character sheet page 4\n"), std::string::npos) << ReadAll(page);
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 27 ", "point-items: three points in the third resistance (50/43)",
+                                    "point-items: a point of resistance 3 given back (0x31 0x1D)"}),
+            "")
+      << report;
+  EXPECT_EQ(report.find("given back (0x31 0x1D)"), report.rfind("given back (0x31 0x1D)")) << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // The duel by a typed name in the play mode, by input alone: the command menu's duel (2004, second
 // tab), its second way and a passer-by's typed name invite him (0x9B 0x14 with his id); the
 // waiting window's cancel withdraws the invitation (0x9B 0x16).
