@@ -578,6 +578,7 @@ void RegisterGameHandlers() {
   RegisterSmallReplyHandlers();
   // The flower effect (158), the jail's messages (175) and the jail list window.
   RegisterJailHandlers();
+  JailPortSet().startFightWithChosen = [] { commands::StartCaptureBattle(CommandForm()); };
   // The mercenary window for the NPC services, the command and the 183 list.
   RegisterMercenaryForm();
   StudyItemPortSet().openPointWindow = OpenDrillWugon;

@@ -68,7 +68,7 @@ TEST(ChildWindowsEndToEnd, FromTheMidwifeToTheSellingTripTheNurseryAndTheStorage
   std::size_t from = report.find("SCENE LOADED");
   ASSERT_NE(from, std::string::npos) << report;
   for (const std::string step :
-       {"child-windows: the own child with a medicine and a lamp (191/68)", "child-windows: delivery (0xA4 1)",
+       {"child-windows: the own child with a medicine, a lamp and a look-change item (191/68)", "child-windows: delivery (0xA4 1)",
         "child-windows: selling trip (0xA4 15) route 421 items 2 bytes 13", "child-windows: nursery visit (0xA4 6)",
         "child-windows: one growing child (191/67)", "child-windows: her visits (191/84)",
         "child-windows: the bag asked (0x98 175)", "child-windows: an empty bag (184/177)",
@@ -86,6 +86,33 @@ TEST(ChildWindowsEndToEnd, FromTheMidwifeToTheSellingTripTheNurseryAndTheStorage
   EXPECT_EQ(ComparePicture(sell, "child_sell_page.ppm"), "");
   EXPECT_EQ(ComparePicture(profile, "child_profile.ppm"), "");
   EXPECT_EQ(ComparePicture(bag, "child_storage_bag.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The child's look, by clicks alone: the kids menu's "装备物品" opens the equipment page, a right
+// press on the look-change item (tab 1, second cell) opens the look chooser in its place; the face
+// and figure arrows step once each and OK sends the new look (0x91: figure, face, purpose 2).
+TEST(ChildWindowsEndToEnd, TheLookItemOpensTheChildsLookChooserWhoseOkSendsTheNewLook) {
+  using namespace test_server::child_windows_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(kName)}), "");
+  // The equipment page at (240, 30): its source grid's second cell of the first row. The chooser
+  // at (200, 10): the face row's right arrow, the figure row's right arrow, OK.
+  constexpr int kKids = 700, kLook = 780, kRun = 900;
+  std::ostringstream s;
+  s << LoginSteps();
+  s << kKids << " move 382 245\n" << kKids + 5 << " rclick 382 245\n";
+  Click(s, kKids + 40, 371, 216);  // 装备物品
+  s << kLook << " move 378 211\n" << kLook + 5 << " rclick 378 211\n";
+  Click(s, kLook + 40, 375, 306);
+  Click(s, kLook + 60, 536, 336);
+  Click(s, kLook + 80, 328, 401);
+  const fs::path end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_NE(report.find("child-windows: the child's new look figure 2 face 2 purpose 2 (0x91)"), std::string::npos)
+      << report;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

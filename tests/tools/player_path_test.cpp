@@ -1090,6 +1090,43 @@ TEST(EndToEnd, APlayerSpendsThePillMastersPointItemWithClicksAndTypedText) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The character sheet's resistance page after the pill master's talk, by input alone: his scene
+// gives three points in the third resistance (抗麻痹); the sheet's fifth page shows them, a click on
+// the first resistance's button (no points) asks nothing, the third's asks to give a point back,
+// and OK sends it (0x31 0x1D 3).
+TEST(EndToEnd, APlayerGivesBackAResistancePointOnTheSheetWithClicksAlone) {
+  using namespace far_row;
+  constexpr std::pair<int, int> kFurtherSouth{400, 400}, kPillMaster{15 * 48 - 8 - 176, 27 * 48 - 76 - 840};
+  // The sheet's next-page arrow; the first and third resistance buttons (11 x 11, 20 pixels apart
+  // from (550, 177)); the question's OK.
+  constexpr std::pair<int, int> kNextPage{508, 135}, kFirstResistance{555, 182}, kThirdResistance{555, 222},
+      kQuestionOk{354, 299};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kSouth = 1100, kPill = 1250, kSheet = 1400, kRun = kSheet + 260;
+  std::ostringstream s;
+  s << LoginSteps();
+  WalkToTheFarRow(s, kWalk);
+  ClickAt(s, kSouth, kFurtherSouth);
+  ClickAt(s, kPill, kPillMaster);
+  PressSystemButton(s, kSheet, kSheetButton);
+  for (int page = 1; page <= 4; ++page) ClickAt(s, kSheet + 20 * page, kNextPage);
+  ClickAt(s, kSheet + 120, kFirstResistance);
+  ClickAt(s, kSheet + 160, kThirdResistance);
+  ClickAt(s, kSheet + 200, kQuestionOk);
+  const auto page = session.Work() / "page.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kSheet + 110) + ":" + page.string()), 0)
+      << session.ClientErrors();
+  EXPECT_NE(ReadAll(page).find("character sheet page 4\n"), std::string::npos) << ReadAll(page);
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 27 ", "point-items: three points in the third resistance (50/43)",
+                                    "point-items: a point of resistance 3 given back (0x31 0x1D)"}),
+            "")
+      << report;
+  EXPECT_EQ(report.find("given back (0x31 0x1D)"), report.rfind("given back (0x31 0x1D)")) << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // The duel by a typed name in the play mode, by input alone: the command menu's duel (2004, second
 // tab), its second way and a passer-by's typed name invite him (0x9B 0x14 with his id); the
 // waiting window's cancel withdraws the invitation (0x9B 0x16).
@@ -1444,6 +1481,45 @@ TEST(EndToEnd, APlayerTradesWithTheGroomsDealerAndTakesAStableHorseWithClicksAlo
             "")
       << session.Report();
   EXPECT_EQ(ComparePicture(window, "town_trade_window.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The organisations' steward east of the groom, by input alone in the play mode's own scenes: the
+// same two clicks east bring him into view (the origin (776, 840)). His first talk plays the
+// organisations scene: the own character heads organisation 1; the command menu's rank view
+// (5021) asks for the ranks (0x51 2) and opens them (88); its close button shuts it. His next talk
+// grants the top-ten chooser, whose third entry asks for the richest board (0x56), which opens (57).
+TEST(EndToEnd, APlayerMeetsTheOrganisationsStewardWithClicksAlone) {
+  // The middle of the steward's name line; the rank window's close button; the chooser's third
+  // entry (十大首富).
+  constexpr std::pair<int, int> kSteward{29 * 48 - 23 - 776, 25 * 48 - 76 - 840};
+  constexpr std::pair<int, int> kRanksClose{720, 80}, kRichest{355, 192};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kTalk = 1450, kRanks = kTalk + 80,
+                kBoards = kRanks + 160, kRun = kBoards + 120;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, standing_row::kEastFromTheChanceRow);
+  ClickAt(s, kFurtherEast, standing_row::kEastFromTheChanceRow);
+  ClickAt(s, kTalk, kSteward);
+  PressSystemButton(s, kRanks, kCommandMenuButton);
+  ClickAt(s, kRanks + 20, {MenuTabX(5), kMenuTabY});
+  ClickAt(s, kRanks + 40, {MenuCellX(5), MenuCellY(2)});
+  ClickAt(s, kRanks + 120, kRanksClose);
+  ClickAt(s, kBoards, kSteward);
+  ClickAt(s, kBoards + 60, kRichest);
+  const auto shown = session.Work() / "shown.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + shown.string()), 0)
+      << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 40 ", "town: the steward founds the own organisation (79)",
+                                              "orgs: organisation 1 founded", "message 81 02", "orgs: rank window",
+                                              "event fired map 1000 event 40 ", "town: the steward offers the top-ten boards (125)",
+                                              "message 86 asks for board 3", "orgs: top-ten board"}),
+            "")
+      << session.Report();
+  EXPECT_NE(ReadAll(shown).find("top-ten board 3 "), std::string::npos) << ReadAll(shown);
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

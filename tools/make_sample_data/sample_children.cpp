@@ -13,6 +13,11 @@ void AddSampleChildItems(std::vector<ItemData>& items) {
   bag.kind = 20;
   bag.weight = 1;
   items.push_back(bag);
+  // Of the first tab's kind, beside the child's medicine.
+  ItemData look = test::PlainItem(kSampleChildLookItem, fixture::Gbk("童颜符"));
+  look.kind = 1;
+  look.weight = 1;
+  items.push_back(look);
 }
 
 void AddSampleChildServicesEffect(test::EventPackBuilder& pack) {

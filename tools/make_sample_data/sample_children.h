@@ -1,5 +1,5 @@
 // The child windows' sample items and effect: the storage bag that the child windows scene gives
-// the own character, and the midwife's child services (kind 27, service 32), an effect no event of
+// the own character, the child's look-change item, and the midwife's child services (kind 27, service 32), an effect no event of
 // the map names, which the child windows scene grants to the woodcutter's talk.
 #pragma once
 
@@ -15,6 +15,8 @@ class EventPackBuilder;
 namespace xv::sample {
 
 inline constexpr std::uint16_t kSampleStorageBag = 58276;
+// The look-change item the child windows scene puts in the own child's bag (its first tab).
+inline constexpr std::uint16_t kSampleChildLookItem = 40759;
 
 void AddSampleChildItems(std::vector<ItemData>& items);
 

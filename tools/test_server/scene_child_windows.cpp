@@ -16,7 +16,7 @@ namespace {
 
 using fixture::BodyWriter;
 
-constexpr std::uint8_t kSectAndChild = 191, kChildCommand = 0xA4, kTableGame = 0x98, kMiniGame = 184;
+constexpr std::uint8_t kSectAndChild = 191, kChildCommand = 0xA4, kTableGame = 0x98, kMiniGame = 184, kAppearance = 0x91;
 constexpr std::uint8_t kAttributes = 123, kKnownPlayers = 64, kManEntry = 2, kPartyFormed = 42, kPartyDissolved = 43;
 constexpr std::uint8_t kPartyAndLists = 47;
 constexpr std::uint8_t kAttributeMoney = 60, kAttributeSex = 64;
@@ -72,15 +72,16 @@ ServerScene Scene(std::uint32_t ownId) {
   profile.childId = ownChild;
   profile.guardianId = ownId;
   profile.figure = 1;
+  profile.face = 1;
   profile.x = play::kStartX - 60;
   profile.y = play::kStartY;
   profile.mapId = play::kStartMap;
   profile.name = fixture::Gbk("小宝");
   profile.father = husband.name;
   profile.mother = fixture::Gbk("示例角色");
-  profile.bag = {{items_scene::kMedicine, 0, 1}, {items_scene::kLamp, 5, 9}};
+  profile.bag = {{items_scene::kMedicine, 0, 1}, {items_scene::kLamp, 5, 9}, {sample::kSampleChildLookItem, 0, 0}};
   scene.steps.push_back({kProfileMs, kSectAndChild, BodyWriter().U8(68).Raw(fixture::ChildProfile(profile)).Body(),
-                         "child-windows: the own child with a medicine and a lamp (191/68)"});
+                         "child-windows: the own child with a medicine, a lamp and a look-change item (191/68)"});
   return scene;
 }
 
@@ -111,6 +112,12 @@ std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view body) {
                       std::to_string(static_cast<std::uint8_t>(rest[2])) + " bytes " + std::to_string(rest.size()),
                   {}};
   }
+  // Figure, face, the action serial (4 bytes), then the purpose.
+  if (code == kAppearance && rest.size() >= 6)
+    return Answer{"child-windows: the child's new look figure " + std::to_string(sub) + " face " +
+                      std::to_string(static_cast<std::uint8_t>(rest[0])) + " purpose " +
+                      std::to_string(static_cast<std::uint8_t>(rest[5])) + " (0x91)",
+                  {}};
   if (code == kTableGame && sub == 175)
     return Answer{"child-windows: the bag asked (0x98 175)", {{0, kMiniGame, BodyWriter().U8(177).Body(), "child-windows: an empty bag (184/177)"}}};
   if (code == kTableGame && sub == 173)

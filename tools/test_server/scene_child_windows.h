@@ -1,7 +1,8 @@
 // The child windows scene ("child-windows"): a married, pregnant sample woman with money for the
 // delivery (123: sex 2, money 600,000; 191/95), her husband on the map (64, 2),
-// with her own child beside her (191/68) carrying a medicine and a lamp, and a storage bag in her
-// own bag. The delivery (0xA4 1) and the selling trip (0xA4 15) are reported; the nursery visit
+// with her own child beside her (191/68) carrying a medicine, a lamp and a look-change item, and a
+// storage bag in her own bag. The delivery (0xA4 1), the selling trip (0xA4 15) and the child's new
+// look (0x91) are reported; the nursery visit
 // (0xA4 6) is answered by one growing daughter (191/67) and her visits (191/84); the bag request
 // (0x98 175) by an empty bag (184/177) and the store (0x98 173) by its done answer (184/178).
 // Each talk of the woodcutter is granted the midwife's child services, and she joins the party her

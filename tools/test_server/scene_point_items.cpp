@@ -9,7 +9,10 @@ namespace {
 using fixture::BodyWriter;
 
 constexpr std::uint8_t kItemList = 36, kSetArt = 128, kActivityMessage = 50, kCapsSub = 23;
-constexpr std::uint8_t kActivity = 0x31, kCapRequest = 0x10, kSmallPillAssignment = 0x9E;
+constexpr std::uint8_t kActivity = 0x31, kCapRequest = 0x10, kSmallPillAssignment = 0x9E, kResistanceBack = 0x1D;
+// The activity message's rows of the sheet's resistance page: the five resistances' points, the
+// points left.
+constexpr std::uint8_t kResistancePoints = 43, kResistancesLeft = 44;
 constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
 constexpr std::uint16_t kArtLevel = 10, kLevelCap = 100;
 constexpr std::int32_t kValueCap = 1000000;
@@ -35,6 +38,10 @@ ServerScene Scene() {
                            "point-items: art " + std::to_string(art) + " at level 10 (128)"});
     proficiency += 100;
   }
+  scene.steps.push_back({kGivenMs, kActivityMessage, BodyWriter().U8(kResistancePoints).U8(0).U8(0).U8(3).U8(0).U8(0).Body(),
+                         "point-items: three points in the third resistance (50/43)"});
+  scene.steps.push_back({kGivenMs, kActivityMessage, BodyWriter().U8(kResistancesLeft).U16(7).Body(),
+                         "point-items: seven resistance points left (50/44)"});
   return scene;
 }
 
@@ -47,6 +54,9 @@ std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
     for (const std::uint16_t art : sample::kSamplePointArts) caps.U16(art).U16(kLevelCap).I32(kValueCap);
     return Answer{"point-items: the caps asked (0x31 0x10)", {{0, kActivityMessage, caps.Body(), "point-items: the caps (50/23)"}}};
   }
+  if (sub == kResistanceBack && b.size() >= 2)
+    return Answer{"point-items: a point of resistance " + std::to_string(static_cast<std::uint8_t>(b[1])) + " given back (0x31 0x1D)",
+                  {}};
   if (sub != kSmallPillAssignment) return std::nullopt;
   Answer a{"point-items: the assignments", {}};
   for (std::size_t at = 1; at + kAssignmentBytes <= b.size(); at += kAssignmentBytes)

@@ -25,6 +25,7 @@
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_mentor.h"
 #include "test_server/scene_mover_games.h"
+#include "test_server/scene_orgs.h"
 #include "test_server/scene_pets.h"
 #include "test_server/scene_point_items.h"
 #include "test_server/scene_post.h"
@@ -253,6 +254,22 @@ std::optional<TalkAnswer> FarRowEastTalk(std::uint16_t event, std::uint32_t ownI
                     companions_scene::kName};
 }
 
+// The organisations' steward, east of the groom: his first talk plays the organisations scene
+// (the own organisation founded, a member of grade 2; the organisation windows' requests answered
+// from then on); his next talk is granted the top-ten chooser under his own event, and so on by
+// turns.
+std::optional<TalkAnswer> StewardTalk(std::uint16_t event, std::uint32_t ownId) {
+  if (event != sample::kSampleStewardEvent) return std::nullopt;
+  static int talks = 0;
+  if (talks++ % 2 == 0)
+    return TalkAnswer{"town: the steward founds the own organisation (79)",
+                      {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())},
+                      OrgsScene(ownId).steps, orgs_scene::kName};
+  const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
+  return TalkAnswer{"town: the steward offers the top-ten boards (125)",
+                    UnderEvent(orgs_scene::TalkAnswer(sample::kSampleMapId, woodcutter), event), {}, orgs_scene::kName};
+}
+
 }  // namespace
 
 ServerScene Scene() { return {std::string(kName), {}}; }
@@ -310,6 +327,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> hall = HallGuideTalk(event, ownId)) return hall;
   if (std::optional<TalkAnswer> standing = StandingTalk(event, ownId)) return standing;
   if (std::optional<TalkAnswer> east = FarRowEastTalk(event, ownId)) return east;
+  if (std::optional<TalkAnswer> steward = StewardTalk(event, ownId)) return steward;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);

@@ -11,6 +11,7 @@
 #include "core/qe_util.h"
 #include "features/children/child_window_kit.h"
 #include "features/children/child_windows.h"
+#include "features/children/rov_face_off_form.h"
 #include "screens/qe_random_path.h"
 #include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
@@ -38,6 +39,7 @@ using namespace xv::child_kit;
 
 constexpr std::uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kBlue = 0x001F, kGrey = 0x0841, kRed = 0xF800, kGreen = 0x07E0;
 constexpr std::uint16_t kBigBag = 58413, kSmallBag = 58415;
+constexpr std::uint16_t kChildLookItem = 40759;
 constexpr std::uint8_t kBagSub = 200;
 constexpr std::uint8_t kSellMark = 16, kEquipMark = 18;
 constexpr int kRowsShown = 11;
@@ -504,6 +506,14 @@ int TOds_ChildMenu::GridOfSlot(int slot) {
 bool TOds_ChildMenu::EquipItem(std::uint16_t itemId, std::uint16_t value, std::uint8_t sub, std::int32_t cell) {
   if (!RequestGateOpen()) return false;
   TOds_ChildManager* children = ChildTable();
+  // The appearance-change item is not worn: it opens the child's look chooser in its place.
+  if (itemId == kChildLookItem) {
+    if (const TOds_ChildMan* own = children != nullptr ? children->OwnChild : nullptr) {
+      ShowChildFaceChooser(own->Face, own->Figure);
+      Close();
+    }
+    return false;
+  }
   const std::uint8_t slot = ItemRecord(itemId).equipSlot;
   if (slot >= 1 && slot <= 9) {
     SendChild(10, Item5(itemId, value, sub) + Bytes(1, static_cast<char>(slot)));

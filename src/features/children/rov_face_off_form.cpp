@@ -146,7 +146,9 @@ void TRov_FaceOffForm::Paint() {
     AppearanceItems none{};
     MainRole().DrawDressedPreview(d, none, GameBackSurface(), PixelRect{}, false);
   }
-  if (CachePicDBExists()) {
+  // A face outside both ranges (a child the server sent without a face) has no picture to show.
+  const bool drawable = InHighRange(Face) ? Face <= HighFaceMax : Face >= 1 && Face <= LowFaceMax;
+  if (CachePicDBExists() && drawable) {
     const bool high = InHighRange(Face);
     const std::int32_t picture = CachePicDB().BorderPicture(high ? 1 : 0, 0, high ? Face - 127 : Face);
     DrawMenuPicture(picture, Left + 65, Top + 142, true);

@@ -52,7 +52,7 @@ constexpr ProtectionItem kProtectionItems[] = {{58528, 10'000'000}, {37714, 300'
 struct BattleKind {
   int kind, flag1, flag2, flag3;
 };
-constexpr BattleKind kAttackPlayer{1, 0, 1, 1}, kAttackNpc{1, 0, 0, 1}, kChallenge{2, 0, 1, 1}, kJoin{5, 0, 1, 1},
+constexpr BattleKind kCapture{7, 0, 1, 1}, kAttackPlayer{1, 0, 1, 1}, kAttackNpc{1, 0, 0, 1}, kChallenge{2, 0, 1, 1}, kJoin{5, 0, 1, 1},
     kWatch{6, 2, 1, 0}, kMultiJoin{8, 0, 1, 1};
 
 void Battle(std::int32_t target, const BattleKind& b, int extra) {
@@ -299,6 +299,23 @@ void OnPickSectEnemy(Tqe_CommandForm& form, HitObject* hit) {
   const Tqe_ManManager* men = ManManager();
   form.CaptureTargetIndex = men != nullptr ? men->IndexOfId(man->Id) : -1;
   if (Tqe_MsgSender* sender = Sender()) sender->SendArrestEnemy(static_cast<std::uint32_t>(man->Id), true);
+}
+
+void StartCaptureBattle(Tqe_CommandForm& form) {
+  const Tqe_ManManager* men = ManManager();
+  const Tqe_Man* man = men != nullptr ? men->ManAt(form.CaptureTargetIndex) : nullptr;
+  if (man == nullptr) return;
+  const std::int32_t target = AttackTargetOf(*man);
+  if (!men->CanWalkToMan(target)) return;
+  Battle(target, kCapture, 0);
+}
+
+void OnPickAppraiseTarget(Tqe_CommandForm& form, HitObject* hit, int subCode) {
+  const auto* man = dynamic_cast<const Tqe_Man*>(hit);
+  if (man == nullptr) return;
+  if (const Tqe_PlayerManager* players = PlayerManager())
+    if (const Tqe_Player* player = players->PlayerAt(players->IndexOfId(man->Id))) form.EvaluationTarget = player->GetName();
+  if (Tqe_MsgSender* sender = Sender()) sender->SendCmd148(subCode, static_cast<std::uint32_t>(man->Id), {}, 0);
 }
 
 void OnEvaluateTarget(Tqe_CommandForm& form, HitObject* hit) {

@@ -28,6 +28,12 @@ void OnEvaluateTarget(Tqe_CommandForm& form, HitObject* hit);
 // 2014's pick: another character, captured as a sect enemy (0x8B 3) when the own man has a sect
 // and stands in no inn; his place in the character table is kept for the capture battle.
 void OnPickSectEnemy(Tqe_CommandForm& form, HitObject* hit);
+// The server's yes to that capture: a fight of kind 7 against the kept character, when the own
+// man can walk to him.
+void StartCaptureBattle(Tqe_CommandForm& form);
+// The undoing of either binding talisman (3008, 3010) appraises the clicked character: 0x94 with
+// sub-code 12 or 23 and his id; a known player's name is kept for the answer's text.
+void OnPickAppraiseTarget(Tqe_CommandForm& form, HitObject* hit, int subCode);
 void OnAttackTarget(HitObject* hit, std::int32_t cursorKind);
 // The pursuit item's name prompt: an on-line player of that name (the first in the table), not
 // the own character, is pursued with the used item's three fields (0x9E 0x57); an unknown name

@@ -29,6 +29,7 @@ constexpr std::int32_t kMinQi = 11, kMinUseForce = 20, kMakeForce = 29, kUndoFor
 constexpr std::int32_t kTalismanArtLevel = 60;
 constexpr std::int32_t kNoStudyMap = 10718, kNoStudyScene = 1802;
 constexpr std::int32_t kUndoCursor = 6, kRapportCursor = 7;
+constexpr int kFirstAppraisal = 12, kSecondAppraisal = 23;
 
 // The two talisman kinds: either art at level 60, the cursor of their making.
 struct Talisman {
@@ -75,11 +76,11 @@ void RegisterTalisman(std::int32_t make, std::int32_t undo, const Talisman& t) {
     if (Tqe_Cursor* cursor = GameCursor()) cursor->SetTargetMode(true);
     if (const auto& begin = ForcePorts().beginTalismanMaking) begin(FrameNow());
   });
-  // Undoing checks no staff rule; its picks belong to the character windows, not built yet.
+  // Undoing checks no staff rule; its pick appraises the clicked character (0x94 12 or 23).
   RegisterCommandAction(undo, [&t, undo](Tqe_CommandForm&) {
     if (Refused({ArtRequirement(t), RefuseIf(OwnInnerForce() <= kUndoForce, "内力不足"_gbk)})) return;
-    ArmPick(kUndoCursor, [undo](HitObject*, std::int32_t) {
-      LogUnbuiltOnce(undo == 3008 ? "OnUndoTalismanTarget" : "OnUndoTalisman2Target");
+    ArmPick(kUndoCursor, [undo](HitObject* hit, std::int32_t) {
+      OnPickAppraiseTarget(CommandForm(), hit, undo == 3008 ? kFirstAppraisal : kSecondAppraisal);
     });
   });
 }

@@ -104,6 +104,10 @@ void PickCrystalWeapon(TOds_Form& form, std::int32_t row);
 void ChooseRename(TOds_Form& form, std::int32_t row);
 void PickVirtualItem(TOds_Form& form, std::int32_t row);
 void ChooseMemberToExpel(TOds_Form& form, std::int32_t row);
+// The command menu's item removal list ("物品消除"): `Values1` the carried count, `Values2` the
+// item id of each row. A row asks an amount of 1..count - 1; the amount sends 0x31 0x5D id, amount.
+void ChooseItemToDestroy(TOds_Form& form, std::int32_t row);
+void DestroyItemAmount(TOds_Form& form, bool ok, std::int32_t number);
 void ChoosePrizeItem(TOds_Form& form, std::int32_t row);
 void ChooseIsland(TOds_Form& form, std::int32_t row);
 void MigrationServerChosen(TOds_Form& form, std::int32_t row);

@@ -406,4 +406,36 @@ void ChooseIsland(TOds_Form& form, std::int32_t row) {
       choice_rows::ConfirmIsland);
 }
 
+// Item removal: never all of a carried item, so one of them is always kept. The amount takes at
+// most three digits; the prompt's usual limit comes back with the answer.
+constexpr std::int32_t kDestroyAmountChars = 3, kDestroyPromptChars = 16;
+
+void ChooseItemToDestroy(TOds_Form& form, std::int32_t row) {
+  if (!choice_rows::HasRow(form, row, 2)) return;
+  const std::int32_t count = form.Values1[static_cast<std::size_t>(row - 1)];
+  if (count <= 1) return choice_rows::Notice("身上物品数量不可小于1"_gbk);
+  Tqe_TextInputForm* prompt = TextInputForm();
+  if (prompt == nullptr) return;
+  form.Context = row;
+  const Bytes name = form.Rows[static_cast<std::size_t>(row - 1)].text;
+  prompt->AskNumber(Bytes("确定选择"_gbk) + choice_rows::Quoted(name) + Bytes("？    请输入数量 1.."_gbk) + std::to_string(count - 1), 0,
+                    BoundTo(&form, [](TOds_Form& f, bool ok, std::int32_t number) { DestroyItemAmount(f, ok, number); }));
+  if (prompt->PlainEditor != nullptr) prompt->PlainEditor->SetMaxLength(kDestroyAmountChars);
+}
+
+void DestroyItemAmount(TOds_Form& form, bool ok, std::int32_t number) {
+  if (Tqe_TextInputForm* prompt = TextInputForm(); prompt != nullptr && prompt->PlainEditor != nullptr)
+    prompt->PlainEditor->SetMaxLength(kDestroyPromptChars);
+  if (!ok) return;
+  const std::int32_t row = form.Context;
+  if (!choice_rows::HasRow(form, row, 2)) return;
+  const std::int32_t count = form.Values1[static_cast<std::size_t>(row - 1)];
+  if (number <= 0 || number > count - 1) return choice_rows::Notice("请输入正确数量"_gbk);
+  choice_rows::Send(choice_rows::Request{0x31, 0x5D}.Word(form.Values2[static_cast<std::size_t>(row - 1)]).Word(number));
+  form.ValueTexts.clear();
+  form.Values1.clear();
+  form.Values2.clear();
+  form.Values3.clear();
+}
+
 }  // namespace xv

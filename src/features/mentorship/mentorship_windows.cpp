@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/msg_sender.h"
@@ -17,6 +18,7 @@
 #include "messages/family_common.h"
 #include "messages/mentorship_messages.h"
 #include "screens/qe_command_form.h"
+#include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
 #include "ui/ods_scroll_bar.h"
@@ -28,6 +30,7 @@
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/scene_link.h"
+#include "world/characters/world_population.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/martial/teaching_data.h"
@@ -49,6 +52,19 @@ constexpr std::string_view kFameTooLow = "名声低于2000不能开除徒弟"_gb
 constexpr std::string_view kAlreadyApprentice = "他已经是你的徒弟了"_gbk;
 constexpr std::string_view kMerchantRefused = "商人无法拜师"_gbk;
 constexpr std::string_view kOtherSectMaster = "只能拜同门派的人为师"_gbk;
+constexpr std::string_view kInquiryNamePrompt = "请输入师父玩家的名字"_gbk;
+constexpr std::string_view kNotOnline = "此人目前不在线上"_gbk;
+constexpr std::string_view kNotSelf = "不能查询自己"_gbk;
+constexpr std::string_view kOtherSectTeacher = "只能跟同门派的人学武消点"_gbk;
+constexpr std::string_view kTraineeTeacher = "你是见习生只能跟师父学武消点"_gbk;
+constexpr std::string_view kNotIndoors = "必须在家里面或各城镇内景才能向师父学武消点"_gbk;
+constexpr std::string_view kFainted = "昏迷中......"_gbk;
+// Learning from a master happens in homes and the towns' interiors only.
+constexpr std::pair<std::uint16_t, std::uint16_t> kInteriorMaps[] = {
+    {1309, 1321}, {2804, 2804}, {2822, 2833}, {3309, 3317}, {3320, 3321},
+    {8107, 8118}, {8120, 8124}, {8126, 8131}, {23000, 24999}};
+// Above this faint value the own character is fainted.
+constexpr std::uint16_t kFaintLimit = 30;
 // Game setting option 79 is the master-and-apprentice switch.
 constexpr std::size_t kMentorSwitchOption = 79;
 // With a sect, expelling asks this much fame.
@@ -134,7 +150,69 @@ void OpenStudyFromMaster() {
   study->FillBasicSkills(1);
 }
 
+// The master looked up, and the master chosen to learn from.
+std::int32_t InquiryTarget = 0, LearningTarget = 0;
+
+bool IsInteriorMap(std::uint16_t map) {
+  for (const auto& [first, last] : kInteriorMaps)
+    if (map >= first && map <= last) return true;
+  return false;
+}
+
+// Both the master inquiry and the learning ask the server about the target: 0x99 0x14 then 0x06.
+void AskAboutMaster(std::int32_t id) {
+  Tqe_MsgSender* sender = MentorSender();
+  if (sender == nullptr) return;
+  sender->SendServiceCmd20(PackDWord(static_cast<std::uint32_t>(id)));
+  sender->SendServiceCmd6(PackDWord(static_cast<std::uint32_t>(id)));
+}
+
 }  // namespace
+
+void ChooseInquiryWay(std::int32_t row) {
+  if (row == 1) return ArmCharacterPick(InquireClicked);
+  if (row != 2) return;
+  if (Tqe_TextInputForm* prompt = TextInputForm())
+    prompt->AskText(kInquiryNamePrompt, [](bool ok, const Bytes& name) { InquireByName(ok, name); });
+}
+
+void InquireClicked(const Tqe_Man& target) {
+  const Tqe_Role* role = Role();
+  if (role == nullptr || target.Id == static_cast<std::int32_t>(role->OwnId)) return;
+  InquiryTarget = target.Id;
+  AskAboutMaster(target.Id);
+}
+
+void InquireByName(bool ok, std::string_view name) {
+  if (!ok) return;
+  const Tqe_PlayerManager* players = PlayerManager();
+  const Tqe_Player* player = players != nullptr ? players->PlayerAt(players->IndexOfName(name)) : nullptr;
+  if (player == nullptr) return Notice(kNotOnline);
+  const Tqe_Role* role = Role();
+  if (role == nullptr || player->Id == static_cast<std::int32_t>(role->OwnId)) return Notice(kNotSelf);
+  InquiryTarget = player->Id;
+  AskAboutMaster(player->Id);
+}
+
+std::int32_t MasterInquiryTarget() { return InquiryTarget; }
+
+void LearnFromClickedMaster(const Tqe_Man& target) {
+  LearningTarget = 0;
+  const Tqe_Role* role = Role();
+  if (role == nullptr) return;
+  LearningTarget = target.Id;
+  if (target.Id == static_cast<std::int32_t>(role->OwnId)) return;
+  const Tqe_Player* player = target.Player();
+  if ((player != nullptr ? player->FactionId : 0) != OwnSect()) return Notice(kOtherSectTeacher);
+  const Tqe_FactionManager* sects = FactionManager();
+  if (sects != nullptr && sects->OwnTrainee == 1 && target.Id != role->Messages.PlayerMasterId) return Notice(kTraineeTeacher);
+  if (!IsInteriorMap(TheSceneLink().MapId())) return Notice(kNotIndoors);
+  if (Tqe_ManManager* men = ManManager(); men != nullptr && men->OwnMan != nullptr) men->OwnMan->Halt();
+  if (role->FaintValue() > kFaintLimit) return Notice(kFainted);
+  if (WindowInstance(RegisteredWindow::StudyArts) != nullptr) return;
+  CommandForm().LearnFromMasterMode = true;
+  AskAboutMaster(target.Id);
+}
 
 void OpenMasterCommandList() {
   if (Tqe_MsgSender* sender = MentorSender()) sender->SendServiceCmd15();

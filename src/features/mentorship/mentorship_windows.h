@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace xv {
 
@@ -25,6 +26,17 @@ void TakeClickedApprentice(const Tqe_Man& target);
 void ArmTakeMaster();
 void AskClickedMaster(const Tqe_Man& target);
 enum ApprenticeActionKind : std::uint8_t { kExpel = 1, kWarningLetter = 2, kCancelWarning = 3 };
+// The master inquiry ("请选择": "直接点选玩家", "输入玩家名字"): row 1 arms a world click on another
+// character, row 2 asks a name; a known player other than the own character is asked about
+// (0x99 0x14, then 0x99 0x06 with his id) and kept as the inquiry target.
+void ChooseInquiryWay(std::int32_t row);
+void InquireClicked(const Tqe_Man& target);
+void InquireByName(bool ok, std::string_view name);
+std::int32_t MasterInquiryTarget();
+// Learning from a master (the click of the learn-and-reset pick): the same sect, the own master
+// for a trainee, a home or town interior, not fainted; then, unless the study window is open,
+// the learning mode set and the master asked about as the inquiry does.
+void LearnFromClickedMaster(const Tqe_Man& target);
 // The learning-conditions list's row handler (1-based).
 void ChooseTeachingLimitArt(std::int32_t row);
 // Fills the mentorship ports and the command menu's "take an apprentice" entry.

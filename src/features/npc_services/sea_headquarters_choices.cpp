@@ -5,6 +5,7 @@
 #include "features/npc_services/npc_service_context.h"
 #include "features/rooms/vex_com_choose.h"
 #include "features/sea/sea_zone_windows.h"
+#include "ui/ods_form.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
@@ -75,6 +76,13 @@ void ChooseFortWarSide(std::int32_t row) {
   Tqe_MsgSender* sender = Sender();
   if (sender == nullptr || (row != 1 && row != 2)) return;
   sender->SendFortWarCommand(kJoinFortWar, row == 1 ? kAttackers : kDefenders);
+}
+
+void ChooseSelfMadeSect(const TOds_Form& form, std::int32_t row) {
+  if (row < 1 || static_cast<std::size_t>(row) > form.Values1.size()) return;
+  const std::int32_t id = form.Values1[static_cast<std::size_t>(row - 1)];
+  if (id == static_cast<std::int32_t>(OwnId())) return Notice("别闹了！"_gbk);
+  if (Tqe_MsgSender* sender = Sender()) sender->SendHomeCmd58(static_cast<std::uint32_t>(id));
 }
 
 }  // namespace xv

@@ -10,6 +10,7 @@
 #include "core/item_table.h"
 #include "core/single_instance.h"
 #include "features/children/child_windows.h"
+#include "features/children/rov_face_off_form.h"
 #include "features/storage/ods_super_pi_li.h"
 #include "fixture_writers/body_writer.h"
 #include "messages/family_test_support.h"
@@ -293,6 +294,26 @@ TEST_F(ChildWindowsTest, ADropOnASlotAsksTheServerAndRemembersTheDraggedCell) {
     EXPECT_EQ(dragged.RecordAt(0, 2)->ItemId, kHat);
     EXPECT_EQ(slot.RecordAt(0, 0)->ItemId, 0);
   }
+}
+
+// The appearance-change item is not worn: it shows the look chooser with the child's face and
+// figure (child purpose) in the child window's place, and asks the server nothing.
+TEST_F(ChildWindowsTest, TheLookItemOpensTheChooserWithTheChildsFaceAndFigure) {
+  TOds_ChildMan& child = GiveOwnChild();
+  child.Face = 3;
+  child.Figure = 130;
+  TOds_ChildMenu& menu = *OpenChildMenu(TOds_ChildMenu::kEquipmentPage);
+  Clear();
+  menu.EquipItem(40759, 0, 0, 0);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(ChildMenu(), nullptr);
+  const TRov_FaceOffForm* chooser = ChildFaceChooser();
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_TRUE(chooser->Visible);
+  EXPECT_EQ(chooser->Face, 3);
+  EXPECT_EQ(chooser->Figure, 130);
+  EXPECT_EQ(chooser->Purpose, 2);
+  DestroyChildFaceChooser();
 }
 
 TEST_F(ChildWindowsTest, AWorkChoiceLetsTheMapViewPickThePlaceForTheClick) {

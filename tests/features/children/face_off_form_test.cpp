@@ -63,6 +63,15 @@ TEST_F(FaceOffFormTest, TheArrowsStopAtTheEndsOfEachRange) {
   EXPECT_EQ(MenuHandler()->ModalWindow, ChildFaceChooser());
 }
 
+// A face outside both ranges (the server's 0 for a child without one) draws no face picture
+// instead of ending the frame.
+TEST_F(FaceOffFormTest, AFaceOutsideBothRangesPaintsWithoutItsPicture) {
+  for (const std::uint8_t face : {0, 5, 127, 133}) {
+    TRov_FaceOffForm& form = Show(face, 1);
+    EXPECT_NO_THROW(form.Paint()) << int{face};
+  }
+}
+
 TEST_F(FaceOffFormTest, StepsAndDragsPassOverTheSkippedFigures) {
   TRov_FaceOffForm& form = Show(1, 4);
   form.FigureRight->MouseLeftDown({}, 0, 0);

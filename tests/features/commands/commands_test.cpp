@@ -39,6 +39,9 @@
 #include "ui/qe_editor.h"
 #include "support/client/sent_records.h"
 #include "support/ui/toolkit_scope.h"
+#include "battle/gu.h"
+#include "support/world/tile_map_builder.h"
+#include "world/tilemap/vex_draw.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_cursor.h"
@@ -148,6 +151,73 @@ TEST_F(CommandsTest, TheSectEnemyPickTakesAnotherCharacterOutsideTheInns) {
     const std::vector<Bytes> sent = Sent();
     EXPECT_EQ(sent, c.sent ? std::vector<Bytes>{Bytes("\x8B\x03\x88\x13\0\0", 6)} : std::vector<Bytes>{}) << c.what;
     EXPECT_EQ(form->CaptureTargetIndex, c.sent ? index : -1) << c.what;
+  }
+}
+
+// The undoing picks appraise a character: a known player's name is kept for the answer; an
+// unknown character is asked about all the same; anything else sends nothing.
+TEST_F(CommandsTest, TheAppraisalPicksSendTheirSubCodeAndKeepAKnownPlayersName) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& known = *men.ManAt(men.AddMan(5000));
+  Tqe_Man stranger;  // in no table: no player entry to name him
+  stranger.Id = 5001;
+  PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(5000))->SetName("Known");
+  Tqe_NPC npc;
+  npc.Id = 520;
+  struct Case {
+    const char* what;
+    HitObject* hit;
+    int subCode;
+    std::vector<Bytes> sent;
+    Bytes name;
+  } const cases[] = {
+      {"a known player, first kind", &known, 12, {Bytes("\x94\x0C\x88\x13\0\0", 6)}, Bytes("Known")},
+      {"a stranger, second kind", &stranger, 23, {Bytes("\x94\x17\x89\x13\0\0", 6)}, Bytes("before")},
+      {"an NPC", &npc, 12, {}, Bytes("before")},
+      {"nothing", nullptr, 23, {}, Bytes("before")},
+  };
+  for (const Case& c : cases) {
+    form->EvaluationTarget = Bytes("before");
+    commands::OnPickAppraiseTarget(*form, c.hit, c.subCode);
+    EXPECT_EQ(Sent(), c.sent) << c.what;
+    EXPECT_EQ(form->EvaluationTarget, c.name) << c.what;
+  }
+}
+
+// The server's yes to a capture fights the kept character (kind 7, a player) when the own man
+// can walk to him; out of reach, or with nobody kept, nothing is sent.
+TEST_F(CommandsTest, TheCaptureBattleNeedsTheKeptCharacterWithinReach) {
+  test::TileMapBuilder map(30, 30);
+  ASSERT_TRUE(TileMap()->LoadPackedRecord(map.Packed()));
+  Scene().SceneKind = 0;
+  Own().PlaceAt(100, 100, 0);
+  Tqe_ManManager& men = *ManManager();
+  const int index = men.AddMan(5000);
+  Tqe_Man& other = *men.ManAt(index);
+  other.SetMapId(Own().MapId);
+  other.PlaceAt(300, 200, 0);
+  struct Case {
+    const char* what;
+    int kept;
+    std::uint16_t map;
+    bool fights;
+  } const cases[] = {
+      {"nobody kept", -1, Own().MapId, false},
+      {"on another map", index, static_cast<std::uint16_t>(Own().MapId + 1), false},
+      {"within reach", index, Own().MapId, true},
+  };
+  for (const Case& c : cases) {
+    other.SetMapId(c.map);
+    form->CaptureTargetIndex = c.kept;
+    commands::StartCaptureBattle(*form);
+    const std::vector<Bytes> sent = Sent();
+    // The halt goes out first (its stop message), then the fight.
+    const bool fight = !sent.empty() && static_cast<unsigned char>(sent.back()[0]) == 0x30;
+    EXPECT_EQ(fight, c.fights) << c.what;
+    if (fight) {
+      EXPECT_EQ(BattleCtrl().Request.RequestKind, 7);
+      EXPECT_EQ(sent.back().substr(1, 4), Bytes("\x88\x13\0\0", 4));
+    }
   }
 }
 

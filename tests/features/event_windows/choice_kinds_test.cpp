@@ -250,6 +250,49 @@ TEST_F(ChoiceKindsTest, MaterialsMergeByIdAndTheAmountIsChecked) {
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x6A\x00\x8C\xA0\x02\x00", 7)}));
 }
 
+// Item removal never takes all: with 5 carried the prompt offers 1..4 on a three-digit editor,
+// 5 and 0 are refused, 4 is sent; a single carried item asks nothing.
+TEST_F(ChoiceKindsTest, ItemRemovalKeepsOneAndSendsTheTypedAmount) {
+  CreateNoteForm();
+  const auto notices = [] {
+    std::vector<Bytes> out;
+    for (const auto& n : NoteForm()->Notice.Queue) out.push_back(n.text);
+    NoteForm()->Notice.Queue.clear();
+    return out;
+  };
+  const auto fill = [this] {
+    form->ClearLines();
+    form->AddLine("木材"_gbk);
+    form->AddLine("金刀"_gbk);
+    form->Values1 = {5, 1};
+    form->Values2 = {kMaterial, kPrizeItem};
+  };
+  fill();
+  Tqe_TextInputForm& prompt = *TextInputForm();
+  ChooseItemToDestroy(*form, 2);
+  EXPECT_EQ(notices(), std::vector<Bytes>{Bytes("身上物品数量不可小于1"_gbk)});
+  EXPECT_FALSE(prompt.Visible);
+  struct Case {
+    const char* typed;
+    bool ok, refused, sent;
+  };
+  const Case cases[] = {{"5", true, true, false}, {"0", true, true, false}, {"4", false, false, false}, {"4", true, false, true}};
+  constexpr std::string_view kRefusal = "请输入正确数量"_gbk;
+  const Bytes refusal(kRefusal), removal("\x31\x5D\x8C\xA0\x04\x00", 6);
+  for (const Case& c : cases) {
+    fill();
+    ChooseItemToDestroy(*form, 1);
+    EXPECT_EQ(prompt.Prompt(), "确定选择「木材」？    请输入数量 1..4"_gbk) << c.typed;
+    EXPECT_EQ(prompt.PlainEditor->MaxLength, 3) << c.typed;
+    prompt.Answer(c.ok, c.typed);
+    EXPECT_EQ(prompt.PlainEditor->MaxLength, 16) << c.typed;
+    EXPECT_EQ(notices(), c.refused ? std::vector<Bytes>{refusal} : std::vector<Bytes>{}) << c.typed;
+    EXPECT_EQ(Sent(), c.sent ? std::vector<Bytes>{removal} : std::vector<Bytes>{}) << c.typed;
+  }
+  EXPECT_TRUE(form->Values1.empty());
+  DestroyNoteForm();
+}
+
 TEST_F(ChoiceKindsTest, CrystalChainsToItsToolAndAShortStoredValueSendsNothing) {
   Put(4, 0, kCrystal);
   OpenChoiceList(28, "5");

@@ -13,6 +13,8 @@
 #include "platform/code_page.h"
 #include "platform/cursor.h"
 #include "screens/qe_text_input_form.h"
+#include "world/characters/world_population.h"
+#include "world/scene/qe_scene.h"
 #include "screens/shared_dialogs.h"
 #include "support/core/kf_file_writer.h"
 #include "support/ui/toolkit_scope.h"
@@ -451,6 +453,76 @@ TEST_F(MentorshipWindowsTest, AMasterIsAskedOnlyInTheOwnSect) {
   AskClickedMaster(man(kOtherSect));
   EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"只能拜同门派的人为师"}));
   EXPECT_EQ(TakeSent(), (std::vector<std::string>{"9907c7020000", "9907c8020000"}));
+}
+
+// The master inquiry: row 1 arms a click on another character, row 2 asks a name; an unknown
+// name and the own are refused; a known player is asked about (0x99 0x14, then 0x99 0x06).
+TEST_F(MentorshipWindowsTest, TheMasterInquiryAsksAboutAClickedOrNamedPlayer) {
+  ManManager()->AddMan(kMasterId);
+  ChooseInquiryWay(1);
+  ASSERT_TRUE(GameCursor()->Armed);
+  EXPECT_EQ(GameCursor()->Kind, 6);
+  InquireClicked(Own());
+  InquireClicked(*ManManager()->ManAt(ManManager()->IndexOfId(kMasterId)));
+  EXPECT_EQ(TakeSent(), (std::vector<std::string>{"9914f5010000", "9906f5010000"}));
+  EXPECT_EQ(MasterInquiryTarget(), kMasterId);
+  Tqe_TextInputForm& prompt = *TextInputForm();
+  for (const char* name : {"无人", "我", "师父"}) {
+    ChooseInquiryWay(2);
+    EXPECT_EQ(platform::GbkToUtf8(prompt.Prompt()), "请输入师父玩家的名字");
+    prompt.Answer(true, fixture::Gbk(name));
+  }
+  ChooseInquiryWay(2);
+  prompt.Answer(false, fixture::Gbk("师父"));
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"此人目前不在线上", "不能查询自己"}));
+  EXPECT_EQ(TakeSent(), (std::vector<std::string>{"9914f5010000", "9906f5010000"}));
+}
+
+// Learning from a master: the refusals in their order (sect, trainee's own master, interior
+// maps, fainted), then the learning mode and the two asks; nothing while the study window is open.
+TEST_F(MentorshipWindowsTest, LearningFromAMasterNeedsHisSectAnInteriorAndAWakeCharacter) {
+  constexpr std::int32_t kOther = 721;
+  for (const std::int32_t id : {kMasterId, kOther}) ManManager()->AddMan(id);
+  AddPlayer(kOther, "同门");
+  const auto man = [](std::int32_t id) -> const Tqe_Man& { return *ManManager()->ManAt(ManManager()->IndexOfId(id)); };
+  PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(kMasterId))->FactionId = 12;
+  PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(kOther))->FactionId = 12;
+  OwnRole().Messages.PlayerMasterId = kMasterId;
+  struct Case {
+    std::int32_t target;
+    std::uint16_t sect, map;
+    std::uint8_t trainee;
+    std::int32_t faint;
+    const char* note;
+    bool asks;
+  };
+  const Case cases[] = {
+      {kMasterId, 13, 8131, 0, 0, "只能跟同门派的人学武消点", false},
+      {kOther, 12, 8131, 1, 0, "你是见习生只能跟师父学武消点", false},
+      {kMasterId, 12, 8125, 0, 0, "必须在家里面或各城镇内景才能向师父学武消点", false},
+      {kMasterId, 12, 25000, 0, 0, "必须在家里面或各城镇内景才能向师父学武消点", false},
+      {kMasterId, 12, 8131, 0, 31, "昏迷中......", false},
+      {kMasterId, 12, 23000, 1, 0, nullptr, true},
+      {kOther, 12, 8131, 0, 30, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SetSect(c.sect);
+    Scene().MapId = c.map;
+    FactionManager()->OwnTrainee = c.trainee;
+    OwnRole().Status[9] = c.faint;
+    CommandForm().LearnFromMasterMode = false;
+    LearnFromClickedMaster(man(c.target));
+    EXPECT_EQ(TakeNotes(), c.note != nullptr ? std::vector<std::string>{c.note} : std::vector<std::string>{}) << c.map;
+    const std::string id = c.target == kMasterId ? "f5010000" : "d1020000";
+    const std::vector<std::string> asks{"9914" + id, "9906" + id};
+    // The own man's halt (its stop, 0x07) goes out past the place test.
+    std::vector<std::string> sent = TakeSent();
+    std::erase_if(sent, [](const std::string& m) { return m.starts_with("07"); });
+    EXPECT_EQ(sent, c.asks ? asks : std::vector<std::string>{}) << c.map;
+    EXPECT_EQ(CommandForm().LearnFromMasterMode, c.asks) << c.map;
+  }
+  LearnFromClickedMaster(Own());
+  EXPECT_TRUE(TakeSent().empty());
 }
 
 // The bow to the own master: only within 130 x 115 pixels on a map, and once.

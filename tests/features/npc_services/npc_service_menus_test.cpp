@@ -17,6 +17,7 @@
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
+#include "features/npc_services/sea_headquarters_choices.h"
 #include "windows/equipment_picker.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
@@ -75,6 +76,17 @@ class NpcServiceMenusTest : public ::testing::Test {
     return h;
   }
 };
+
+// The self-made sect list: the own id is refused; another row sends its sect id; a row beyond
+// the ids does nothing.
+TEST_F(NpcServiceMenusTest, TheSelfMadeSectListSendsTheRowsSectId) {
+  list->Values1 = {1000, 0x01020304};
+  ChooseSelfMadeSect(*list, 1);
+  ChooseSelfMadeSect(*list, 3);
+  ChooseSelfMadeSect(*list, 2);
+  EXPECT_EQ(notes, std::vector<Bytes>{Bytes("别闹了！"_gbk)});
+  EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("9E3A04030201")});
+}
 
 // The repair service: enough money and three of item 44015 open the equipment picker for a
 // repair by an NPC; short of either, its refusal and no list.
