@@ -593,6 +593,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       // The town's pill master plays it at his talk.
       {"point-items", "gives the own character the point item and eleven arts at a fixed time"},
       {"battleground-whisper", "takes the own character into a battleground round at a fixed time, where a stranger speaks"},
+      // The town's lantern granny plays it at her talk.
       {"festive", "answers the woodcutter's talks with the mercenary merchant and then the jail's rescue in place of his question"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
@@ -791,6 +792,8 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {38, {38}, "the land broker: no effect, the housing scene's village"},
                {39, {39}, "the groom: no effect, the horse dealer"},
                {39, {39}, "the groom again: no effect, the stable scene's horses"},
+               {41, {41}, "the lantern granny: no effect, the festive scene's flower, lantern and Lin"},
+               {41, {41, 400}, "the lantern granny again: the mercenary merchant's hire list"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
                {40, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;
