@@ -1,8 +1,9 @@
 // The social and festive windows reached by other layers: the flower and lantern items, the
-// housing lot's house styles, the battle's action-mode picker, and the social windows hidden for
-// a battle or a map change.
+// housing lot's house styles, the battle's action-mode picker, the team strip's battle values,
+// and the social windows hidden for a battle or a map change.
 #include "app/game_wiring.h"
 #include "battle/battle_ports.h"
+#include "battle/gu_fight.h"
 #include "features/housing/home_handle.h"
 #include "features/housing/housing_world.h"
 #include "messages/battle_entry_cleanup.h"
@@ -16,6 +17,7 @@
 #include "windows/ny_give_flower_form.h"
 #include "windows/ny_mercenary_form.h"
 #include "windows/ny_pure_list_form.h"
+#include "windows/vex_group_pic_form.h"
 
 namespace xv::app {
 namespace {
@@ -52,6 +54,15 @@ void ConnectFestiveWindows() {
     if (form == nullptr) return false;
     form->ModePicker->Open(0);
     return true;
+  };
+  // The team strip's health bars and commander mark read the running battle.
+  GroupPicPortSet().healthShare = [](std::int32_t id) {
+    const TGU_Fight* fight = BattleState();
+    return fight != nullptr ? fight->HealthShare(id) : 0;
+  };
+  GroupPicPortSet().isBattleCommander = [](std::int32_t id) {
+    const TGU_Fight* fight = BattleState();
+    return fight != nullptr && fight->IsBattleCommander(id);
   };
   Ports().hideSocialWindows = HideSocialWindows;
   CleanupPorts().hideSocialWindowsForBattle = HideSocialWindows;

@@ -115,6 +115,7 @@
 #include "windows/qe_sys_form.h"
 #include "windows/qe_wugon_form.h"
 #include "windows/vex_map_form.h"
+#include "windows/vex_group_pic_form.h"
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_control_form.h"
 #include "world/characters/world_population.h"
@@ -282,6 +283,7 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     ConnectTalkForm();
     ConnectSysForm();
     ConnectMapForm();
+    ConnectGroupPicForm();
   };
   hooks.createBattleObject = [] { CreateBattleCtrl(); };
   // The QR-code manager is not built yet.

@@ -429,8 +429,10 @@ std::string SceneReportText() {
     }
     out += MenLines(*men);
     if (const Tqe_NPCManager* npcs = NpcManager()) out += NpcLines(*npcs);
-    if (const Tqe_MenuHandler* menu = MenuHandler())
+    if (const Tqe_MenuHandler* menu = MenuHandler()) {
       if (const auto* npc = dynamic_cast<const Tqe_NPC*>(menu->Hit)) out += "hit npc " + std::to_string(npc->Number) + "\n";
+      if (const auto* man = dynamic_cast<const Tqe_Man*>(menu->Hit)) out += "hit man " + std::to_string(man->Id) + "\n";
+    }
     if (const Tqe_Role* role = Role()) out += ItemLines(*role);
     if (const Tqe_StageCtrl* ctrl = StageCtrl()) out += WeaponRecordLines(*ctrl);
   }

@@ -1,6 +1,8 @@
 // Small operations of the battle state that the battle's other rules call: fighter look-ups, the
 // keyed cell lists, the corpse ring, the horse capture, the battleground's target rule and
 // minimap report, and a few labels.
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -66,6 +68,27 @@ int TGU_Fight::FindSide1ById(std::int32_t id) const {
     if (h.InUse != 0 && h.Id == id) return i;
   }
   return -1;
+}
+
+std::int32_t TGU_Fight::HealthShare(std::int32_t id) const {
+  constexpr std::int64_t kShareSteps = 36;
+  std::int64_t share = 0;
+  for (int i = 0; i < Side1Count && i < kSideSlots; ++i) {
+    const Human& h = Side1[static_cast<std::size_t>(i)];
+    const std::int64_t room = static_cast<std::int64_t>(h.MaxHp) + 1;
+    if (h.InUse != 0 && h.Id == id && room > 0) share = h.Hp * kShareSteps / room;
+  }
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(share, INT32_MIN, INT32_MAX));
+}
+
+bool TGU_Fight::IsBattleCommander(std::int32_t id) const {
+  constexpr std::uint8_t kCommandedKind = 14;
+  constexpr std::int32_t kCommandedBattle = 1739700;
+  constexpr std::size_t kCommanders = 4;
+  if (BattleKind != kCommandedKind || BattleArg != kCommandedBattle) return false;
+  for (std::size_t i = 0; i < kCommanders; ++i)
+    if (List3.Records[i].Value == id) return true;
+  return false;
 }
 
 bool TGU_Fight::IsNameShown(const Human& h) const {

@@ -682,6 +682,12 @@ class TGU_Fight : public KeptLargeObject {
   int FindLivingByKind(std::int32_t kind) const;
   int AllFightersIndexOf(std::int32_t id) const;
   int FindSide1ById(std::int32_t id) const;
+  // The last in-use side-1 fighter of the id: its hit points in 36ths of (maximum + 1), worked out
+  // wide so that the server's full 32-bit range cannot overflow; 0 without one. The caller clamps.
+  std::int32_t HealthShare(std::int32_t id) const;
+  // The commander of the kind-14 battle 1739700: one of the ids the third keyed list's first four
+  // records carry.
+  bool IsBattleCommander(std::int32_t id) const;
   bool IsNameShown(const Human& merged) const;
   bool IsBigBattle() const;
   static bool FlagBit(int index, std::uint8_t flags);

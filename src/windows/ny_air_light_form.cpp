@@ -8,6 +8,7 @@
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/text_tables_events.h"
+#include "resources/script_setting.h"
 #include "screens/screen_drawing.h"
 #include "ui/ny_general_memo.h"
 #include "ui/picture_button.h"
@@ -55,6 +56,7 @@ Tqe_MsgSender* AirSender() {
 Tny_AirLightForm::Tny_AirLightForm() {
   SetBounds(80, 100, 400, 300);
   Picture = LetteredPicture("tnd001");
+  if (IsSimplifiedMode(false)) OverlayPictures = {MenuPicture("tnd001s1"), MenuPicture("tnd001s2")};
   CloseButton = &AddPictureButton(*this, 600, 25, 16, 16, MenuPicture("cls002"));
   CloseButton->OnClick = [this] {
     FreeLists();
@@ -122,6 +124,9 @@ void Tny_AirLightForm::Open() {
 
 void Tny_AirLightForm::Paint() {
   if (Picture >= 0) DrawMenuPicture(Picture, Left, Top, true);
+  static constexpr std::array<std::array<std::int32_t, 2>, 2> kOverlayAt = {{{239, 27}, {27, 65}}};
+  for (std::size_t i = 0; i < OverlayPictures.size(); ++i)
+    if (OverlayPictures[i] >= 0) DrawMenuPicture(OverlayPictures[i], Left + kOverlayAt[i][0], Top + kOverlayAt[i][1], true);
 }
 
 void Tny_AirLightForm::PaintAndHitTest(PaintHandler& handler) {

@@ -3,6 +3,7 @@
 // by a typed name, with the shared drop-down list (`Tny_AirLightList`) of themes (mode 0) or wishes (mode 1).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -65,6 +66,8 @@ class Tny_AirLightForm : public Tqe_Form {
   Tqe_Label* WishLabel = nullptr;
   std::unique_ptr<Tny_AirLightList> ThemeList;
   std::unique_ptr<Tny_AirLightList> WishList;
+  // The simplified script's lettering over the background ("tnd001s1", "tnd001s2"); -1 otherwise.
+  std::array<std::int32_t, 2> OverlayPictures{-1, -1};
   std::uint8_t ThemeListOpen = 0;
   std::uint8_t WishListOpen = 0;
 

@@ -58,6 +58,40 @@ TEST_F(BattleLookups, FindersLookAmongTheUsedEntries) {
   EXPECT_EQ(f->FindSide1ById(100000001), -1);
 }
 
+// The team strip's two questions: the health share of a side-1 fighter (the last match wins,
+// wide arithmetic for the server's full range) and the commander of the one commanded battle.
+TEST_F(BattleLookups, HealthShareAndTheCommanderOfTheCommandedBattle) {
+  auto f = Field();
+  struct Case {
+    std::int32_t hp, maxHp, share;
+  };
+  for (const Case& c : std::vector<Case>{{100, 100, 35}, {27, 100, 9}, {0, 100, 0}, {150, 100, 53},
+                                         {2000000000, 2000000000, 35}, {5, -1, 0}, {5, -7, 0}}) {
+    f->Side1[1].Hp = c.hp;
+    f->Side1[1].MaxHp = c.maxHp;
+    EXPECT_EQ(f->HealthShare(501), c.share) << c.hp << "/" << c.maxHp;
+  }
+  f->Side1[1].Hp = 50;
+  f->Side1[1].MaxHp = 100;
+  EXPECT_EQ(f->HealthShare(100000001), 0) << "side 2 is not the own side";
+  f->Side1[0].Id = 501;  // two slots of one id: the later one counts
+  f->Side1[0].Hp = 100;
+  f->Side1[0].MaxHp = 100;
+  EXPECT_EQ(f->HealthShare(501), 17);
+
+  f->List3.Records[3].Value = 501;
+  f->List3.Records[4].Value = 500;
+  f->BattleKind = 14;
+  f->BattleArg = 1739700;
+  EXPECT_TRUE(f->IsBattleCommander(501));
+  EXPECT_FALSE(f->IsBattleCommander(500)) << "only the first four records carry commanders";
+  f->BattleArg = 1736603;
+  EXPECT_FALSE(f->IsBattleCommander(501));
+  f->BattleArg = 1739700;
+  f->BattleKind = 13;
+  EXPECT_FALSE(f->IsBattleCommander(501));
+}
+
 TEST_F(BattleLookups, NamesFlagsAndBigBattles) {
   auto f = Field();
   BattlePortSet().ownCharacterId = [] { return 500; };

@@ -593,6 +593,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       // The town's pill master plays it at his talk.
       {"point-items", "gives the own character the point item and eleven arts at a fixed time"},
       {"battleground-whisper", "takes the own character into a battleground round at a fixed time, where a stranger speaks"},
+      // The town's lantern granny plays it at her talk.
       {"festive", "answers the woodcutter's talks with the mercenary merchant and then the jail's rescue in place of his question"},
   };
   std::vector<std::string> names = {"battle-commands", "battle-arts", "battle-field"};
@@ -793,6 +794,8 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {39, {39}, "the groom again: no effect, the stable scene's horses"},
                {40, {40}, "the steward: no effect, the organisations scene"},
                {40, {40, 120}, "the steward again: the top-ten chooser"},
+               {41, {41}, "the lantern granny: no effect, the festive scene's flower, lantern and Lin"},
+               {41, {41, 400}, "the lantern granny again: the mercenary merchant's hire list"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
                {49, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;

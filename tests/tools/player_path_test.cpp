@@ -1525,3 +1525,54 @@ TEST(EndToEnd, APlayerMeetsTheOrganisationsStewardWithClicksAlone) {
 
 }  // namespace
 }  // namespace xv
+
+namespace xv {
+namespace {
+
+// The lantern granny four cells east of the groom, by input alone in the play mode's own scenes
+// (the origin (776, 840) as for the groom): her first talk puts a flower and a sky lantern into
+// the bag and brings Lin, the festive scene's second player; the flower from the bag's third tab,
+// by a right press, goes to Lin by his typed name (0x80). Her next talk offers the mercenary
+// merchant's hire list, where a hire is confirmed and named (0x97 1).
+TEST(EndToEnd, APlayerSendsTheLanternGrannysFlowerAndHiresAMercenaryWithClicksAndKeys) {
+  using namespace standing_row;
+  constexpr std::pair<int, int> kGranny{31 * 48 - 23 - 776, 25 * 48 - 76 - 840};
+  // The bag's third tab and its sixth cell (the flower, behind the town's five goods); the
+  // flowers window's typed-name button (358, 184 in the window at (100, 160)); the hire window's
+  // OK (165, 350 in the window at (120, 50)) and the question's yes.
+  constexpr std::pair<int, int> kTab3{356, 179}, kFlower{249, 251}, kNameButton{503, 356};
+  constexpr std::pair<int, int> kHireOk{313, 415}, kYes{345, 298};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kGift = 1450, kBag = kGift + 60, kName = kBag + 80,
+                kHire = kName + 80, kRun = kHire + 160;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, kEastFromTheChanceRow);
+  ClickAt(s, kFurtherEast, kEastFromTheChanceRow);
+  ClickAt(s, kGift, kGranny);
+  PressSystemButton(s, kBag, kInventoryButton);
+  ClickAt(s, kBag + 20, kTab3);
+  s << kBag + 40 << " move " << kFlower.first << ' ' << kFlower.second << '\n'
+    << kBag + 45 << " rclick " << kFlower.first << ' ' << kFlower.second << '\n';
+  ClickAt(s, kName, kNameButton);
+  s << kName + 30 << " text Lin\n" << kName + 40 << " key 13\n";
+  ClickAt(s, kHire, kGranny);
+  ClickAt(s, kHire + 40, kHireOk);
+  ClickAt(s, kHire + 70, kYes);
+  s << kHire + 100 << " text Fu\n" << kHire + 110 << " key 13\n";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 41 ",
+                                              "town: the lantern granny gives a flower and a sky lantern (36) and brings Lin",
+                                              "festive: Lin comes onto the map", "festive: flower 40304 to 20501 (0x80)",
+                                              "event fired map 1000 event 41 ",
+                                              "town: the lantern granny offers the mercenary merchant's hire list (125)",
+                                              "festive: mercenary kind 1 hired as \"Fu\" (0x97 1)"}),
+            "")
+      << session.Report();
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+}  // namespace
+}  // namespace xv

@@ -1,6 +1,7 @@
 // The sky-lantern wish window: a lantern to the own character without a wish, titles padded to
 // 8 bytes, a wish over three lines sent as one, the click road on open ground, an unknown name,
-// and the drop-down lists (a second press hides, a pick puts the whole wish in the text area).
+// the drop-down lists (a second press hides, a pick puts the whole wish in the text area), and the
+// simplified script's two overlays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include "core/text_tables_events.h"
 #include "fixture_writers/body_writer.h"
 #include "platform/cursor.h"
+#include "resources/script_setting.h"
+#include "screens/screen_drawing.h"
 #include "screens/screen_fixtures.h"
 #include "support/client/sent_records.h"
 #include "ui/ny_general_memo.h"
@@ -31,7 +34,8 @@ class AirLightFormTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    screens = std::make_unique<ScreensScope>();
+    screens = std::make_unique<ScreensScope>(std::vector<PictureSpec>{
+        {"tnd001", 400, 300}, {"tnd001s", 400, 300}, {"tnd001s1", 40, 24}, {"tnd001s2", 40, 24}});
     StageCtrl()->EnterStage(kStageLogin);
     SetGameCursor(std::make_unique<Tqe_Cursor>(std::make_unique<platform::NullCursorDevice>()));
     Player(static_cast<std::int32_t>(kOwnId), "我");
@@ -42,6 +46,7 @@ class AirLightFormTest : public WorldTest {
     form = AirLightForm();
   }
   void TearDown() override {
+    SetChineseType(0);
     DestroyAirLightForm();
     SetGameCursor(nullptr);
     screens.reset();
@@ -125,6 +130,31 @@ TEST_F(AirLightFormTest, ListsToggleAndAPickTakesTheWholeWish) {
   EXPECT_EQ(form->ThemeListOpen, 0);
   const auto& hides = MenuHandler()->HideQueue;
   EXPECT_NE(std::find(hides.begin(), hides.end(), form->ThemeList.get()), hides.end());
+}
+
+// The simplified script letters the window with two overlays over its background; the
+// traditional one has its lettering in the background.
+TEST_F(AirLightFormTest, TheSimplifiedScriptDrawsTwoOverlaysOverTheBackground) {
+  Tqe_PlainPic& canvas = screens->canvas();
+  auto clear = [&] { std::fill_n(canvas.Pixels(), canvas.Width() * canvas.Height(), std::uint16_t{0}); };
+  // The canvas pixel at (x, y) after drawing the picture alone at (left, top).
+  auto pixelOf = [&](std::string_view picture, std::int32_t left, std::int32_t top, std::int32_t x, std::int32_t y) {
+    clear();
+    DrawMenuPicture(MenuPicture(picture), left, top, false);
+    return canvas.Pixel(x, y);
+  };
+  constexpr std::int32_t kFirstX = 80 + 239 + 10, kFirstY = 100 + 27 + 10, kSecondX = 80 + 27 + 10, kSecondY = 100 + 65 + 10;
+  for (const std::int32_t script : {0, 1}) {
+    SetChineseType(script);
+    Tny_AirLightForm window;
+    const std::string_view background = script == 0 ? "tnd001s" : "tnd001";
+    const std::uint16_t first = script == 0 ? pixelOf("tnd001s1", 0, 0, 10, 10) : pixelOf(background, 80, 100, kFirstX, kFirstY);
+    const std::uint16_t second = script == 0 ? pixelOf("tnd001s2", 0, 0, 10, 10) : pixelOf(background, 80, 100, kSecondX, kSecondY);
+    clear();
+    window.Paint();
+    EXPECT_EQ(canvas.Pixel(kFirstX, kFirstY), first) << script;
+    EXPECT_EQ(canvas.Pixel(kSecondX, kSecondY), second) << script;
+  }
 }
 
 }  // namespace

@@ -227,6 +227,26 @@ Bytes GroundShadowSet() {
   return StaticSet(frame, -10, 68 - 5, Colours({{40, 40, 40}}));
 }
 
+// A sky lantern: a red paper body over a flickering yellow flame, in every direction's frames;
+// and its shadow on the ground, a plain dark ellipse.
+Bytes SkyLanternSet() {
+  std::vector<test::TestFrame> frames;
+  for (int i = 0; i < 8 * kFramesPerDirection; ++i) {
+    IndexFrame frame(24, 34);
+    frame.Rect(2, 0, 20, 4, 2);
+    frame.Ellipse(0, 2, 24, 28, 1);
+    frame.Ellipse(7 - i % 2, 20, 10 + 2 * (i % 2), 12, 3);
+    frames.push_back(frame.Frame(-12, -34));
+  }
+  return test::SpriteSetEntry(Colours({{220, 40, 30}, {150, 30, 20}, {255, 230, 90}}), frames);
+}
+
+Bytes SkyLanternShadowSet() {
+  IndexFrame frame(20, 8);
+  frame.Ellipse(0, 0, 20, 8, 1);
+  return test::SpriteSetEntry(Colours({{40, 40, 40}}), std::vector<test::TestFrame>(8 * kFramesPerDirection, frame.Frame(-10, -4)));
+}
+
 // A four-legged mount seen from the side.
 Bytes MountSet() {
   IndexFrame frame(56, 40);
@@ -328,7 +348,13 @@ FigureCounts WriteFigures(const std::filesystem::path& root) {
                                                    {"role\\20605w.cp", FerrySet()},
                                                    {"role\\20605s.cp", FerrySet()},
                                                    {"role\\20605w-s.cp", CartShadowSet()},
-                                                   {"role\\20605s-s.cp", CartShadowSet()}};
+                                                   {"role\\20605s-s.cp", CartShadowSet()},
+                                                   // The sky lantern of item 40497 rising, and
+                                                   // its shadow once it has climbed (the low
+                                                   // shadow's code is the mount's above).
+                                                   {"role\\42006w.cp", SkyLanternSet()},
+                                                   {"role\\66003.cp", SkyLanternShadowSet()},
+                                                   {"role\\66004.cp", SkyLanternShadowSet()}};
   WriteDataFile(root / "role" / "npc11.mrg", test::BuildMrgArchive(figures));
   counts.sets += static_cast<int>(figures.size());
 

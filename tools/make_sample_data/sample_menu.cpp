@@ -15,6 +15,7 @@
 #include "make_sample_data/sample_self_made_arts.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_wishes.h"
+#include "make_sample_data/sample_festive.h"
 #include "make_sample_data/sample_weddings.h"
 #include "make_sample_data/sample_stalls.h"
 #include "make_sample_data/sample_mentorship.h"
@@ -689,6 +690,11 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : SectWindowPictures(font)) c.Alias(p.name, p.picture);
   for (const NamedPicture& p : AuctionWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : WishWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : FestiveWindowPictures(font)) {
+    // The lantern window's two overlays are simplified-script pictures of their own.
+    if (p.name.starts_with("tnd001s")) c.Alias(p.name, p.picture);
+    else c.Add(p.name, p.picture);
+  }
   for (const NamedPicture& p : StudyAndWorldMapPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : EconomyWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : WeddingPictures(font)) c.Add(p.name, p.picture);

@@ -20,6 +20,7 @@
 #include "test_server/scene_day_login.h"
 #include "test_server/scene_duel_games.h"
 #include "test_server/scene_events.h"
+#include "test_server/scene_festive.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_lottery.h"
@@ -268,6 +269,25 @@ std::optional<TalkAnswer> StewardTalk(std::uint16_t event, std::uint32_t ownId) 
   const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
   return TalkAnswer{"town: the steward offers the top-ten boards (125)",
                     UnderEvent(orgs_scene::TalkAnswer(sample::kSampleMapId, woodcutter), event), {}, orgs_scene::kName};
+// The lantern granny: her first talk gives a flower and a sky lantern and brings Lin, the festive
+// scene's second player, whose flower and lantern requests the festive scene answers from then on;
+// her later talks are granted the mercenary merchant's hire list. (The jail keeper's rescue stays
+// with the woodcutter: the list's jail is the one of the keeper's sect, and she has none.)
+std::optional<TalkAnswer> LanternGrannyTalk(std::uint16_t event) {
+  if (event != sample::kSampleLanternGrannyEvent) return std::nullopt;
+  static int talks = 0;
+  const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
+  if (talks++ > 0)
+    return TalkAnswer{"town: the lantern granny offers the mercenary merchant's hire list (125)",
+                      UnderEvent(festive_scene::TalkAnswer(sample::kSampleMapId, woodcutter, 0), event), {}, {}};
+  constexpr std::uint8_t kItemList = 36;
+  constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
+  fixture::BodyWriter given;
+  for (const items_scene::WorldItem& item : festive_scene::Items()) given.U16(item.id).U16(item.value).U8(item.sub);
+  const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body()),
+                                ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + given.Body())};
+  return TalkAnswer{"town: the lantern granny gives a flower and a sky lantern (36) and brings Lin", done,
+                    festive_scene::Scene().steps, festive_scene::kName};
 }
 
 }  // namespace
@@ -328,6 +348,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> standing = StandingTalk(event, ownId)) return standing;
   if (std::optional<TalkAnswer> east = FarRowEastTalk(event, ownId)) return east;
   if (std::optional<TalkAnswer> steward = StewardTalk(event, ownId)) return steward;
+  if (std::optional<TalkAnswer> granny = LanternGrannyTalk(event)) return granny;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
