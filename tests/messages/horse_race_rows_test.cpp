@@ -26,8 +26,9 @@ class HorseRaceTest : public FamilyTest {
     ManManager()->ManAt(ManManager()->AddMan(kRival))->Player()->Name = fixture::Gbk("对手");
     AddPlayer(kAbsent, "远客");
     OwnRole().Money = 1000;
+    RegisterHorseRaceSubCodes(router);
   }
-  void Run(std::uint8_t sub, const BodyWriter& body) { EventRouter().Route(Ctrl(), sub, body.Body()); }
+  void Run(std::uint8_t sub, const BodyWriter& body) { router.Route(Ctrl(), sub, body.Body()); }
   static BodyWriter Riders(const std::vector<std::int32_t>& ids) {
     BodyWriter w;
     std::uint8_t lane = 1;
@@ -35,6 +36,7 @@ class HorseRaceTest : public FamilyTest {
     return w;
   }
   RoleRaceState& Race() { return OwnRole().Race; }
+  SubCodeRouter router;
 };
 
 TEST_F(HorseRaceTest, RidersBySlotAndTheFee) {
