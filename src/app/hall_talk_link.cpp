@@ -17,6 +17,7 @@
 #include "features/placed_objects/scene_overlays.h"
 #include "messages/estate_message.h"
 #include "messages/family_common.h"
+#include "messages/family_ports.h"
 #include "messages/mini_game_ports.h"
 #include "messages/rank_union.h"
 #include "ui/chosen_map.h"
