@@ -2,7 +2,10 @@
 // port of 184, the riddle lanterns in the map view's list and presses, and their end with the own
 // map change and 188/77.
 #include "app/game_wiring.h"
+#include "battle/battle_ports.h"
 #include "battle/battle_request.h"
+#include "battle/gu.h"
+#include "battle/siege_starts.h"
 #include "client/qe_stage.h"
 #include "features/event_windows/rov_pop5.h"
 #include "features/npc_services/npc_services.h"
@@ -14,8 +17,10 @@
 #include "features/placed_objects/scene_overlays.h"
 #include "messages/estate_message.h"
 #include "messages/family_common.h"
+#include "messages/family_ports.h"
 #include "messages/mini_game_ports.h"
 #include "messages/rank_union.h"
+#include "ui/chosen_map.h"
 #include "ui/game_clock.h"
 #include "ui/qe_menu_handler.h"
 #include "screens/qe_command_form.h"
@@ -72,6 +77,22 @@ void ConnectNpcTalk() {
       answer(false);
   };
   talk.startEncounterBattle = [] { StartEncounterBattle(); };
+  // The castle guard's choices on the castle of the talk, the arena keeper's two battles.
+  talk.joinSiege = [](std::int32_t siegeMap, int side) {
+    ChosenMap() = siegeMap;
+    if (side == 1) StartSiegeAttack();
+    if (side == 2) StartSiegeSideOneBattle();
+    if (side == 3) StartSiegeKindSixBattle();
+  };
+  talk.startArenaBattle = [] { StartArenaBattle(); };
+  talk.watchArenaBattle = [] { StartArenaKindSixBattle(); };
+  NpcServicePortSet().startArenaBattle = [] { StartArenaBattle(); };
+  OptionPopPortSet().siegeEntryPoint = [](std::int32_t way) {
+    std::uint16_t x = 0, y = 0;
+    BattleCtrl().RandomSiegeEntryPoint(way, x, y);
+    return std::pair<std::int32_t, std::int32_t>{x, y};
+  };
+  BattlePortSet().showSiegeEngines = [](std::uint8_t lines, std::uint8_t list) { OpenOptionPop(lines, list); };
   // The openers: the merchant's item, scene effect 47 and the story scenes of 169/46.
   FestiveItemPorts& items = FestiveItemPortSet();
   items.hallTalkOpen = [] { return NpcTalk() != nullptr; };

@@ -260,6 +260,24 @@ void ConnectWorkLinks() {
     if (TVex_Draw* map = TileMap()) map->WorkTargetTest = on;
   };
   work.mapId = [] { return SceneCtrl() != nullptr ? static_cast<std::int32_t>(SceneCtrl()->MapId) : 0; };
+  // The tile map's work markers read the plots and areas back.
+  TileMapLinks& tiles = TileMapLinkSet();
+  tiles.ownMapId = [] {
+    const Tqe_ManManager* men = ManManager();
+    return men != nullptr && men->OwnMan != nullptr ? men->OwnMan->MapId : 0;
+  };
+  tiles.tileScene = [] { return SceneCtrl() != nullptr && SceneCtrl()->SceneKind == kSceneTileMap; };
+  tiles.farmPlot = [](std::int32_t plot) {
+    TVex_Work* areas = WorkAreas();
+    const FarmPlot* p = areas != nullptr ? areas->Plot(plot) : nullptr;
+    return p != nullptr ? FarmPlotView{p->Stage, p->Seed} : FarmPlotView{};
+  };
+  tiles.workAreaAt = [](std::int32_t x, std::int32_t y, std::int32_t type) {
+    return WorkAreas() != nullptr ? WorkAreas()->AreaAt(x, y, type) : -1;
+  };
+  tiles.workAreaState = [](std::int32_t type, std::int32_t area) {
+    return WorkAreas() != nullptr ? WorkAreas()->AreaState(type, area) : std::uint8_t{0};
+  };
   work.cursorKind = GameCursorKind;
   work.setCursorKind = SetGameCursorKind;
   work.refreshToolHotKey = RefreshCursorHotKey;

@@ -291,6 +291,9 @@ struct BattlePorts {
   // The stage controller's two hall enlargement values.
   std::function<std::int32_t(int which)> hallEnlargement;
 
+  // The option pop-up shown with a siege-engine list (11, 12 or 13) of that many lines.
+  std::function<void(std::uint8_t lines, std::uint8_t list)> showSiegeEngines;
+
   // Free physical memory in bytes (the platform's answer).
   std::function<std::uint64_t()> availableMemory;
   std::function<void(std::string_view text)> addNoteLine;

@@ -34,6 +34,9 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // True when too little memory is free for a battle; with report 1 the message window says so.
   // Always false during a battle.
   bool MemoryNotEnough(std::uint8_t report);
+  // A random entry point of area 0, 1 or 2 on the chosen castle map, snapped to the 48-pixel
+  // cells (siege_starts.cpp).
+  void RandomSiegeEntryPoint(std::int32_t area, std::uint16_t& x, std::uint16_t& y);
   void CloseWindowsForBattle();
   // World mode to battle mode; the caller stored BattleSerial and BattleKind first.
   void EnterBattle();

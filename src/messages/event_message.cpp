@@ -17,6 +17,7 @@
 #include "messages/family_common.h"
 #include "messages/flag_sets.h"
 #include "messages/holy_beast_rows.h"
+#include "messages/horse_race_rows.h"
 #include "messages/map_event_npcs.h"
 #include "messages/npc_tournament_answers.h"
 #include "messages/ring_summons_rows.h"
@@ -150,6 +151,7 @@ void RegisterEventSubCodes() {
   RegisterEventRewardSubCodes(table);
   RegisterContestSubCodes(table);
   RegisterEventWindowSubCodes(table);
+  RegisterHorseRaceSubCodes(table);
 }
 
 void HandleEventMessage(std::string_view body) {

@@ -339,3 +339,12 @@ Tqe_MenuHandler* MenuHandler() { return MenuHandlerInstance().get(); }
 void SetMenuHandler(std::unique_ptr<Tqe_MenuHandler> handler) { MenuHandlerInstance() = std::move(handler); }
 
 }  // namespace xv
+
+namespace xv {
+
+std::int32_t& ChosenMap() {
+  static std::int32_t map = 0;
+  return map;
+}
+
+}  // namespace xv

@@ -796,6 +796,7 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {40, {40, 120}, "the steward again: the top-ten chooser"},
                {41, {41}, "the lantern granny: no effect, the festive scene's flower, lantern and Lin"},
                {41, {41, 400}, "the lantern granny again: the mercenary merchant's hire list"},
+               {42, {42}, "the sky watcher: no effect, the weather scene's rain"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
                {49, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;

@@ -1576,3 +1576,38 @@ TEST(EndToEnd, APlayerSendsTheLanternGrannysFlowerAndHiresAMercenaryWithClicksAn
 
 }  // namespace
 }  // namespace xv
+
+namespace xv {
+namespace {
+
+// The sky watcher beyond the groom, by input alone in the play mode's own scenes: a third click on
+// the road further east brings him into view (the origin (1076, 840)); his talk brings rain over
+// the town (the weather scene's 188/64), which falls there as it does in the weather scene.
+TEST(EndToEnd, APlayerAsksTheSkyWatcherForRainWithClicksAlone) {
+  // The middle of his name line.
+  constexpr std::pair<int, int> kSkyWatcher{33 * 48 - 23 - 1076, 25 * 48 - 76 - 840};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kFarEast = 1440, kTalk = 1570, kRun = kTalk + 60;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, standing_row::kEastFromTheChanceRow);
+  ClickAt(s, kFurtherEast, standing_row::kEastFromTheChanceRow);
+  ClickAt(s, kFarEast, standing_row::kEastFromTheChanceRow);
+  ClickAt(s, kTalk, kSkyWatcher);
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+      << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 42 ",
+                                              "town: the sky watcher brings rain over the town",
+                                              "weather: rain on the own map (188/64)"}),
+            "")
+      << session.Report();
+  const std::string atEnd = ReadAll(end);
+  EXPECT_NE(atEnd.find("weather kind 3 particles 400\n"), std::string::npos) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+}  // namespace
+}  // namespace xv

@@ -16,6 +16,7 @@
 #include "support/world/tile_map_builder.h"
 #include "ui/game_clock.h"
 #include "ui/qe_menu_handler.h"
+#include "world/tilemap/vex_com.h"
 #include "world/tilemap/vex_draw.h"
 
 namespace xv::test {
@@ -491,6 +492,96 @@ TEST_F(ObjectTest, LayersDrawInsideTheirWindowAndTheFirstHitOfAFrameWins) {
   EXPECT_TRUE(map->ChildWorkHit);
   EXPECT_EQ(map->ChildWorkKind, -1);  // reset again by the objects drawn after the hit
   EXPECT_EQ(map->HitEntry, 1);        // the first object under the mouse; the second was reset
+}
+
+// Work markers: solid pictures for the object and the markers, three plots and the work objects
+// on their own cells.
+class WorkMarkerTest : public ObjectTest {
+ protected:
+  static constexpr std::uint16_t kBox = 0x1111, kFarm3 = 0x2222, kMayn = 0x3333, kStump = 0x4444, kStones = 0x5555;
+  static Bytes Solid(int w, int h, std::uint16_t colour) {
+    return PaletteOverlayEntry(w, h, {0, colour}, [](int, int) -> std::uint8_t { return 1; });
+  }
+  void SetUp() override {
+    ObjectTest::SetUp();
+    scope.dir().Write("pic/Vex_Com.mrg", BuildMrgArchive({{"Box", Solid(48, 48, kBox)},
+                                                           {"farm3", Solid(16, 16, kFarm3)},
+                                                           {"Mayn", Solid(16, 16, kMayn)},
+                                                           {"KTree", Solid(16, 16, kStump)},
+                                                           {"DropStone", Solid(16, 16, kStones)}}));
+    CatalogueBuilder catalogue;
+    for (const std::int32_t id : {3544, 3545, 3552, 3555, 3558}) catalogue.Add({id, "Box.bmp", 48, 48});
+    WriteCatalogue(catalogue);
+    TileMapBuilder b(60, 60);
+    // Plots 1..3, then a tree, object 3552, a mine and a fishing spot.
+    b.LayerEntry(0, 3544, 2, 2).LayerEntry(0, 3544, 4, 2).LayerEntry(0, 3544, 6, 2);
+    b.LayerEntry(0, 3545, 2, 6).LayerEntry(0, 3552, 6, 6).LayerEntry(0, 3555, 8, 6).LayerEntry(0, 3558, 10, 6);
+    Load(b);
+    TileMapLinks& links = TileMapLinkSet();
+    links.ownMapId = [this] { return ownMap; };
+    links.tileScene = [] { return true; };
+    links.farmPlot = [](std::int32_t plot) {
+      return plot == 1 ? FarmPlotView{3, 44205} : plot == 3 ? FarmPlotView{18, 44205} : FarmPlotView{};
+    };
+    links.workAreaAt = [](std::int32_t, std::int32_t, std::int32_t) { return 5; };
+    links.workAreaState = [this](std::int32_t, std::int32_t) { return areaState; };
+  }
+  void TearDown() override {
+    ResetTileMapLinks();
+    ObjectTest::TearDown();
+  }
+  std::int32_t ownMap = 9501;
+  std::uint8_t areaState = 0;
+};
+
+TEST_F(WorkMarkerTest, FarmPlotsShowTheirStageAndCrop) {
+  Frame();
+  EXPECT_EQ(At(2 * 48, 2 * 48), kFarm3) << "stage 3";
+  EXPECT_EQ(At(2 * 48 + 24, 2 * 48), kMayn) << "seed 44205's crop, 24 pixels right";
+  EXPECT_NE(At(2 * 48 + 40, 2 * 48 + 40), kBox) << "no object picture";
+  EXPECT_EQ(At(4 * 48 + 40, 2 * 48 + 40), kBox) << "stage 0: the plot's own picture";
+  EXPECT_EQ(At(6 * 48 + 40, 2 * 48 + 40), kBox) << "a stage above 17 is no plot";
+}
+
+TEST_F(WorkMarkerTest, FelledTreesEmptiedMinesAndFishingSpots) {
+  struct Case {
+    std::int32_t map;
+    std::uint8_t state;
+    bool stump, stones, fishingShown;
+  };
+  for (const Case& c : std::vector<Case>{{1000, 0, true, true, false}, {9804, 0, true, true, true}, {1000, 1, false, false, true}}) {
+    ownMap = c.map;
+    areaState = c.state;
+    Frame();
+    const std::string what = "map " + std::to_string(c.map) + " state " + std::to_string(c.state);
+    EXPECT_EQ(At(2 * 48 + 48, 6 * 48 + 144) == kStump, c.stump) << what;
+    EXPECT_EQ(At(2 * 48 + 40, 6 * 48 + 40) == kBox, !c.stump) << what;
+    EXPECT_EQ(At(8 * 48, 6 * 48 + 24) == kStones, c.stones) << what;
+    EXPECT_EQ(At(8 * 48 + 40, 6 * 48 + 40) == kBox, !c.stones) << what;
+    EXPECT_EQ(At(10 * 48 + 40, 6 * 48 + 40) == kBox, c.fishingShown) << what;
+    EXPECT_EQ(At(6 * 48 + 40, 6 * 48 + 40), kBox) << "3552 has no marker";
+  }
+}
+
+TEST(CropPictures, SeedItemsPickTheirFixedPicture) {
+  struct Case {
+    std::uint16_t seed;
+    std::int32_t index;
+  };
+  for (const Case& c : std::vector<Case>{{44205, 7}, {16123, 9}, {59630, 9}, {59631, 0}, {44211, 10}, {44218, 18},
+                                         {44222, 18}, {44226, 22}, {44229, 24}, {55003, 24}, {55048, 45}, {0, 0}})
+    EXPECT_EQ(CropPictureIndex(c.seed), c.index) << c.seed;
+}
+
+TEST(HoveredWorkObjects, KindsByObjectId) {
+  ResourceScope scope;
+  TVex_Draw map;
+  for (const auto& [id, kind] : std::vector<std::pair<std::int32_t, std::int32_t>>{
+           {3544, 4}, {3545, 1}, {3549, 1}, {3550, -1}, {3552, -1}, {3555, 3}, {3557, 3}, {3558, 2}, {3571, 2}, {3572, -1}}) {
+    map.HoverObjectId = id;
+    map.ClassifyHoveredObject();
+    EXPECT_EQ(map.WorkTargetKind, kind) << id;
+  }
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ std::vector<std::string> EmptyArchives() {
   numbered("role/npc", 15, 30, true);
   // The tile map's second ground archive and the picture scenes' records and pictures.
   names.push_back("pic/Vex_J4.mrg");
+  // The work markers' second picture archive.
+  names.push_back("pic/workpic2.mrg");
   numbered("pic/Scene", 2, 12, false);
   numbered("pic/SceneBG", 2, 14, false);
   // The battle's martial-art pictures (the fighters' effect pictures look them up).

@@ -39,6 +39,7 @@
 #include "test_server/scene_table_games.h"
 #include "test_server/scene_thrown_items.h"
 #include "test_server/scene_wedding.h"
+#include "test_server/scene_weather.h"
 #include "test_server/server_wire.h"
 
 namespace xv::test_server::town_scene {
@@ -247,6 +248,9 @@ std::optional<TalkAnswer> FarRowEastTalk(std::uint16_t event, std::uint32_t ownI
     return TalkAnswer{"town: the groom brings the horse and the stable's horses (172/9, 172/8)", done,
                       stable_scene::Scene(ownId).steps, stable_scene::kName};
   }
+  if (event == sample::kSampleSkyWatcherEvent)
+    return TalkAnswer{"town: the sky watcher brings rain over the town (188/64)", done, weather_scene::Scene().steps,
+                      weather_scene::kName};
   if (event != sample::kSampleHunterEvent) return std::nullopt;
   constexpr int kAfterTheDuskMs = 100;
   std::vector<SceneStep> way = FightSceneChangeAnswer(play::kStartMap, sample::kSampleLakeShoreX, sample::kSampleLakeShoreY, 0);

@@ -29,6 +29,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/game_clock.h"
 #include "ui/picture_names.h"
+#include "ui/chosen_map.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/weak_handle.h"
 #include "ui/window_registry.h"
@@ -95,11 +96,6 @@ std::uint32_t PopRandom(std::uint32_t n) {
 }
 
 Tqe_MsgSender* PopSender() { return ListSender(); }
-
-std::int32_t CurrentMapId() {
-  const Tqe_ManManager* men = ManManager();
-  return men != nullptr && men->OwnMan != nullptr ? men->OwnMan->MapId : 0;
-}
 
 // "yyyy/m/d , hh:mm:ss"; empty for a value that is no date.
 Bytes NextMatchTime(double days) {
@@ -304,7 +300,8 @@ void Trov_Pop_5::ChooseSiegeWay(std::int32_t choice) {
   if (choice < 1 || choice > Count) return;
   const OptionPopPorts& ports = OptionPopPortSet();
   const auto [x, y] = ports.siegeEntryPoint ? ports.siegeEntryPoint(2) : std::pair<std::int32_t, std::int32_t>{0, 0};
-  const std::int32_t map = CurrentMapId();
+  // The castle the guard's talk chose, as the siege attack's own requests use.
+  const std::int32_t map = ChosenMap();
   if (Tqe_StageCtrl* stage = StageCtrl()) stage->SendSceneChange(map, x, 7, y);
   // The crossbow cart is always way 3.
   const std::int32_t way = Kind == 13 && choice == 2 ? 3 : choice;

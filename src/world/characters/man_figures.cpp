@@ -188,15 +188,19 @@ void Tqe_Man::DrawEffectSlots(std::int32_t vx, std::int32_t vy) {
 }
 
 bool Tqe_Man::ShowOverlay(std::int32_t pictureId, std::int32_t parameter) {
-  for (TSingleFlashPicDraw& overlay : Overlays)
-    if (!overlay.IsShowing() || overlay.PictureId() == pictureId) return overlay.Show(pictureId, parameter);
+  for (TSingleFlashPicDraw& overlay : Overlays) {
+    if (overlay.IsShowing() && overlay.PictureId() != pictureId) continue;
+    // An overlay whose time ran out keeps its picture bound; a new picture takes its place.
+    if (overlay.PictureId() != pictureId) overlay.Clear();
+    return overlay.Start(pictureId, parameter);
+  }
   return false;
 }
 
 bool Tqe_Man::HideOverlay(std::int32_t pictureId) {
   for (TSingleFlashPicDraw& overlay : Overlays)
     if (overlay.IsShowing() && overlay.PictureId() == pictureId) {
-      overlay.Stop();
+      overlay.Clear();
       return true;
     }
   return false;

@@ -28,6 +28,21 @@ void AddOntoView(const SurfaceView& view, const Tqe_MemSur& picture, std::int32_
   BlendAddKeyed(picture.Pixels(), picture.Width() * 2, view.pixels, view.pitch, r, left, top, picture.KeyColour());
 }
 
+// Copies the clipped rectangle onto a surface view, leaving the key colour out.
+void CopyOntoView(const SurfaceView& view, const Tqe_MemSur& picture, std::int32_t x, std::int32_t y, PixelRect s) {
+  if (view.pixels == nullptr || picture.Pixels() == nullptr || picture.Width() <= 0 || picture.Height() <= 0) return;
+  s.left = std::max(s.left, 0);
+  s.top = std::max(s.top, 0);
+  s.right = std::min(s.right, picture.Width());
+  s.bottom = std::min(s.bottom, picture.Height());
+  const std::int32_t left = std::max(0, x), top = std::max(0, y);
+  const std::int32_t right = std::min(view.width, x + (s.right - s.left));
+  const std::int32_t bottom = std::min(view.height, y + (s.bottom - s.top));
+  if (left >= right || top >= bottom) return;
+  const PixelRect r{s.left + (left - x), s.top + (top - y), s.left + (right - x), s.top + (bottom - y)};
+  CopyKeyed(picture.Pixels(), picture.Width() * 2, view.pixels, view.pitch, r, left, top, picture.KeyColour());
+}
+
 class ScreenManPainter final : public ManPainter {
  public:
   void DressedFigure(void* owner, std::int32_t x, std::int32_t y, std::int32_t profession, std::int32_t pictureSet,
@@ -67,6 +82,9 @@ class ScreenManPainter final : public ManPainter {
     } else if (ScreenPicturesExist()) {
       AddOntoView(ViewOf(ScreenPic()), picture, x, y, source, clip);
     }
+  }
+  void Keyed(const Tqe_MemSur& picture, std::int32_t x, std::int32_t y, const PixelRect& source) override {
+    CopyOntoView(Target(), picture, x, y, source);
   }
   void CacheStretched(std::int32_t number, const PixelRect& source, const PixelRect& target) override {
     if (number >= 0 && CachePicDBExists()) CachePicDB().DrawPictureStretched(number, Target(), source, target, true);

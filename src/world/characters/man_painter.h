@@ -27,6 +27,8 @@ class ManPainter {
   // its top-left at (x, y), clipped to `clip`.
   virtual void Additive(const Tqe_MemSur& picture, std::int32_t x, std::int32_t y, const PixelRect& source,
                         const PixelRect& clip) = 0;
+  // The rectangle `source` of a picture, colour-keyed, its top-left at (x, y).
+  virtual void Keyed(const Tqe_MemSur& picture, std::int32_t x, std::int32_t y, const PixelRect& source) = 0;
   // The rectangle `source` of a picture-cache picture scaled into `target`.
   virtual void CacheStretched(std::int32_t number, const PixelRect& source, const PixelRect& target) = 0;
   // A picture-cache picture with its top-left at (x, y).

@@ -232,6 +232,7 @@ void Tqe_Man::DrawBody(std::int32_t vx, std::int32_t vy) {
   DrawEffectSlots(vx, vy);
   if (EffectBits & kEffectMarkRing) DrawGroundRing(vx, vy);
   if (IsOwn && TheCharacterHooks().watchOwnPills) TheCharacterHooks().watchOwnPills();
+  for (TSingleFlashPicDraw& overlay : Overlays) overlay.Draw(GetX(), GetY(), vy, vx);
 }
 
 void Tqe_Man::DrawInRace(std::int32_t vx, std::int32_t vy, std::uint8_t profession, std::int32_t pictureSet) {

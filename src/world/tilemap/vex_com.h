@@ -36,8 +36,10 @@ class TVex_Com {
   bool Draw(std::int32_t x, std::int32_t y, std::int32_t position);
   // Advances the animation kept for the drawing position and selects the frame shown.
   void StepAnimation(std::int32_t position);
-  // The work-area marker of the work objects; draws nothing until the work areas exist.
-  void DrawWorkMarker(std::int32_t /*x*/, std::int32_t /*y*/, std::int32_t /*position*/) {}
+  // The work-area marker of the work objects 3544..3571 at the object's screen position: a farm
+  // plot's stage and crop, a felled tree's stump, an emptied mine's stones, an emptied fishing
+  // spot hidden. DrawnAsMarker then keeps the object picture away.
+  void DrawWorkMarker(std::int32_t x, std::int32_t y, std::int32_t position);
 
   std::int32_t ObjectId = -1;
   std::string PictureName;
@@ -63,10 +65,23 @@ struct TVex_ObjectCacheEntry {
 };
 
 // What the tile map asks of the world above it while drawing: the work kind the child manager
-// holds for the child-work cursor. Unset, it answers 0.
+// holds for the child-work cursor; for the work markers, the own character's map, whether the
+// scene is the tile-map kind, a farm plot's growth stage and seed item, and the work areas (the
+// area of a type under a map point, -1 none, and its state). Unset, they answer 0, no and -1.
+struct FarmPlotView {
+  std::uint8_t stage = 0;
+  std::uint16_t seed = 0;
+};
 struct TileMapLinks {
   std::function<std::int32_t()> childWorkKind;
+  std::function<std::int32_t()> ownMapId;
+  std::function<bool()> tileScene;
+  std::function<FarmPlotView(std::int32_t plot)> farmPlot;
+  std::function<std::int32_t(std::int32_t x, std::int32_t y, std::int32_t type)> workAreaAt;
+  std::function<std::uint8_t(std::int32_t type, std::int32_t area)> workAreaState;
 };
+// The fixed picture (FixedPictures index) of a plot's crop, by its seed item.
+std::int32_t CropPictureIndex(std::uint16_t seed);
 TileMapLinks& TileMapLinkSet();
 void ResetTileMapLinks();
 

@@ -110,6 +110,7 @@ TVex_Draw::TVex_Draw()
   for (int n = kNewestMapArchive; n >= kOldestMapArchive; --n)
     MapArchives.push_back(OpenArchive("pic\\MapMrg" + std::to_string(n) + ".mrg"));
   LoadPicture(ObjectArchive("pic\\Vex_Com.mrg"), "Mt1", MountainPicture);
+  LoadFixedPictures();
   InitDrawing();
   ResetView();
   BattleBackground = 10000;
@@ -120,6 +121,22 @@ TVex_Draw::TVex_Draw()
 }
 
 TVex_Draw::~TVex_Draw() = default;
+
+void TVex_Draw::LoadFixedPictures() {
+  static constexpr std::array<std::string_view, 14> kComNames = {
+      "DropStone", "farm1", "farm2", "farm3", "farm4", "farm5", "fruit",
+      "Mayn",      "My",    "Rice",  "Vigitable", "Ma", "KTree", "KSTree"};
+  for (auto& picture : FixedPictures) picture = std::make_unique<Tqe_Mem8bit>();
+  for (std::size_t i = 0; i < kComNames.size(); ++i)
+    LoadPicture(ObjectArchive("pic\\Vex_Com.mrg"), kComNames[i], FixedPictures[i]);
+  const std::unique_ptr<Tqe_MrgFile> work = OpenArchive("pic\\workpic2.mrg");
+  const auto load = [&](std::size_t index, int number) {
+    LoadPicture(work.get(), std::to_string(number), FixedPictures[index]);
+  };
+  for (int k = 0; k < 4; ++k) load(18 + static_cast<std::size_t>(k), 44218 + k);
+  for (int k = 0; k < 3; ++k) load(22 + static_cast<std::size_t>(k), 55001 + k);
+  for (int k = 0; k <= 20; ++k) load(25 + static_cast<std::size_t>(k), 55028 + k);
+}
 
 Tqe_MrgFile* TVex_Draw::ObjectArchive(std::string_view path) const {
   for (std::size_t i = 0; i < kObjectArchivePaths.size(); ++i)

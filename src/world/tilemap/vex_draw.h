@@ -218,6 +218,10 @@ class TVex_Draw : public KeptLargeObject {
   std::array<std::uint8_t, 1024> RandomB{};
   // Empty when the map's archive lacks the picture.
   std::unique_ptr<Tqe_Mem8bit> MountainPicture;
+  // The work markers' pictures, loaded once with the map (a missing one stays empty).
+  static constexpr std::size_t kFixedPictures = 47;
+  void LoadFixedPictures();
+  std::array<std::unique_ptr<Tqe_Mem8bit>, kFixedPictures> FixedPictures;
   std::unique_ptr<Tqe_Mem8bit> CoastPicture;
   // "pic\Vex_Com12.mrg" down to "pic\Vex_Com.mrg" (there is no number 9).
   std::vector<std::unique_ptr<Tqe_MrgFile>> ObjectArchives;

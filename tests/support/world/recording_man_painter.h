@@ -11,7 +11,7 @@
 namespace xv::test {
 
 struct PaintedCall {
-  std::string what;  // "dressed", "figure", "additive", "stretched", "picture", "text", "glow", "max-glow", "fill"
+  std::string what;  // "dressed", "figure", "additive", "keyed", "stretched", "picture", "text", "glow", "max-glow", "fill"
   std::int32_t x = 0, y = 0;
   std::int32_t code = 0;    // profession, figure code or picture number
   std::int32_t part = 0;    // picture set or animation kind
@@ -68,6 +68,12 @@ class RecordingManPainter final : public ManPainter {
     c.owner = &picture;
     c.source = source;
     c.target = clip;
+    calls.push_back(c);
+  }
+  void Keyed(const Tqe_MemSur& picture, std::int32_t x, std::int32_t y, const PixelRect& source) override {
+    PaintedCall c = MakePaintedCall("keyed", x, y);
+    c.owner = &picture;
+    c.source = source;
     calls.push_back(c);
   }
   void CacheStretched(std::int32_t number, const PixelRect& source, const PixelRect& target) override {

@@ -70,6 +70,11 @@ struct RoleRaceState {
   std::uint8_t Running = 0;     // clicks on map 6457 are ignored while clear
   std::uint8_t Sprint = 0;
   std::array<Entry, 7> Entries{};
+  // The horse race: the starting gate's animation offset and phase, and the sprint allowance
+  // (while set and no sprint runs, a click on the race map asks for a sprint).
+  std::uint8_t GateOffset = 0;
+  std::uint8_t GatePhase = 0;
+  std::uint8_t SprintAllowance = 0;
 };
 
 // A stopwatch of a pill's effect: started at a date-time (in days) for a limit in seconds.
