@@ -4,7 +4,7 @@
 // server names the ghost and gives its values (183/51, 183/50). The window closed, the ghost item
 // used again lists the stage's food; a click on it feeds the ghost (0x97 43) and the server fills
 // its hunger (golden frame). Then a right press on the disguise item opens the disguise list,
-// where the first figure is chosen and OK sends the disguise (0x98 0x96 02 01 c8).
+// where the first figure is chosen (golden frame) and OK sends the disguise (0x98 0x96 02 01 c8).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,8 +21,9 @@ namespace little_ghost_run {
 namespace fs = std::filesystem;
 using namespace xv::literals;
 
-// The inventory's tab 3 and its cells (ghost item, two foods, disguise item).
-constexpr int kGhostTabX = 356, kGhostTabY = 179, kGhostCellX = 249, kDisguiseCellX = 249 + 3 * 40, kGhostCellY = 211;
+// The inventory's tab 3 and its cells: the ghost item, then (one food fed) the other food and the
+// disguise item.
+constexpr int kGhostTabX = 356, kGhostTabY = 179, kGhostCellX = 249, kDisguiseCellX = 249 + 2 * 40, kGhostCellY = 211;
 // The ghost window at (150, 50): its close button, its first food cell.
 constexpr int kGhostCloseX = 150 + 474 + 8, kGhostCloseY = 50 + 10 + 8, kFoodCellX = 150 + 50 + 16, kFoodCellY = 50 + 110 + 16;
 // The disguise list at (100, 60): its first entry and its OK button.
@@ -60,6 +61,7 @@ TEST(LittleGhostEndToEnd, TheGhostIsNamedAndFedAndADisguiseIsChosen) {
             0)
       << session.ClientErrors();
   EXPECT_EQ(ComparePicture(fed, "little_ghost_fed.ppm"), "");
+  EXPECT_EQ(ComparePicture(list, "little_ghost_disguise.ppm"), "");
   const std::string report = session.Report();
   std::size_t at = report.find("SCENE LOADED");
   ASSERT_NE(at, std::string::npos) << report;
