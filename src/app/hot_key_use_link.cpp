@@ -5,6 +5,7 @@
 #include "battle/gu.h"
 #include "client/qe_stage.h"
 #include "client/qe_gameset.h"
+#include "messages/companion_message.h"
 #include "messages/rule_checks.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/item_use.h"
@@ -37,6 +38,28 @@ void ConnectHotKeyItemUse() {
     return ghost == nullptr || ghost->Unnamed;
   };
   HotKeyUsePortSet().openGhostWindow = [] { OpenDevilForm(); };
+  HotKeyUsePortSet().ghostNameEntered = [](bool ok, const Bytes& text) {
+    if (TB_DevilForm* ghost = DevilForm()) ghost->NameAnswered(ok, text);
+  };
+  HotKeyUsePortSet().showGhostStageItems = [] {
+    TB_DevilForm& ghost = OpenDevilForm();
+    ghost.ShowModal();
+    ghost.ListStageItems();
+  };
+  // Message 183's ghost rows make the window when none exists.
+  CompanionPortSet().setGhostField = [](int field, std::int32_t value) {
+    TB_DevilForm& ghost = OpenDevilForm();
+    switch (field) {
+      case 1: ghost.SetGrowth(value); break;
+      case 2: ghost.SetHP(value); break;
+      case 3: ghost.SetHunger(static_cast<std::uint8_t>(value)); break;
+      case 4: ghost.SetSkill(static_cast<std::uint8_t>(value)); break;
+      case 5: ghost.SetExperience(value); break;
+      case 6: ghost.SetMaxHP(value); break;
+      default: break;
+    }
+  };
+  CompanionPortSet().setGhostName = [](std::string_view name) { OpenDevilForm().SetName(name); };
   // Message 50/121 keeps the combat experience's high count on the stage controller.
   HotKeyUsePortSet().experienceHighCount = [] {
     const Tqe_StageCtrl* stage = StageCtrl();

@@ -2,6 +2,7 @@
 // food, and the own pet times its errand from the scene controller's start tick.
 #include "app/game_wiring.h"
 #include "features/commands/command_world.h"
+#include "features/pets/mir_cut_bb_info_form.h"
 #include "features/pets/mir_pet_skill_form.h"
 #include "features/pets/ny_pet_form.h"
 #include "features/pets/ny_pet_list_form.h"
@@ -14,6 +15,7 @@
 #include "messages/companion_message.h"
 #include "messages/own_notices.h"
 #include "world/characters/ny_pet.h"
+#include "windows/item_use.h"
 #include "world/scene/qe_scene.h"
 
 namespace xv::app {
@@ -35,6 +37,8 @@ void ConnectPets() {
   PetFormPortSet().openSkills = [] { OpenPetSkillForm(); };
   // Replaces the stand-in that the NPC services registered for the development list.
   RegisterPetSkillWindows();
+  ItemUsePortSet().showDisguise = [](int kind, int origin) { ShowDisguiseList(kind, origin); };
+  ItemUsePortSet().canUseIceTalisman = CanUseIceTalisman;
   CompanionPortSet().petBankExists = [] {
     const auto& exists = PetFormPortSet().petBankExists;
     return exists && exists();

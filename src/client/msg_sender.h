@@ -229,6 +229,8 @@ class Tqe_MsgSender {
   // 0x9E 0x50 (buff, 1, item id, value, sub-value); 0x9E 0x40; 0x8A 0x0A (item id, value,
   // sub-value).
   void SendTableGameSub150(int kind, int subValue);
+  // The same sub-code with a body of its own (the disguise list's kind, entry, sub-value).
+  void SendTableGameSub150(std::string_view body);
   void SendHomeCmd74(int pill);
   void SendHomeCmd80(int buff, int itemId, int value, int subValue);
   void SendHomeCmd64();

@@ -18,6 +18,10 @@ void Tqe_MsgSender::SendTableGameSub150(int kind, int subValue) {
   SendSubCodeBody(kHotKeyTableGameCode, kHotKeyTableGameDirectUse, Byte(kind) + Byte(0) + Byte(subValue));
 }
 
+void Tqe_MsgSender::SendTableGameSub150(std::string_view body) {
+  SendSubCodeBody(kHotKeyTableGameCode, kHotKeyTableGameDirectUse, body);
+}
+
 void Tqe_MsgSender::SendHomeCmd74(int pill) { SendHomeCommand(kHotKeyPillSubCode, Byte(pill) + Byte(1)); }
 
 void Tqe_MsgSender::SendHomeCmd80(int buff, int itemId, int value, int subValue) {

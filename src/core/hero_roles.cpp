@@ -31,4 +31,43 @@ constinit const std::array<std::int32_t, kHeroRoles + 1> HeroFigureCodes = {
     10416, 10240, 10216, 10217, 10171, 10359, 10155, 10411, 10134, 10157, 10358,
 };
 
+namespace {
+
+// Placeholders, except the townsfolk by trade and the numbered heroes and heroines.
+constexpr std::string_view kElders[] = {"天机老人"_gbk, "白眉神翁"_gbk, "青松道长"_gbk,
+                                        "铁笔先生"_gbk, "云海散人"_gbk, "南山樵叟"_gbk};
+constexpr std::string_view kCouples[] = {"凌云剑客"_gbk, "碧水仙子"_gbk, "飞鸿少侠"_gbk, "素心女侠"_gbk,
+                                         "逐风刀客"_gbk, "落霞姑娘"_gbk, "寒江公子"_gbk, "听雪佳人"_gbk,
+                                         "赤城侠士"_gbk, "紫烟女郎"_gbk, "长歌游子"_gbk, "晓月红妆"_gbk};
+constexpr std::string_view kSectElders[] = {"玄慈大师"_gbk, "清虚真人"_gbk, "静云师太"_gbk, "洪七长老"_gbk,
+                                            "松风掌门"_gbk, "鹤鸣道人"_gbk, "灵虚宫主"_gbk, "铁剑堂主"_gbk,
+                                            "紫霞仙姑"_gbk, "归元禅师"_gbk, "飞燕门主"_gbk, "天工阁主"_gbk,
+                                            "百草谷主"_gbk};
+constexpr std::string_view kVillains[] = {"血煞－厉无情"_gbk, "鬼王－阎九幽"_gbk, "毒手－苗千蛛"_gbk,
+                                          "魔刀－萧断魂"_gbk, "黑风寨主"_gbk, "赤焰教主"_gbk,
+                                          "幽冥鬼母"_gbk, "天狼魔君"_gbk, "阴山老怪"_gbk,
+                                          "噬心魔姬"_gbk, "血影刀魔"_gbk, "白骨夫人"_gbk,
+                                          "断肠书生"_gbk};
+constexpr std::string_view kTownsfolk[] = {"王员外"_gbk, "客栈掌柜"_gbk, "药局老板"_gbk, "捕快"_gbk, "驿站长"_gbk,
+                                           "工具商"_gbk, "李大户"_gbk, "赵老汉"_gbk, "守卫"_gbk};
+constexpr std::string_view kHeroes[] = {"男主角1"_gbk, "男主角2"_gbk, "男主角3"_gbk, "男主角4"_gbk,
+                                        "男主角5"_gbk, "男主角6"_gbk, "男主角7"_gbk};
+constexpr std::string_view kHeroines[] = {"女主角1"_gbk, "女主角2"_gbk, "女主角3"_gbk,
+                                          "女主角4"_gbk, "女主角5"_gbk, "女主角6"_gbk};
+
+}  // namespace
+
+std::span<const std::string_view> DisguiseEntryNames(int kind) {
+  switch (kind) {
+    case 1: return kElders;
+    case 2: return kCouples;
+    case 3: return kSectElders;
+    case 4: return kVillains;
+    case 5: return kTownsfolk;
+    case 6: return kHeroes;
+    case 7: return kHeroines;
+    default: return {};
+  }
+}
+
 }  // namespace xv

@@ -107,8 +107,9 @@ struct ItemUsePorts {
   std::function<void(std::uint16_t itemId)> showEquipmentPicker;
   // The key-box window, when it exists, remembers the row of the key box.
   std::function<void(int row)> keyBoxRememberRow;
-  // The disguise window, made on first use, showing the page of a kind.
-  std::function<void(int kind, int page)> showDisguise;
+  // The disguise list, made on first use, showing a kind (100, 200: the male or female figures)
+  // for the own character (origin 0) or the child of the child window (origin 10).
+  std::function<void(int kind, int origin)> showDisguise;
   // The repair box: whether it exists; made, given the item and its uses, and shown.
   std::function<bool()> repairBoxExists;
   std::function<void(std::uint16_t id, int uses)> openRepairBox;

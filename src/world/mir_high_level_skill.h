@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,22 @@
 namespace xv {
 
 class Tqe_Man;
+
+// The running battle's art effect as the bonus panel reads it: the effect's id (412701, 412801,
+// 413001 count), whether it is active, and its level byte.
+struct BattleArtEffect {
+  std::int32_t id = 0;
+  bool active = false;
+  std::uint8_t level = 0;
+};
+// The battle's art effect while a battle runs; unset or without a battle: none.
+std::function<BattleArtEffect()>& BattleArtEffectHook();
+
+// The values the bonus panel shows: the elemental totals and the attack and defence lines.
+struct BonusPanelValues {
+  std::array<std::int32_t, 3> attack{}, defence{};
+  std::int32_t attackLine = 0, defenceLine = 0;
+};
 
 class Tmir_HighLevelSkill {
  public:
@@ -203,6 +220,9 @@ class Tmir_HighLevelSkill {
   void ChangeCharmBonus(std::uint16_t itemId, int delta);
   // The rank bonus of a learned art's level (arts 4127 and 4130 weigh three times).
   std::uint32_t ArtRankBonus(std::uint16_t artId) const;
+  // The totals and the own attack and defence, raised by a battle's active art effect: 412701
+  // the defence line, 412801 the three elemental defences, 413001 the attack line.
+  BonusPanelValues PanelValues(const BattleArtEffect& effect) const;
   // The panel texts in the inventory window at its place, by its layout and its button.
   void DrawBonusPanel(std::int32_t left, std::int32_t top, bool buttonShown, std::uint8_t layout) const;
   // Index 0 sun, 1 moon, 2 star.

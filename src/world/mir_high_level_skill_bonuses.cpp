@@ -178,10 +178,31 @@ std::uint32_t Tmir_HighLevelSkill::ArtRankBonus(std::uint16_t artId) const {
   return 0;
 }
 
+std::function<BattleArtEffect()>& BattleArtEffectHook() {
+  static std::function<BattleArtEffect()> hook;
+  return hook;
+}
+
+BonusPanelValues Tmir_HighLevelSkill::PanelValues(const BattleArtEffect& effect) const {
+  constexpr std::int32_t kGuardEffect = 412701, kElementEffect = 412801, kStrikeEffect = 413001;
+  const Tqe_Role* role = Role();
+  BonusPanelValues v{ElementAttack, ElementDefence, role != nullptr ? role->WeaponStrength : 0,
+                     role != nullptr ? role->ArmourStrength : 0};
+  if (!effect.active) return v;
+  const auto rank = [this](std::uint16_t art) { return static_cast<std::int32_t>(ArtRankBonus(art)); };
+  if (effect.id == kGuardEffect) v.defenceLine += rank(4127) + 3 * effect.level;
+  if (effect.id == kElementEffect)
+    for (std::int32_t& d : v.defence) d += rank(4128) + effect.level;
+  if (effect.id == kStrikeEffect) v.attackLine += rank(4130) + 3 * effect.level;
+  return v;
+}
+
 void Tmir_HighLevelSkill::DrawBonusPanel(std::int32_t left, std::int32_t top, bool buttonShown,
                                           std::uint8_t layout) const {
   const Tqe_Role* role = Role();
   if (role == nullptr) return;
+  const auto& battle = BattleArtEffectHook();
+  const BonusPanelValues v = PanelValues(battle ? battle() : BattleArtEffect{});
   static constexpr std::array<std::string_view, 8> kLabels = {"日攻"_gbk, "月攻"_gbk, "星攻"_gbk, "日防"_gbk,
                                                               "月防"_gbk, "星防"_gbk, "攻"_gbk,   "防"_gbk};
   static constexpr std::array<std::uint16_t, 3> kColours = {31, 65535, 2016};
@@ -198,15 +219,15 @@ void Tmir_HighLevelSkill::DrawBonusPanel(std::int32_t left, std::int32_t top, bo
   const std::int32_t defenceY = layout == 1 ? 103 : buttonShown ? 110 : 366;
   for (std::size_t e = 0; e < 3; ++e) {
     const std::int32_t wrap = static_cast<std::int32_t>(20 * kLabels[e].size());
-    DrawSmallText(left + kColumns[e], top + attackY, formatted(kLabels[e], 4, ElementAttack[e], 4),
+    DrawSmallText(left + kColumns[e], top + attackY, formatted(kLabels[e], 4, v.attack[e], 4),
                   LineLook(kColours[e], wrap));
-    DrawSmallText(left + kColumns[e], top + defenceY, formatted(kLabels[e + 3], 4, ElementDefence[e], 4),
+    DrawSmallText(left + kColumns[e], top + defenceY, formatted(kLabels[e + 3], 4, v.defence[e], 4),
                   LineLook(kColours[e], wrap));
   }
   const std::int32_t lineY = layout == 1 ? 316 : 361;
-  DrawSmallText(left + 320, top + lineY, formatted(kLabels[6], 2, role->WeaponStrength, 5),
+  DrawSmallText(left + 320, top + lineY, formatted(kLabels[6], 2, v.attackLine, 5),
                 LineLook(63488, static_cast<std::int32_t>(40 * kLabels[6].size())));
-  DrawSmallText(left + 387, top + lineY, formatted(kLabels[7], 2, role->ArmourStrength, 5),
+  DrawSmallText(left + 387, top + lineY, formatted(kLabels[7], 2, v.defenceLine, 5),
                 LineLook(65504, static_cast<std::int32_t>(40 * kLabels[7].size())));
   const std::int32_t iceY = layout == 1 ? 316 : buttonShown ? 338 : 110;
   DrawSmallText(left + 82, top + iceY, std::string("冰攻"_gbk) + std::to_string(IceAttack), LineLook(2047, 150));

@@ -4,7 +4,9 @@
 // window's skill button opens the skill list, whose selling row opens the errand window on the
 // pet's selling errand: the carried medicine is chosen (golden frame) and OK sends it to be sold
 // (0x97 0x1E 1), answered by 183/38. Last the bank's money icon opens the money dialog, where 100
-// typed and Enter put money onto the pet (0x97 31), answered by 183/39.
+// typed and Enter put money onto the pet (0x97 31), answered by 183/39. Before that the pet window's
+// growth button opens the growth points: learning raised twice and speed once, OK sends the
+// increases (0x97 0x12 01 02 04 01).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,6 +37,12 @@ constexpr int kSkillsX = 135 + 351 + 24, kSkillsY = 58 + 364 + 10;
 constexpr int kSellingRowX = 290 + 100, kSellingRowY = 85 + 120 + 6;
 // The pet bank's money icon (417..441, 72..104 on the screen).
 constexpr int kMoneyIconX = 425, kMoneyIconY = 85, kBankCloseX = 100 + 484 + 8, kBankCloseY = 30 + 38 + 10;
+// The pet window's growth button (135 + 419, 58 + 364); the growth points at (250, 150): the "+"
+// of learning (106, 45) and of speed (106, 105), its OK (70, 200).
+constexpr int kGrowthX = 135 + 419 + 24, kGrowthY = 58 + 364 + 10, kRaiseX = 250 + 106 + 7, kLearningY = 150 + 45 + 7;
+constexpr int kSpeedY = 150 + 105 + 7, kPointsOkX = 250 + 70 + 24, kPointsOkY = 150 + 200 + 10;
+// The pet window's close button (135 + 463, 58 + 36).
+constexpr int kPetCloseX = 135 + 463 + 8, kPetCloseY = 58 + 36 + 8;
 constexpr int kLeftCellX = 130 + 68 + 18, kLeftCellY = 10 + 106 + 18, kErrandOkX = 130 + 110 + 38, kErrandOkY = 10 + 396 + 17;
 
 void OpenPetWindow(std::ostream& s, int frame) {
@@ -47,7 +55,7 @@ TEST(PetBankEndToEnd, TwoFoodsGoOntoThePetAndTheErrandWindowSellsTheMedicine) {
   using namespace test_server::pet_bank_scene;
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", std::string(kName)}), "");
-  constexpr int kMenu = 620, kBank = 720, kDeposit = 760, kErrand = 900, kMoney = 1100, kRun = 1300;
+  constexpr int kMenu = 620, kBank = 720, kDeposit = 760, kErrand = 900, kGrowth = 1100, kMoney = 1300, kRun = 1500;
   std::ostringstream s;
   s << LoginSteps();
   OpenPetWindow(s, kMenu);
@@ -63,6 +71,14 @@ TEST(PetBankEndToEnd, TwoFoodsGoOntoThePetAndTheErrandWindowSellsTheMedicine) {
   Click(s, kErrand + 110, kLeftCellX, kLeftCellY);
   s << kErrand + 130 << " move 600 500\n";
   Click(s, kErrand + 160, kErrandOkX, kErrandOkY);
+  OpenPetWindow(s, kGrowth);
+  Click(s, kGrowth + 80, kGrowthX, kGrowthY);
+  Click(s, kGrowth + 95, kRaiseX, kLearningY);
+  // Presses far enough apart not to make a double click.
+  Click(s, kGrowth + 115, kRaiseX, kLearningY);
+  Click(s, kGrowth + 135, kRaiseX, kSpeedY);
+  Click(s, kGrowth + 155, kPointsOkX, kPointsOkY);
+  Click(s, kGrowth + 175, kPetCloseX, kPetCloseY);
   OpenPetWindow(s, kMoney);
   Click(s, kMoney + 80, kBankButtonX, kBankButtonY);
   Click(s, kMoney + 110, kMoneyIconX, kMoneyIconY);
@@ -84,7 +100,8 @@ TEST(PetBankEndToEnd, TwoFoodsGoOntoThePetAndTheErrandWindowSellsTheMedicine) {
   for (const char* step : {"petbank: the medicine carried (183/35)", "petbank: the pet's state asked (0x97 0x19)",
                            "petbank: items put on 54001 54003 (0x97 28)", "petbank: items put on 54001 54003 settled (183/36)",
                            "petbank: selling 10004 (0x97 0x1E 1)", "petbank: sold (183/38)",
-                           "petbank: money 100 onto the pet (0x97 31)", "petbank: the purses after the move (183/39)"}) {
+                           "petbank: growth points 1 2 4 1 (0x97 0x12)", "petbank: money 100 onto the pet (0x97 31)",
+                           "petbank: the purses after the move (183/39)"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }

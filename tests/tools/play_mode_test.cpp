@@ -577,6 +577,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"treasure-box", "replaces the own bag with the box items and keys at a fixed time"},
       {"day-login", "sends the daily gift state at a fixed time; the window opens from command 8030's cell, which the command-menu test reaches"},
       {"pet-keeper", "answers the woodcutter's talk with the keeper's boarded-pet list in place of his question"},
+      {"little-ghost", "gives the own character only the ghost item, its food and a disguise item, and basic poison at a fixed time"},
       {"seazone", "opens the sea-zone layout editor at a fixed time, on a map the sample world has no way to"},
       {"weather", "announces rain at a fixed time and puts the light-body item on the own character; the music and film windows open from the command menu's cells, which the command-menu test reaches"},
       // The town's game keeper starts these games in turn.
@@ -797,6 +798,7 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {41, {41}, "the lantern granny: no effect, the festive scene's flower, lantern and Lin"},
                {41, {41, 400}, "the lantern granny again: the mercenary merchant's hire list"},
                {42, {42}, "the sky watcher: no effect, the weather scene's rain"},
+               {44, {44}, "the beast tamer: no effect, the little-ghost scene's gourd, food and disguise"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
                {49, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;

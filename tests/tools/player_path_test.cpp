@@ -1305,6 +1305,50 @@ TEST(EndToEnd, APlayerTakesThePetKeepersPetAndFeedsItWithClicksAlone) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The beast tamer two cells east of the pet keeper, by input alone in the play mode's own scenes:
+// his talk puts the little ghost's gourd, its food and a disguise into the bag (behind the town's
+// own third-list goods); a right press on the gourd opens the ghost window and asks the ghost's
+// name, typed and sent (0x97 40); the window closed, the gourd again lists the food, and a click
+// on it feeds the ghost (0x97 43).
+TEST(EndToEnd, APlayerNamesAndFeedsTheTamersLittleGhostWithKeysAndClicksAlone) {
+  using namespace standing_row;
+  constexpr std::pair<int, int> kTamer{29 * 48 - 8 - 776, chance_row::kNameY};
+  // The bag's third tab and the gourd's cell; the ghost window at (150, 50): its close button and
+  // its first food cell.
+  constexpr std::pair<int, int> kThirdTab{356, 179}, kGourd{249, 251}, kGhostClose{150 + 474 + 8, 50 + 10 + 8},
+      kGhostFood{150 + 50 + 16, 50 + 110 + 16};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kTalk = 1450, kBag = 1520, kName = kBag + 80,
+                kFeed = kName + 60, kRun = kFeed + 120;
+  const auto useGourd = [&](std::ostream& out, int frame) {
+    PressSystemButton(out, frame, kInventoryButton);
+    ClickAt(out, frame + 20, kThirdTab);
+    out << frame + 40 << " move " << kGourd.first << ' ' << kGourd.second << '\n'
+        << frame + 45 << " rclick " << kGourd.first << ' ' << kGourd.second << '\n';
+  };
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, kEastFromTheChanceRow);
+  ClickAt(s, kFurtherEast, kEastFromTheChanceRow);
+  ClickAt(s, kTalk, kTamer);
+  useGourd(s, kBag);
+  s << kName << " text Bobo\n" << kName + 5 << " key 13\n";
+  ClickAt(s, kName + 40, kGhostClose);
+  useGourd(s, kFeed);
+  ClickAt(s, kFeed + 70, kGhostFood);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 44 ",
+                                    "town: the beast tamer gives the ghost's gourd, its food and a disguise (36) and basic poison (118)",
+                                    "little-ghost: basic poison at 20 (118)", "little-ghost: named 426f626f (0x97 40)",
+                                    "little-ghost: the name (183/51)", "little-ghost: fed 46012 (0x97 43)"}),
+            "")
+      << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // Four cells east of the pill master, by input alone: the art master gives a practice book,
 // whose use from the bag (a right press in the third tab) makes the character fit for a first
 // self-made art, and the builder opens; the fist art is built by the builder's lists, the

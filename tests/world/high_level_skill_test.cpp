@@ -581,5 +581,34 @@ TEST_F(HighLevelSkillTest, ArtRankBonusByLevel) {
   }
 }
 
+TEST_F(HighLevelSkillTest, ABattlesActiveArtEffectRaisesItsPanelLine) {
+  OwnRole().ArtCount = 3;
+  OwnRole().MartialArts[0] = {0, 200, 0, 4127};  // rank bonus 300
+  OwnRole().MartialArts[1] = {0, 70, 0, 4128};   // 50
+  OwnRole().MartialArts[2] = {0, 101, 0, 4130};  // 210
+  OwnRole().WeaponStrength = 40;
+  OwnRole().ArmourStrength = 60;
+  Skills().ElementDefence = {10, 20, 30};
+  struct Case {
+    BattleArtEffect effect;
+    std::array<std::int32_t, 3> defence;
+    std::int32_t attackLine, defenceLine;
+  };
+  const Case cases[] = {
+      {{}, {10, 20, 30}, 40, 60},
+      {{412701, true, 4}, {10, 20, 30}, 40, 60 + 300 + 12},
+      {{412801, true, 4}, {64, 74, 84}, 40, 60},
+      {{413001, true, 4}, {10, 20, 30}, 40 + 210 + 12, 60},
+      {{413001, false, 4}, {10, 20, 30}, 40, 60},  // not active
+      {{412901, true, 4}, {10, 20, 30}, 40, 60},
+  };
+  for (const Case& c : cases) {
+    const BonusPanelValues v = Skills().PanelValues(c.effect);
+    EXPECT_EQ(v.defence, c.defence) << c.effect.id;
+    EXPECT_EQ(v.attackLine, c.attackLine) << c.effect.id;
+    EXPECT_EQ(v.defenceLine, c.defenceLine) << c.effect.id;
+  }
+}
+
 }  // namespace
 }  // namespace xv::test

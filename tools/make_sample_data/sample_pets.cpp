@@ -59,6 +59,14 @@ Picture PetThumb(int w, int h) {
   return p;
 }
 
+// The little ghost's hunger bar: red fading to orange.
+Picture GhostHungerBar() {
+  Picture p(167, 22);
+  p.Gradient(0, 0, 167, 22, Rgb{200, 40, 30}, Rgb{240, 150, 40});
+  p.Bevel(0, 0, 167, 22, true);
+  return p;
+}
+
 // Two 24 x 32 frames of a coin.
 Picture PetCoin() {
   Picture p(48, 32);
@@ -108,6 +116,14 @@ void AddSamplePetItems(std::vector<ItemData>& items) {
   scroll.fullValue = kSamplePetScrollUses;
   scroll.weight = 1;
   items.push_back(scroll);
+  for (const auto& [id, name] : {std::pair{kSampleGhostItem, "小鬼葫芦"_gbk}, std::pair{kSampleGhostFood, "魂胎香"_gbk},
+                                 std::pair{kSampleDisguise, "变装符"_gbk}}) {
+    ItemData item = test::PlainItem(id, name);
+    item.kind = kUsable;
+    item.fullValue = 1;
+    item.weight = 1;
+    items.push_back(item);
+  }
 }
 
 std::vector<NamedPicture> PetWindowPictures(FontFace& font) {
@@ -125,6 +141,8 @@ std::vector<NamedPicture> PetWindowPictures(FontFace& font) {
           {"pad018", PetButtons(font, 17, 20, "^")},
           {"pad019", PetButtons(font, 17, 20, "v")},
           {"pad023", PetPanel(150, 160, {{8, 8, 134, 144}})},
+          {"sghost02", PetPanel(130, 155, {{6, 6, 118, 143}})},
+          {"sghost04", GhostHungerBar()},
           {"pad024", PetCoin()},
           {"seaf02", PetButtons(font, 18, 20, "^")},
           {"seaf03", PetButtons(font, 18, 20, "v")},

@@ -53,6 +53,7 @@
 #include "test_server/scene_festive.h"
 #include "test_server/scene_shark.h"
 #include "test_server/scene_repair.h"
+#include "test_server/scene_little_ghost.h"
 #include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
@@ -330,6 +331,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   if (SceneChosen(repair_scene::kName)) sample.items = repair_scene::Items();
   if (SceneChosen(pets_scene::kName)) sample.items = pets_scene::Items();
   if (SceneChosen(pet_bank_scene::kName)) sample.items = pet_bank_scene::Items();
+  if (SceneChosen(little_ghost_scene::kName)) sample.items = little_ghost_scene::Items();
   if (SceneChosen(auction_scene::kWindowName)) sample.items = auction_scene::WindowItems();
   if (SceneChosen(sect_scene::kName)) sample.items = items_scene::WorldEntryItems();
   if (SceneChosen(post_scene::kName)) sample.items = post_scene::PostItems();
@@ -1077,6 +1079,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   if (SceneChosen(pet_keeper_scene::kName)) {
     if (auto answer = pet_keeper_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
+      return {};
+    }
+  }
+  if (SceneChosen(little_ghost_scene::kName)) {
+    if (auto answer = little_ghost_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
       return {};
     }
   }

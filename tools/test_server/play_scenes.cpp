@@ -64,6 +64,7 @@
 #include "test_server/scene_shark.h"
 #include "test_server/scene_repair.h"
 #include "test_server/scene_events.h"
+#include "test_server/scene_little_ghost.h"
 #include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
@@ -563,6 +564,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           pets_scene::Scene(ownId),
           pet_bank_scene::Scene(),
           pet_keeper_scene::Scene(),
+          little_ghost_scene::Scene(),
           child_scene::Scene(ownId),
           child_windows_scene::Scene(ownId),
           study_scene::Scene(ownId),

@@ -27,6 +27,7 @@
 #include "test_server/scene_mentor.h"
 #include "test_server/scene_mover_games.h"
 #include "test_server/scene_orgs.h"
+#include "test_server/scene_little_ghost.h"
 #include "test_server/scene_pets.h"
 #include "test_server/scene_point_items.h"
 #include "test_server/scene_post.h"
@@ -214,6 +215,16 @@ std::optional<TalkAnswer> StandingTalk(std::uint16_t event, std::uint32_t ownId)
     return TalkAnswer{"town: the pet keeper gives the pet's foods and scroll (36) and the pet (125)",
                       Joined(done, {ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + given.Body())}),
                       pets_scene::Scene(ownId).steps, pets_scene::kName};
+  }
+  if (event == sample::kSampleTamerEvent) {
+    // The little ghost's gourd, its food and a disguise come into the town's bag, behind its goods.
+    constexpr std::uint8_t kGhostItemList = 36;
+    constexpr std::size_t kGhostListHeaderBytes = 9;  // not read by the client
+    fixture::BodyWriter given;
+    for (const items_scene::WorldItem& item : little_ghost_scene::Items()) given.U16(item.id).U16(item.value).U8(item.sub);
+    return TalkAnswer{"town: the beast tamer gives the ghost's gourd, its food and a disguise (36) and basic poison (118)",
+                      Joined(done, {ServerRecord(kGhostItemList, Bytes(kGhostListHeaderBytes, '\0') + given.Body())}),
+                      little_ghost_scene::Scene().steps, little_ghost_scene::kName};
   }
   return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include "features/children/child_window_kit.h"
 #include "features/children/child_windows.h"
 #include "features/children/rov_face_off_form.h"
+#include "screens/qe_command_form.h"
 #include "screens/qe_random_path.h"
 #include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
@@ -23,6 +24,7 @@
 #include "ui/qe_menu_handler.h"
 #include "ui/weak_handle.h"
 #include "windows/child_lists.h"
+#include "windows/item_use.h"
 #include "windows/ods_units.h"
 #include "windows/server_list.h"
 #include "world/characters/ods_child_manager.h"
@@ -528,6 +530,12 @@ bool TOds_ChildMenu::EquipItem(std::uint16_t itemId, std::uint16_t value, std::u
     if (Tqe_MsgSender* sender = ListSender()) sender->SendTableGameSub176(Bytes("\x01\x00", 2) + Bytes(1, static_cast<char>(sub)));
     if (children != nullptr) children->FindChildItem(1, itemId, sub, value);
     Close();
+  }
+  if (itemId >= 58012 && itemId <= 58016) {
+    CommandForm().RememberedSubValue = sub;
+    Close();
+    constexpr int kFromChild = 10;
+    if (const auto& show = ItemUsePortSet().showDisguise) show(itemId - 58011, kFromChild);
   }
   return false;
 }

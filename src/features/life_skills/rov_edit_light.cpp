@@ -20,6 +20,7 @@
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
+#include "world/scene/mini_game_host.h"
 #include "world/scene/qe_scene.h"
 
 namespace xv {
@@ -252,6 +253,8 @@ void ShowLightDemo(std::int32_t performerId, std::int32_t targetId, std::string_
   if (!open) {
     DemoStageSlot() = std::make_unique<TROV_EditLight>();
     if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->SceneKind = kDemoSceneKind;
+    // The stage takes the whole screen: the system buttons and the message pop-up step aside.
+    QueueHeadUpWindows(false);
   }
   if (!DemoWindowSlot()) {
     DemoWindowSlot() = std::make_unique<TROV_KFDemo>();
@@ -272,6 +275,7 @@ void CloseLightDemo() {
     }
   }
   if (!stage) return;
+  QueueHeadUpWindows(true);
   Tqe_SceneCtrl* scene = SceneCtrl();
   if (scene == nullptr) return;
   const bool target = stage->TargetId != 0 && stage->TargetId == OwnCharacterId();

@@ -21,7 +21,10 @@
 #include "ui/game_clock.h"
 #include "ui/ods_grid.h"
 #include "ui/qe_cursor.h"
+#include "ui/qe_menu_handler.h"
+#include "screens/qe_command_form.h"
 #include "windows/child_lists.h"
+#include "windows/item_use.h"
 #include "windows/server_list.h"
 #include "world/characters/ods_child_manager.h"
 #include "world/characters/role/item_list_kinds.h"
@@ -314,6 +317,21 @@ TEST_F(ChildWindowsTest, TheLookItemOpensTheChooserWithTheChildsFaceAndFigure) {
   EXPECT_EQ(chooser->Figure, 130);
   EXPECT_EQ(chooser->Purpose, 2);
   DestroyChildFaceChooser();
+}
+
+TEST_F(ChildWindowsTest, ADisguiseItemOfTheChildOpensTheDisguiseListForTheChild) {
+  GiveOwnChild();
+  std::vector<std::pair<int, int>> shown;
+  ItemUsePortSet().showDisguise = [&shown](int kind, int origin) { shown.emplace_back(kind, origin); };
+  FrameClock = 20000;
+  ASSERT_NE(OpenChildMenu(TOds_ChildMenu::kEquipmentPage), nullptr);
+  ChildMenu()->EquipItem(58014, 0, 200, 3);
+  EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{3, 10}}));
+  EXPECT_EQ(CommandForm().RememberedSubValue, 200);
+  EXPECT_TRUE(Sent().empty()) << "the list sends, once confirmed";
+  MenuHandler()->ProcessQueues();
+  EXPECT_TRUE(ChildMenu() == nullptr || !ChildMenu()->Visible);
+  ItemUsePortSet().showDisguise = {};
 }
 
 TEST_F(ChildWindowsTest, AWorkChoiceLetsTheMapViewPickThePlaceForTheClick) {

@@ -10,6 +10,7 @@
 #include "features/life_skills/ods_build_light.h"
 #include "features/life_skills/ods_main_wugon.h"
 #include "features/life_skills/rov_edit_light.h"
+#include "world/scene/mini_game_host.h"
 #include "world/scene/qe_scene.h"
 #include "life_skill_window_test.h"
 #include "platform/code_page.h"
@@ -214,8 +215,18 @@ TEST_F(LightStageTest, TheDemonstrationsFramesStepsClickAndClose) {
   Tqe_SceneCtrl& scene = CreateSceneCtrl();
   scene.SceneKind = 0;
   Ctrl().OwnId = 7;
+  // The message pop-up (with the system buttons) steps aside while the stage is open.
+  Tqe_Form popup;
+  popup.SetVisible(true);
+  MenuHandler()->AddWindow(&popup);
+  MiniGameHostPortSet().importantMessagePopup = [&popup]() -> Tqe_GrBasic* { return &popup; };
   ShowLightDemo(3, 7, {}, {1, 2, 3, 4});
   EXPECT_EQ(scene.SceneKind, 10);
+  MenuHandler()->ProcessQueues();
+  EXPECT_FALSE(popup.Visible);
+  ShowLightDemo(3, 7, {}, {1, 2, 3, 5});  // reloaded: nothing more hidden or shown
+  MenuHandler()->ProcessQueues();
+  EXPECT_FALSE(popup.Visible);
   EditLight()->Step = 9;
   KFDemo()->StageClick(400, 300, true);
   EXPECT_EQ(EditLight()->EffectX, 225);
@@ -228,6 +239,9 @@ TEST_F(LightStageTest, TheDemonstrationsFramesStepsClickAndClose) {
   EXPECT_EQ(EditLight(), nullptr);
   EXPECT_EQ(scene.SceneKind, 0);
   MenuHandler()->ProcessQueues();
+  EXPECT_TRUE(popup.Visible);
+  MiniGameHostPortSet().importantMessagePopup = {};
+  MenuHandler()->RemoveWindow(&popup);
   DestroySceneCtrl();
 }
 
