@@ -2,11 +2,16 @@
 // window's place, the maze map and its item, and their input hooks.
 #include "app/game_wiring.h"
 #include "client/stage_parts.h"
+#include "features/economy/mir_important_mes.h"
 #include "features/economy/orb_map_form.h"
 #include "features/economy/orb_zodiac.h"
+#include "features/economy/rov_weap_power_add.h"
+#include "features/event_windows/zone_services.h"
 #include "ui/window_registry.h"
 #include "features/life_skills/mir_stone_maker.h"
 #include "windows/item_use.h"
+#include "messages/estate_message.h"
+#include "messages/family_common.h"
 #include "messages/own_state_messages.h"
 #include "windows/qe_item_form.h"
 #include "windows/rov_show_map.h"
@@ -61,9 +66,25 @@ void ConnectZodiacChoice() {
                       }});
 }
 
+// The ticker lives from the world's first entry to its end (a server transfer keeps it).
+void ConnectImportantMessages() {
+  RegisterStagePart(StagePart::WorldMazeAndNotices,
+                    {[](Tqe_StageCtrl&) { CreateImportantMes(); }, [](Tqe_StageCtrl&) { FreeImportantMes(); }});
+  EstateRouter().Register(kImportantMessageSubCode,
+                          [](Tqe_StageCtrl&, std::string_view body) { HandleImportantMessage(body); });
+}
+
+// The zone services' fourth choice.
+void ConnectWeaponPowerAdd() {
+  ZoneServicePortSet().openWeaponPowerAdd = [] { Trov_WeapPowerAdd::Open(); };
+  RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { Trov_WeapPowerAdd::CloseAndFree(); }});
+}
+
 }  // namespace
 
 void ConnectEconomyPeripheryWindows() {
+  ConnectImportantMessages();
+  ConnectWeaponPowerAdd();
   ConnectZodiacChoice();
   ConnectRegionMap();
   ConnectMazeMapWindow();
