@@ -19,6 +19,7 @@
 #include "test_server/scene_dice.h"
 #include "test_server/scene_day_login.h"
 #include "test_server/scene_duel_games.h"
+#include "test_server/scene_economy_windows.h"
 #include "test_server/scene_events.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_housing.h"
@@ -253,6 +254,24 @@ std::optional<TalkAnswer> FarRowEastTalk(std::uint16_t event, std::uint32_t ownI
                     companions_scene::kName};
 }
 
+// The jewel merchant in the chance row: his first talk opens the treasure box (188/79), whose
+// requests the economy-windows scene answers; the next grants the zodiac guess (kind 27, service
+// 51) with the money for it and the ticker's announcement (188/66), and so on in turn.
+std::optional<TalkAnswer> JewelMerchantTalk(std::uint16_t map, std::uint16_t event) {
+  if (event != sample::kSampleJewelMerchantEvent) return std::nullopt;
+  const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
+  static int talks = 0;
+  if (talks++ % 2 == 0) {
+    const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
+    return TalkAnswer{"town: the jewel merchant opens the treasure box (188/79)",
+                      Joined(done, economy_windows_scene::TalkAnswer(map, woodcutter, false)), {},
+                      economy_windows_scene::kName};
+  }
+  return TalkAnswer{"town: the jewel merchant offers the zodiac guess (125) and brings the announcement (188/66)",
+                    UnderEvent(economy_windows_scene::TalkAnswer(map, woodcutter, true), event),
+                    economy_windows_scene::ZodiacScene().steps, economy_windows_scene::kZodiacName};
+}
+
 }  // namespace
 
 ServerScene Scene() { return {std::string(kName), {}}; }
@@ -310,6 +329,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> hall = HallGuideTalk(event, ownId)) return hall;
   if (std::optional<TalkAnswer> standing = StandingTalk(event, ownId)) return standing;
   if (std::optional<TalkAnswer> east = FarRowEastTalk(event, ownId)) return east;
+  if (std::optional<TalkAnswer> jewels = JewelMerchantTalk(map, event)) return jewels;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
