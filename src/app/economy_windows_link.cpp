@@ -5,6 +5,7 @@
 #include "features/economy/mir_important_mes.h"
 #include "features/economy/orb_map_form.h"
 #include "features/economy/orb_zodiac.h"
+#include "features/economy/prize_hunter.h"
 #include "features/economy/rov_weap_power_add.h"
 #include "features/event_windows/zone_services.h"
 #include "ui/window_registry.h"
@@ -80,10 +81,17 @@ void ConnectWeaponPowerAdd() {
   RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { Trov_WeapPowerAdd::CloseAndFree(); }});
 }
 
+// The bounty NPC's services; the handle's prompt leaves with the world's windows.
+void ConnectPrizeHunter() {
+  RegisterPrizeHunter();
+  RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { FreePrizeHunterHandle(); }});
+}
+
 }  // namespace
 
 void ConnectEconomyPeripheryWindows() {
   ConnectImportantMessages();
+  ConnectPrizeHunter();
   ConnectWeaponPowerAdd();
   ConnectZodiacChoice();
   ConnectRegionMap();

@@ -793,6 +793,7 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {39, {39}, "the groom again: no effect, the stable scene's horses"},
                {46, {46}, "the jewel merchant: no effect, the treasure box"},
                {46, {46, 430}, "the jewel merchant again: the zodiac guess"},
+               {46, {46, 510}, "the jewel merchant a third time: the bounty"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
                {40, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;

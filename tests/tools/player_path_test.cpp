@@ -1451,8 +1451,9 @@ TEST(EndToEnd, APlayerTradesWithTheGroomsDealerAndTakesAStableHorseWithClicksAlo
 // click on the road east brings him into view (the origin (1076, 840)). His first talk opens the
 // treasure box with the server's two kinds of gems, closed by its close button; his next talk
 // offers the zodiac guess, whose third sign and OK send the guess (0x31 0xC0 1 3), and brings the
-// announcement that the ticker then runs above the second log.
-TEST(EndToEnd, APlayerOpensTheJewelMerchantsTreasureBoxAndGuessesTheZodiacWithClicksAlone) {
+// announcement that the ticker then runs above the second log; his third talk is the bounty
+// service, whose prompts take a typed name and amount (0x64).
+TEST(EndToEnd, APlayerOpensTheJewelMerchantsTreasureBoxGuessesTheZodiacAndSetsABountyByInput) {
   using namespace standing_row;
   constexpr int kFarEastOriginX = 1076;
   constexpr std::pair<int, int> kJewelMerchant{33 * 48 - 8 - kFarEastOriginX, chance_row::kNameY};
@@ -1463,7 +1464,7 @@ TEST(EndToEnd, APlayerOpensTheJewelMerchantsTreasureBoxAndGuessesTheZodiacWithCl
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
   constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kFarEast = 1440, kBox = 1570, kZodiac = kBox + 100,
-                kRun = kZodiac + 600;
+                kBounty = kZodiac + 120, kRun = kBounty + 500;
   std::ostringstream s;
   s << LoginSteps();
   chance_row::WalkToTheChanceRow(s, kWalk);
@@ -1475,6 +1476,8 @@ TEST(EndToEnd, APlayerOpensTheJewelMerchantsTreasureBoxAndGuessesTheZodiacWithCl
   ClickAt(s, kZodiac, kJewelMerchant);
   ClickAt(s, kZodiac + 40, kThirdSign);
   ClickAt(s, kZodiac + 70, kZodiacOk);
+  ClickAt(s, kBounty, kJewelMerchant);
+  s << kBounty + 40 << " text 路人甲\n" << kBounty + 50 << " key 13\n" << kBounty + 80 << " text 2000\n" << kBounty + 90 << " key 13\n";
   const auto box = session.Work() / "box.txt", end = session.Work() / "end.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
                               std::to_string(kBox + 40) + ":" + box.string() + "," + std::to_string(kRun) + ":" + end.string()),
@@ -1483,7 +1486,9 @@ TEST(EndToEnd, APlayerOpensTheJewelMerchantsTreasureBoxAndGuessesTheZodiacWithCl
   EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 46 ", "town: the jewel merchant opens the treasure box (188/79)",
                                               "event fired map 1000 event 46 ",
                                               "town: the jewel merchant offers the zodiac guess (125)",
-                                              "economy windows: the announcement (188/66)", "message 49 C00103"}),
+                                              "economy windows: the announcement (188/66)", "message 49 C00103",
+                                              "event fired map 1000 event 46 ", "town: the jewel merchant offers a bounty (125)",
+                                              "message 100 06C2B7C8CBBCD7D0070000"}),
             "")
       << session.Report();
   EXPECT_NE(ReadAll(box).find("treasure box rows 2 first 0 59201:3 59202:4\n"), std::string::npos) << ReadAll(box);

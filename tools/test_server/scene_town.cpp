@@ -3,6 +3,7 @@
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/character_records.h"
 #include "fixture_writers/contest_bodies.h"
+#include "make_sample_data/sample_economy_windows.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_town.h"
@@ -254,22 +255,29 @@ std::optional<TalkAnswer> FarRowEastTalk(std::uint16_t event, std::uint32_t ownI
                     companions_scene::kName};
 }
 
-// The jewel merchant in the chance row: his first talk opens the treasure box (188/79), whose
-// requests the economy-windows scene answers; the next grants the zodiac guess (kind 27, service
-// 51) with the money for it and the ticker's announcement (188/66), and so on in turn.
+// The jewel merchant in the chance row, each talk the next in turn: the treasure box (188/79),
+// whose requests the economy-windows scene answers; the zodiac guess (kind 27, service 51) with
+// the money for it and the ticker's announcement (188/66); the bounty service (kind 19, 15).
 std::optional<TalkAnswer> JewelMerchantTalk(std::uint16_t map, std::uint16_t event) {
   if (event != sample::kSampleJewelMerchantEvent) return std::nullopt;
   const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
   static int talks = 0;
-  if (talks++ % 2 == 0) {
-    const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
-    return TalkAnswer{"town: the jewel merchant opens the treasure box (188/79)",
-                      Joined(done, economy_windows_scene::TalkAnswer(map, woodcutter, false)), {},
-                      economy_windows_scene::kName};
+  switch (talks++ % 3) {
+    case 0: {
+      const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
+      return TalkAnswer{"town: the jewel merchant opens the treasure box (188/79)",
+                        Joined(done, economy_windows_scene::TalkAnswer(map, woodcutter, false)), {},
+                        economy_windows_scene::kName};
+    }
+    case 1:
+      return TalkAnswer{"town: the jewel merchant offers the zodiac guess (125) and brings the announcement (188/66)",
+                        UnderEvent(economy_windows_scene::TalkAnswer(map, woodcutter, true), event),
+                        economy_windows_scene::ZodiacScene().steps, economy_windows_scene::kZodiacName};
+    default: {
+      const Bytes bounty = fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(sample::kSampleBountyEffect)).Body();
+      return TalkAnswer{"town: the jewel merchant offers a bounty (125)", {ServerRecord(play::kSceneEffects, bounty)}, {}, {}};
+    }
   }
-  return TalkAnswer{"town: the jewel merchant offers the zodiac guess (125) and brings the announcement (188/66)",
-                    UnderEvent(economy_windows_scene::TalkAnswer(map, woodcutter, true), event),
-                    economy_windows_scene::ZodiacScene().steps, economy_windows_scene::kZodiacName};
 }
 
 }  // namespace
