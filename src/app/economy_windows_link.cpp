@@ -3,6 +3,7 @@
 #include "app/game_wiring.h"
 #include "client/stage_parts.h"
 #include "features/economy/mir_important_mes.h"
+#include "features/economy/mir_radar.h"
 #include "features/economy/orb_map_form.h"
 #include "features/economy/orb_zodiac.h"
 #include "features/economy/prize_hunter.h"
@@ -12,6 +13,8 @@
 #include "features/life_skills/mir_stone_maker.h"
 #include "windows/item_use.h"
 #include "messages/estate_message.h"
+#include "messages/life_skill_zone.h"
+#include "features/placed_objects/item_npc_clicks.h"
 #include "messages/family_common.h"
 #include "messages/own_state_messages.h"
 #include "windows/qe_item_form.h"
@@ -87,10 +90,28 @@ void ConnectPrizeHunter() {
   RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { FreePrizeHunterHandle(); }});
 }
 
+// The exploration's readings (189/1, 189/5); the own area placed in the world closes the radar.
+void ConnectRadar() {
+  LifeSkillZonePorts& zone = LifeSkillZonePortSet();
+  zone.radarExists = [] { return Radar() != nullptr; };
+  zone.createRadar = [] { Tmir_Radar::Ensure(); };
+  zone.showRadarResult = [](std::uint8_t level, std::uint8_t direction, std::uint16_t area) {
+    Tmir_Radar::Ensure().TakeReading(level, direction, area);
+  };
+  zone.setRadarKind = [](std::uint8_t level) {
+    if (Tmir_Radar* radar = Radar()) radar->Level = level;
+  };
+  ItemNpcClickPorts& clicks = ItemNpcClickPortSet();
+  clicks.radarOpenOn = [](std::uint16_t area) { return Radar() != nullptr && Radar()->AreaId == area; };
+  clicks.closeRadar = [] { Tmir_Radar::CloseInstance(); };
+  RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { Tmir_Radar::CloseInstance(); }});
+}
+
 }  // namespace
 
 void ConnectEconomyPeripheryWindows() {
   ConnectImportantMessages();
+  ConnectRadar();
   ConnectPrizeHunter();
   ConnectWeaponPowerAdd();
   ConnectZodiacChoice();
