@@ -3,7 +3,13 @@
 #include "app/game_wiring.h"
 #include "client/stage_parts.h"
 #include "features/economy/mir_important_mes.h"
+#include "features/economy/mir_permit_worker_form.h"
 #include "features/economy/mir_radar.h"
+#include "features/stalls/stall_objects.h"
+#include "screens/qe_command_form.h"
+#include "ui/qe_cursor.h"
+#include "world/characters/role/qe_role.h"
+#include "world/mir_high_level_skill.h"
 #include "features/economy/orb_map_form.h"
 #include "features/economy/orb_zodiac.h"
 #include "features/economy/prize_hunter.h"
@@ -107,10 +113,40 @@ void ConnectRadar() {
   RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { Tmir_Radar::CloseInstance(); }});
 }
 
+// The resource area's workers (189/9) and the owner's pick of one more: the cursor's click on a
+// character authorises him for the area the command form keeps.
+void ConnectWorkerPermits() {
+  LifeSkillZonePorts& zone = LifeSkillZonePortSet();
+  zone.openWorkerWindow = [] { Tmir_PermitWorkerForm::Ensure(); };
+  zone.addWorkerName = [](std::string_view name) { Tmir_PermitWorkerForm::Ensure().AddName(name); };
+  zone.showWorkerWindow = [] { Tmir_PermitWorkerForm::Ensure().ShowModal(); };
+  ItemNpcClickPortSet().workerWindowOpen = [] { return PermitWorkerForm() != nullptr; };
+  PermitWorkerPorts& ports = PermitWorkerPortSet();
+  ports.inParty = [] { return Role() != nullptr && Role()->GetPartyId() != 0; };
+  ports.armAuthorise = [] {
+    constexpr std::int32_t kAuthoriseCursor = 6;
+    Tqe_Cursor* cursor = GameCursor();
+    if (cursor == nullptr) return;
+    cursor->SetKind(kAuthoriseCursor);
+    cursor->ArmAction([](std::int32_t, platform::ShiftState) {
+      const Tqe_MenuHandler* handler = MenuHandler();
+      const auto* man = dynamic_cast<const Tqe_Man*>(handler != nullptr ? handler->Hit : nullptr);
+      const std::optional<std::int32_t> area = CommandForm().PendingValueOf(PendingFeature::Other);
+      const TOds_ItemNpcManager* manager = ItemNpcManager();
+      const ItemNpc* item = manager != nullptr && area ? manager->ItemNpcOf(static_cast<std::uint32_t>(*area), kWorkAreaKind) : nullptr;
+      if (item == nullptr) return;
+      if (Tmir_HighLevelSkill* skills = HighLevelSkill())
+        skills->AuthoriseWorker(man, static_cast<std::uint16_t>(*area), item->Workers);
+    });
+  };
+  RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { Tmir_PermitWorkerForm::CloseInstance(); }});
+}
+
 }  // namespace
 
 void ConnectEconomyPeripheryWindows() {
   ConnectImportantMessages();
+  ConnectWorkerPermits();
   ConnectRadar();
   ConnectPrizeHunter();
   ConnectWeaponPowerAdd();
