@@ -8,6 +8,7 @@
 #include "features/stalls/stall_objects.h"
 #include "screens/qe_command_form.h"
 #include "ui/qe_cursor.h"
+#include "ui/qe_menu_handler.h"
 #include "world/characters/role/qe_role.h"
 #include "world/mir_high_level_skill.h"
 #include "features/economy/orb_map_form.h"
