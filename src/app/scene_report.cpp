@@ -31,6 +31,7 @@
 #include "client/stage_services.h"
 #include "features/board_games/tb_go_game.h"
 #include "features/economy/mail.h"
+#include "features/economy/mir_important_mes.h"
 #include "features/economy/mail_editor.h"
 #include "ui/vex_editor.h"
 #include "features/housing/housing_report.h"
@@ -332,6 +333,8 @@ std::string OwnWindowLines() {
     out += "refining slots " + std::to_string(refining->SlotItems[0]) + " " + std::to_string(refining->SlotItems[1]) + " " +
            std::to_string(refining->SlotItems[2]) + (refining->StartTick != 0 ? " refining\n" : "\n");
   }
+  if (const Tmir_ImportantMes* ticker = ImportantMes(); ticker && !ticker->DefaultText.empty())
+    out += "ticker " + Hex(ticker->DefaultText) + " queued " + std::to_string(ticker->Line.Queue.size()) + "\n";
   if (const Trov_ShowMap* maze = MazeMap(); maze && maze->Visible) {
     out += "maze map cells";
     for (std::size_t k = 1; k <= SceneSwitches().size(); ++k)

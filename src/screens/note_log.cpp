@@ -68,7 +68,7 @@ void NoticeLine::Advance(std::uint32_t now) {
     Queue.pop_front();
     Position = 0;
     const std::size_t n = Queue.size();
-    Speed = n < 5 ? 100 : n < 10 ? 50 : n < 15 ? 20 : n < 21 ? 10 : 0;
+    if (SpeedFollowsQueue) Speed = n < 5 ? 100 : n < 10 ? 50 : n < 15 ? 20 : n < 21 ? 10 : 0;
   }
 }
 

@@ -48,6 +48,8 @@ class NoticeLine {
   std::int32_t Position = 0;
   std::uint32_t LastStep = 0;
   std::uint8_t Speed = 100;
+  // Off for a line that keeps one pace however long its queue.
+  bool SpeedFollowsQueue = true;
   const int Columns;
 };
 

@@ -1,7 +1,7 @@
 // The economy and life-skill periphery windows by input: the player walks through the portal
 // into the yard (map group 13) and Ctrl+M shows the region map with his mark in place of the area
 // map, and a key hides both; the maze map from the bag shows the cells the server explored
-// (169/98), and the next key hides it.
+// (169/98), and the next key hides it; the zodiac NPC's choice, and the ticker's announcement.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -194,6 +194,10 @@ TEST(EconomyWindowsEndToEnd, TheZodiacNpcsChoiceSendsThePickedSign) {
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, "760:" + choice.string(), std::to_string(kRun) + ":" + closed.string()), 0)
       << session.ClientErrors();
   const std::string report = session.Report();
+  // The announcement runs along the ticker's line above the second log (in the golden frame) and
+  // stays its text to repeat.
+  EXPECT_NE(report.find("economy windows: the announcement (188/66)"), std::string::npos) << report;
+  EXPECT_NE(ReadAll(closed).find("ticker " + HexOf("今晚比武大会开始"_gbk) + " queued 1\n"), std::string::npos) << ReadAll(closed);
   const std::size_t granted = report.find("economy windows: the talk is granted the zodiac guess (125)");
   ASSERT_NE(granted, std::string::npos) << report;
   EXPECT_NE(report.find("message 49 C00103", granted), std::string::npos) << report;

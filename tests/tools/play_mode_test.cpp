@@ -799,6 +799,9 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {41, {41, 400}, "the lantern granny again: the mercenary merchant's hire list"},
                {42, {42}, "the sky watcher: no effect, the weather scene's rain"},
                {44, {44}, "the beast tamer: no effect, the little-ghost scene's gourd, food and disguise"},
+               {46, {46}, "the jewel merchant: no effect, the treasure box"},
+               {46, {46, 430}, "the jewel merchant again: the zodiac guess"},
+               {46, {46, 510}, "the jewel merchant a third time: the bounty"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
                {49, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;

@@ -1655,3 +1655,61 @@ TEST(EndToEnd, APlayerAsksTheSkyWatcherForRainWithClicksAlone) {
 
 }  // namespace
 }  // namespace xv
+
+namespace xv {
+namespace {
+
+// The jewel merchant in the chance row, by input alone in the play mode's own scenes: a third
+// click on the road east brings him into view (the origin (1076, 840)). His first talk opens the
+// treasure box with the server's two kinds of gems, closed by its close button; his next talk
+// offers the zodiac guess, whose third sign and OK send the guess (0x31 0xC0 1 3), and brings the
+// announcement that the ticker then runs above the second log; his third talk is the bounty
+// service, whose prompts take a typed name and amount (0x64).
+TEST(EndToEnd, APlayerOpensTheJewelMerchantsTreasureBoxGuessesTheZodiacAndSetsABountyByInput) {
+  using namespace standing_row;
+  constexpr int kFarEastOriginX = 1076;
+  constexpr std::pair<int, int> kJewelMerchant{33 * 48 - 8 - kFarEastOriginX, chance_row::kNameY};
+  // The treasure box at (277, 24): its close button; the zodiac choice at (280, 50): its third row
+  // and OK.
+  constexpr std::pair<int, int> kBoxClose{277 + 320 + 8, 24 + 30 + 8}, kThirdSign{280 + 100, 50 + 85 + 2 * 30 + 15},
+      kZodiacOk{280 + 97 + 24, 50 + 350 + 10};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kFarEast = 1440, kBox = 1570, kZodiac = kBox + 100,
+                kBounty = kZodiac + 120, kRun = kBounty + 500;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, kEastFromTheChanceRow);
+  ClickAt(s, kFurtherEast, kEastFromTheChanceRow);
+  ClickAt(s, kFarEast, kEastFromTheChanceRow);
+  ClickAt(s, kBox, kJewelMerchant);
+  ClickAt(s, kBox + 50, kBoxClose);
+  ClickAt(s, kZodiac, kJewelMerchant);
+  ClickAt(s, kZodiac + 40, kThirdSign);
+  ClickAt(s, kZodiac + 70, kZodiacOk);
+  ClickAt(s, kBounty, kJewelMerchant);
+  s << kBounty + 40 << " text 路人甲\n" << kBounty + 50 << " key 13\n" << kBounty + 80 << " text 2000\n" << kBounty + 90 << " key 13\n";
+  const auto box = session.Work() / "box.txt", end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              std::to_string(kBox + 40) + ":" + box.string() + "," + std::to_string(kRun) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 46 ", "town: the jewel merchant opens the treasure box (188/79)",
+                                              "event fired map 1000 event 46 ",
+                                              "town: the jewel merchant offers the zodiac guess (125)",
+                                              "economy windows: the announcement (188/66)", "message 49 C00103",
+                                              "event fired map 1000 event 46 ", "town: the jewel merchant offers a bounty (125)",
+                                              "message 100 06C2B7C8CBBCD7D0070000"}),
+            "")
+      << session.Report();
+  EXPECT_NE(ReadAll(box).find("treasure box rows 2 first 0 59201:3 59202:4\n"), std::string::npos) << ReadAll(box);
+  const std::string atEnd = ReadAll(end);
+  EXPECT_EQ(atEnd.find("treasure box"), std::string::npos) << atEnd;
+  EXPECT_EQ(atEnd.find("modal window"), std::string::npos) << atEnd;
+  EXPECT_NE(atEnd.find("ticker " + HexOf("今晚比武大会开始"_gbk) + " queued 1\n"), std::string::npos) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+}  // namespace
+}  // namespace xv

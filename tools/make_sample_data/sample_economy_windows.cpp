@@ -100,6 +100,17 @@ void AddSampleEconomyWindowEffects(test::EventPackBuilder& pack) {
   if (pack.AddEffect(zodiac) != kSampleZodiacEffect) throw std::logic_error("sample zodiac effect misplaced");
 }
 
+void AddSampleBountyEffect(test::EventPackBuilder& pack) {
+  constexpr std::uint8_t kServiceKind = 19;
+  constexpr std::int32_t kBountyService = 15;
+  TVex_Effect bounty;
+  bounty.Kind = kServiceKind;
+  bounty.Param = kBountyService;
+  if (pack.NextEffect() > kSampleBountyEffect) throw std::logic_error("sample bounty effect misplaced");
+  while (pack.NextEffect() < kSampleBountyEffect) pack.AddEffect(TVex_Effect{});
+  if (pack.AddEffect(bounty) != kSampleBountyEffect) throw std::logic_error("sample bounty effect misplaced");
+}
+
 void AddSampleEconomyWindowItems(std::vector<ItemData>& items) {
   constexpr std::uint8_t kConsumable = 20;
   ItemData maze = test::PlainItem(kSampleMazeMapItem, fixture::Gbk("迷宫地图"));

@@ -26,6 +26,9 @@ inline constexpr std::uint16_t kSampleBoxGem = 59201, kSampleHeavyBoxGem = 59202
 // festive and child services' effects.
 inline constexpr std::int32_t kSampleZodiacEffect = 430;
 void AddSampleEconomyWindowEffects(test::EventPackBuilder& pack);
+// The bounty NPC's service 15 (kind 19): a bounty on a named player. After every other effect.
+inline constexpr std::int32_t kSampleBountyEffect = 510;
+void AddSampleBountyEffect(test::EventPackBuilder& pack);
 
 // Appended to the first item file.
 void AddSampleEconomyWindowItems(std::vector<ItemData>& items);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fixture_writers/body_writer.h"
+#include "fixture_writers/periphery_bodies.h"
 #include "make_sample_data/sample_economy_windows.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
@@ -14,7 +15,7 @@ namespace {
 
 using fixture::BodyWriter;
 
-constexpr std::uint8_t kEventFamily = 169, kMazeCellsSubCode = 98;
+constexpr std::uint8_t kEventFamily = 169;
 constexpr std::uint8_t kEstate = 188, kTreasureBoxSubCode = 79, kStoredSubCode = 80, kTakenSubCode = 81;
 constexpr std::uint8_t kHomeFamily = 0x9E, kStoreSubCode = 0x41, kTakeOutSubCode = 0x42;
 constexpr std::uint8_t kStoredGems = 3, kStoredHeavyGems = 4;
@@ -25,7 +26,7 @@ constexpr std::int32_t kZodiacMoney = 50000;  // the guess asks for 20,000
 
 ServerScene Scene() {
   ServerScene scene{std::string(kName), {}};
-  scene.steps.push_back({100, kEventFamily, BodyWriter().U8(kMazeCellsSubCode).U8(1).U8(7).U8(18).U8(19).Body(),
+  scene.steps.push_back({100, kEventFamily, fixture::MazeCellsBody({1, 7, 18, 19}),
                          "economy windows: the maze cells 1, 7, 18 (169/98)"});
   return scene;
 }
@@ -34,6 +35,7 @@ ServerScene ZodiacScene() {
   ServerScene scene{std::string(kZodiacName), {}};
   scene.steps.push_back({100, kRoleValues, BodyWriter().U8(kMoneyCode).Flagged(kZodiacMoney).Body(),
                          "economy windows: the own money set for the guess"});
+  scene.steps.push_back({200, kEstate, fixture::ImportantMessageBody(kAnnouncement), "economy windows: the announcement (188/66)"});
   return scene;
 }
 

@@ -2,7 +2,7 @@
 // (169/98, with the skipped byte 19) come with the world, and the own character carries the maze
 // map; the play mode's portal leads into the yard (picture scene 1305, map group 13), whose
 // region the world map shows. The woodcutter's talk opens the treasure box, whose requests are
-// answered.
+// answered. The zodiac scene also brings an important announcement for the ticker.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,8 @@ namespace xv::test_server::economy_windows_scene {
 
 inline constexpr std::string_view kName = "economy-windows";
 inline constexpr std::string_view kZodiacName = "economy-zodiac";
+// The zodiac scene's announcement on the ticker (188/66), as UTF-8.
+inline constexpr std::string_view kAnnouncement = "今晚比武大会开始";
 
 ServerScene Scene();
 ServerScene ZodiacScene();

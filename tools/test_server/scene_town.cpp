@@ -3,6 +3,7 @@
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/character_records.h"
 #include "fixture_writers/contest_bodies.h"
+#include "make_sample_data/sample_economy_windows.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_town.h"
@@ -19,6 +20,7 @@
 #include "test_server/scene_dice.h"
 #include "test_server/scene_day_login.h"
 #include "test_server/scene_duel_games.h"
+#include "test_server/scene_economy_windows.h"
 #include "test_server/scene_events.h"
 #include "test_server/scene_festive.h"
 #include "test_server/scene_game_room.h"
@@ -26,8 +28,8 @@
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_mentor.h"
 #include "test_server/scene_mover_games.h"
-#include "test_server/scene_orgs.h"
 #include "test_server/scene_little_ghost.h"
+#include "test_server/scene_orgs.h"
 #include "test_server/scene_pets.h"
 #include "test_server/scene_point_items.h"
 #include "test_server/scene_post.h"
@@ -284,6 +286,8 @@ std::optional<TalkAnswer> StewardTalk(std::uint16_t event, std::uint32_t ownId) 
   const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
   return TalkAnswer{"town: the steward offers the top-ten boards (125)",
                     UnderEvent(orgs_scene::TalkAnswer(sample::kSampleMapId, woodcutter), event), {}, orgs_scene::kName};
+}
+
 // The lantern granny: her first talk gives a flower and a sky lantern and brings Lin, the festive
 // scene's second player, whose flower and lantern requests the festive scene answers from then on;
 // her later talks are granted the mercenary merchant's hire list. (The jail keeper's rescue stays
@@ -303,6 +307,31 @@ std::optional<TalkAnswer> LanternGrannyTalk(std::uint16_t event) {
                                 ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + given.Body())};
   return TalkAnswer{"town: the lantern granny gives a flower and a sky lantern (36) and brings Lin", done,
                     festive_scene::Scene().steps, festive_scene::kName};
+}
+
+// The jewel merchant in the chance row, each talk the next in turn: the treasure box (188/79),
+// whose requests the economy-windows scene answers; the zodiac guess (kind 27, service 51) with
+// the money for it and the ticker's announcement (188/66); the bounty service (kind 19, 15).
+std::optional<TalkAnswer> JewelMerchantTalk(std::uint16_t map, std::uint16_t event) {
+  if (event != sample::kSampleJewelMerchantEvent) return std::nullopt;
+  const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
+  static int talks = 0;
+  switch (talks++ % 3) {
+    case 0: {
+      const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
+      return TalkAnswer{"town: the jewel merchant opens the treasure box (188/79)",
+                        Joined(done, economy_windows_scene::TalkAnswer(map, woodcutter, false)), {},
+                        economy_windows_scene::kName};
+    }
+    case 1:
+      return TalkAnswer{"town: the jewel merchant offers the zodiac guess (125) and brings the announcement (188/66)",
+                        UnderEvent(economy_windows_scene::TalkAnswer(map, woodcutter, true), event),
+                        economy_windows_scene::ZodiacScene().steps, economy_windows_scene::kZodiacName};
+    default: {
+      const Bytes bounty = fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(sample::kSampleBountyEffect)).Body();
+      return TalkAnswer{"town: the jewel merchant offers a bounty (125)", {ServerRecord(play::kSceneEffects, bounty)}, {}, {}};
+    }
+  }
 }
 
 }  // namespace
@@ -364,6 +393,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> east = FarRowEastTalk(event, ownId)) return east;
   if (std::optional<TalkAnswer> steward = StewardTalk(event, ownId)) return steward;
   if (std::optional<TalkAnswer> granny = LanternGrannyTalk(event)) return granny;
+  if (std::optional<TalkAnswer> jewels = JewelMerchantTalk(map, event)) return jewels;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
