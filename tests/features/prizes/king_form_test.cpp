@@ -6,6 +6,7 @@
 #include "messages/contest_standing_rows.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"
+#include "ui/qe_scroll_button.h"
 #include "windows/choice_list_table.h"
 #include "world/characters/qe_group.h"
 #include "world/characters/world_population.h"
