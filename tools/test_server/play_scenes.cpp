@@ -67,6 +67,7 @@
 #include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
+#include "test_server/scene_champion.h"
 #include "test_server/scene_confession.h"
 #include "test_server/scene_mail.h"
 #include "test_server/scene_sect.h"
@@ -542,6 +543,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           bank_scene::Scene(),
           mail_scene::Scene(),
           confession_scene::Scene(),
+          champion_scene::Scene(ownId),
           sect_scene::Scene(ownId),
           post_scene::Scene(),
           auction_scene::Scene(),
