@@ -187,7 +187,7 @@ void HandleBestKills(Tqe_StageCtrl&, std::string_view body) {
 
 ChampionTeam ReadTeam(BodyCursor& in) {
   ChampionTeam team;
-  team.Name = FixedShortString(in, ChampionTeam::kNameRoom);
+  team.HasPassword = in.Bytes(1 + ChampionTeam::kPasswordRoom)[0] != 0;
   for (Bytes& member : team.Members) member = FixedShortString(in, ChampionTeam::kMemberRoom);
   return team;
 }

@@ -14,9 +14,11 @@ namespace xv {
 class SubCodeRouter;
 
 struct ChampionTeam {
-  static constexpr std::size_t kMembers = 10, kNameRoom = 8, kMemberRoom = 16;
-  static constexpr std::size_t kRecordSize = 1 + kNameRoom + kMembers * (1 + kMemberRoom);  // 179
-  Bytes Name;
+  static constexpr std::size_t kMembers = 10, kPasswordRoom = 8, kMemberRoom = 16;
+  static constexpr std::size_t kRecordSize = 1 + kPasswordRoom + kMembers * (1 + kMemberRoom);  // 179
+  // The record opens with the team's password; only whether it has one is kept, so no other
+  // team's secret stays in the client.
+  bool HasPassword = false;
   std::array<Bytes, kMembers> Members;
 };
 
@@ -31,7 +33,7 @@ inline constexpr std::size_t kChampionTeamCount = 20;
 // The prize table has 600 entries, but the 600th record is already dropped.
 inline constexpr std::size_t kChampionPrizeRoom = 599;
 
-// Team n at index n - 1; prize n at index n - 1 (only the filled ones).
+// Team n at index n - 1 (a team exists when its leader, member 1, has a name); prize n at index n - 1 (only the filled ones).
 std::array<ChampionTeam, kChampionTeamCount>& ChampionTeams();
 std::vector<ChampionPrize>& ChampionPrizes();
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "client/secret_text.h"
 #include "screens/screen_drawing.h"
 #include "ui/qe_menu_handler.h"
 
@@ -34,6 +35,13 @@ void Tqe_OKCancelForm::SetIntTag(std::int32_t tag) {
 void Tqe_OKCancelForm::SetTextTag(std::string_view tag) {
   tagKind_ = 0;
   textTag_ = Bytes(tag);
+}
+
+void Tqe_OKCancelForm::WipeTextTag() {
+  for (Bytes* text : {&textTag_, &Caption}) {
+    WipeBytes(text->data(), text->size());
+    text->clear();
+  }
 }
 
 void Tqe_OKCancelForm::AskWithTag(std::string_view question, std::int32_t tag, TaggedAnswer answer) {

@@ -45,6 +45,8 @@ class Tqe_OKCancelForm : public SharedDialog, public CancellableDialog, public T
   void Cancel() override;
   std::int32_t QuestionTag() const override { return tagKind_ == 1 ? tag_ : 0; }
   const Bytes& TextTag() const { return textTag_; }
+  // The text tag and the question overwritten and emptied (a question that showed a secret).
+  void WipeTextTag();
 
   Tqe_Button* OKButton = nullptr;
   Tqe_Button* CancelButton = nullptr;

@@ -1,6 +1,7 @@
 #include "screens/qe_text_input_form.h"
 
 #include <charconv>
+#include <utility>
 
 #include "client/secret_text.h"
 #include "screens/screen_drawing.h"
@@ -81,6 +82,25 @@ void Tqe_TextInputForm::AskText(std::string_view prompt, TextPromptAnswer answer
   TextAnswer = std::move(answer);
   TaggedText = nullptr;
   ShowQuestion(prompt);
+}
+
+void Tqe_TextInputForm::AskSecret(std::string_view prompt, std::int32_t maxLength, TextPromptAnswer answer) {
+  AskText(prompt, std::move(answer));
+  // Focusing shows the prompt with all its inputs: the plain one is hidden after.
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetFocusControl(MaskedEditor);
+  PlainEditor->SetVisible(false);
+  MaskedEditor->SetMaxLength(maxLength);
+  MaskedEditor->SetVisible(true);
+}
+
+void Tqe_TextInputForm::EndSecret() {
+  for (Bytes* text : {&MaskedEditor->Text, &MaskedEditor->DisplayText}) {
+    WipeBytes(text->data(), text->size());
+    text->clear();
+  }
+  MaskedEditor->Clear();
+  MaskedEditor->SetVisible(false);
+  PlainEditor->SetVisible(true);
 }
 
 void Tqe_TextInputForm::PressOK() { OKButton->MouseLeftDown(0, 0, 0); }

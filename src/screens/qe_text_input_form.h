@@ -28,6 +28,11 @@ class Tqe_TextInputForm : public SharedDialog, public CancellableDialog {
   // lower bound stays what the last bounded ask set).
   void AskNumber(std::string_view question, std::int32_t max, NumberPromptAnswer answer);
   void AskText(std::string_view prompt, TextPromptAnswer answer);
+  // A text typed masked into an input of `maxLength` bytes; the answer should end with
+  // EndSecret.
+  void AskSecret(std::string_view prompt, std::int32_t maxLength, TextPromptAnswer answer);
+  // The masked input's text overwritten and emptied, the plain input back in its place.
+  void EndSecret();
   // Asks of other windows that fill the tag and the tagged answers themselves do what these
   // asks do: BeginQuestion first (an open question is answered "refused", the prompt turns
   // modal), then their answers, then ShowQuestion (inputs cleared, shown and focused).

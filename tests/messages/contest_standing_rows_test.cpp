@@ -127,25 +127,27 @@ TEST_F(ContestRowsTest, ChampionTeams) {
   Bytes all;
   for (int k = 1; k <= 20; ++k) all += fixture::ChampionTeamRecord("队" + std::to_string(k), {"甲", "乙"});
   Event(170, all);
-  EXPECT_EQ(platform::GbkToUtf8(ChampionTeams()[19].Name), "队20");
+  EXPECT_TRUE(ChampionTeams()[19].HasPassword);
   EXPECT_EQ(platform::GbkToUtf8(ChampionTeams()[0].Members[1]), "乙");
   EXPECT_EQ(teamShows, std::vector<bool>{true});
-  // 172 empties one entry and leaves the others; 171 writes one, its name cut to 8 bytes.
+  // 172 empties one entry and leaves the others; 171 writes one, a password length past 8 read
+  // over its 8 bytes.
   Event(172, BodyWriter().U8(3).Body());
-  EXPECT_TRUE(ChampionTeams()[2].Name.empty());
+  EXPECT_FALSE(ChampionTeams()[2].HasPassword);
   EXPECT_TRUE(ChampionTeams()[2].Members[0].empty());
-  EXPECT_EQ(platform::GbkToUtf8(ChampionTeams()[3].Name), "队4");
+  EXPECT_TRUE(ChampionTeams()[3].HasPassword);
   Bytes record = fixture::ChampionTeamRecord("长名字的队伍", {"丙"});
   record[0] = 12;
   Event(171, Bytes(1, '\x14') + record);
-  EXPECT_EQ(platform::GbkToUtf8(ChampionTeams()[19].Name), "长名字的");
+  EXPECT_TRUE(ChampionTeams()[19].HasPassword);
+  EXPECT_EQ(platform::GbkToUtf8(ChampionTeams()[19].Members[0]), "丙");
   EXPECT_EQ(teamShows, (std::vector<bool>{true, false, false}));
   // Entries outside 1..20 and a short table are refused; entries before the cut stay filled.
   EXPECT_THROW(Event(171, Bytes(1, '\x15') + record), RangeError);
   EXPECT_THROW(Event(172, BodyWriter().U8(0).Body()), RangeError);
   EXPECT_THROW(Event(170, all.substr(0, 2 * ChampionTeam::kRecordSize + 5)), RangeError);
-  EXPECT_EQ(platform::GbkToUtf8(ChampionTeams()[1].Name), "队2");
-  EXPECT_TRUE(ChampionTeams()[2].Name.empty());
+  EXPECT_EQ(platform::GbkToUtf8(ChampionTeams()[1].Members[0]), "甲");
+  EXPECT_TRUE(ChampionTeams()[2].Members[0].empty());
   EXPECT_EQ(teamShows.size(), 3u);
 }
 

@@ -474,4 +474,26 @@ TEST(CommandsEndToEnd, OrganisationSeatsMembersWindowAndTheSecondLog) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// Command 5014 opens the expulsion window: a member's name typed into it and OK send the
+// expulsion by name (0x50, id 0 and the name) for a member the client does not know.
+TEST(CommandsEndToEnd, AMemberIsExpelledByATypedName) {
+  using namespace test_server::orgs_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", kName}), "");
+  // Command 5014: tab 5, cell 14. The window at (300, 200): its OK button.
+  constexpr int kExpelMenu = 820, kExpelOkX = 300 + 30 + 24, kExpelOkY = 200 + 92 + 10;
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kExpelMenu, kCommandMenuButton);
+  Click(s, kExpelMenu + 20, TabX(5), kTabY);
+  Click(s, kExpelMenu + 40, CellX(6), CellY(1));
+  s << kExpelMenu + 70 << " text 无名客\n";
+  Click(s, kExpelMenu + 90, kExpelOkX, kExpelOkY);
+  ASSERT_EQ(session.RunClient("sample", s.str(), kExpelMenu + 130), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  // Id 0, then 无名客 in GBK.
+  EXPECT_NE(report.find("message 80 00000000CEDEC3FBBFCD\n"), std::string::npos) << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace xv

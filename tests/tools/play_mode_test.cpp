@@ -502,6 +502,8 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"battleground", "a whole battleground round on the server's clock, from the map change to the own fall"},
       {"battleground-play", "takes the own character into a battleground round at a fixed time and onto its store spot later"},
       {"npc_services", "answers the woodcutter's talk with service effects in place of his question"},
+      {"champion", "brings a party and opens the champion contest's sign-up board at fixed times; the town's arena clerk plays it on his talk"},
+      {"rented-stall", "gives the rented stall's item and tells its money at world entry: the stall's rent, which would bring both, is no service of the town"},
       {"confession", "answers the woodcutter's talk with the confession board, later with the migration list, in place of his question"},
       {"tournament", "answers the woodcutter's talk with the NPC tournament window in place of his question"},
       {"logistics", "answers the woodcutter's talk with the logistics centre's lists in place of his question"},

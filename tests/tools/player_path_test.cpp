@@ -1713,3 +1713,50 @@ TEST(EndToEnd, APlayerOpensTheJewelMerchantsTreasureBoxGuessesTheZodiacAndSetsAB
 
 }  // namespace
 }  // namespace xv
+
+namespace xv {
+namespace {
+
+// The arena clerk at the east end of the chance row's places, by input alone in the play mode's
+// own scenes: a third click on the road east brings him into view (the origin (1076, 840)); his
+// talk brings four swordsmen into the own party and opens the champion contest's sign-up board,
+// whose first command, a typed password and the question's OK found the own team ("1f"); the
+// prizes that follow are claimed with a typed amount ("1j").
+TEST(EndToEnd, APlayerFoundsAChampionTeamAtTheArenaClerksWithClicksAndTypedText) {
+  using namespace standing_row;
+  constexpr std::pair<int, int> kArenaClerk{35 * 48 - 8 - 1076, chance_row::kNameY};
+  // The board at (280, 40): its first command; the question's OK; the prize window at (280, 120):
+  // its first row.
+  constexpr std::pair<int, int> kFoundCommand{280 + 52 + 30, 40 + 404 + 8}, kQuestionOk{362, 307},
+      kFirstPrize{280 + 60, 120 + 80 + 6};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kFarthestEast = 1440, kClerk = 1570,
+                kFound = kClerk + 60, kClaim = kFound + 200, kRun = kClaim + 80;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, kEastFromTheChanceRow);
+  ClickAt(s, kFurtherEast, kEastFromTheChanceRow);
+  ClickAt(s, kFarthestEast, kEastFromTheChanceRow);
+  ClickAt(s, kClerk, kArenaClerk);
+  ClickAt(s, kFound, kFoundCommand);
+  s << kFound + 30 << " text 8888\n" << kFound + 35 << " key 13\n";
+  ClickAt(s, kFound + 60, kQuestionOk);
+  ClickAt(s, kClaim, kFirstPrize);
+  s << kClaim + 30 << " text 1\n" << kClaim + 35 << " key 13\n";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 47 ",
+                                    "town: the arena clerk opens the champion contest's sign-up board (169/170)",
+                                    "champion: the sign-up board with three teams (169/170)",
+                                    "champion: a team founded with a password of 4 bytes (0x31 'f')",
+                                    "champion: the own team in slot 4 (169/171)",
+                                    "champion: two prizes held for the player (169/175)", "claimed (0x31 'j')"}),
+            "")
+      << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+}  // namespace
+}  // namespace xv

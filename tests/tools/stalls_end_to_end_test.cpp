@@ -89,5 +89,30 @@ TEST(StallsEndToEnd, ASecondClientBuysFromTheStallThePlayerSetsOut) {
   EXPECT_NE(bought.find("id 10006 value 0 sub 1"), std::string::npos) << bought;
 }
 
+// The rented stall's item, right-pressed in the bag, opens its window; the money button there
+// opens the withdrawal, and 500 typed and OK ask for it (0xA0 0x32, the amount in four bytes).
+TEST(StallsEndToEnd, MoneyIsTakenFromTheRentedStallByATypedAmount) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "rented-stall"}), "");
+  // The bag's third tab and its first cell; the rented stall's window at (200, 70): its money
+  // button; the withdrawal at (300, 200): its OK button.
+  constexpr int kRentedTabX = 356, kRentedTabY = 179, kRentedCellX = 249, kRentedCellY = 211;
+  constexpr int kMoneyButtonX = 260, kMoneyButtonY = 430, kMoneyOkX = 300 + 30 + 24, kMoneyOkY = 200 + 102 + 10;
+  constexpr int kRentedFirst = 620;
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kRentedFirst, kInventoryButton);
+  Click(s, kRentedFirst + 30, kRentedTabX, kRentedTabY);
+  s << kRentedFirst + 60 << " move " << kRentedCellX << ' ' << kRentedCellY << '\n'
+    << kRentedFirst + 65 << " rclick " << kRentedCellX << ' ' << kRentedCellY << '\n';
+  Click(s, kRentedFirst + 100, kMoneyButtonX, kMoneyButtonY);
+  s << kRentedFirst + 130 << " text 500\n";
+  Click(s, kRentedFirst + 150, kMoneyOkX, kMoneyOkY);
+  ASSERT_EQ(session.RunClient("sample", s.str(), kRentedFirst + 190), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_NE(report.find("message 160 32F4010000\n"), std::string::npos) << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

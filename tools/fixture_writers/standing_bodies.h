@@ -11,8 +11,8 @@
 
 namespace xv::fixture {
 
-// 179 bytes: the team name (room 8) and ten member names (room 16 each; missing ones empty).
-Bytes ChampionTeamRecord(std::string_view utf8Team, std::initializer_list<std::string_view> utf8Members);
+// 179 bytes: the team's password (room 8) and ten member names (room 16 each; missing ones empty).
+Bytes ChampionTeamRecord(std::string_view utf8Password, std::initializer_list<std::string_view> utf8Members);
 
 struct StorageRecord {
   std::uint16_t id = 0, value = 0;

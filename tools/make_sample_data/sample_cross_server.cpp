@@ -58,6 +58,9 @@ std::vector<NamedPicture> CrossServerPictures(FontFace& font) {
       {"wcsel_b", Outline(150, 35, {80, 200, 250}, 2)},
       {"wcsel_c", Mark(140, 25, {60, 60, 60})},
       {"sghost03", CrossPanel(175, 34, {10, 10, 10}, {30, 30, 30}, false)},
+      // The champion sign-up board, on the same panels: a team's lock and the commands' underline.
+      {"seaf75", Mark(12, 14, {230, 190, 60})},
+      {"Life07", Mark(80, 2, {240, 200, 80})},
   };
   // The lettered buttons: the plain names and the simplified-mode names alike.
   for (const auto& [plain, simplified, caption] :

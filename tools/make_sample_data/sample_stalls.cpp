@@ -63,10 +63,12 @@ void AddSampleStallItems(std::vector<ItemData>& items) {
   // Goods and price item lie in the first item list, the stall item with the usable items (third).
   constexpr std::uint8_t kCarried = 1, kUsable = 20, kTradeable = 1;
   for (const auto& [id, name] : {std::pair{kSampleStallItem, "示例随身摊"_gbk}, std::pair{kSampleStallGoods, "示例茶叶"_gbk},
-                                 std::pair{kSampleStallPriceItem, "示例玉佩"_gbk}}) {
+                                 std::pair{kSampleStallPriceItem, "示例玉佩"_gbk},
+                                 std::pair{kSampleRentedStallItem, "示例租用摊"_gbk}}) {
     ItemData item = test::PlainItem(id, name);
-    item.kind = id == kSampleStallItem ? kUsable : kCarried;
-    item.handlingClass = id == kSampleStallItem ? 0 : kTradeable;
+    const bool stall = id == kSampleStallItem || id == kSampleRentedStallItem;
+    item.kind = stall ? kUsable : kCarried;
+    item.handlingClass = stall ? 0 : kTradeable;
     item.fullValue = kSampleStallFullValue;
     items.push_back(item);
   }

@@ -11,6 +11,8 @@
 namespace xv::sample {
 
 inline constexpr std::uint16_t kSampleStallItem = 58257;
+// The rented stall's item, which opens the rented stall's window.
+inline constexpr std::uint16_t kSampleRentedStallItem = 37148;
 inline constexpr std::uint16_t kSampleStallGoods = 10006;
 inline constexpr std::uint16_t kSampleStallPriceItem = 10007;
 // Goods and price item are whole at this sub-value (their full value).

@@ -57,6 +57,7 @@
 #include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
+#include "test_server/scene_champion.h"
 #include "test_server/scene_confession.h"
 #include "test_server/scene_mail.h"
 #include "test_server/scene_sect.h"
@@ -1127,6 +1128,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(sect_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = sect_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(champion_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = champion_scene::AnswerRequest(accounts_[s.account].character->name, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

@@ -68,6 +68,8 @@
 #include "test_server/scene_pets.h"
 #include "test_server/scene_bank.h"
 #include "test_server/scene_post.h"
+#include "test_server/scene_champion.h"
+#include "test_server/scene_rented_stall.h"
 #include "test_server/scene_confession.h"
 #include "test_server/scene_mail.h"
 #include "test_server/scene_sect.h"
@@ -532,6 +534,8 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           bank_scene::Scene(),
           mail_scene::Scene(),
           confession_scene::Scene(),
+          champion_scene::Scene(ownId),
+          rented_stall_scene::Scene(),
           sect_scene::Scene(ownId),
           post_scene::Scene(),
           auction_scene::Scene(),

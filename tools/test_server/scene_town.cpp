@@ -12,6 +12,7 @@
 #include "test_server/scene_battleground_play.h"
 #include "test_server/scene_card_album.h"
 #include "test_server/scene_cart.h"
+#include "test_server/scene_champion.h"
 #include "test_server/scene_chance.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_clock_games.h"
@@ -334,6 +335,19 @@ std::optional<TalkAnswer> JewelMerchantTalk(std::uint16_t map, std::uint16_t eve
   }
 }
 
+// The arena clerk at the chance row's east end: his first talk brings the champion scene's party
+// and opens the sign-up board, every later talk the board alone; the board's and the prize
+// window's requests are answered from then on. Each talk is granted no effect.
+std::optional<TalkAnswer> ArenaClerkTalk(std::uint16_t event, std::uint32_t ownId) {
+  if (event != sample::kSampleArenaClerkEvent) return std::nullopt;
+  const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
+  static int talks = 0;
+  std::vector<SceneStep> steps = champion_scene::Scene(ownId).steps;
+  if (talks++ > 0) std::erase_if(steps, [](const SceneStep& step) { return step.afterMs != champion_scene::kBoardMs; });
+  return TalkAnswer{"town: the arena clerk opens the champion contest's sign-up board (169/170)", done, steps,
+                    champion_scene::kName};
+}
+
 }  // namespace
 
 ServerScene Scene() { return {std::string(kName), {}}; }
@@ -394,6 +408,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> steward = StewardTalk(event, ownId)) return steward;
   if (std::optional<TalkAnswer> granny = LanternGrannyTalk(event)) return granny;
   if (std::optional<TalkAnswer> jewels = JewelMerchantTalk(map, event)) return jewels;
+  if (std::optional<TalkAnswer> clerk = ArenaClerkTalk(event, ownId)) return clerk;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);

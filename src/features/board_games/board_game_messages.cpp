@@ -13,6 +13,7 @@
 #include "features/board_games/orb_poker.h"
 #include "features/board_games/pass_river.h"
 #include "features/board_games/rov_mj.h"
+#include "features/board_games/rov_want_cake.h"
 #include "features/board_games/table_game_stand_ins.h"
 #include "features/board_games/tb_go_bang.h"
 #include "features/board_games/tb_go_game.h"
@@ -231,6 +232,7 @@ void RegisterBoardGames() {
   RegisterMiniGame(kOddEvenGameNumber, single([] { return std::make_unique<Tmir_OddEvenGame>(); }));
   RegisterMiniGame({kKillAssassinGame, kKillAssassinEventGame}, single([] { return std::make_unique<Tmir_KillAssassin>(); }));
   RegisterMiniGame(kDirtDollGame, single([] { return std::make_unique<Tmir_FindDirtDollGame>(); }));
+  RegisterMiniGame(kWantCakeGame, single([] { return std::make_unique<TROV_WantCake>(); }));
   RegisterMiniGame(kInnerForceGame, single([] { return std::make_unique<Tmir_InterForce>(); }));
   RegisterMiniGame(kPassRiverGame, single([] { return std::make_unique<Tmir_PassRiver>(); }));
 }

@@ -1,7 +1,7 @@
 // The small table games on a fake clock and a scripted generator: odd or even's bets, throws and
 // verdict; the presses that count against an assassin and the two ways the sword game reports
 // its end; inner force's refills and drain; clay dolls' stages; the river crossing's raft and
-// rules.
+// rules; finding the cake's countdown, tries and draws.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -12,6 +12,7 @@
 #include "features/board_games/inner_force.h"
 #include "features/board_games/kill_assassin.h"
 #include "features/board_games/pass_river.h"
+#include "features/board_games/rov_want_cake.h"
 #include "features/board_games/odd_even_game.h"
 #include "platform/clock.h"
 #include "screens/qe_control_form.h"
@@ -433,6 +434,92 @@ TEST_F(PassRiverTest, EveryoneAcrossWinsAndLeavesSixSecondsLater) {
   ASSERT_NE(Game(), nullptr);
   Run(60);
   ExpectLeft();
+}
+
+class WantCakeTest : public TableMiniGameTest {
+ protected:
+  TROV_WantCake* Game() { return dynamic_cast<TROV_WantCake*>(RunningMiniGame()); }
+  void Start() {
+    platform::SetMonotonicClockForTests([this] { return 1000000 + elapsed; });
+    Scene().StartMiniGame(kWantCakeGame);
+    ASSERT_NE(Game(), nullptr);
+    MiniGameResult = 7;
+    Sent();
+  }
+  // The centre of cell 4c + r + 1.
+  void ClickCell(std::int32_t cell) {
+    const std::int32_t c = (cell - 1) / 4, r = (cell - 1) % 4;
+    Click(167 + 100 * c, 107 + 100 * r);
+  }
+};
+
+TEST_F(WantCakeTest, TheIntroCountsDownThenTheClockRuns) {
+  Start();
+  std::vector<std::int32_t> shown;
+  for (int s = 0; s < 5; ++s) {
+    shown.push_back(Game()->SecondsLeft() - 100);
+    ClickCell(1);
+    Run(1000);
+  }
+  EXPECT_EQ(shown, (std::vector<std::int32_t>{5, 4, 3, 2, 1}));
+  EXPECT_EQ(Game()->Tries, 5) << "clicks during the intro are ignored";
+  Run(40);  // the intro's 5 s run from its first frame
+  EXPECT_TRUE(Game()->Playing);
+  EXPECT_EQ(Game()->SecondsLeft(), 100);
+  // Outside the cells, the gaps between them, or the right button: nothing changes.
+  Click(134, 107);
+  Click(210, 107);
+  Scene().MiniGameMouseDown(platform::MouseButton::mbRight, 0, 167, 107);
+  EXPECT_EQ(std::tuple(int(Game()->Tries), Game()->MissShown), std::tuple(5, false));
+  // Time up: result 0, reported three seconds later.
+  Run(100000);
+  ASSERT_NE(Game(), nullptr);
+  EXPECT_EQ(std::tuple(int(Game()->State), MiniGameResult), std::tuple(int(TROV_WantCake::kEnded), 0));
+  Run(3020);
+  EXPECT_EQ(Game(), nullptr);
+  EXPECT_EQ(MiniGameResult, 0);
+}
+
+TEST_F(WantCakeTest, TheFifthClickEndsTheGameEitherWay) {
+  struct Case {
+    std::int32_t lastCell;
+    std::deque<std::uint32_t> lastDraws;
+    std::int32_t result;
+  } cases[] = {{7, {4, 4, 4, 4}, 0},  // cell 7 never hides it
+               {12, {0, 0, 3}, 1},    // 1, 2, then 3 x 4
+               {20, {0, 0, 0, 4}, 1},
+               {1, {0}, 1}};
+  for (const Case& c : cases) {
+    Start();
+    Run(5020);
+    for (int k = 0; k < 4; ++k) {
+      draws = {4, 4, 4, 4};  // 5, 10, 15, 20: no find for cell 7
+      ClickCell(7);
+    }
+    EXPECT_EQ(std::tuple(int(Game()->Tries), int(Game()->State)), std::tuple(1, int(TROV_WantCake::kRunning)));
+    draws = c.lastDraws;
+    ClickCell(c.lastCell);
+    EXPECT_EQ(std::tuple(int(Game()->State), MiniGameResult, Game()->Found),
+              std::tuple(int(TROV_WantCake::kEnded), c.result, c.result == 1))
+        << c.lastCell;
+    ClickCell(c.lastCell);
+    EXPECT_EQ(Game()->Tries, 0) << "no click after the end";
+    Run(3040);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(MiniGameResult, c.result);
+  }
+}
+
+TEST_F(WantCakeTest, OnlyThirteenCellsCanHideTheToken) {
+  std::vector<std::int32_t> can;
+  for (std::int32_t cell = 1; cell <= TROV_WantCake::kCells; ++cell)
+    for (std::uint32_t r = 0; r < 5; ++r)
+      for (int k = 0; k < 4; ++k) {
+        draws = std::deque<std::uint32_t>(4, 9);  // 5, 10, 15, 20 ...
+        draws[static_cast<std::size_t>(k)] = r;  // ... but r in the k-th test
+        if (TROV_WantCake::FindsToken(cell) && (can.empty() || can.back() != cell)) can.push_back(cell);
+      }
+  EXPECT_EQ(can, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 15, 16, 20}));
 }
 
 }  // namespace
