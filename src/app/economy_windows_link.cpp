@@ -7,6 +7,7 @@
 #include "ui/window_registry.h"
 #include "features/life_skills/mir_stone_maker.h"
 #include "windows/item_use.h"
+#include "messages/estate_message.h"
 #include "messages/own_state_messages.h"
 #include "windows/qe_item_form.h"
 #include "windows/rov_show_map.h"
@@ -49,6 +50,7 @@ void ConnectMazeMapWindow() {
 
 void ConnectCrystalRefining() {
   ItemUsePortSet().openCrystalRefining = [] { Tmir_StoneMaker::Open(); };
+  EstateRouter().Register(kStoneMakingSubCode, [](Tqe_StageCtrl&, std::string_view) { Tmir_StoneMaker::StartStoneMaking(); });
   RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { Tmir_StoneMaker::CloseInstance(); }});
 }
 
