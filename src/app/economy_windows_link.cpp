@@ -8,6 +8,7 @@
 #include "features/life_skills/mir_stone_maker.h"
 #include "windows/item_use.h"
 #include "messages/estate_message.h"
+#include "messages/family_common.h"
 #include "messages/own_state_messages.h"
 #include "windows/qe_item_form.h"
 #include "windows/rov_show_map.h"
