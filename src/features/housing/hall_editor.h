@@ -107,6 +107,7 @@ class TVex_ZoneWorkForm : public Tqe_Form {
   std::vector<std::int32_t> ScratchA, ScratchC, ScratchB;
 
  private:
+  void OpenRecordChoice(HallTool tool, std::string_view title, std::uint8_t kind);
   void ApplySave();
   void ApplyLoad();
   int Hall() const;

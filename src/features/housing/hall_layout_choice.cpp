@@ -77,26 +77,18 @@ void TVex_ZoneWorkForm::UseRecordButtons() {
   Buttons[kMoveButton]->OnClick = [this] { LoadRecordClick(); };
 }
 
-void TVex_ZoneWorkForm::SaveRecordClick() {
-  if (TB_ChooseForm::Shared() != nullptr) return;
-  StopEditingFor(HallTool::SaveRecord);
-  SelectedRecord = -1;
-  TB_ChooseForm::CreateShared();
-  TB_ChooseForm& dialog = *TB_ChooseForm::Shared();
-  dialog.ShowChoice(Bytes("储存总坛布置:"_gbk) + Tqe_SceneCtrl::SceneName(Hall() + kFirstSiegeHall),
-                    AnswerToWorkForm);
-  dialog.Prepare(kNamedChoice, SelectionToWorkForm);
-}
+void TVex_ZoneWorkForm::SaveRecordClick() { OpenRecordChoice(HallTool::SaveRecord, "储存总坛布置:"_gbk, kNamedChoice); }
 
-void TVex_ZoneWorkForm::LoadRecordClick() {
+void TVex_ZoneWorkForm::LoadRecordClick() { OpenRecordChoice(HallTool::LoadRecord, "读取总坛布置:"_gbk, kLabelledChoice); }
+
+void TVex_ZoneWorkForm::OpenRecordChoice(HallTool tool, std::string_view title, std::uint8_t kind) {
   if (TB_ChooseForm::Shared() != nullptr) return;
-  StopEditingFor(HallTool::LoadRecord);
+  StopEditingFor(tool);
   SelectedRecord = -1;
   TB_ChooseForm::CreateShared();
   TB_ChooseForm& dialog = *TB_ChooseForm::Shared();
-  dialog.ShowChoice(Bytes("读取总坛布置:"_gbk) + Tqe_SceneCtrl::SceneName(Hall() + kFirstSiegeHall),
-                    AnswerToWorkForm);
-  dialog.Prepare(kLabelledChoice, SelectionToWorkForm);
+  dialog.ShowChoice(Bytes(title) + Tqe_SceneCtrl::SceneName(Hall() + kFirstSiegeHall), AnswerToWorkForm);
+  dialog.Prepare(kind, SelectionToWorkForm);
 }
 
 void TVex_ZoneWorkForm::RecordSelected(int record) {
