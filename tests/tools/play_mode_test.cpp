@@ -577,7 +577,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"treasure-box", "replaces the own bag with the box items and keys at a fixed time"},
       {"day-login", "sends the daily gift state at a fixed time; the window opens from command 8030's cell, which the command-menu test reaches"},
       {"pet-keeper", "answers the woodcutter's talk with the keeper's boarded-pet list in place of his question"},
-      {"seazone", "opens the sea-zone layout editor at a fixed time, on a map the sample world has no way to"},
+      {"seazone", "opens the sea-zone layout editor at a fixed time, whatever the player does (the town's sea guide opens it from his menu)"},
       {"weather", "announces rain at a fixed time and puts the light-body item on the own character; the music and film windows open from the command menu's cells, which the command-menu test reaches"},
       // The town's game keeper starts these games in turn.
       {"odd_even", "answers the woodcutter's talk with odd or even in place of his question"},
@@ -791,6 +791,7 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {38, {38}, "the land broker: no effect, the housing scene's village"},
                {39, {39}, "the groom: no effect, the horse dealer"},
                {39, {39}, "the groom again: no effect, the stable scene's horses"},
+               {48, {48, 500}, "the sea guide: the sea headquarters' menu"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
                {40, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;

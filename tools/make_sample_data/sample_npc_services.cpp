@@ -90,4 +90,10 @@ void AddSampleTokenEffect(test::EventPackBuilder& pack) {
   AddServiceEffect(pack, kSampleTokenService, kSampleTokenEffect, "token keeper");
 }
 
+void AddSampleSeaBaseEffect(test::EventPackBuilder& pack) {
+  if (pack.NextEffect() > kSampleSeaBaseEffect) throw std::logic_error("sample sea base effect misplaced");
+  while (pack.NextEffect() < kSampleSeaBaseEffect) pack.AddEffect(TVex_Effect{});
+  AddServiceEffect(pack, kSampleSeaBaseService, kSampleSeaBaseEffect, "sea base");
+}
+
 }  // namespace xv::sample

@@ -68,5 +68,10 @@ void AddSampleConfessionItems(std::vector<ItemData>& items);
 inline constexpr std::int32_t kSampleTokenService = 227;
 inline constexpr std::int32_t kSampleTokenEffect = 441;
 void AddSampleTokenEffect(test::EventPackBuilder& pack);
+// The sea headquarters' menu (kind 19, service 132), after the token keeper's (the gap left
+// empty); the town's sea guide is granted it.
+inline constexpr std::int32_t kSampleSeaBaseService = 132;
+inline constexpr std::int32_t kSampleSeaBaseEffect = 500;
+void AddSampleSeaBaseEffect(test::EventPackBuilder& pack);
 
 }  // namespace xv::sample

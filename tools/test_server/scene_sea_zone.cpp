@@ -10,7 +10,7 @@ namespace fort = fixture::fort_body;
 using fixture::BodyWriter;
 
 constexpr std::uint8_t kHeadquartersMessage = 194, kHeadquartersRequest = 0xA6;
-constexpr std::uint8_t kLayout = 1, kUnchanged = 3;
+constexpr std::uint8_t kLayout = 1, kLayoutAsked = 2, kUnchanged = 3, kFeedingReward = 7;
 constexpr std::size_t kRecordBytes = 9, kStockBytes = 7;
 
 Bytes Sub(std::uint8_t sub, const Bytes& body) { return Bytes(1, static_cast<char>(sub)) + body; }
@@ -39,6 +39,19 @@ std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
   Answer a;
   if (sub == kUnchanged) {
     a.note = "seazone: the edit ended unchanged";
+    return a;
+  }
+  if (sub == kFeedingReward && rest.size() == 4) {
+    a.note = "seazone: a feeding reward of " + std::to_string(Word(rest, 0) | static_cast<std::uint32_t>(Word(rest, 2)) << 16) +
+             " (0xA6 7)";
+    return a;
+  }
+  if (sub == kLayoutAsked) {
+    a.note = "seazone: the layout asked for (0xA6 2)";
+    for (SceneStep step : Scene().steps) {
+      step.afterMs -= kOpenMs;
+      a.steps.push_back(std::move(step));
+    }
     return a;
   }
   if (sub != kLayout || rest.size() < 2) return std::nullopt;
