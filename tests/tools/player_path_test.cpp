@@ -1488,20 +1488,27 @@ TEST(EndToEnd, APlayerStoresTeasWithTheLogisticsKeeperWithClicksAndTypedText) {
 // Its first row takes the player into the sea zone, where the layout editor opens: the small mine,
 // chosen in the building window, is placed with a click on the sea and confirmed (0xA6 1), and the
 // player is back beside the guide. His menu's fourth row opens the feeding reward: 10001 is
-// refused, 500 is set (0xA6 7).
+// refused, 500 is set (0xA6 7). The third row asks for the holy beast (0xA6 4), whose window the
+// server's state opens; its feed button opens the feeding window, where a right press on the feed
+// the guide gave and a typed amount feed two units (0xA6 5).
 TEST(EndToEnd, APlayerLaysOutTheSeaHeadquartersThroughTheSeaGuideWithClicksAndTypedText) {
   constexpr int kOriginX = 1076;
   constexpr std::pair<int, int> kGuide{37 * 48 - 23 - kOriginX, 25 * 48 - 76 - chance_row::kOriginY};
   // The menu at (280, 140): its first and fourth rows. In the editor (origin (6900, 3700)) the
   // building window's small mine row, a point on the sea and the confirm button. Back in the
   // town the view stops at the map's east edge: the origin (1120, 840).
-  constexpr std::pair<int, int> kFirstRow{375, 237}, kFourthRow{375, 297}, kMineRow{600, 240}, kSea{300, 300},
-      kConfirm{570, 395};
+  constexpr std::pair<int, int> kFirstRow{375, 237}, kThirdRow{375, 277}, kFourthRow{375, 297}, kMineRow{600, 240},
+      kSea{300, 300}, kConfirm{570, 395};
+  // The beast window at (185, 105): its feed button; in the feeding window the fourth tab and its
+  // first cell; the amount question's OK.
+  constexpr std::pair<int, int> kFeedButton{185 + 335 + 43, 105 + 215 + 15}, kFeedTab{475, 159},
+      kFeedCell{318, 191}, kAmountOk{360, 367};
   constexpr std::pair<int, int> kGuideBack{37 * 48 - 23 - 1120, 25 * 48 - 76 - chance_row::kOriginY};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
   constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kEastEnd = 1440, kTalk = 1570, kMenu = kTalk + 50,
-                kEditor = kMenu + 80, kBack = kEditor + 150, kReward = kBack + 100, kRun = kReward + 120;
+                kEditor = kMenu + 80, kBack = kEditor + 150, kReward = kBack + 100, kBeast = kReward + 80,
+                kBeastShown = kBeast + 110, kRun = kBeast + 280;
   std::ostringstream s;
   s << LoginSteps();
   chance_row::WalkToTheChanceRow(s, kWalk);
@@ -1514,8 +1521,18 @@ TEST(EndToEnd, APlayerLaysOutTheSeaHeadquartersThroughTheSeaGuideWithClicksAndTy
   ClickAt(s, kBack, kGuideBack);
   ClickAt(s, kBack + 50, kFourthRow);
   s << kReward << " text 10001\n" << kReward + 5 << " key 13\n" << kReward + 40 << " text 500\n" << kReward + 45 << " key 13\n";
-  const auto menu = session.Work() / "menu.ppm", end = session.Work() / "end.txt";
-  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kMenu) + ":" + menu.string(),
+  ClickAt(s, kBeast, kGuideBack);
+  ClickAt(s, kBeast + 50, kThirdRow);
+  ClickAt(s, kBeastShown + 20, kFeedButton);
+  ClickAt(s, kBeastShown + 40, kFeedTab);
+  s << kBeastShown + 55 << " move " << kFeedCell.first << ' ' << kFeedCell.second << '\n'
+    << kBeastShown + 60 << " rclick " << kFeedCell.first << ' ' << kFeedCell.second << '\n'
+    << kBeastShown + 90 << " text 2\n";
+  ClickAt(s, kBeastShown + 100, kAmountOk);
+  const auto menu = session.Work() / "menu.ppm", beast = session.Work() / "beast.ppm", end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun,
+                              std::to_string(kMenu) + ":" + menu.string() + "," + std::to_string(kBeastShown) + ":" +
+                                  beast.string(),
                               std::to_string(kRun) + ":" + end.string()),
             0)
       << session.ClientErrors();
@@ -1524,13 +1541,17 @@ TEST(EndToEnd, APlayerLaysOutTheSeaHeadquartersThroughTheSeaGuideWithClicksAndTy
                                               "town: the sea guide takes the player into the sea zone 9857",
                                               "seazone: the layout editor opens", "seazone: layout of 1 objects: 60@",
                                               "seazone: the layout succeeds", "town: back beside the sea guide",
-                                              "event fired map 1000 event 48 ", "seazone: a feeding reward of 500 (0xA6 7)"}),
+                                              "event fired map 1000 event 48 ", "seazone: a feeding reward of 500 (0xA6 7)",
+                                              "event fired map 1000 event 48 ", "seazone: the holy beast asked for (0xA6 4)",
+                                              "seazone: the holy beast's level and feed (194/4)",
+                                              "seazone: 2 of 59050 fed to the beast (0xA6 5)"}),
             "")
       << session.Report();
   const std::string atEnd = ReadAll(end);
   EXPECT_EQ(atEnd.rfind("map 1000\n", 0), 0u) << atEnd;
   EXPECT_NE(atEnd.find("note " + HexOf("喂养单位值不可大于 1 万"_gbk)), std::string::npos) << atEnd;
   EXPECT_EQ(ComparePicture(menu, "town_sea_base_menu.ppm"), "");
+  EXPECT_EQ(ComparePicture(beast, "town_holy_beast.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

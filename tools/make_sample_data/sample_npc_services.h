@@ -73,5 +73,8 @@ void AddSampleTokenEffect(test::EventPackBuilder& pack);
 inline constexpr std::int32_t kSampleSeaBaseService = 132;
 inline constexpr std::int32_t kSampleSeaBaseEffect = 500;
 void AddSampleSeaBaseEffect(test::EventPackBuilder& pack);
+// The holy beast's feed (category 34: the fourth item list), which the sea guide gives.
+inline constexpr std::uint16_t kSampleBeastFeedItem = 59050;
+void AddSampleSeaBaseItems(std::vector<ItemData>& items);
 
 }  // namespace xv::sample

@@ -278,11 +278,20 @@ std::optional<TalkAnswer> EastEndTalk(std::uint16_t event, std::uint32_t ownId) 
   for (std::uint8_t place = 1; place < kSeaBasePlace; ++place) owners.U16(0);
   owners.U16(kSeaGuildId);
   const Bytes menu = fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(sample::kSampleSeaBaseEffect)).Body();
+  std::vector<Bytes> records{ServerRecord(kOrgFounded, fixture::OrgFoundedBody(ownId, kSeaGuildId, "海龙帮")),
+                             ServerRecord(kPointsFamily, owners.Body())};
+  // The holy beast's feed comes with the first talk: three units into the fourth item list.
+  static int talks = 0;
+  if (talks++ == 0) {
+    constexpr std::uint8_t kItemList = 36, kFeedUnits = 3;
+    constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
+    fixture::BodyWriter feed;
+    for (std::uint8_t unit = 0; unit < kFeedUnits; ++unit) feed.U16(sample::kSampleBeastFeedItem).U16(1).U8(0);
+    records.push_back(ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + feed.Body()));
+  }
+  records.push_back(ServerRecord(play::kSceneEffects, menu));
   return TalkAnswer{"town: the sea guide's guild holds the sea headquarters, whose menu opens (79, 157/6, 125)",
-                    {ServerRecord(kOrgFounded, fixture::OrgFoundedBody(ownId, kSeaGuildId, "海龙帮")),
-                     ServerRecord(kPointsFamily, owners.Body()), ServerRecord(play::kSceneEffects, menu)},
-                    {},
-                    sea_zone_scene::kName};
+                    records, {}, sea_zone_scene::kName};
 }
 
 }  // namespace

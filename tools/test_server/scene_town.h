@@ -20,8 +20,8 @@
 // broker takes the player to the housing scene's village; the groom brings a horse dealer who
 // trades, and at his next talk plays the stable scene. Further east the logistics keeper keeps the
 // logistics scene's centre; the sea guide gives the own character's organisation the sea
-// headquarters and opens its menu, whose layout row takes the player into the sea zone's editor
-// and back. The woodcutter keeps his question.
+// headquarters (and the holy beast's feed at the first talk) and opens its menu, whose layout row
+// takes the player into the sea zone's editor and back. The woodcutter keeps his question.
 // The own character carries the items scene's bag with the shop scene's teas and carving knife,
 // the slot machine's ticket, a cart ticket, and the card album with its three cards.
 #pragma once
