@@ -77,6 +77,7 @@ void ConnectEconomyFeature() {
     const bool doubled = in.Byte() == 1;
     OpenQuizQuestion(number, doubled, in.Rest());
   });
+  ResourceZoneRouter().Register(68, [](Tqe_StageCtrl&, std::string_view body) { HandleExchangeResult(body, Role() != nullptr ? Role()->OwnId : 0); });
   ResourceZoneRouter().Register(69, [](Tqe_StageCtrl&, std::string_view body) { HandleBeadMessage(body); });
   TradeLinkSet().practiceOpen = [] {
     const TOds_DrillWugon* practice = DrillWindow();

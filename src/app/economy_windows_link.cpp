@@ -65,6 +65,7 @@ void ConnectMazeMapWindow() {
 
 void ConnectCrystalRefining() {
   ItemUsePortSet().openCrystalRefining = [] { Tmir_StoneMaker::Open(); };
+  EstateRouter().Register(kStoneMakingSubCode, [](Tqe_StageCtrl&, std::string_view) { Tmir_StoneMaker::StartStoneMaking(); });
   RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { Tmir_StoneMaker::CloseInstance(); }});
 }
 

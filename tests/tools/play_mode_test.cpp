@@ -580,7 +580,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"day-login", "sends the daily gift state at a fixed time; the window opens from command 8030's cell, which the command-menu test reaches"},
       {"pet-keeper", "answers the woodcutter's talk with the keeper's boarded-pet list in place of his question"},
       {"little-ghost", "gives the own character only the ghost item, its food and a disguise item, and basic poison at a fixed time"},
-      {"seazone", "opens the sea-zone layout editor at a fixed time, on a map the sample world has no way to"},
+      {"seazone", "opens the sea-zone layout editor at a fixed time, whatever the player does (the town's sea guide opens it from his menu)"},
       {"weather", "announces rain at a fixed time and puts the light-body item on the own character; the music and film windows open from the command menu's cells, which the command-menu test reaches"},
       // The town's game keeper starts these games in turn.
       {"odd_even", "answers the woodcutter's talk with odd or even in place of his question"},
@@ -804,6 +804,7 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {46, {46}, "the jewel merchant: no effect, the treasure box"},
                {46, {46, 430}, "the jewel merchant again: the zodiac guess"},
                {46, {46, 510}, "the jewel merchant a third time: the bounty"},
+               {48, {48, 500}, "the sea guide: the sea headquarters' menu"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
                {49, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;

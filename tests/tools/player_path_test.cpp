@@ -1760,3 +1760,117 @@ TEST(EndToEnd, APlayerFoundsAChampionTeamAtTheArenaClerksWithClicksAndTypedText)
 
 }  // namespace
 }  // namespace xv
+
+namespace xv {
+namespace {
+
+// Beyond the groom, by input alone in the play mode's own scenes: two more clicks on the road east
+// bring the logistics keeper into view (the origin (1076, 840)). His first talk lists the logistics
+// centre's goods, closed by its close button; his second the bank's goods to store: a click on the
+// tea's row, a typed quantity and OK store three teas (0x9E 0x29), which the server takes (188/47).
+TEST(EndToEnd, APlayerStoresTeasWithTheLogisticsKeeperWithClicksAndTypedText) {
+  constexpr int kOriginX = 1076;
+  constexpr std::pair<int, int> kKeeper{31 * 48 - 23 - kOriginX, 27 * 48 - 76 - chance_row::kOriginY};
+  // The goods list at (280, 85), 324 wide: its close button and first row; the question's OK.
+  constexpr std::pair<int, int> kListClose{280 + 324 - 15, 85 + 16}, kTeaRow{380, 183}, kYes{345, 298};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kEastEnd = 1440, kTalk = 1570, kTalkAgain = kTalk + 180,
+                kRow = kTalkAgain + 50, kRun = kRow + 160;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  for (const int frame : {kEast, kFurtherEast, kEastEnd}) ClickAt(s, frame, standing_row::kEastFromTheChanceRow);
+  ClickAt(s, kTalk, kKeeper);
+  ClickAt(s, kTalk + 70, kListClose);
+  ClickAt(s, kTalkAgain, kKeeper);
+  ClickAt(s, kRow, kTeaRow);
+  s << kRow + 30 << " text 3\n" << kRow + 35 << " key 13\n";
+  ClickAt(s, kRow + 60, kYes);
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+      << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 45 ", "town: the logistics keeper lists",
+                                              "event fired map 1000 event 45 ", "town: the logistics keeper lists",
+                                              "logistics: 3 of 10006 to store (0x9E 0x29)", "logistics: stored (188/47)"}),
+            "")
+      << session.Report();
+  const std::string atEnd = ReadAll(end);
+  EXPECT_NE(atEnd.find("note " + HexOf("已成功把指定的物品放入物流中心"_gbk)), std::string::npos) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// At the road's east end, by input alone in the play mode's own scenes: the sea guide makes the
+// own character the master of an organisation that holds the sea headquarters and opens its menu.
+// Its first row takes the player into the sea zone, where the layout editor opens: the small mine,
+// chosen in the building window, is placed with a click on the sea and confirmed (0xA6 1), and the
+// player is back beside the guide. His menu's fourth row opens the feeding reward: 10001 is
+// refused, 500 is set (0xA6 7). The third row asks for the holy beast (0xA6 4), whose window the
+// server's state opens; its feed button opens the feeding window, where a right press on the feed
+// the guide gave and a typed amount feed two units (0xA6 5).
+TEST(EndToEnd, APlayerLaysOutTheSeaHeadquartersThroughTheSeaGuideWithClicksAndTypedText) {
+  constexpr int kOriginX = 1076;
+  constexpr std::pair<int, int> kGuide{37 * 48 - 23 - kOriginX, 25 * 48 - 76 - chance_row::kOriginY};
+  // The menu at (280, 140): its first and fourth rows. In the editor (origin (6900, 3700)) the
+  // building window's small mine row, a point on the sea and the confirm button. Back in the
+  // town the view stops at the map's east edge: the origin (1120, 840).
+  constexpr std::pair<int, int> kFirstRow{375, 237}, kThirdRow{375, 277}, kFourthRow{375, 297}, kMineRow{600, 240},
+      kSea{300, 300}, kConfirm{570, 395};
+  // The beast window at (185, 105): its feed button; in the feeding window the fourth tab and its
+  // first cell; the amount question's OK.
+  constexpr std::pair<int, int> kFeedButton{185 + 335 + 43, 105 + 215 + 15}, kFeedTab{475, 159},
+      kFeedCell{318, 191}, kAmountOk{360, 367};
+  constexpr std::pair<int, int> kGuideBack{37 * 48 - 23 - 1120, 25 * 48 - 76 - chance_row::kOriginY};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kEastEnd = 1440, kTalk = 1570, kMenu = kTalk + 50,
+                kEditor = kMenu + 80, kBack = kEditor + 150, kReward = kBack + 100, kBeast = kReward + 80,
+                kBeastShown = kBeast + 110, kRun = kBeast + 280;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  for (const int frame : {kEast, kFurtherEast, kEastEnd}) ClickAt(s, frame, standing_row::kEastFromTheChanceRow);
+  ClickAt(s, kTalk, kGuide);
+  ClickAt(s, kMenu + 10, kFirstRow);
+  ClickAt(s, kEditor, kMineRow);
+  ClickAt(s, kEditor + 15, kSea);
+  ClickAt(s, kEditor + 40, kConfirm);
+  ClickAt(s, kBack, kGuideBack);
+  ClickAt(s, kBack + 50, kFourthRow);
+  s << kReward << " text 10001\n" << kReward + 5 << " key 13\n" << kReward + 40 << " text 500\n" << kReward + 45 << " key 13\n";
+  ClickAt(s, kBeast, kGuideBack);
+  ClickAt(s, kBeast + 50, kThirdRow);
+  ClickAt(s, kBeastShown + 20, kFeedButton);
+  ClickAt(s, kBeastShown + 40, kFeedTab);
+  s << kBeastShown + 55 << " move " << kFeedCell.first << ' ' << kFeedCell.second << '\n'
+    << kBeastShown + 60 << " rclick " << kFeedCell.first << ' ' << kFeedCell.second << '\n'
+    << kBeastShown + 90 << " text 2\n";
+  ClickAt(s, kBeastShown + 100, kAmountOk);
+  const auto menu = session.Work() / "menu.ppm", beast = session.Work() / "beast.ppm", end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun,
+                              std::to_string(kMenu) + ":" + menu.string() + "," + std::to_string(kBeastShown) + ":" +
+                                  beast.string(),
+                              std::to_string(kRun) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 48 ", "town: the sea guide's guild holds the sea headquarters",
+                                              "seazone: the layout asked for (0xA6 2)",
+                                              "town: the sea guide takes the player into the sea zone 9857",
+                                              "seazone: the layout editor opens", "seazone: layout of 1 objects: 60@",
+                                              "seazone: the layout succeeds", "town: back beside the sea guide",
+                                              "event fired map 1000 event 48 ", "seazone: a feeding reward of 500 (0xA6 7)",
+                                              "event fired map 1000 event 48 ", "seazone: the holy beast asked for (0xA6 4)",
+                                              "seazone: the holy beast's level and feed (194/4)",
+                                              "seazone: 2 of 59050 fed to the beast (0xA6 5)"}),
+            "")
+      << session.Report();
+  const std::string atEnd = ReadAll(end);
+  EXPECT_EQ(atEnd.rfind("map 1000\n", 0), 0u) << atEnd;
+  EXPECT_NE(atEnd.find("note " + HexOf("喂养单位值不可大于 1 万"_gbk)), std::string::npos) << atEnd;
+  EXPECT_EQ(ComparePicture(menu, "town_sea_base_menu.ppm"), "");
+  EXPECT_EQ(ComparePicture(beast, "town_holy_beast.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+}  // namespace
+}  // namespace xv

@@ -158,6 +158,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleEconomyWindowEffects(pack);
   AddSampleConfessionEffect(pack);
   AddSampleTokenEffect(pack);
+  AddSampleSeaBaseEffect(pack);
   AddSampleBountyEffect(pack);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,

@@ -90,4 +90,18 @@ void AddSampleTokenEffect(test::EventPackBuilder& pack) {
   AddServiceEffect(pack, kSampleTokenService, kSampleTokenEffect, "token keeper");
 }
 
+void AddSampleSeaBaseItems(std::vector<ItemData>& items) {
+  constexpr std::uint8_t kFourthListCategory = 34;
+  ItemData feed = test::PlainItem(kSampleBeastFeedItem, "示例圣兽饲料"_gbk);
+  feed.kind = kFourthListCategory;
+  feed.weight = 0;
+  items.push_back(feed);
+}
+
+void AddSampleSeaBaseEffect(test::EventPackBuilder& pack) {
+  if (pack.NextEffect() > kSampleSeaBaseEffect) throw std::logic_error("sample sea base effect misplaced");
+  while (pack.NextEffect() < kSampleSeaBaseEffect) pack.AddEffect(TVex_Effect{});
+  AddServiceEffect(pack, kSampleSeaBaseService, kSampleSeaBaseEffect, "sea base");
+}
+
 }  // namespace xv::sample

@@ -68,5 +68,13 @@ void AddSampleConfessionItems(std::vector<ItemData>& items);
 inline constexpr std::int32_t kSampleTokenService = 227;
 inline constexpr std::int32_t kSampleTokenEffect = 441;
 void AddSampleTokenEffect(test::EventPackBuilder& pack);
+// The sea headquarters' menu (kind 19, service 132), after the token keeper's (the gap left
+// empty); the town's sea guide is granted it.
+inline constexpr std::int32_t kSampleSeaBaseService = 132;
+inline constexpr std::int32_t kSampleSeaBaseEffect = 500;
+void AddSampleSeaBaseEffect(test::EventPackBuilder& pack);
+// The holy beast's feed (category 34: the fourth item list), which the sea guide gives.
+inline constexpr std::uint16_t kSampleBeastFeedItem = 59050;
+void AddSampleSeaBaseItems(std::vector<ItemData>& items);
 
 }  // namespace xv::sample

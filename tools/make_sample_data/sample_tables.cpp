@@ -180,6 +180,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSamplePracticeItems(items3);
   AddSampleFestiveItems(items3);
   AddSampleConfessionItems(items3);
+  AddSampleSeaBaseItems(items3);
   AddSampleEconomyWindowItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;

@@ -780,6 +780,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   if (SceneChosen(sea_zone_scene::kName)) {
     if (auto answer = sea_zone_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
+      if (SceneChosen(town_scene::kName)) answer->steps = town_scene::SeaGuideWays(m.body, std::move(answer->steps));
       PlayFromNow(connection, answer->steps);
       return {};
     }

@@ -10,7 +10,9 @@ namespace fort = fixture::fort_body;
 using fixture::BodyWriter;
 
 constexpr std::uint8_t kHeadquartersMessage = 194, kHeadquartersRequest = 0xA6;
-constexpr std::uint8_t kLayout = 1, kUnchanged = 3;
+constexpr std::uint8_t kLayout = 1, kLayoutAsked = 2, kUnchanged = 3, kBeastAsked = 4, kFed = 5, kFeedingReward = 7;
+constexpr std::uint8_t kBeastState = 4, kBeastLevel = 1;
+constexpr std::uint32_t kBeastValue = 750;
 constexpr std::size_t kRecordBytes = 9, kStockBytes = 7;
 
 Bytes Sub(std::uint8_t sub, const Bytes& body) { return Bytes(1, static_cast<char>(sub)) + body; }
@@ -39,6 +41,29 @@ std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
   Answer a;
   if (sub == kUnchanged) {
     a.note = "seazone: the edit ended unchanged";
+    return a;
+  }
+  if (sub == kFeedingReward && rest.size() == 4) {
+    a.note = "seazone: a feeding reward of " + std::to_string(Word(rest, 0) | static_cast<std::uint32_t>(Word(rest, 2)) << 16) +
+             " (0xA6 7)";
+    return a;
+  }
+  if (sub == kBeastAsked) {
+    a.note = "seazone: the holy beast asked for (0xA6 4)";
+    a.steps.push_back({0, kHeadquartersMessage, Sub(kBeastState, BodyWriter().U8(kBeastLevel).U32(kBeastValue).U32(0).Body()),
+                       "seazone: the holy beast's level and feed (194/4)"});
+    return a;
+  }
+  if (sub == kFed && rest.size() == 4) {
+    a.note = "seazone: " + std::to_string(Word(rest, 2)) + " of " + std::to_string(Word(rest, 0)) + " fed to the beast (0xA6 5)";
+    return a;
+  }
+  if (sub == kLayoutAsked) {
+    a.note = "seazone: the layout asked for (0xA6 2)";
+    for (SceneStep step : Scene().steps) {
+      step.afterMs -= kOpenMs;
+      a.steps.push_back(std::move(step));
+    }
     return a;
   }
   if (sub != kLayout || rest.size() < 2) return std::nullopt;

@@ -3,7 +3,9 @@
 // does after the headquarters NPC's first row. The layout the player confirms (0xA6 1) is
 // reported with its objects and stock and answered with success (194/3 with 4) and the new list,
 // a water gate at the first gate point among them (194/1); an edit ended unchanged (0xA6 3) is
-// reported too.
+// reported too. The headquarters menu's layout row (0xA6 2) is answered as the scene opens, its
+// feeding row (0xA6 4) with the holy beast at level 1 and half its feed (194/4); a feeding
+// (0xA6 5) and a feeding reward set (0xA6 7) are reported.
 #pragma once
 
 #include <cstdint>

@@ -3,9 +3,12 @@
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/character_records.h"
 #include "fixture_writers/contest_bodies.h"
+#include "fixture_writers/org_bodies.h"
 #include "make_sample_data/sample_economy_windows.h"
 #include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_fort.h"
 #include "make_sample_data/sample_maps.h"
+#include "make_sample_data/sample_npc_services.h"
 #include "make_sample_data/sample_town.h"
 #include "test_server/play_mode.h"
 #include "test_server/scene_bank.h"
@@ -26,6 +29,7 @@
 #include "test_server/scene_festive.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_housing.h"
+#include "test_server/scene_logistics.h"
 #include "test_server/scene_lottery.h"
 #include "test_server/scene_mentor.h"
 #include "test_server/scene_mover_games.h"
@@ -35,6 +39,7 @@
 #include "test_server/scene_point_items.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_rebirth.h"
+#include "test_server/scene_sea_zone.h"
 #include "test_server/scene_sect.h"
 #include "test_server/scene_self_made_arts.h"
 #include "test_server/scene_shark.h"
@@ -50,6 +55,10 @@ namespace xv::test_server::town_scene {
 namespace {
 
 constexpr int kTownCell = 48;  // the tile map's cells in pixels
+
+// The sea guide's organisation, and where in the sea zone he sets the player down.
+constexpr std::uint16_t kSeaGuildId = 9;
+constexpr std::uint16_t kSeaZoneLandingX = 1200, kSeaZoneLandingY = 900;
 
 // The services' scenes answer the woodcutter's event: their grant is given again under the
 // town NPC's own event, so that the client runs it for the NPC that was talked to.
@@ -348,7 +357,68 @@ std::optional<TalkAnswer> ArenaClerkTalk(std::uint16_t event, std::uint32_t ownI
                     champion_scene::kName};
 }
 
+// East of the groom: the logistics keeper keeps the logistics scene's centre (its lists in turn,
+// the token keeper's service at his third talk, its requests answered from then on). The sea
+// guide makes the own character the leader of an organisation that holds the sea headquarters and
+// opens the headquarters' menu; its layout row is the seazone scene's, into the sea zone and back.
+std::optional<TalkAnswer> EastEndTalk(std::uint16_t event, std::uint32_t ownId) {
+  const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
+  if (event == sample::kSampleQuartermasterEvent)
+    return TalkAnswer{"town: the logistics keeper lists the centre's or the bank's goods (188/46, 188/48)",
+                      UnderEvent(logistics_scene::TalkAnswer(sample::kSampleMapId, woodcutter), event), {},
+                      logistics_scene::kName};
+  if (event != sample::kSampleSeaGuideEvent) return std::nullopt;
+  constexpr std::uint8_t kOrgFounded = 79, kPointsFamily = 157, kHeadquartersOwners = 6, kSeaBasePlace = 9;
+  fixture::BodyWriter owners;
+  owners.U8(kHeadquartersOwners).U8(kSeaBasePlace);
+  for (std::uint8_t place = 1; place < kSeaBasePlace; ++place) owners.U16(0);
+  owners.U16(kSeaGuildId);
+  const Bytes menu = fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(sample::kSampleSeaBaseEffect)).Body();
+  std::vector<Bytes> records{ServerRecord(kOrgFounded, fixture::OrgFoundedBody(ownId, kSeaGuildId, "海龙帮")),
+                             ServerRecord(kPointsFamily, owners.Body())};
+  // The holy beast's feed comes with the first talk: three units into the fourth item list.
+  static int talks = 0;
+  if (talks++ == 0) {
+    constexpr std::uint8_t kItemList = 36, kFeedUnits = 3;
+    constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
+    fixture::BodyWriter feed;
+    for (std::uint8_t unit = 0; unit < kFeedUnits; ++unit) feed.U16(sample::kSampleBeastFeedItem).U16(1).U8(0);
+    records.push_back(ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + feed.Body()));
+  }
+  records.push_back(ServerRecord(play::kSceneEffects, menu));
+  return TalkAnswer{"town: the sea guide's guild holds the sea headquarters, whose menu opens (79, 157/6, 125)",
+                    records, {}, sea_zone_scene::kName};
+}
+
 }  // namespace
+
+std::vector<SceneStep> SeaGuideWays(std::string_view request, std::vector<SceneStep> answer) {
+  constexpr std::uint8_t kLayout = 1, kLayoutAsked = 2, kUnchanged = 3, kEast = 4;
+  constexpr int kReadyMs = 50, kAfterTheWayMs = 100;
+  if (request.empty()) return answer;
+  const auto sub = static_cast<std::uint8_t>(request[0]);
+  const auto way = [](std::uint16_t map, std::uint16_t x, std::uint16_t y, int at, const std::string& what) {
+    return std::vector<SceneStep>{
+        {at, play::kOwnMapChange, fixture::BodyWriter().U16(map).U16(x).U16(y).U8(kEast).Body(), what},
+        {at + kReadyMs, play::kSceneReady, {}, "town: scene ready"}};
+  };
+  if (sub == kLayoutAsked) {
+    // The sea zone is loaded before its editor opens over it.
+    std::vector<SceneStep> steps = way(sample::kSampleSeaZoneMap, kSeaZoneLandingX, kSeaZoneLandingY, 0,
+                                       "town: the sea guide takes the player into the sea zone 9857");
+    for (SceneStep& step : answer) step.afterMs += kAfterTheWayMs;
+    steps.insert(steps.end(), answer.begin(), answer.end());
+    return steps;
+  }
+  if (sub != kLayout && sub != kUnchanged) return answer;
+  const int last = answer.empty() ? 0 : answer.back().afterMs;
+  const std::vector<SceneStep> back =
+      way(sample::kSampleMapId, static_cast<std::uint16_t>(sample::kSampleSeaGuide.cellX * kTownCell + kTownCell / 2),
+          static_cast<std::uint16_t>((sample::kSampleSeaGuide.cellY + 1) * kTownCell), last + kAfterTheWayMs,
+          "town: back beside the sea guide");
+  answer.insert(answer.end(), back.begin(), back.end());
+  return answer;
+}
 
 ServerScene Scene() { return {std::string(kName), {}}; }
 
@@ -409,6 +479,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> granny = LanternGrannyTalk(event)) return granny;
   if (std::optional<TalkAnswer> jewels = JewelMerchantTalk(map, event)) return jewels;
   if (std::optional<TalkAnswer> clerk = ArenaClerkTalk(event, ownId)) return clerk;
+  if (std::optional<TalkAnswer> eastEnd = EastEndTalk(event, ownId)) return eastEnd;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);

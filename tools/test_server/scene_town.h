@@ -18,7 +18,10 @@
 // player to the lake, whose bandit a click of the attack command fights (the fight scene's battle);
 // the monsters' attacks and giving up are answered as the companions scene answers them. The land
 // broker takes the player to the housing scene's village; the groom brings a horse dealer who
-// trades, and at his next talk plays the stable scene. The woodcutter keeps his question.
+// trades, and at his next talk plays the stable scene. Further east the logistics keeper keeps the
+// logistics scene's centre; the sea guide gives the own character's organisation the sea
+// headquarters (and the holy beast's feed at the first talk) and opens its menu, whose layout row
+// takes the player into the sea zone's editor and back. The woodcutter keeps his question.
 // The own character carries the items scene's bag with the shop scene's teas and carving knife,
 // the slot machine's ticket, a cart ticket, and the card album with its three cards.
 #pragma once
@@ -56,6 +59,10 @@ struct TalkAnswer {
 // The answer to a town NPC's talk (map, event) of the own character `ownId`; none for other
 // events.
 std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint32_t ownId);
+// The sea guide's ways around the seazone scene's answer to a headquarters request (0xA6, its
+// body from the sub-code): into the sea zone before the layout editor opens, back beside the
+// guide once the layout is confirmed or left unchanged.
+std::vector<SceneStep> SeaGuideWays(std::string_view request, std::vector<SceneStep> answer);
 // The game clock a talk sets the session's clock to (sent at once, 51, and carried on by the
 // later game dates); none when the talk leaves the clock alone.
 std::optional<std::uint32_t> TalkClock(std::uint16_t map, std::uint16_t event);

@@ -553,11 +553,66 @@ int PrizeGroupOfNpc(std::uint16_t map, std::uint16_t npcId, std::uint16_t npcNum
   return (figure - 41379) % 3 + 1;
 }
 
-std::unique_ptr<Tqe_Form>& CodeExchangeWindow() {
-  static std::unique_ptr<Tqe_Form> window;
+std::unique_ptr<TOrb_CodeEntryForm>& CodeExchangeWindow() {
+  static std::unique_ptr<TOrb_CodeEntryForm> window;
   return window;
 }
 
-void CloseCodeExchangeWindow() { Retire(std::move(CodeExchangeWindow())); }
+void CloseCodeExchangeWindow() { Retire(std::unique_ptr<Tqe_Form>(CodeExchangeWindow().release())); }
+
+CodeExchangeCounters& CodeExchange() {
+  static CodeExchangeCounters counters;
+  return counters;
+}
+
+void HandleExchangeResult(std::string_view body, std::uint32_t ownId) {
+  enum : std::uint8_t { kCounters = 1, kExchanged = 2, kCoins = 3 };
+  enum : std::uint8_t { kFailed = 0, kDone = 1, kWrongCode = 2 };
+  constexpr std::size_t kBeforeCoins = 6;
+  BodyCursor in(body);
+  const std::uint8_t operation = in.Byte();
+  if (in.DWord() != ownId) return;
+  CodeExchangeCounters& counters = CodeExchange();
+  const auto entryShown = [] { return CodeExchangeWindow() != nullptr && CodeExchangeWindow()->Visible; };
+  switch (operation) {
+    case kCounters: {
+      const std::uint32_t first = in.DWord(), second = in.DWord();
+      if (counters.Shown) {
+        counters.First = first;
+        counters.Second = second;
+      }
+      return;
+    }
+    case kCoins: {
+      in.Bytes(kBeforeCoins);
+      CoreNote(Bytes("获得酷币"_gbk) + std::to_string(in.DWord()));
+      return;
+    }
+    case kExchanged: {
+      in.DWord();
+      in.Word();
+      in.Bytes(in.Byte());
+      const std::uint32_t first = in.DWord(), second = in.DWord();
+      const std::uint8_t result = in.Byte();
+      if (counters.Shown) {
+        counters.First = first;
+        counters.Second = second;
+        counters.Third = 0;
+      }
+      if (result == kDone) {
+        if (entryShown()) CloseCodeExchangeWindow();
+        CoreNote("兑换成功！"_gbk);
+      } else if (result == kWrongCode) {
+        CoreNote(" 验证码错误！ 请至挖宝馆手机WAP网页进行确认。"_gbk);
+        if (entryShown() && ++CodeExchangeWindow()->WrongTries >= CodeExchangeWindow()->TryLimit) CloseCodeExchangeWindow();
+      } else if (result == kFailed) {
+        if (entryShown()) CloseCodeExchangeWindow();
+        CoreNote("兑换失败！"_gbk);
+      }
+      return;
+    }
+    default: return;
+  }
+}
 
 }  // namespace xv

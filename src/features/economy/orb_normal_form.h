@@ -119,8 +119,25 @@ void HandleBeadMessage(std::string_view body);
 // whose figure lies in 41379..41390; 0 for any other NPC, figure or map.
 int PrizeGroupOfNpc(std::uint16_t map, std::uint16_t npcId, std::uint16_t npcNumber, std::int32_t figure);
 
-// The code exchange's entry window, held by whichever window owns it; closing frees it.
-std::unique_ptr<Tqe_Form>& CodeExchangeWindow();
+// The code exchange's entry window, held by whichever window owns it; closing frees it. It
+// counts the wrong codes up to its limit.
+class TOrb_CodeEntryForm : public Tqe_Form {
+ public:
+  std::int32_t WrongTries = 0, TryLimit = 0;
+};
+std::unique_ptr<TOrb_CodeEntryForm>& CodeExchangeWindow();
 void CloseCodeExchangeWindow();
+// The exchange window's two counters and third value, written by the exchange results while it
+// is shown.
+struct CodeExchangeCounters {
+  bool Shown = false;
+  std::uint32_t First = 0, Second = 0;
+  std::int32_t Third = 0;
+};
+CodeExchangeCounters& CodeExchange();
+// 189/68 for the own character `ownId` (another player's is ignored): operation 1 the counters,
+// 2 an exchange's result (the counters, the entry window closed or its wrong try counted, the
+// notice), 3 the coins gained.
+void HandleExchangeResult(std::string_view body, std::uint32_t ownId);
 
 }  // namespace xv

@@ -14,6 +14,7 @@
 #include "ui/picture_button.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/tb_choose_form.h"
 #include "ui/vex_list_boxes.h"
 #include "world/scene/qe_scene.h"
 #include "world/view/qe_map_ctrl.h"
@@ -352,6 +353,8 @@ void TVex_KDraw::EditorTick() {
         HallPaletteSet().Tool = HallTool::Place;
       }
       break;
+    case HallTool::SaveRecord:
+    case HallTool::LoadRecord: break;
   }
   FreshPress = false;
 }
@@ -391,7 +394,10 @@ void StartHallBuilding(const std::vector<std::pair<int, int>>& materials) {
   TVex_KDraw* hall = HallMap();
   if (ZoneWorkSlot() == nullptr) {
     ZoneWorkSlot() = std::make_unique<TVex_ZoneWorkForm>();
-    if (IsSiegeHallMap(HallSceneMap())) ZoneWorkSlot()->HidePageButtons();
+    if (IsSiegeHallMap(HallSceneMap())) {
+      ZoneWorkSlot()->HidePageButtons();
+      ZoneWorkSlot()->UseRecordButtons();
+    }
     if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(ZoneWorkSlot().get());
   }
   for (const auto& [part, count] : materials) SetMaterialCount(part, count);
@@ -468,6 +474,8 @@ TVex_ZoneWorkForm::TVex_ZoneWorkForm() {
   List->Pager.pickListPart = [](std::int32_t index) { SelectEntry(index); };
   const auto tool = [](HallTool t) {
     return [t] {
+      // The delete tool waits for the saved-layout dialog's answer.
+      if (t == HallTool::Delete && TB_ChooseForm::Shared() != nullptr) return;
       HallPaletteSet().Tool = t;
       if (TVex_KDraw* hall = HallMap()) hall->Editing = true;
     };
@@ -492,12 +500,16 @@ TVex_ZoneWorkForm::TVex_ZoneWorkForm() {
       {62, 220, 57, 20, LetteredPicture("Mir005"), tool(HallTool::PickUp)},
       {5, 240, 130, 20, LetteredPicture("Mir006"),
        [] {
+         if (TB_ChooseForm::Shared() != nullptr) return;
          if (TVex_KDraw* hall = HallMap()) {
            hall->RebuildEditBlockMap();
            hall->BlockOverlay = !hall->BlockOverlay;
          }
        }},
-      {123, 0, 17, 17, MenuPicture("cls002"), [] { CancelHallLayout(); }},
+      {123, 0, 17, 17, MenuPicture("cls002"),
+       [] {
+         if (TB_ChooseForm::Shared() == nullptr) CancelHallLayout();
+       }},
   };
   for (std::size_t i = 0; i < Buttons.size(); ++i) {
     const ButtonRow& row = rows[i];

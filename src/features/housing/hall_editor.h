@@ -28,7 +28,8 @@ struct HallPaletteEntry {
 enum class HallPaletteKind : std::uint8_t { None, A, B, C };
 
 // The tools of the tool window.
-enum class HallTool : std::uint8_t { Place = 0, Delete = 1, PickUp = 2, Carry = 3 };
+// The record tools stand while the saved-layout dialog is open.
+enum class HallTool : std::uint8_t { Place = 0, Delete = 1, PickUp = 2, Carry = 3, SaveRecord = 4, LoadRecord = 5 };
 
 // The three palettes and the tool; kept for the program's life (material counts come from the
 // server when building starts).
@@ -81,12 +82,35 @@ class TVex_ZoneWorkForm : public Tqe_Form {
   void RefreshList();
   // The page buttons are hidden on the siege halls.
   void HidePageButtons();
+  // On the siege halls undo and move give way to saving and loading a layout record.
+  void UseRecordButtons();
+
+  // The shared choice dialog over the hall's five reachable records: save names the chosen one
+  // and stores the working layout in it; load previews its materials and puts it in place. Both
+  // submit the layout. Nothing while the dialog is already open.
+  void SaveRecordClick();
+  void LoadRecordClick();
+  // The record chosen in the dialog (0..9).
+  void RecordSelected(int record);
+  // The dialog's answer.
+  void RecordChosen(bool ok, int record);
+  // The active palette's rows with the load preview's counts.
+  void RefreshCheckList();
 
   std::int32_t Page = 0;
   TVex_ListBox5* List = nullptr;
   std::array<Tqe_Button*, 8> Buttons{};
   // The siege halls' saved layouts, read whole at every creation.
   HallLayoutRecords Layouts;
+  std::int32_t SelectedRecord = -1;
+  // The load preview: per palette entry (A, C, B) the material left once the record stands.
+  std::vector<std::int32_t> ScratchA, ScratchC, ScratchB;
+
+ private:
+  void OpenRecordChoice(HallTool tool, std::string_view title, std::uint8_t kind);
+  void ApplySave();
+  void ApplyLoad();
+  int Hall() const;
 };
 
 TVex_ZoneWorkForm* ZoneWorkForm();

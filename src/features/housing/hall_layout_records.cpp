@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "client/prl_files.h"
+#include "core/gb_big5.h"
 #include "core/gbk_text.h"
 #include "core/xv_log.h"
+#include "resources/script_setting.h"
 
 namespace xv {
 namespace {
@@ -16,7 +18,8 @@ std::size_t SlotOf(int hall, int record) { return static_cast<std::size_t>(hall 
 }  // namespace
 
 void HallLayoutRecords::FillDefaults() {
-  std::fill(Names.begin(), Names.end(), Bytes("清除总坛布置"_gbk));
+  // Stored names are in the traditional script; the clearing one is kept as one saved would be.
+  std::fill(Names.begin(), Names.end(), GbToBig5("清除总坛布置"_gbk, IsSimplifiedMode(false)));
   std::fill(Entries.begin(), Entries.end(), HallLayoutEntry{});
 }
 

@@ -25,7 +25,7 @@ class HallLayoutRecords {
   static constexpr std::string_view kPath = "prlfile\\Altar.dat";
 
   HallLayoutRecords() { FillDefaults(); }
-  // Every entry empty and every name "清除总坛布置".
+  // Every entry empty and every name "清除总坛布置" (as the script in force stores it).
   void FillDefaults();
   // The file's bytes; anything but the exact length keeps the defaults (false), and the file is
   // not written again until a record is saved.

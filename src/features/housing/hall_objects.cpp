@@ -312,6 +312,20 @@ int TVex_KBuildingNPC::PlaceEditPart(int part, int x, int y) {
   return drawer_->PlaceIntoEditor(x, y);
 }
 
+void TVex_KBuildingNPC::ClearEditTable() {
+  edit_ = {};
+  editCount_ = 0;
+}
+
+void TVex_KBuildingNPC::SetEditRecord(int index, std::uint16_t part, std::uint16_t x, std::uint16_t y) {
+  Record& r = edit_.at(static_cast<std::size_t>(index));
+  if (r.Part == 0 && part != 0) ++editCount_;
+  r = {};
+  r.Part = part;
+  r.X = x;
+  r.Y = y;
+}
+
 void TVex_KBuildingNPC::SaveEditCopy() {
   saved_ = edit_;
   savedCount_ = editCount_;

@@ -95,6 +95,10 @@ class TVex_KBuildingNPC {
   void LoadFloorIntoEditor();
   // The part made current, then placed into the working table at the cell.
   int PlaceEditPart(int part, int x, int y);
+  // A saved layout into the working table: emptied, then record `index` (0..1499) set to the
+  // part at the cell with every other field 0.
+  void ClearEditTable();
+  void SetEditRecord(int index, std::uint16_t part, std::uint16_t x, std::uint16_t y);
   // The working table and its count into the saved copy; exchanged with it (undo).
   void SaveEditCopy();
   void SwapWithSaved();

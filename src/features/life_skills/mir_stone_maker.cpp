@@ -164,8 +164,16 @@ void Tmir_StoneMaker::RefineClick() {
   }
   if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr) stage->MsgSender()->SendHomeCmd77();
   RefineButton->SetVisible(false);
-  LastFrameTick = StartTick = FrameClock;
   FireFrame = SmokeFrame = 0;
+  StartRun();
+}
+
+void Tmir_StoneMaker::StartStoneMaking() {
+  if (Tmir_StoneMaker* window = StoneMaker()) window->StartRun();
+}
+
+void Tmir_StoneMaker::StartRun() {
+  LastFrameTick = StartTick = FrameClock;
   if (Tqe_Cursor* cursor = GameCursor()) {
     cursor->LoadCursorFile(kRefiningCursor, kRefiningCursorFile);
     cursor->SetKind(kRefiningCursor);

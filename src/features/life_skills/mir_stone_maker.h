@@ -15,6 +15,9 @@ namespace xv {
 class TOds_Grid;
 class Tqe_Button;
 
+// The server's word that the refining has begun (message 188's sub-code).
+inline constexpr std::uint8_t kStoneMakingSubCode = 94;
+
 class Tmir_StoneMaker : public Tqe_Form {
  public:
   static constexpr std::uint32_t kRefineMs = 5000, kFrameMs = 60;
@@ -29,6 +32,9 @@ class Tmir_StoneMaker : public Tqe_Form {
   static void CloseInstance();
   // Whether slot 1..3 takes the item.
   static bool SlotAccepts(std::size_t slot, std::uint16_t itemId);
+  // The server starts the run: both ticks from now and the refining cursor; nothing without the
+  // window.
+  static void StartStoneMaking();
 
   void Paint() override;
   void PaintAndHitTest(PaintHandler& handler) override;
@@ -52,6 +58,7 @@ class Tmir_StoneMaker : public Tqe_Form {
   Tqe_Mem8bit FireSheet, SmokeSheet;
 
  private:
+  void StartRun();
   void DrawFrames() const;
 };
 

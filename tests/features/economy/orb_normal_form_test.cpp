@@ -265,11 +265,67 @@ TEST_F(OrbNormalFormTest, TheTextPanelAndTheCodeExchangeWindow) {
   EXPECT_EQ(OrbNormalForm(), nullptr);
   EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
 
-  CodeExchangeWindow() = std::make_unique<Tqe_Form>();
+  CodeExchangeWindow() = std::make_unique<TOrb_CodeEntryForm>();
   MenuHandler()->AddWindow(CodeExchangeWindow().get());
   CloseCodeExchangeWindow();
   EXPECT_EQ(CodeExchangeWindow(), nullptr);
   CloseCodeExchangeWindow();
+}
+
+// 189/68 for the own character: the counters only while the exchange window shows, the coins'
+// notice, and an exchange's result closing the entry window or counting a wrong code up to its
+// limit; another player's results and a cut body change nothing.
+TEST_F(OrbNormalFormTest, TheCodeExchangeResults) {
+  constexpr std::uint32_t kOwn = 10001;
+  using fixture::BodyWriter;
+  const auto exchanged = [](std::uint32_t who, std::uint8_t result) {
+    return BodyWriter().U8(2).U32(who).U32(7).U16(8).U8(3).Raw("abc").U32(500).U32(600).U8(result).Body();
+  };
+  const auto openEntry = [](std::int32_t limit) {
+    CodeExchangeWindow() = std::make_unique<TOrb_CodeEntryForm>();
+    CodeExchangeWindow()->TryLimit = limit;
+    CodeExchangeWindow()->SetVisible(true);
+    MenuHandler()->AddWindow(CodeExchangeWindow().get());
+  };
+  CodeExchange() = {};
+  HandleExchangeResult(BodyWriter().U8(1).U32(kOwn).U32(11).U32(12).Body(), kOwn);
+  EXPECT_EQ(CodeExchange().First, 0u);
+  CodeExchange().Shown = true;
+  CodeExchange().Third = 9;
+  HandleExchangeResult(BodyWriter().U8(1).U32(kOwn).U32(11).U32(12).Body(), kOwn);
+  EXPECT_EQ(CodeExchange().Second, 12u);
+  HandleExchangeResult(BodyWriter().U8(3).U32(kOwn).U32(0).U16(0).U32(250).Body(), kOwn);
+  EXPECT_EQ(Notes().back(), "获得酷币250");
+
+  struct Case {
+    std::uint8_t result;
+    std::int32_t limit;
+    bool entryLeft;
+    const char* note;
+  };
+  const Case cases[] = {{1, 3, false, "兑换成功！"},
+                        {0, 3, false, "兑换失败！"},
+                        {2, 2, true, " 验证码错误！ 请至挖宝馆手机WAP网页进行确认。"},
+                        {2, 1, false, " 验证码错误！ 请至挖宝馆手机WAP网页进行确认。"},
+                        {5, 3, true, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.result) + " " + std::to_string(c.limit));
+    openEntry(c.limit);
+    services.Notes.clear();
+    HandleExchangeResult(exchanged(kOwn, c.result), kOwn);
+    EXPECT_EQ(CodeExchangeWindow() != nullptr, c.entryLeft);
+    EXPECT_EQ(Notes(), c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{});
+    EXPECT_EQ(CodeExchange().First, 500u);
+    EXPECT_EQ(CodeExchange().Third, 0);
+    CloseCodeExchangeWindow();
+  }
+  openEntry(1);
+  services.Notes.clear();
+  HandleExchangeResult(exchanged(kOwn + 1, 2), kOwn);
+  EXPECT_THROW(HandleExchangeResult(exchanged(kOwn, 2).substr(0, 20), kOwn), RangeError);
+  EXPECT_NE(CodeExchangeWindow(), nullptr);
+  EXPECT_TRUE(Notes().empty());
+  CodeExchange() = {};
 }
 
 // 189/69: the core record whole and in parts (the derived byte only while the window shows), the

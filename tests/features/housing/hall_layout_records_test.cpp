@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/prl_files.h"
+#include "core/gb_big5.h"
 #include "core/gbk_text.h"
 #include "features/housing/hall_layout_records.h"
 #include "platform/game_path.h"
@@ -15,6 +16,9 @@ namespace xv::test {
 namespace {
 
 using namespace xv::literals;
+
+// The clearing name as the simplified script stores it: in the traditional one.
+Bytes ClearingName() { return GbToBig5("清除总坛布置"_gbk, true); }
 
 class HallLayoutRecordsTest : public ::testing::Test {
  protected:
@@ -28,7 +32,7 @@ TEST_F(HallLayoutRecordsTest, MissingFileGivesTheClearingRecords) {
   HallLayoutRecords records;
   EXPECT_FALSE(records.Load());
   for (const auto& [hall, record] : {std::pair{0, 0}, std::pair{8, 9}}) {
-    EXPECT_EQ(records.Name(hall, record), Bytes("清除总坛布置"_gbk));
+    EXPECT_EQ(records.Name(hall, record), ClearingName());
     for (const HallLayoutEntry& e : records.Record(hall, record)) EXPECT_EQ(e.Part, 0);
   }
   EXPECT_TRUE(records.Name(9, 0).empty());
@@ -51,7 +55,7 @@ TEST_F(HallLayoutRecordsTest, SavedRecordIsReadBackAtItsPlace) {
   EXPECT_EQ(read.Name(2, 4), Bytes(std::string(32, 'n')));
   EXPECT_EQ(read.Record(2, 4)[0], (HallLayoutEntry{72, 30, 12}));
   EXPECT_EQ(read.Record(2, 4)[1499], (HallLayoutEntry{1, 2, 3}));
-  EXPECT_EQ(read.Name(0, 0), Bytes("清除总坛布置"_gbk));
+  EXPECT_EQ(read.Name(0, 0), ClearingName());
 }
 
 TEST_F(HallLayoutRecordsTest, WrongLengthKeepsTheDefaultsAndTheFile) {
@@ -60,7 +64,7 @@ TEST_F(HallLayoutRecordsTest, WrongLengthKeepsTheDefaultsAndTheFile) {
     dir.Write("prlfile/Altar.dat", std::string(size, '\x07'));
     HallLayoutRecords records;
     EXPECT_FALSE(records.Load());
-    EXPECT_EQ(records.Name(1, 1), Bytes("清除总坛布置"_gbk));
+    EXPECT_EQ(records.Name(1, 1), ClearingName());
     EXPECT_EQ(records.Record(1, 1)[0].Part, 0);
     EXPECT_EQ(dir.Read("prlfile/Altar.dat").size(), size);
   }

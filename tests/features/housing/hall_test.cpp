@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "client/prl_files.h"
 #include "core/errors.h"
+#include "core/gb_big5.h"
+#include "core/gbk_text.h"
 #include "core/single_instance.h"
 #include "features/housing/hall_editor.h"
 #include "features/housing/hall_messages.h"
@@ -17,8 +20,16 @@
 #include "housing_fixture.h"
 #include "messages/family_common.h"
 #include "messages/org_hall_message.h"
+#include "platform/game_path.h"
+#include "support/common/temp_dir.h"
 #include "ui/game_clock.h"
 #include "ui/qe_button.h"
+#include "ui/qe_editor.h"
+#include "ui/qe_label.h"
+#include "ui/tb_choose_form.h"
+#include "ui/tb_combo_box.h"
+#include "ui/tb_select_form.h"
+#include "ui/vex_list_boxes.h"
 #include "ui/window_registry.h"
 
 namespace xv::test {
@@ -222,6 +233,88 @@ TEST_F(HallTest, LimitsRotationAndTheFullWorkingTable) {
   EXPECT_EQ(Store().AddEditObject(1, 2, 2, 1, 1, 1), -1);
   EXPECT_EQ(Notes().back(), "布置物不能超过1400个物品");
   EXPECT_EQ(Store().EditCount(), 1400);
+}
+
+// On a siege hall undo and move become save and load of the layout records in "prlfile\Altar.dat".
+// Without the file every record is the clearing one, and loading it submits an empty layout; a
+// saved record keeps only what is submitted, under its name in the traditional script; loading it
+// needs the material it takes beyond what stands, else "原料不够" and nothing changes.
+TEST_F(HallTest, TheSiegeHallsSaveAndLoadLayoutRecords) {
+  using namespace xv::literals;
+  TempDir dir;
+  platform::GameFiles files(dir.path());
+  SetPrlRootForTests(&files);
+  StandIn(9606);
+  static constexpr int kTower = 100, kTowerRow = 2;  // palette B's arrow tower and its list row
+  const auto build = [this](int towers) {
+    StartHallBuilding({{kTower, towers}});
+    Store().ClearEditTable();
+    EXPECT_NE(ZoneWorkForm(), nullptr);
+    return ZoneWorkForm();
+  };
+  const auto dialog = [] { return TB_ChooseForm::Shared(); };
+  const auto submitted = [this] {
+    const std::vector<std::string> sent = Sent();
+    Ctrl().Commute().ClearSendQueues();
+    return sent.empty() ? std::string() : sent.back();
+  };
+
+  TVex_ZoneWorkForm* work = build(0);
+  Store().AddEditObject(1, 30, 40, 1, 1, 1);
+  work->Buttons[5]->OnClick();
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialog()->TitleLabel->Caption, Bytes("《读取总坛布置:破军城》"_gbk));
+  EXPECT_EQ(dialog()->NoteLabel->Caption, Bytes("清除总坛布置"_gbk));
+  EXPECT_EQ(dialog()->NoteLabel->Left, 127 - 4 * 12);
+  work->Buttons[4]->OnClick();  // the delete tool waits for the answer
+  EXPECT_EQ(HallPaletteSet().Tool, HallTool::LoadRecord);
+  dialog()->Confirm();
+  EXPECT_EQ(Store().EditCount(), 0);
+  EXPECT_EQ(submitted(), "93058625");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "prlfile"));
+
+  // Saved: the towers, not the guardian 93, the banner 42 or the rug 110.
+  work = build(2);
+  for (const auto& [part, column] : {std::pair{kTower, 50}, std::pair{93, 60}, std::pair{42, 70}, std::pair{110, 80},
+                                     std::pair{kTower, 90}})
+    Store().AddEditObject(part, static_cast<std::uint16_t>(column), 100, 1, 1, 1);
+  work->Buttons[3]->OnClick();
+  EXPECT_EQ(dialog()->TitleLabel->Caption, Bytes("《储存总坛布置:破军城》"_gbk));
+  dialog()->Combo->List->SelectIndex(2);
+  EXPECT_EQ(dialog()->NameInput->Text, Bytes("清除总坛布置"_gbk));
+  dialog()->NameInput->SetText("东门"_gbk);
+  dialog()->Confirm();
+  EXPECT_EQ(submitted(), "93058625" "643264" "645a64");
+  HallLayoutRecords stored;
+  ASSERT_TRUE(stored.Load());
+  EXPECT_EQ(stored.Name(0, 2), GbToBig5("东门"_gbk, true));
+  EXPECT_EQ(stored.Record(0, 2)[0], (HallLayoutEntry{kTower, 50, 100}));
+  EXPECT_EQ(stored.Record(0, 2)[1], (HallLayoutEntry{kTower, 90, 100}));
+  EXPECT_EQ(stored.Record(0, 2)[2].Part, 0);
+  EXPECT_EQ(stored.Name(0, 1), GbToBig5("清除总坛布置"_gbk, true));
+
+  // One tower standing and none in store is one short of the record's two.
+  work = build(0);
+  Store().AddEditObject(kTower, 20, 20, 1, 1, 1);
+  work->Buttons[5]->OnClick();
+  dialog()->Combo->List->SelectIndex(2);
+  EXPECT_EQ(dialog()->NoteLabel->Caption, Bytes("东门"_gbk));
+  EXPECT_EQ(work->List->Items.at(kTowerRow), Bytes("箭塔"_gbk) + std::string(8, ' ') + "-1");
+  dialog()->Confirm();
+  EXPECT_EQ(Notes().back(), "原料不够");
+  EXPECT_EQ(submitted(), "");
+  EXPECT_EQ(Store().EditAt(0).X, 20);
+  EXPECT_EQ(work->List->Items.at(kTowerRow), Bytes("箭塔"_gbk) + std::string(8, ' ') + "0");
+  // With one more in store the record replaces the working table, each entry at its index.
+  SetMaterialCount(kTower, 1);
+  work->Buttons[5]->OnClick();
+  dialog()->Combo->List->SelectIndex(2);
+  dialog()->Confirm();
+  EXPECT_EQ(Store().EditCount(), 2);
+  EXPECT_EQ(Store().EditAt(1).X, 90);
+  EXPECT_EQ(submitted(), "93058625" "643264" "645a64");
+  MenuHandler()->ProcessQueues();
+  SetPrlRootForTests(nullptr);
 }
 
 TEST_F(HallTest, BuildRequestsAndTheServersAnswers) {

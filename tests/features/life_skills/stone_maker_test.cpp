@@ -12,6 +12,7 @@
 #include "support/ui/toolkit_scope.h"
 #include "ui/game_clock.h"
 #include "ui/qe_button.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 
 namespace xv::test {
@@ -92,6 +93,23 @@ TEST_F(StoneMakerTest, TheRunAnimatesAndSendsTheSlotItemsAfterFiveSeconds) {
   EXPECT_EQ(window.SlotItems, (std::array<std::uint16_t, 3>{}));
   EXPECT_EQ(window.StartTick, 0u);
   EXPECT_TRUE(window.RefineButton->Visible);
+}
+
+// The server's start needs the window; with it, both ticks restart from now under the refining
+// cursor whatever the slots hold.
+TEST_F(StoneMakerTest, TheServersStartRestartsBothTicksOnlyWhileTheWindowIsOpen) {
+  Tmir_StoneMaker::StartStoneMaking();
+  EXPECT_EQ(StoneMaker(), nullptr);
+  EXPECT_NE(GameCursor()->Kind, 15);
+  Tmir_StoneMaker& window = Tmir_StoneMaker::Open();
+  window.LastFrameTick = 400;
+  FrameClock = 2500;
+  Tmir_StoneMaker::StartStoneMaking();
+  EXPECT_EQ(window.StartTick, 2500u);
+  EXPECT_EQ(window.LastFrameTick, 2500u);
+  EXPECT_EQ(GameCursor()->Kind, 15);
+  EXPECT_TRUE(GameCursor()->TargetMode);
+  EXPECT_TRUE(TakeSent().empty());
 }
 
 }  // namespace
