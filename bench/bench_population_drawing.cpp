@@ -23,6 +23,7 @@ class NullPainter final : public xv::ManPainter {
                      std::int32_t, const xv::AppearanceItems&) override {}
   void Figure(void*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool) override {}
   void Additive(const xv::Tqe_MemSur&, std::int32_t, std::int32_t, const xv::PixelRect&, const xv::PixelRect&) override {}
+  void Keyed(const xv::Tqe_MemSur&, std::int32_t, std::int32_t, const xv::PixelRect&) override {}
   void CacheStretched(std::int32_t, const xv::PixelRect&, const xv::PixelRect&) override {}
   void CachePicture(std::int32_t, std::int32_t, std::int32_t) override {}
   void Fill(const xv::PixelRect&, std::int32_t) override {}
