@@ -106,7 +106,6 @@ struct HotKeyUsePorts {
   std::function<void(std::uint16_t id)> openSkyLantern;
   std::function<bool()> greetingCardExists;
   std::function<void()> openGreetingCard;
-  std::function<void(bool ok, std::int32_t tag)> restoreDollConfirmed;
   std::function<void(std::uint16_t id)> openSpecialTool;
   std::function<bool(std::uint16_t art)> canLearnSectBook;
   std::function<void(bool ok, std::int32_t tag)> castrationAnswer;

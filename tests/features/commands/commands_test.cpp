@@ -824,18 +824,18 @@ TEST_F(PersonalCommandsTest, ScriptSwitchTwiceReturnsWithOneLineEach) {
   EXPECT_EQ(services.ChatLines[1].text, start == 1 ? toTraditional : toSimplified);
 }
 
-// The inlay list's rows come numbered from 1: the first opens the inlay window in mode 1, the
-// second in mode 2.
+// The inlay list's rows come numbered from 1: the first opens the inlay window in mode 3, the
+// second in mode 4; other rows open nothing.
 TEST_F(PersonalCommandsTest, TheInlayListOpensItsWindowInTheChosenRowsMode) {
-  for (const std::int32_t row : {1, 2}) {
+  for (const std::int32_t row : {1, 2, 3}) {
     Run(2035);
     TOds_Form* list = OdsForm();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->OnRowChosen);
     list->OnRowChosen(row);  // what a click on the row's line passes (TOds_Form::ChosenRow)
   }
-  EXPECT_EQ(Opens(), (std::vector<std::pair<RegisteredWindow, std::int32_t>>{{RegisteredWindow::Inlay, 1},
-                                                                              {RegisteredWindow::Inlay, 2}}));
+  EXPECT_EQ(Opens(), (std::vector<std::pair<RegisteredWindow, std::int32_t>>{{RegisteredWindow::Inlay, 3},
+                                                                              {RegisteredWindow::Inlay, 4}}));
 }
 
 // The castration warning: refused to a woman and to a character castrated already; otherwise the
