@@ -8,6 +8,7 @@
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "core/date_time.h"
 #include "core/gbk_text.h"
 #include "core/item_ids.h"
 #include "core/qe_util.h"
@@ -16,6 +17,7 @@
 #include "features/commands/command_checks.h"
 #include "features/economy/orb_normal_form.h"
 #include "features/commands/command_world.h"
+#include "features/commands/effect_lists.h"
 #include "features/commands/commands.h"
 #include "features/sea/ods_boat_manager.h"
 #include "resources/glyph_tables.h"
@@ -24,6 +26,7 @@
 #include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
+#include "ui/weak_handle.h"
 #include "ui/window_registry.h"
 #include "windows/back_music_form.h"
 #include "windows/new_info_form.h"
@@ -82,7 +85,8 @@ struct InfoListLook {
   std::int32_t left, top, width, height;
   std::string_view picture, title, column1, column2;
 };
-void ShowInfoList(const InfoListLook& look, const std::vector<Bytes>& rows, std::function<void(std::int32_t)> chosen) {
+void ShowInfoList(const InfoListLook& look, const std::function<void(TOds_Form&)>& fill,
+                  std::function<void(std::int32_t)> chosen) {
   TOds_Form* list = OdsForm();
   if (list == nullptr) return;
   list->PictureName = Bytes(look.picture);
@@ -92,7 +96,7 @@ void ShowInfoList(const InfoListLook& look, const std::vector<Bytes>& rows, std:
   list->Header3 = Bytes(look.column2);
   list->HeaderColour2 = 2047;
   list->HeaderColour3 = 0xFFE0;
-  for (const Bytes& row : rows) list->AddLine(row);
+  fill(*list);
   list->OnRowChosen = std::move(chosen);
   list->ShowList(2);
 }
@@ -217,13 +221,14 @@ void RegisterListsAndScript() {
     SetScriptMode(mode);
   });
   RegisterCommandAction(8034, [](Tqe_CommandForm&) {
-    ShowInfoList({290, 85, 260, 300, "add010", "显示光影信息"_gbk, "光影名称"_gbk, {}},
-                 PortOr<std::vector<Bytes>>(PersonalPorts().lightRows, {}),
-                 [](std::int32_t) { LogUnbuiltOnce("ShowLightShadowList"); });
+    TOds_Form* list = OdsForm();
+    if (list == nullptr) return;
+    ShowInfoList({290, 85, 260, 300, "add010", "显示光影信息"_gbk, "光影名称"_gbk, {}}, ShowLightShadowList,
+                 BoundTo(list, [](TOds_Form& f, std::int32_t row) { LightShadowChosen(f, row); }));
   });
   RegisterCommandAction(8037, [](Tqe_CommandForm&) {
     ShowInfoList({290, 85, 290, 300, "add011", "效果"_gbk, "效果名称"_gbk, "剩余时间"_gbk},
-                 PortOr<std::vector<Bytes>>(PersonalPorts().effectTimerRows, {}), {});
+                 [](TOds_Form& f) { ShowEffectList(f, NowDateTime()); }, {});
   });
 }
 

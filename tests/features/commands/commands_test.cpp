@@ -19,6 +19,7 @@
 #include "support/common/temp_dir.h"
 #include "windows/ods_text_input_form.h"
 #include "features/commands/command_world.h"
+#include "features/commands/effect_lists.h"
 #include "features/commands/rov_expel_gang.h"
 #include "features/commands/rov_three_turn_wugon.h"
 #include "windows/ods_drill_wugon.h"
@@ -838,7 +839,52 @@ TEST_F(PersonalCommandsTest, TheInlayListOpensItsWindowInTheChosenRowsMode) {
                                                                               {RegisteredWindow::Inlay, 4}}));
 }
 
-// The castration warning: refused to a woman and to a character castrated already; otherwise the
+// Timer rows: short names are padded to 16 bytes so the times line up, names of 15..20 bytes
+// stay, longer ones are left out; the pill timers count from their start in whole seconds.
+TEST_F(PersonalCommandsTest, TheEffectListPadsNamesAndListsOnlyRunningTimers) {
+  TOds_Form& list = *OdsForm();
+  const Bytes eighteen(18, 'n');
+  struct Case {
+    Bytes name;
+    std::vector<Bytes> rows;
+  } const cases[] = {
+      {GbkString<"练功丹">(), {GbkString<"练功丹">() + std::string(10, ' ') + GbkString<"10分">()}},
+      {eighteen, {eighteen + GbkString<"10分">()}},
+      {Bytes(22, 'n'), {}},
+  };
+  for (const Case& c : cases) {
+    list.ClearLines();
+    AddTimerRow(list, c.name, 600000);
+    std::vector<Bytes> rows;
+    for (const OdsRow& row : list.Rows) rows.push_back(row.text);
+    EXPECT_EQ(rows, c.rows);
+  }
+  Tqe_Role& role = OwnRole();
+  const double now = 100.0, minute = 1.0 / 1440;
+  role.Pills.AntiEvil = {now - 25 * minute, 1200, 1};  // ran out five minutes ago
+  role.Pills.Practice = {now - 10 * minute, 1200, 1};
+  role.Pills.InnerPractice = {now - 10 * minute, 1200, 0};  // not armed
+  list.ClearLines();
+  ShowEffectList(list, now);
+  ASSERT_EQ(list.Rows.size(), 1u);
+  EXPECT_EQ(list.Rows[0].text, GbkString<"练功丹">() + std::string(10, ' ') + GbkString<"10分">());
+}
+
+// A light-shadow row asks only while its overlay still shows; the answer sends the picture's id.
+TEST_F(PersonalCommandsTest, ALightShadowIsDeletedOnlyWhileItShows) {
+  TOds_Form& list = *OdsForm();
+  ShowLightShadowList(list);
+  EXPECT_TRUE(list.Rows.empty());
+  list.ShadowIds = {0, 0x1234, 0};
+  LightShadowChosen(list, 1);
+  LightShadowChosen(list, 2);  // no overlay shows it any more
+  EXPECT_FALSE(OKCancelForm()->Visible);
+  ConfirmDeleteLightShadow(list, false, 0x1234);
+  ConfirmDeleteLightShadow(list, true, 0x1234);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x9F\x3A\x03\x34\x12", 5)});
+}
+
+
 // registered warning window opens, once.
 TEST_F(CommandsTest, TheCastrationWarningIsRefusedToWomenAndTheCastrated) {
   int opened = 0;
