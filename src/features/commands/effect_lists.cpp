@@ -9,6 +9,7 @@
 #include "core/gbk_text.h"
 #include "core/lf_time.h"
 #include "features/commands/command_checks.h"
+#include "features/commands/command_world.h"
 #include "screens/effect_manager.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
