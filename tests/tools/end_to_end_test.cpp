@@ -57,7 +57,12 @@ std::string TownNpcLines() {
         std::tuple{30, 1008, 1296, "引荐人"_gbk},
         std::tuple{31, 1104, 1296, "月下老人"_gbk}, std::tuple{32, 1200, 1296, "门派长老"_gbk},
         std::tuple{33, 1296, 1296, "宠物店主"_gbk}, std::tuple{37, 1104, 1200, "猎户"_gbk},
-        std::tuple{38, 1200, 1200, "房牙"_gbk}, std::tuple{39, 1296, 1200, "马夫"_gbk}})
+        std::tuple{38, 1200, 1200, "房牙"_gbk}, std::tuple{39, 1296, 1200, "马夫"_gbk},
+        std::tuple{40, 1392, 1200, "帮务总管"_gbk}, std::tuple{41, 1488, 1200, "花灯婆婆"_gbk},
+        std::tuple{42, 1584, 1200, "观天道人"_gbk}, std::tuple{43, 1680, 1200, "杂货郎"_gbk},
+        std::tuple{44, 1392, 1296, "驯兽师"_gbk}, std::tuple{45, 1488, 1296, "后勤总管"_gbk},
+        std::tuple{46, 1584, 1296, "珍宝商人"_gbk}, std::tuple{47, 1680, 1296, "擂台主簿"_gbk},
+        std::tuple{48, 1776, 1200, "海域向导"_gbk}})
     lines += "npc " + std::to_string(slot) + " id 102 at " + std::to_string(x) + " " + std::to_string(y) +
              " dir 2 visible 1 name " + HexOf(name) + " shout \n";
   return lines;

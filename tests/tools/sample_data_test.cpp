@@ -627,7 +627,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   TVex_objArray objects;
   objects.LoadSceneObjects(sample::kSampleMapId);
   const TVex_EventPack& pack = objects.Pack();
-  EXPECT_EQ(objects.Count, 38);  // with the games-of-chance row, the hall guide, the art master, the places east of them, the far row's east end and the bandit
+  EXPECT_EQ(objects.Count, 47);  // with the games-of-chance row, the hall guide, the art master, the places east of them, the far row's east end and the bandit
   EXPECT_FALSE(pack.PictureScene);
   // The two roaming monsters, always active, in their slots' order; the hunter's bandit, about in
   // his double-hour alone, whose event is a battle.
@@ -647,7 +647,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).ObjType, kTriggerZone);
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).CellX, sample::kSampleTriggerCellX);
   EXPECT_EQ(pack.SceneTarget(sample::kSamplePortalEvent), sample::kSamplePictureSceneId);
-  ASSERT_EQ(pack.NpcCount, 34);
+  ASSERT_EQ(pack.NpcCount, 43);
   EXPECT_EQ(pack.NpcTable[0].Name, GbkString<"老樵夫">());
   EXPECT_EQ(pack.NpcTable[0].Slot, sample::kSampleNpcSlot);
   EXPECT_EQ(pack.NpcTable[0].Figure, sample::kSampleNpcId);
@@ -685,7 +685,9 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
         sample::kSampleSharkMaster, sample::kSampleDiceBanker, sample::kSampleSlotPrizeKeeper, sample::kSampleBoxKeeper,
         sample::kSampleGiftOfficer,
         sample::kSamplePillMaster, sample::kSampleHallGuide, sample::kSampleHunter, sample::kSampleLandBroker,
-        sample::kSampleGroom}) {
+        sample::kSampleGroom, sample::kSampleSteward, sample::kSampleLanternGranny, sample::kSampleSkyWatcher,
+        sample::kSamplePeddler, sample::kSampleTamer, sample::kSampleQuartermaster, sample::kSampleJewelMerchant,
+        sample::kSampleArenaClerk, sample::kSampleSeaGuide}) {
     EXPECT_EQ(objects.At(npc.slot).ObjType, kObjectNpc) << npc.slot;
     EXPECT_EQ(objects.At(npc.slot).CellX, npc.cellX) << npc.slot;
     EXPECT_EQ(objects.At(npc.slot).EventIds, (std::vector<std::int32_t>{npc.event})) << npc.slot;

@@ -89,7 +89,16 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSamplePetKeeper, {}, GbkString<"宠物店主">()},
                          {kSampleHunter, {}, GbkString<"猎户">()},
                          {kSampleLandBroker, {}, GbkString<"房牙">()},
-                         {kSampleGroom, {}, GbkString<"马夫">()}};
+                         {kSampleGroom, {}, GbkString<"马夫">()},
+                         {kSampleSteward, {}, GbkString<"帮务总管">()},
+                         {kSampleLanternGranny, {}, GbkString<"花灯婆婆">()},
+                         {kSampleSkyWatcher, {}, GbkString<"观天道人">()},
+                         {kSamplePeddler, {}, GbkString<"杂货郎">()},
+                         {kSampleTamer, {}, GbkString<"驯兽师">()},
+                         {kSampleQuartermaster, {}, GbkString<"后勤总管">()},
+                         {kSampleJewelMerchant, {}, GbkString<"珍宝商人">()},
+                         {kSampleArenaClerk, {}, GbkString<"擂台主簿">()},
+                         {kSampleSeaGuide, {}, GbkString<"海域向导">()}};
   for (const Placed& p : town) {
     while (pack.NextEvent() < p.npc.event) {
       if (pack.NextEvent() == kSampleLakeBanditEvent)

@@ -124,6 +124,29 @@ inline constexpr std::int32_t kSampleGroomEvent = 39;
 inline constexpr SampleTownNpc kSampleLandBroker{38, 25, kSampleFarRowY, kSampleLandBrokerEvent};
 inline constexpr SampleTownNpc kSampleGroom{39, 27, kSampleFarRowY, kSampleGroomEvent};
 
+// East of the groom in the far row and east of the pet keeper in the chance row: the steward of
+// the organisations, the lantern granny, the sky watcher, the peddler, the beast tamer, the
+// quartermaster, the jewel merchant, the arena clerk and, at the far row's east end, the sea
+// guide. Each talk of one runs the next step of his features' scenes.
+inline constexpr std::int32_t kSampleStewardEvent = 40;
+inline constexpr std::int32_t kSampleLanternGrannyEvent = 41;
+inline constexpr std::int32_t kSampleSkyWatcherEvent = 42;
+inline constexpr std::int32_t kSamplePeddlerEvent = 43;
+inline constexpr std::int32_t kSampleTamerEvent = 44;
+inline constexpr std::int32_t kSampleQuartermasterEvent = 45;
+inline constexpr std::int32_t kSampleJewelMerchantEvent = 46;
+inline constexpr std::int32_t kSampleArenaClerkEvent = 47;
+inline constexpr std::int32_t kSampleSeaGuideEvent = 48;
+inline constexpr SampleTownNpc kSampleSteward{40, 29, kSampleFarRowY, kSampleStewardEvent};
+inline constexpr SampleTownNpc kSampleLanternGranny{41, 31, kSampleFarRowY, kSampleLanternGrannyEvent};
+inline constexpr SampleTownNpc kSampleSkyWatcher{42, 33, kSampleFarRowY, kSampleSkyWatcherEvent};
+inline constexpr SampleTownNpc kSamplePeddler{43, 35, kSampleFarRowY, kSamplePeddlerEvent};
+inline constexpr SampleTownNpc kSampleTamer{44, 29, kSampleChanceRowY, kSampleTamerEvent};
+inline constexpr SampleTownNpc kSampleQuartermaster{45, 31, kSampleChanceRowY, kSampleQuartermasterEvent};
+inline constexpr SampleTownNpc kSampleJewelMerchant{46, 33, kSampleChanceRowY, kSampleJewelMerchantEvent};
+inline constexpr SampleTownNpc kSampleArenaClerk{47, 35, kSampleChanceRowY, kSampleArenaClerkEvent};
+inline constexpr SampleTownNpc kSampleSeaGuide{48, 37, kSampleFarRowY, kSampleSeaGuideEvent};
+
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);
 
