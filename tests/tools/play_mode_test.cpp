@@ -791,6 +791,7 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {38, {38}, "the land broker: no effect, the housing scene's village"},
                {39, {39}, "the groom: no effect, the horse dealer"},
                {39, {39}, "the groom again: no effect, the stable scene's horses"},
+               {43, {43, 440}, "the peddler: the confession board"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
                {40, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;

@@ -15,6 +15,7 @@
 #include "test_server/scene_choice.h"
 #include "test_server/scene_clock_games.h"
 #include "test_server/scene_companions.h"
+#include "test_server/scene_confession.h"
 #include "test_server/scene_cross_server.h"
 #include "test_server/scene_dice.h"
 #include "test_server/scene_day_login.h"
@@ -253,6 +254,16 @@ std::optional<TalkAnswer> FarRowEastTalk(std::uint16_t event, std::uint32_t ownI
                     companions_scene::kName};
 }
 
+// The peddler keeps the confession board: his first talks are granted the board (service 208), whose
+// lists the confession scene answers from then on; a later talk opens the migration list.
+std::optional<TalkAnswer> PeddlerTalk(std::uint16_t map, std::uint16_t event) {
+  if (event != sample::kSamplePeddlerEvent) return std::nullopt;
+  const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
+  return TalkAnswer{"town: the peddler opens the confession board, later the migration list (125, 169/151)",
+                    UnderEvent(confession_scene::TalkAnswer(map, woodcutter), event), {},
+                    confession_scene::kName};
+}
+
 }  // namespace
 
 ServerScene Scene() { return {std::string(kName), {}}; }
@@ -310,6 +321,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> hall = HallGuideTalk(event, ownId)) return hall;
   if (std::optional<TalkAnswer> standing = StandingTalk(event, ownId)) return standing;
   if (std::optional<TalkAnswer> east = FarRowEastTalk(event, ownId)) return east;
+  if (std::optional<TalkAnswer> peddler = PeddlerTalk(map, event)) return peddler;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
