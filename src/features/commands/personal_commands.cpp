@@ -291,6 +291,26 @@ void OnAuthoriseName(bool ok, std::string_view text) {
   if (Tqe_MsgSender* sender = Sender()) sender->SendRemainsPermission(static_cast<std::uint32_t>(id));
 }
 
+void SeekPersonByName(bool ok, std::string_view name) {
+  constexpr std::uint16_t kSeekingItem = 48021;
+  constexpr int kSeekSubCode = 14;
+  if (!ok) return;
+  const Tqe_PlayerManager* players = PlayerManager();
+  const Tqe_Player* player = players != nullptr ? players->PlayerAt(players->IndexOfName(name)) : nullptr;
+  if (player == nullptr) return Note("此人目前不在线上"_gbk);
+  const std::uint8_t sub = CommandForm().RememberedSubValue;
+  Bytes body;
+  for (int shift = 0; shift < 32; shift += 8) body += static_cast<char>((static_cast<std::uint32_t>(player->Id) >> shift) & 0xFF);
+  body += static_cast<char>(sub);
+  if (Tqe_MsgSender* sender = Sender()) sender->SendCmd163(kSeekSubCode, body);
+  // The item used is the first of its sub-value, whatever its value.
+  Tqe_Role* role = OwnRole();
+  if (role == nullptr) return;
+  for (int list = 1; list <= 4; ++list)
+    for (const RoleItemEntry& e : role->ItemList(list).Entries)
+      if (e.ItemId == kSeekingItem && e.SubValue == sub && role->RemoveItem({kSeekingItem, e.Value, sub}, ItemState::Ready)) return;
+}
+
 void OnTradeTarget(HitObject* hit) {
   auto* man = dynamic_cast<Tqe_Man*>(hit);
   if (man == nullptr) return;

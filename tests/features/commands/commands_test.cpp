@@ -870,6 +870,25 @@ TEST_F(PersonalCommandsTest, TheEffectListPadsNamesAndListsOnlyRunningTimers) {
   EXPECT_EQ(list.Rows[0].text, GbkString<"练功丹">() + std::string(10, ' ') + GbkString<"10分">());
 }
 
+// The seeking item asks for a player known by name with the used item's sub-value and spends one
+// item of that sub-value; an unknown name or a cancel spends nothing.
+TEST_F(PersonalCommandsTest, SeekingAPlayerSendsHisIdAndSpendsTheItemOfThatSubValue) {
+  test::DefineItems({{48021, 20}});
+  Tqe_PlayerManager& players = *PlayerManager();
+  players.PlayerAt(players.AddPlayer(5000))->Name = "Other";
+  for (const std::uint8_t sub : {3, 4}) ASSERT_TRUE(OwnRole().AddItem({48021, 0, sub}, ItemState::Ready));
+  CommandForm().RememberedSubValue = 4;
+  commands::SeekPersonByName(false, "Other");
+  commands::SeekPersonByName(true, "Nobody");
+  EXPECT_EQ(Notes(), One("此人目前不在线上"_gbk));
+  EXPECT_TRUE(Sent().empty());
+  commands::SeekPersonByName(true, "Other");
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\xA3\x0E\x88\x13\x00\x00\x04", 7)});
+  EXPECT_EQ(OwnRole().CountItemExact({48021, 0, 4}), 0);
+  EXPECT_EQ(OwnRole().CountItemExact({48021, 0, 3}), 1);
+  test::DefineItems({});
+}
+
 // A light-shadow row asks only while its overlay still shows; the answer sends the picture's id.
 TEST_F(PersonalCommandsTest, ALightShadowIsDeletedOnlyWhileItShows) {
   TOds_Form& list = *OdsForm();
