@@ -28,6 +28,11 @@ class Tqe_TextInputForm : public SharedDialog, public CancellableDialog {
   // lower bound stays what the last bounded ask set).
   void AskNumber(std::string_view question, std::int32_t max, NumberPromptAnswer answer);
   void AskText(std::string_view prompt, TextPromptAnswer answer);
+  // The tagged asks: the caller's tag comes back with the answer, which only OK gives (a cancel
+  // answers nothing). The number's bounds correct what is typed (0: no bound).
+  void AskTextWithTag(std::string_view prompt, std::int32_t tag, TaggedTextAnswer answer);
+  void AskNumberWithTag(std::string_view prompt, std::int32_t tag, TaggedNumberAnswer answer, std::int32_t upper,
+                        std::int32_t lower);
   // Asks of other windows that fill the tag and the tagged answers themselves do what these
   // asks do: BeginQuestion first (an open question is answered "refused", the prompt turns
   // modal), then their answers, then ShowQuestion (inputs cleared, shown and focused).
@@ -58,6 +63,7 @@ class Tqe_TextInputForm : public SharedDialog, public CancellableDialog {
   Tqe_Button* CancelButton = nullptr;
 
  private:
+  void OpenTagged(std::string_view prompt);
   void Reply(bool ok, const Bytes& typed);
 };
 

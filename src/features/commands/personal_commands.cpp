@@ -18,6 +18,7 @@
 #include "features/economy/orb_normal_form.h"
 #include "features/commands/command_world.h"
 #include "features/commands/effect_lists.h"
+#include "features/commands/point_exchange.h"
 #include "features/commands/commands.h"
 #include "features/sea/ods_boat_manager.h"
 #include "resources/glyph_tables.h"
@@ -199,7 +200,7 @@ void RegisterTopUpAndShop() {
   });
   RegisterCommandAction(8022, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(TransferMode())})) return;
-    if (PortOr<bool>(PersonalPorts().coinExchangeData, false)) return LogUnbuiltOnce("ShowPointExchangeList");
+    if (PortOr<bool>(PersonalPorts().coinExchangeData, false)) return ShowPointExchangeList();
     QueueRaw(Bytes("\xC1\x06\x01", 3));
   });
   RegisterCommandAction(8023, [](Tqe_CommandForm&) {

@@ -20,6 +20,10 @@
 #include "windows/ods_text_input_form.h"
 #include "features/commands/command_world.h"
 #include "features/commands/effect_lists.h"
+#include "features/commands/point_exchange.h"
+#include "core/common_operator.h"
+#include "core/net_common.h"
+#include "support/core/role_sync_body_writer.h"
 #include "features/commands/rov_expel_gang.h"
 #include "features/commands/rov_three_turn_wugon.h"
 #include "windows/ods_drill_wugon.h"
@@ -886,6 +890,41 @@ TEST_F(PersonalCommandsTest, SeekingAPlayerSendsHisIdAndSpendsTheItemOfThatSubVa
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\xA3\x0E\x88\x13\x00\x00\x04", 7)});
   EXPECT_EQ(OwnRole().CountItemExact({48021, 0, 4}), 0);
   EXPECT_EQ(OwnRole().CountItemExact({48021, 0, 3}), 1);
+  test::DefineItems({});
+}
+
+// The coin exchange: rows end their prices under the header's column, the amount is bounded by
+// the coins, each refusal is a notice, and the request carries the row and the amount.
+TEST_F(PersonalCommandsTest, TheCoinExchangeAsksABoundedAmountAndSendsRowAndAmount) {
+  test::DefineItems({{5001, 20}, {5002, 20}});
+  ItemTable[ItemIndexOf(5001)].name.Assign("Tea");
+  ItemTable[ItemIndexOf(5001)].weight = 0;
+  CreateNetCommon();
+  OwnRole().SyncInfo.ParsePointExchangeList(test::PointExchangeBody({{5001, 100}, {5002, 0}, {5002, 2000}}));
+  OwnRole().Sheet.GameCoins = 950;
+  CommandWorldPortSet().coinExchangeData = [] { return true; };
+  Run(8022);
+  TOds_Form& list = *OdsForm();
+  ASSERT_EQ(list.Rows.size(), 3u);
+  EXPECT_EQ(list.Rows[0].text, "Tea" + std::string(18, ' ') + "100");
+  Tqe_TextInputForm& prompt = *TextInputForm();
+  list.OnRowChosen(3);
+  list.OnRowChosen(2);  // a free prize would leave nothing to divide by
+  EXPECT_EQ(Notes(), (std::vector<Bytes>{Bytes("兑换点数不足"_gbk), Bytes("物品信息有误"_gbk)}));
+  list.OnRowChosen(1);
+  EXPECT_EQ(prompt.Prompt(), Bytes("请输入要兑换的数量1..9"_gbk));
+  EXPECT_EQ(prompt.Tag, 1);
+  const struct {
+    std::int32_t amount, row;
+    std::string_view note;
+  } refused[] = {{0, 1, "物品信息有误"_gbk}, {-1, 1, "物品信息有误"_gbk}, {1, 4, "物品信息有误"_gbk}, {10, 1, "兑换点数不足"_gbk}};
+  for (const auto& r : refused) {
+    commands::ConfirmPointExchange(true, r.amount, r.row);
+    EXPECT_EQ(Notes(), One(r.note)) << r.amount << " of row " << r.row;
+  }
+  prompt.Answer(true, "3");
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x31\xC5\x01\x00\x03\x00", 6)});
+  ClearRoleSyncLists();
   test::DefineItems({});
 }
 
