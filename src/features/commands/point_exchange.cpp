@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "client/qe_comm.h"
 #include "client/qe_stage.h"
 #include "core/common_operator.h"
 #include "core/gbk_text.h"
