@@ -78,8 +78,8 @@ void OpenCastration();
 void OnSelfCastrationConfirmed(Tqe_CommandForm& form, bool ok);
 
 void OnNewNickname(bool ok, std::string_view text);
-// The rename service's answer: the rename item's raw request.
-void OnNewName(bool ok, std::string_view text);
+// The rename item's tagged name prompt answered: the new name and the item's id, in a raw request.
+void RenameByItem(bool ok, std::string_view text, std::int32_t itemId);
 // The tip list's row: the tip's text in the text panel (an open one closed first); nothing for a
 // tip without text.
 void ShowTip(std::int32_t row);

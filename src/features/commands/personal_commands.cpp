@@ -49,7 +49,6 @@ constexpr int kSecureTradeOption = 67, kTradeBan = 3, kTradeCursor = 6;
 constexpr std::uint32_t kAuctionQueryFee = 10'000;
 constexpr std::uint8_t kTopUpBand = 4;
 constexpr std::uint16_t kTopUpOpenFlag = 8;
-constexpr std::uint16_t kRenameItem = 37750;
 constexpr std::uint8_t kSystemChatKind = 12;
 // The delete-role confirmation's purposes.
 constexpr std::int32_t kDeleteCharacter = 1, kLeaveSchool = 2;
@@ -276,10 +275,10 @@ void OnNewNickname(bool ok, std::string_view text) {
   if (Tqe_StageCtrl* stage = StageCtrl()) stage->SendNickname(text);
 }
 
-void OnNewName(bool ok, std::string_view text) {
-  if (!ok) return;
+void RenameByItem(bool ok, std::string_view text, std::int32_t itemId) {
+  if (!ok || itemId < 0 || itemId > 0xFFFF) return;
   if (BadName(text)) return Note("不正确的新名称"_gbk);
-  QueueRaw(Bytes("1;") + PackWord(kRenameItem) + Bytes(text));
+  QueueRaw(Bytes("1;") + PackWord(static_cast<std::uint16_t>(itemId)) + Bytes(text));
 }
 
 void OnAuthoriseName(bool ok, std::string_view text) {

@@ -806,7 +806,7 @@ TEST_F(PersonalCommandsTest, MoneyServerAndNameRules) {
   commands::OnAuthoriseName(true, "  ");
   commands::OnAuthoriseName(true, "Nobody");
   EXPECT_EQ(Notes(), (std::vector<Bytes>{Bytes("姓名不能空白"_gbk), Bytes("此人目前不在线上"_gbk)}));
-  commands::OnNewName(true, "Neu");
+  commands::RenameByItem(true, "Neu", 37750);
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("1;") + PackWord(37750) + "Neu"});
   commands::OnNewNickname(true, Bytes("a\x01", 2));
   EXPECT_EQ(Notes(), One("不正确的新外号"_gbk));
