@@ -41,7 +41,7 @@ class HotKeyRulesTest : public HotKeyUseTest {
         {.id = 45409, .kind = 20}, {.id = 45003, .kind = 20}, {.id = 45002, .kind = 20}, {.id = 16121, .kind = 20},
         {.id = 44201, .kind = 20}, {.id = 59601, .kind = 20}, {.id = 59634, .kind = 20}, {.id = 45308, .kind = 20},
         {.id = 45210, .kind = 20}, {.id = 45227, .kind = 20},
-        {.id = 58118, .kind = 12}, {.id = 48022, .kind = 12}, {.id = 58108, .kind = 20}, {.id = 37125, .kind = 20}, {.id = 37750, .kind = 20},
+        {.id = 58118, .kind = 12}, {.id = 48022, .kind = 12}, {.id = 58108, .kind = 20}, {.id = 37125, .kind = 20}, {.id = 37750, .kind = 30},
         {.id = 40759, .kind = 20}, {.id = 40785, .kind = 20}, {.id = 45016, .kind = 20}, {.id = 37114, .kind = 20},
         {.id = 58184, .kind = 20}, {.id = 40304, .kind = 20}, {.id = 58005, .kind = 20},
         {.id = kSectBook, .kind = 20, .linkedArt = kSectArt}, {.id = kCellMedicine, .kind = 20}};
