@@ -14,6 +14,7 @@
 #include "app/battle_menus_link.h"
 #include "battle/gu_menu.h"
 #include "features/commands/commands.h"
+#include "features/commands/point_exchange.h"
 #include "features/commands/mir_castrate_info.h"
 #include "features/game_master/gm_lists.h"
 #include "features/game_master/gm_messages.h"
@@ -766,6 +767,7 @@ void ConnectRoleToBuiltParts() {
   };
   // The message families ask the scene, the map's men and the own role.
   FamilyPorts& families = Ports();
+  families.showPointExchangeList = [] { commands::ShowPointExchangeList(); };
   families.finishSceneEffect = [] {
     if (const auto& finish = Services().finishSceneEffect) finish();
   };

@@ -71,6 +71,10 @@ void ConnectHotKeyItemUse() {
   // The pursuit item's name prompt, from the bag and from the hot keys alike.
   HotKeyUsePortSet().huntNameEntered = [](bool ok, const Bytes& name) { commands::OnPursuitNameAnswer(ok, name); };
   FestiveItemPortSet().pursuitName = [](bool ok, const Bytes& name) { commands::OnPursuitNameAnswer(ok, name); };
+  HotKeyUsePortSet().renameByItem = [](bool ok, const Bytes& name, std::int32_t itemId) {
+    commands::RenameByItem(ok, name, itemId);
+  };
+  FestiveItemPortSet().findPlayerName = [](bool ok, const Bytes& name) { commands::SeekPersonByName(ok, name); };
   // The item-cursor tools put the item on the own character's cursor.
   HotKeyUsePortSet().beginItemCursor = [](std::uint16_t id, std::uint16_t value, std::uint8_t sub) {
     if (Tqe_Role* role = Role()) role->BeginItemCursor(id, value, sub);

@@ -7,6 +7,7 @@
 #include "messages/life_skill_zone.h"
 #include "screens/shared_dialogs.h"
 #include "windows/equipment_picker.h"
+#include "windows/item_list_choices.h"
 #include "windows/item_use.h"
 
 namespace xv::app {
@@ -47,10 +48,12 @@ void ConnectItemServices() {
     if (TOds_Form* list = OdsForm()) ShowEquipmentPicker(*list, itemId);
   };
   use.itemListChosen = [](std::uint16_t itemId, std::int32_t row) {
-    if (TOds_Form* list = OdsForm()) ChooseEquipmentListRow(itemId, *list, row);
+    if (TOds_Form* list = OdsForm(); list != nullptr && !ChooseEquipmentListRow(itemId, *list, row))
+      ChooseItemListRow(itemId, *list, row);
   };
   use.itemListHovered = [](std::uint16_t itemId, std::int32_t index) {
-    if (TOds_Form* list = OdsForm()) HoverEquipmentListRow(itemId, *list, index);
+    if (TOds_Form* list = OdsForm(); list != nullptr && !HoverEquipmentListRow(itemId, *list, index))
+      HoverItemListRow(itemId, *list, index);
   };
 }
 

@@ -262,7 +262,7 @@ void HandleTargetRefused(Tqe_StageCtrl&, std::string_view body) {
 }
 
 // The guess ends: the own man takes the pending figure.
-void ApplyGuessPenalty(std::int32_t) {
+void EndGuessWait(std::int32_t) {
   Tqe_Man* own = OwnMan();
   const Tqe_StageCtrl* ctrl = StageCtrl();
   if (own != nullptr && ctrl != nullptr) {
@@ -328,7 +328,7 @@ void HandleFigureChanges(Tqe_StageCtrl& ctrl, std::string_view body) {
     if (ownRecord && ownFlag == 1) {
       if (Tqe_Cursor* cursor = GameCursor()) {
         cursor->LoadCursorFile(kGuessFigureSlot, "cursor\\cur40_02.ani");
-        cursor->StartTimedMode(kGuessMs, ApplyGuessPenalty);
+        cursor->StartTimedMode(kGuessMs, EndGuessWait);
       }
       ctrl.PendingFigure = figure;
       return;

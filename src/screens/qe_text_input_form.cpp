@@ -103,6 +103,33 @@ void Tqe_TextInputForm::EndSecret() {
   PlainEditor->SetVisible(true);
 }
 
+void Tqe_TextInputForm::AskTextWithTag(std::string_view prompt, std::int32_t tag, TaggedTextAnswer answer) {
+  BeginQuestion();
+  TextAnswer = nullptr;
+  TaggedText = std::move(answer);
+  Tag = tag;
+  PlainEditor->SetDigitsOnly(0);
+  OpenTagged(prompt);
+}
+
+void Tqe_TextInputForm::AskNumberWithTag(std::string_view prompt, std::int32_t tag, TaggedNumberAnswer answer,
+                                         std::int32_t upper, std::int32_t lower) {
+  BeginQuestion();
+  NumberAnswer = nullptr;
+  TaggedNumber = std::move(answer);
+  Tag = tag;
+  PlainEditor->SetDigitsOnly(1);
+  PlainEditor->MinValue = lower;
+  PlainEditor->MaxValue = upper;
+  OpenTagged(prompt);
+}
+
+// The tagged prompts type from the left; the rest is the shared showing.
+void Tqe_TextInputForm::OpenTagged(std::string_view prompt) {
+  PlainEditor->SetAlignment(0);
+  ShowQuestion(prompt);
+}
+
 void Tqe_TextInputForm::PressOK() { OKButton->MouseLeftDown(0, 0, 0); }
 
 void Tqe_TextInputForm::Confirm() {

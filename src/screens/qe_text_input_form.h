@@ -33,6 +33,11 @@ class Tqe_TextInputForm : public SharedDialog, public CancellableDialog {
   void AskSecret(std::string_view prompt, std::int32_t maxLength, TextPromptAnswer answer);
   // The masked input's text overwritten and emptied, the plain input back in its place.
   void EndSecret();
+  // The tagged asks: the caller's tag comes back with the answer, which only OK gives (a cancel
+  // answers nothing). The number's bounds correct what is typed (0: no bound).
+  void AskTextWithTag(std::string_view prompt, std::int32_t tag, TaggedTextAnswer answer);
+  void AskNumberWithTag(std::string_view prompt, std::int32_t tag, TaggedNumberAnswer answer, std::int32_t upper,
+                        std::int32_t lower);
   // Asks of other windows that fill the tag and the tagged answers themselves do what these
   // asks do: BeginQuestion first (an open question is answered "refused", the prompt turns
   // modal), then their answers, then ShowQuestion (inputs cleared, shown and focused).
@@ -63,6 +68,7 @@ class Tqe_TextInputForm : public SharedDialog, public CancellableDialog {
   Tqe_Button* CancelButton = nullptr;
 
  private:
+  void OpenTagged(std::string_view prompt);
   void Reply(bool ok, const Bytes& typed);
 };
 

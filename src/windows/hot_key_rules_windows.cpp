@@ -20,6 +20,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
 #include "ui/qe_editor.h"
+#include "windows/item_list_choices.h"
 #include "windows/choice_list_table.h"
 #include "windows/hot_key_rules.h"
 #include "windows/hot_key_use.h"
@@ -200,11 +201,7 @@ WindowOut RestoreDoll(const HotKeyUse& use) {
   if (!AncientWeaponReady()) return WindowOut::Done;
   Tqe_OKCancelForm* ask = OKCancelForm();
   if (ask == nullptr) return WindowOut::Done;
-  const auto& answer = HotKeyUsePortSet().restoreDollConfirmed;
-  if (!answer) hkw::MissingPort("OnRestoreDollConfirmed");
-  ask->AskWithTag("确定使用还原娃娃?"_gbk, use.slot, [answer](bool ok, std::int32_t tag) {
-    if (answer) answer(ok, tag);
-  });
+  ask->AskWithTag("确定使用还原娃娃?"_gbk, use.slot, ConfirmRestoreDollHotKey);
   return WindowOut::Done;
 }
 

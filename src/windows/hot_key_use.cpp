@@ -18,6 +18,8 @@
 #include "messages/rule_checks.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
+#include "screens/qe_text_input_form.h"
+#include "screens/shared_dialogs.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "windows/item_use.h"
@@ -615,7 +617,10 @@ bool CanUseKind30Item(std::uint16_t itemId, std::uint16_t value, std::uint8_t su
       if (hot_key_steps::InOrganisation()) return true;
       return hot_key_steps::Note("你未加入组织"_gbk), false;
     case 37750:
-      hot_key_steps::MissingPort("rename prompt");
+      if (Tqe_TextInputForm* prompt = TextInputForm())
+        prompt->AskTextWithTag("确定选择「更改名称」"_gbk, itemId, [](bool ok, const Bytes& name, std::int32_t id) {
+          if (const auto& rename = HotKeyUsePortSet().renameByItem) rename(ok, name, id);
+        });
       return false;
     case 64819:
       if (hot_key_steps::InOrganisation()) return true;

@@ -1,3 +1,4 @@
+#include "windows/item_list_choices.h"
 #include "windows/item_use.h"
 
 #include <algorithm>
@@ -119,11 +120,7 @@ void AskFeedingCount(const ItemUse& use) {
   question += ItemRecord(use.id).name.View();
   question += "』的喂养数量"_gbk;
   question += " 1.." + std::to_string(most);
-  prompt->AskNumber(question, 0, [item, most](bool ok, std::int32_t count) {
-    // The prompt has no upper bound of its own: a count past what is held is not sent.
-    if (!ok || count < 1 || count > most) return;
-    if (const auto& feed = ItemUsePortSet().feedItems) feed(item, count);
-  });
+  prompt->AskNumber(question, 0, [item](bool ok, std::int32_t count) { ConfirmFeedAmount(item, ok, count); });
 }
 
 // True when a check ended the use.

@@ -93,8 +93,7 @@ struct ItemUsePorts {
   std::function<void(std::uint16_t id)> openSelfPractice;
   std::function<void(std::uint16_t id)> openSlotMachine;
   std::function<void()> openCardCollection;
-  // The feeding handler's answer (count 1..250) and the action-state confirmation of 63026/63027.
-  std::function<void(const ItemKey& item, std::int32_t count)> feedItems;
+  // The action-state confirmation of 63026/63027.
   std::function<void()> openActionStateConfirmation;
   // The own character's event flag that lets an event item (28343) be used.
   std::function<bool(std::uint16_t id)> eventItemFlag;

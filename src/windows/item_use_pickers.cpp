@@ -1,5 +1,5 @@
 // Items whose use picks something from a list: the ancient weapon's attributes, the guardian
-// gods' devotion and levels, the gems, sockets and drills that pick a piece of equipment, the
+// deities' devotion and levels, the gems, sockets and drills that pick a piece of equipment, the
 // special items, the owl's errands; and the items that open a window of their own (the
 // treasure map, the disguises, the repair boxes).
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "core/gbk_text.h"
 #include "core/item_ids.h"
 #include "core/item_table.h"
+#include "core/text_tables_games.h"
 #include "messages/attribute_weapons.h"
 #include "messages/mini_game_ports.h"
 #include "messages/rule_checks.h"
@@ -100,12 +101,10 @@ void ShowAncientWeaponAttributes(std::uint16_t itemId) {
 
 namespace {
 
-// ---- the guardian gods' lists ----
+// ---- the guardian deities' lists ----
 
-constexpr std::uint16_t kPickerFirstGod = 37185;
-
-UseOutcome GuardianList(const ItemUse& use) {
-  const bool levels = use.id == 37338;
+// One row per occupied slot: the deity's name and its devotion or level against the top.
+void ShowDeityList(const ItemUse& use, bool levels) {
   const Tqe_StageCtrl* ctrl = StageCtrl();
   TOds_Form* list = OdsForm();
   if (list != nullptr && ctrl != nullptr) {
@@ -117,8 +116,8 @@ UseOutcome GuardianList(const ItemUse& use) {
     list->HeaderLeft2 = 64;
     for (std::size_t slot = 0; slot < ctrl->Hosting.size(); ++slot) {
       const Tqe_StageCtrl::HostingEntry& god = ctrl->Hosting[slot];
-      if (god.kind == 0) continue;
-      Bytes row = ItemRecord(static_cast<std::uint16_t>(kPickerFirstGod + god.kind)).name.Text();
+      if (god.kind == 0 || !GuardianGodNames.Contains(god.kind)) continue;
+      Bytes row(GuardianGodNames[god.kind]);
       row += "    " + std::to_string(levels ? god.level : god.devotion) + (levels ? "/10" : "/100");
       list->AddLine(row);
       list->Values1.push_back(static_cast<std::int32_t>(slot + 1));
@@ -127,6 +126,15 @@ UseOutcome GuardianList(const ItemUse& use) {
     ShowPickerList(*list, 1, 25, 93);
   }
   Hide(use);
+}
+
+UseOutcome ShowDeityDevotionList(const ItemUse& use) {
+  ShowDeityList(use, false);
+  return UseOutcome::Done;
+}
+
+UseOutcome ShowDeityLevelList(const ItemUse& use) {
+  ShowDeityList(use, true);
   return UseOutcome::Done;
 }
 
@@ -170,12 +178,13 @@ std::vector<RoleItemEntry> EquipmentRows(std::size_t most, Fits fits) {
   return rows;
 }
 
-void FillEntryRows(TOds_Form& list, const std::vector<RoleItemEntry>& rows, bool valueLists) {
+void FillEntryRows(TOds_Form& list, const std::vector<RoleItemEntry>& rows, bool valueLists,
+                   std::array<OdsItemEntry, kOdsItemIdCount>& entries) {
   for (std::size_t n = 0; n < rows.size(); ++n) {
     const RoleItemEntry& e = rows[n];
     const Bytes name = ItemRecord(e.ItemId).name.Text();
     list.AddLine(name);
-    list.EntryTable[n] = {e.ItemId, e.Value, e.SubValue};
+    entries[n] = {e.ItemId, e.Value, e.SubValue};
     if (!valueLists) continue;
     list.ValueTexts.push_back(name);
     list.Values1.push_back(e.ItemId);
@@ -192,7 +201,8 @@ UseOutcome WeaponGemPicker(const ItemUse& use) {
   if (TOds_Form* list = OdsForm()) {
     StartServerList(*list, {280, 120, 290, 340, "child02", "请选择武器装备"_gbk, kPickerTitleBlue, false, kPickerDarkGrey, 50});
     list->ContextWord = use.id;
-    FillEntryRows(*list, rows, false);
+    // The weapon gems keep their entries apart from the other pickers' table.
+    FillEntryRows(*list, rows, false, list->EntryTable2);
     BindPickerHandlers(*list, use.id, true);
     list->ShowList(2);
   }
@@ -217,7 +227,7 @@ UseOutcome SocketPicker(const ItemUse& use) {
     StartServerList(*list, {280, 140, 295, 326, "cwugon2", header, kPickerDarkGrey, false, kPickerTitleBlue, 0});
     list->HeaderTop1 = 42;
     list->Context = MenuPicture("add004");
-    FillEntryRows(*list, rows, true);
+    FillEntryRows(*list, rows, true, list->EntryTable);
     BindPickerHandlers(*list, use.id, true);
     ShowPickerList(*list, 2, 20, 58);
   }
@@ -306,8 +316,8 @@ constexpr const char* kPickerFamily = "equipment pickers";
 constexpr const char* kPickerListFamily = "other lists";
 
 const ItemUseRow kPickerRows[] = {
-    {44097, 44097, AncientWeaponAttributes, kPickerFamily}, {37284, 37284, GuardianList, kPickerListFamily},
-    {37338, 37338, GuardianList, kPickerListFamily},        {37159, 37161, WeaponGemPicker, kPickerFamily},
+    {44097, 44097, AncientWeaponAttributes, kPickerFamily}, {37284, 37284, ShowDeityDevotionList, kPickerListFamily},
+    {37338, 37338, ShowDeityLevelList, kPickerListFamily}, {37159, 37161, WeaponGemPicker, kPickerFamily},
     {37395, 37402, SocketPicker, kPickerFamily},            {58513, 58513, SocketPicker, kPickerFamily},
     {37407, 37417, ToolPicker, kPickerFamily},              {37419, 37419, ToolPicker, kPickerFamily},
     {37512, 37515, ToolPicker, kPickerFamily},              {37300, 37300, SpecialItemPicker, kPickerFamily},

@@ -1,3 +1,4 @@
+#include "windows/item_list_choices.h"
 #include "windows/qiankun_list.h"
 #include "windows/item_use_services.h"
 
@@ -162,10 +163,7 @@ UseOutcome RestoringDoll(const ItemUse& use) {
   if (BattleExists() || !AncientWeaponReadyForUse()) return UseOutcome::Done;
   Tqe_OKCancelForm* ask = OKCancelForm();
   if (ask == nullptr) return UseOutcome::Done;
-  ask->AskWithTag("确定使用还原娃娃?"_gbk, use.row, [](bool ok, std::int32_t row) {
-    if (const auto& answer = ServiceItemPortSet().restoreDoll) answer(ok, row);
-    else item_use_steps::LogMissingOnce("the restoring doll's answer");
-  });
+  ask->AskWithTag("确定使用还原娃娃?"_gbk, use.row, ConfirmRestoreDoll);
   return UseOutcome::Done;
 }
 

@@ -44,8 +44,6 @@ struct ServiceItemPorts {
   std::function<void()> openExplanation;
   std::function<void(int list)> requestServerList;
   std::function<void()> openFaceOff;
-  // The list window's answer to the restoring doll's question (37114): yes or no and the row.
-  std::function<void(bool ok, std::int32_t row)> restoreDoll;
 };
 ServiceItemPorts& ServiceItemPortSet();
 

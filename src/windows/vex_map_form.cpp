@@ -273,8 +273,7 @@ std::optional<CanvasPoint> TVex_MapForm::OwnPoint(std::uint16_t m, std::uint8_t 
   const WorldMapTable& places = WorldMapPlaces();
   std::optional<CanvasPoint> point = TablePoint(kWorldMapOwn, m, m);
   if (FindPointRow(places, kWorldMapOwn, WorldMapPointStep::Hide, m) != nullptr) point = CanvasPoint{kHiddenPoint, kHiddenPoint};
-  if (const WorldMapPointRow* row = FindPointRow(places, kWorldMapOwn, WorldMapPointStep::Special, m))
-    point = CanvasPoint{row->x, row->y};
+  if (const std::optional<CanvasPoint> extra = ExtraMapOffset(m, x, y)) point = extra;
   return point;
 }
 
@@ -282,8 +281,7 @@ std::optional<CanvasPoint> TVex_MapForm::MarkPoint(const MapMark& mark) const {
   const std::uint16_t m = mark.MapId;
   if (m % 1000 == 0 || m == 9151 || MapIdIn(m, 9350, 9355)) return TileMapPoint(m, mark.X, mark.Y);
   std::optional<CanvasPoint> point = TablePoint(kWorldMapMark, m, m);
-  if (const WorldMapPointRow* row = FindPointRow(WorldMapPlaces(), kWorldMapMark, WorldMapPointStep::Special, m))
-    point = CanvasPoint{row->x, row->y};
+  if (const std::optional<CanvasPoint> extra = ExtraMapOffset(m, mark.X, mark.Y)) point = extra;
   return point;
 }
 
@@ -301,9 +299,22 @@ std::optional<CanvasPoint> TVex_MapForm::FoundPoint(const FoundPlayerRecord& fou
   if (ownMapId == 9135) point.reset();
   if (const WorldMapPointRow* row = FindPointRow(places, kWorldMapFound, WorldMapPointStep::Last, m))
     point = CanvasPoint{row->x, row->y};
-  if (const WorldMapPointRow* row = FindPointRow(places, kWorldMapFound, WorldMapPointStep::Special, m))
-    point = CanvasPoint{row->x, row->y};
+  if (const std::optional<CanvasPoint> extra = ExtraMapOffset(m, found.x, found.y)) point = extra;
   return point;
+}
+
+std::optional<CanvasPoint> TVex_MapForm::ExtraMapOffset(std::uint16_t mapId, std::int32_t x, std::int32_t y) {
+  if (mapId == 1368 || mapId == 1640 || MapIdIn(mapId, 15935, 15950)) return CanvasPoint{215 - x, 86 - y};
+  if (MapIdIn(mapId, 16081, 16100)) return CanvasPoint{-x - 250, 110 - y};
+  return std::nullopt;
+}
+
+void TVex_MapForm::ChooseMapMode() {
+  MapMode = 1;
+  if (CurrentSceneKind() != kMapFormPictureScene) return;
+  const std::uint16_t group = MapFormOwnMap() / 100;
+  if (group != 0 && group != 13 && group != 28 && group != 33 && group != 81 && group != 82) return;
+  if (const MapFormPorts& ports = MapFormPortSet(); ports.cityMapShowsOwnMap && ports.cityMapShowsOwnMap()) MapMode = 2;
 }
 
 void TVex_MapForm::SetMarks(const std::vector<MapMark>& marks) {
@@ -327,7 +338,7 @@ void TVex_MapForm::PaintAndHitTest(PaintHandler& handler) {
   const MapFormPorts& ports = MapFormPortSet();
   if (!Visible) {
     PageChosen = false;
-    Mode = 0;
+    MapMode = 0;
     if (ports.hideCityMap) ports.hideCityMap();
     return;
   }
@@ -337,13 +348,8 @@ void TVex_MapForm::PaintAndHitTest(PaintHandler& handler) {
     return;
   }
   const std::uint16_t ownMap = MapFormOwnMap();
-  if (Mode == 0) {
-    Mode = 1;
-    const std::uint16_t region = ownMap / 100;
-    const bool cityRegion = region == 0 || region == 13 || region == 28 || region == 33 || region == 81 || region == 82;
-    if (kind == kMapFormPictureScene && cityRegion && ports.cityMapShowsOwnMap && ports.cityMapShowsOwnMap()) Mode = 2;
-  }
-  if (Mode == 2) return;
+  if (MapMode == 0) ChooseMapMode();
+  if (MapMode == 2) return;
   const bool columnPages = PageX == 0 || PageX >= 2;
   UpButton->SetEnabled(columnPages);
   DownButton->SetEnabled(columnPages);

@@ -78,6 +78,12 @@ class TVex_MapForm : public Tqe_Form {
   std::optional<CanvasPoint> OwnPoint(std::uint16_t mapId, std::uint8_t sceneKind, std::int32_t x, std::int32_t y) const;
   std::optional<CanvasPoint> MarkPoint(const MapMark& mark) const;
   std::optional<CanvasPoint> FoundPoint(const FoundPlayerRecord& found, std::uint16_t ownMapId) const;
+  // The mark point of a few maps outside the tables, from the position on the map (x, y); none
+  // for any other map.
+  static std::optional<CanvasPoint> ExtraMapOffset(std::uint16_t mapId, std::int32_t x, std::int32_t y);
+  // At the first paint after the window opens: 1 draws the own map, 2 leaves it to the world map
+  // window (the towns' groups in the picture scene, when that window has a view of the map).
+  void ChooseMapMode();
 
   void SetMarks(const std::vector<MapMark>& marks);
   void ClearMarks() { MarkCount = 0; }
@@ -92,7 +98,8 @@ class TVex_MapForm : public Tqe_Form {
   bool BlinkOn = false;
   std::array<MapMark, kMostMapMarks> Marks{};
   std::uint8_t MarkCount = 0;
-  std::uint8_t Mode = 0;
+  // 0 until the first paint decides it (set again at a paint while hidden), then ChooseMapMode's.
+  std::uint8_t MapMode = 0;
   Tqe_Button* LeftButton = nullptr;
   Tqe_Button* RightButton = nullptr;
   Tqe_Button* UpButton = nullptr;

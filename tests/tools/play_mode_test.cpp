@@ -805,6 +805,7 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {46, {46, 430}, "the jewel merchant again: the zodiac guess"},
                {46, {46, 510}, "the jewel merchant a third time: the bounty"},
                {48, {48, 500}, "the sea guide: the sea headquarters' menu"},
+               {43, {43, 440}, "the peddler: the confession board"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
                {49, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;

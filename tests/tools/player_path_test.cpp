@@ -1874,3 +1874,41 @@ TEST(EndToEnd, APlayerLaysOutTheSeaHeadquartersThroughTheSeaGuideWithClicksAndTy
 
 }  // namespace
 }  // namespace xv
+
+namespace xv {
+namespace {
+
+// The peddler beyond the groom, by input alone in the play mode's own scenes: a third click on the
+// road east brings him into view (the origin (1076, 840)). His talk opens the confession board
+// (service 208), which asks for the ranking and the cheers (0x31 0xAA 1 and 3); its first row asks
+// for the ranking again and shows it (the letter beside it is the confession test's frame).
+TEST(EndToEnd, APlayerReadsThePeddlersConfessionBoardWithClicksAlone) {
+  constexpr int kOriginX = 1076;
+  // The middle of the peddler's three-character name line; the board's first row (centred in the
+  // 238-wide list at (280, 120), text top 70).
+  constexpr std::pair<int, int> kPeddler{35 * 48 - 8 - kOriginX, 25 * 48 - 76 - 840};
+  constexpr std::pair<int, int> kRankingRow{400, 197};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kFurthestEast = 1440, kTalk = 1570,
+                kRanking = kTalk + 40, kRun = kRanking + 60;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  for (const int frame : {kEast, kFurtherEast, kFurthestEast}) ClickAt(s, frame, standing_row::kEastFromTheChanceRow);
+  ClickAt(s, kTalk, kPeddler);
+  ClickAt(s, kRanking, kRankingRow);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 43 ",
+                                              "town: the peddler opens the confession board",
+                                              "confession: the board asked (0x31 0xAA 1)",
+                                              "confession: two confessions (189/63/1)",
+                                              "confession: the cheer list asked (0x31 0xAA 3)",
+                                              "confession: the board asked (0x31 0xAA 1)"}),
+            "")
+      << session.Report();
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+}  // namespace
+}  // namespace xv

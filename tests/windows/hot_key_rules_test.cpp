@@ -41,7 +41,7 @@ class HotKeyRulesTest : public HotKeyUseTest {
         {.id = 45409, .kind = 20}, {.id = 45003, .kind = 20}, {.id = 45002, .kind = 20}, {.id = 16121, .kind = 20},
         {.id = 44201, .kind = 20}, {.id = 59601, .kind = 20}, {.id = 59634, .kind = 20}, {.id = 45308, .kind = 20},
         {.id = 45210, .kind = 20}, {.id = 45227, .kind = 20},
-        {.id = 58118, .kind = 12}, {.id = 48022, .kind = 12}, {.id = 58108, .kind = 20}, {.id = 37125, .kind = 20},
+        {.id = 58118, .kind = 12}, {.id = 48022, .kind = 12}, {.id = 58108, .kind = 20}, {.id = 37125, .kind = 20}, {.id = 37750, .kind = 30},
         {.id = 40759, .kind = 20}, {.id = 40785, .kind = 20}, {.id = 45016, .kind = 20}, {.id = 37114, .kind = 20},
         {.id = 58184, .kind = 20}, {.id = 40304, .kind = 20}, {.id = 58005, .kind = 20},
         {.id = kSectBook, .kind = 20, .linkedArt = kSectArt}, {.id = kCellMedicine, .kind = 20}};
@@ -294,6 +294,19 @@ TEST_F(HotKeyRulesTest, WindowsAndPrompts) {
   EXPECT_EQ(TextInputForm()->Prompt(), Bytes("请输入你的许愿语"_gbk));
   TextInputForm()->Answer(true, "peace");
   EXPECT_EQ(wished, "peace");
+
+  // The rename item: its tagged prompt answers the name with the item's id, and only on OK.
+  std::vector<std::pair<Bytes, std::int32_t>> renamed;
+  HotKeyUsePortSet().renameByItem = [&renamed](bool ok, const Bytes& name, std::int32_t id) {
+    if (ok) renamed.emplace_back(name, id);
+  };
+  for (const bool ok : {false, true}) {
+    OnCell(2, 37750);
+    ExpectUse(2, {}, {});
+    EXPECT_EQ(TextInputForm()->Prompt(), Bytes("确定选择「更改名称」"_gbk));
+    TextInputForm()->Answer(ok, "Neu");
+  }
+  EXPECT_EQ(renamed, (std::vector<std::pair<Bytes, std::int32_t>>{{"Neu", 37750}}));
 
   // Refusals of the greeting card, the appearance window, the item grid and the restore doll.
   InBattle(1);

@@ -35,6 +35,7 @@
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/hot_key_use.h"
+#include "windows/item_list_choices.h"
 #include "windows/item_use.h"
 #include "windows/qe_item_form.h"
 #include "world/world_fixture.h"
@@ -926,7 +927,9 @@ TEST_F(ItemPickerTest, GemsAndSocketsListOnlyTheEquipmentThatTakesThem) {
     ASSERT_TRUE(list.Shown);
     EXPECT_EQ(list.Mode, c.mode);
     ASSERT_EQ(list.Rows.size(), c.rows.size());
-    for (std::size_t n = 0; n < c.rows.size(); ++n) EXPECT_EQ(list.EntryTable[n].itemId, c.rows[n]);
+    // The weapon gems keep their own entry table.
+    const auto& entries = c.id <= 37161 ? list.EntryTable2 : list.EntryTable;
+    for (std::size_t n = 0; n < c.rows.size(); ++n) EXPECT_EQ(entries[n].itemId, c.rows[n]);
     if (c.id == 37159) { EXPECT_EQ(list.ContextWord, 37159); }
     if (c.id == 58513) {
       EXPECT_EQ(list.Values2, std::vector<std::int32_t>{0x0120});
@@ -947,8 +950,81 @@ TEST_F(ItemPickerTest, GuardianListsShowEachOccupiedSlotsDevotionOrLevel) {
   OdsForm()->CloseList();
   StageCtrl()->Hosting = {{{2, 0.0, 7, 45}, {1, 0.0, 10, 0}}};
   RightPress(Only(37338));
-  EXPECT_EQ(ListRows(), (std::vector<Bytes>{Bytes("水神"_gbk) + "    7/10", Bytes("二郎神"_gbk) + "    10/10"}));
+  EXPECT_EQ(ListRows(), (std::vector<Bytes>{Bytes("水  神"_gbk) + "    7/10", Bytes("二郎神"_gbk) + "    10/10"}));
   EXPECT_EQ(OdsForm()->Values1, (std::vector<std::int32_t>{1, 2}));
+}
+
+TEST_F(ItemPickerTest, TheItemListsRowsSendTheirRequestsOrRefuse) {
+  OwnRole().ClearItemLists();
+  Hold(kGemWeapon, ItemState::Ready, 0x0010, 3);
+  OwnRole().Equipment[5] = {kAncient, 5, 0, 0};
+  AncientRecord(kAncient, 5);
+  auto& record = StageCtrl()->AncientWeapons[0];
+  record[9] = 4, record[10] = 3;    // attribute 1: kind 4, level 3
+  record[11] = 6, record[12] = 10;  // attribute 2 at the top
+  Hold(kSpecial, ItemState::Ready, 1000);
+  Hold(kSpecial, ItemState::Ready, 7, 2);
+  const auto deities = [](std::uint8_t level) {
+    StageCtrl()->Hosting = {{{0, 0.0, 0, 0}, {2, 0.0, level, 45}}};
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    std::uint16_t item;
+    std::int32_t row;
+    bool confirm;
+    std::string_view note;
+    Bytes sent;
+  } const cases[] = {
+      {"devotion of the only deity in slot 2", [&] { deities(10); }, 37284, 1, false, "", Bytes("\x31\xAC\xA4\x91\x02", 5)},
+      {"level below the top", [&] { deities(9); }, 37338, 1, false, "", Bytes("\x31\xAC\xDA\x91\x02", 5)},
+      {"level at the top", [&] { deities(10); }, 37338, 1, false, "守护神等级已达上限"_gbk, {}},
+      {"weapon gem's equipment", [] {}, 37159, 1, true, "", Bytes("\xA3\x15\x27\x91\x39\x86\x10\x00\x03", 9)},
+      {"ancient attribute", [] {}, 44097, 1, false, "", Bytes("\x31\x72\x05\x00\x41\xAC\x04", 7)},
+      {"ancient attribute at the top", [] {}, 44097, 2, false, "该属性等级已达上限"_gbk, {}},
+      {"ancient attribute unset", [&record] { record[10] = 0; }, 44097, 1, false, "尚未设定武器属性"_gbk, {}},
+      {"finished special item", [] {}, 37300, 1, false, "", {}},
+      {"special item", [] {}, 37300, 2, false, "", Bytes("\x9F\x36\xB2\x2B\x07\x00\x02", 7)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.set();
+    OdsForm()->CloseList();
+    ShowTab(3);
+    RightPress(Hold(c.item));
+    Sent();
+    Notes();
+    ASSERT_TRUE(ChooseItemListRow(c.item, *OdsForm(), c.row));
+    if (c.confirm) {
+      EXPECT_EQ(OKCancelForm()->Caption, Bytes("确定选择「"_gbk) + Bytes(ItemRecord(kGemWeapon).name.View()) + Bytes("」？"_gbk));
+      OKCancelForm()->Answer(true);
+    }
+    EXPECT_EQ(Notes(), c.note.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes(c.note)});
+    EXPECT_EQ(Sent(), c.sent.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{c.sent});
+    OwnRole().ItemList(3).Length = 0;
+  }
+}
+
+TEST_F(ItemPickerTest, FeedingAmountsAndTheRestoringDollAnswer) {
+  OwnRole().ClearItemLists();
+  const ItemKey fed{kGemWeapon, 2, 0};
+  for (int n = 0; n < 3; ++n) Hold(fed.id, ItemState::Ready, fed.value);
+  struct Case {
+    bool ok;
+    std::int32_t amount;
+    bool refused;
+  } const cases[] = {{false, 2, false}, {true, 0, true}, {true, -1, true}, {true, 4, true}, {true, 251, true}, {true, 3, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount);
+    ConfirmFeedAmount(fed, c.ok, c.amount);
+    EXPECT_EQ(Notes(), c.refused ? std::vector<Bytes>{Bytes("请输入正确数字"_gbk)} : std::vector<Bytes>{});
+  }
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x9B\x40\x39\x86\x03\x00", 6)}));
+  // A doll no longer carried only empties its hot-key slot.
+  OwnRole().HotKeys[2].ItemId = 37114;
+  ConfirmRestoreDollHotKey(true, 2);
+  EXPECT_EQ(OwnRole().HotKeys[2].ItemId, 0);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(ItemPickerTest, ItemsOfOtherWindowsReachThemWithTheirArgumentsAndCloseTheInventory) {

@@ -20,6 +20,7 @@
 #include "test_server/scene_choice.h"
 #include "test_server/scene_clock_games.h"
 #include "test_server/scene_companions.h"
+#include "test_server/scene_confession.h"
 #include "test_server/scene_cross_server.h"
 #include "test_server/scene_dice.h"
 #include "test_server/scene_day_login.h"
@@ -390,6 +391,16 @@ std::optional<TalkAnswer> EastEndTalk(std::uint16_t event, std::uint32_t ownId) 
                     records, {}, sea_zone_scene::kName};
 }
 
+// The peddler keeps the confession board: his first talks are granted the board (service 208), whose
+// lists the confession scene answers from then on; a later talk opens the migration list.
+std::optional<TalkAnswer> PeddlerTalk(std::uint16_t map, std::uint16_t event) {
+  if (event != sample::kSamplePeddlerEvent) return std::nullopt;
+  const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
+  return TalkAnswer{"town: the peddler opens the confession board, later the migration list (125, 169/151)",
+                    UnderEvent(confession_scene::TalkAnswer(map, woodcutter), event), {},
+                    confession_scene::kName};
+}
+
 }  // namespace
 
 std::vector<SceneStep> SeaGuideWays(std::string_view request, std::vector<SceneStep> answer) {
@@ -480,6 +491,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> jewels = JewelMerchantTalk(map, event)) return jewels;
   if (std::optional<TalkAnswer> clerk = ArenaClerkTalk(event, ownId)) return clerk;
   if (std::optional<TalkAnswer> eastEnd = EastEndTalk(event, ownId)) return eastEnd;
+  if (std::optional<TalkAnswer> peddler = PeddlerTalk(map, event)) return peddler;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);

@@ -44,15 +44,12 @@ struct CommandWorldPorts {
   std::function<bool()> sceneBusy;                  // false
   std::function<void(std::uint32_t now)> beginTalismanMaking;
   // Tab 6: the stage controller's trade-busy flag and login-server number, the own character's
-  // top-up switches, the sync flags of coin-exchange and mall data, and the rows of the tips,
-  // light-and-shadow and medicine-timer lists.
+  // top-up switches and the sync flags of coin-exchange and mall data.
   std::function<bool()> tradeBusy;                  // false
   std::function<std::int32_t()> loginServer;        // 0
   std::function<std::uint16_t()> topUpFlags;        // 0
   std::function<bool()> coinExchangeData;           // false
   std::function<bool()> mallData;                   // false
-  std::function<std::vector<Bytes>()> lightRows;    // none
-  std::function<std::vector<Bytes>()> effectTimerRows;  // none
   // Tab 5: the hall editor's request to start building (0x93 4).
   std::function<void()> requestZoneBuilding;
   // The pet command's window: made when missing, the pet's state asked for and opened.

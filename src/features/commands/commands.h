@@ -39,6 +39,9 @@ void OnAttackTarget(HitObject* hit, std::int32_t cursorKind);
 // the own character, is pursued with the used item's three fields (0x9E 0x57); an unknown name
 // is told "不在线上...".
 void OnPursuitNameAnswer(bool ok, std::string_view name);
+// The seeking item's (48021) name prompt: a player known by that name is asked for with the sub-value
+// of the item used, and one such item is spent.
+void SeekPersonByName(bool ok, std::string_view name);
 // The auction look-up prompt (8017): "0" cancels the last look-up (0x94 0x11 0 0); an item name
 // is looked up by its id and goes to the top of the look-up history unless it is there; unknown
 // and unsellable kinds (4, 5, 8, 9, 12) are told.
@@ -81,8 +84,8 @@ void OpenCastration();
 void OnSelfCastrationConfirmed(Tqe_CommandForm& form, bool ok);
 
 void OnNewNickname(bool ok, std::string_view text);
-// The rename service's answer: the rename item's raw request.
-void OnNewName(bool ok, std::string_view text);
+// The rename item's tagged name prompt answered: the new name and the item's id, in a raw request.
+void RenameByItem(bool ok, std::string_view text, std::int32_t itemId);
 // The tip list's row: the tip's text in the text panel (an open one closed first); nothing for a
 // tip without text.
 void ShowTip(std::int32_t row);

@@ -8,6 +8,7 @@
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "core/date_time.h"
 #include "core/gbk_text.h"
 #include "core/item_ids.h"
 #include "core/qe_util.h"
@@ -16,6 +17,8 @@
 #include "features/commands/command_checks.h"
 #include "features/economy/orb_normal_form.h"
 #include "features/commands/command_world.h"
+#include "features/commands/effect_lists.h"
+#include "features/commands/point_exchange.h"
 #include "features/commands/commands.h"
 #include "features/sea/ods_boat_manager.h"
 #include "resources/glyph_tables.h"
@@ -24,6 +27,7 @@
 #include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
+#include "ui/weak_handle.h"
 #include "ui/window_registry.h"
 #include "windows/back_music_form.h"
 #include "windows/new_info_form.h"
@@ -45,7 +49,6 @@ constexpr int kSecureTradeOption = 67, kTradeBan = 3, kTradeCursor = 6;
 constexpr std::uint32_t kAuctionQueryFee = 10'000;
 constexpr std::uint8_t kTopUpBand = 4;
 constexpr std::uint16_t kTopUpOpenFlag = 8;
-constexpr std::uint16_t kRenameItem = 37750;
 constexpr std::uint8_t kSystemChatKind = 12;
 // The delete-role confirmation's purposes.
 constexpr std::int32_t kDeleteCharacter = 1, kLeaveSchool = 2;
@@ -82,7 +85,8 @@ struct InfoListLook {
   std::int32_t left, top, width, height;
   std::string_view picture, title, column1, column2;
 };
-void ShowInfoList(const InfoListLook& look, const std::vector<Bytes>& rows, std::function<void(std::int32_t)> chosen) {
+void ShowInfoList(const InfoListLook& look, const std::function<void(TOds_Form&)>& fill,
+                  std::function<void(std::int32_t)> chosen) {
   TOds_Form* list = OdsForm();
   if (list == nullptr) return;
   list->PictureName = Bytes(look.picture);
@@ -92,7 +96,7 @@ void ShowInfoList(const InfoListLook& look, const std::vector<Bytes>& rows, std:
   list->Header3 = Bytes(look.column2);
   list->HeaderColour2 = 2047;
   list->HeaderColour3 = 0xFFE0;
-  for (const Bytes& row : rows) list->AddLine(row);
+  fill(*list);
   list->OnRowChosen = std::move(chosen);
   list->ShowList(2);
 }
@@ -195,7 +199,7 @@ void RegisterTopUpAndShop() {
   });
   RegisterCommandAction(8022, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(TransferMode())})) return;
-    if (PortOr<bool>(PersonalPorts().coinExchangeData, false)) return LogUnbuiltOnce("ShowPointExchangeList");
+    if (PortOr<bool>(PersonalPorts().coinExchangeData, false)) return ShowPointExchangeList();
     QueueRaw(Bytes("\xC1\x06\x01", 3));
   });
   RegisterCommandAction(8023, [](Tqe_CommandForm&) {
@@ -217,13 +221,14 @@ void RegisterListsAndScript() {
     SetScriptMode(mode);
   });
   RegisterCommandAction(8034, [](Tqe_CommandForm&) {
-    ShowInfoList({290, 85, 260, 300, "add010", "显示光影信息"_gbk, "光影名称"_gbk, {}},
-                 PortOr<std::vector<Bytes>>(PersonalPorts().lightRows, {}),
-                 [](std::int32_t) { LogUnbuiltOnce("ShowLightShadowList"); });
+    TOds_Form* list = OdsForm();
+    if (list == nullptr) return;
+    ShowInfoList({290, 85, 260, 300, "add010", "显示光影信息"_gbk, "光影名称"_gbk, {}}, ShowLightShadowList,
+                 BoundTo(list, [](TOds_Form& f, std::int32_t row) { LightShadowChosen(f, row); }));
   });
   RegisterCommandAction(8037, [](Tqe_CommandForm&) {
     ShowInfoList({290, 85, 290, 300, "add011", "效果"_gbk, "效果名称"_gbk, "剩余时间"_gbk},
-                 PortOr<std::vector<Bytes>>(PersonalPorts().effectTimerRows, {}), {});
+                 [](TOds_Form& f) { ShowEffectList(f, NowDateTime()); }, {});
   });
 }
 
@@ -270,10 +275,10 @@ void OnNewNickname(bool ok, std::string_view text) {
   if (Tqe_StageCtrl* stage = StageCtrl()) stage->SendNickname(text);
 }
 
-void OnNewName(bool ok, std::string_view text) {
-  if (!ok) return;
+void RenameByItem(bool ok, std::string_view text, std::int32_t itemId) {
+  if (!ok || itemId < 0 || itemId > 0xFFFF) return;
   if (BadName(text)) return Note("不正确的新名称"_gbk);
-  QueueRaw(Bytes("1;") + PackWord(kRenameItem) + Bytes(text));
+  QueueRaw(Bytes("1;") + PackWord(static_cast<std::uint16_t>(itemId)) + Bytes(text));
 }
 
 void OnAuthoriseName(bool ok, std::string_view text) {
@@ -284,6 +289,26 @@ void OnAuthoriseName(bool ok, std::string_view text) {
   if (player == nullptr) return Note("此人目前不在线上"_gbk);
   const std::int32_t id = player->Id == OwnId() ? 0 : player->Id;
   if (Tqe_MsgSender* sender = Sender()) sender->SendRemainsPermission(static_cast<std::uint32_t>(id));
+}
+
+void SeekPersonByName(bool ok, std::string_view name) {
+  constexpr std::uint16_t kSeekingItem = 48021;
+  constexpr int kSeekSubCode = 14;
+  if (!ok) return;
+  const Tqe_PlayerManager* players = PlayerManager();
+  const Tqe_Player* player = players != nullptr ? players->PlayerAt(players->IndexOfName(name)) : nullptr;
+  if (player == nullptr) return Note("此人目前不在线上"_gbk);
+  const std::uint8_t sub = CommandForm().RememberedSubValue;
+  Bytes body;
+  for (int shift = 0; shift < 32; shift += 8) body += static_cast<char>((static_cast<std::uint32_t>(player->Id) >> shift) & 0xFF);
+  body += static_cast<char>(sub);
+  if (Tqe_MsgSender* sender = Sender()) sender->SendCmd163(kSeekSubCode, body);
+  // The item used is the first of its sub-value, whatever its value.
+  Tqe_Role* role = OwnRole();
+  if (role == nullptr) return;
+  for (int list = 1; list <= 4; ++list)
+    for (const RoleItemEntry& e : role->ItemList(list).Entries)
+      if (e.ItemId == kSeekingItem && e.SubValue == sub && role->RemoveItem({kSeekingItem, e.Value, sub}, ItemState::Ready)) return;
 }
 
 void OnTradeTarget(HitObject* hit) {

@@ -62,6 +62,14 @@ bool OwnMerchant() { return OwnMan() != nullptr && IsMerchantCode(OwnMan()->GetP
 
 Tqe_NPC* NpcHit(HitObject* hit) { return dynamic_cast<Tqe_NPC*>(hit); }
 
+// The inlay list's rows count from 1: the first inlays weapons and armour, the second strengthens
+// stones; each opens the inlay window afresh in its mode.
+void ChooseInlayMode(std::int32_t row) {
+  constexpr std::int32_t kInlayMode = 3, kStrengthenMode = 4;
+  if (row == 1) OpenRegistered(RegisteredWindow::Inlay, "TOrb_Inlay", kInlayMode);
+  if (row == 2) OpenRegistered(RegisteredWindow::Inlay, "TOrb_Inlay", kStrengthenMode);
+}
+
 void RegisterTeam() {
   RegisterCommandAction(2008, [](Tqe_CommandForm&) {
     if (Refused({RefuseIf(OwnRiding(), "骑马不可组队"_gbk), InGroup(SceneGroup::NoCommand),
@@ -181,11 +189,7 @@ void RegisterHousehold() {
     TOds_Form* list = OdsForm();
     if (list == nullptr) return;
     ShowChoiceList(*list, {280, 120, 238, 130, "add005", "镶嵌强化"_gbk, 2113, 30, 75},
-                   {Bytes("武防镶嵌"_gbk), Bytes("石头强化"_gbk)}, [](std::int32_t row) {
-                     // The list numbers its rows from 1: 1 inlays, 2 strengthens stones.
-                     if (row < 1 || row > 2) return;
-                     OpenRegistered(RegisteredWindow::Inlay, "TOrb_Inlay", row);
-                   });
+                   {Bytes("武防镶嵌"_gbk), Bytes("石头强化"_gbk)}, ChooseInlayMode);
   });
   RegisterCommandAction(2036, [](Tqe_CommandForm&) {
     Tqe_Role* role = OwnRole();

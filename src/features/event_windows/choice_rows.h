@@ -125,10 +125,10 @@ void ChooseMemorySlotToSet(TOds_Form& form, std::int32_t row);
 void GoToMemorySlot(TOds_Form& form, std::int32_t row);
 void ChooseTreasureOption(TOds_Form& form, std::int32_t row);
 void PickPetMerchantService(TOds_Form& form, std::int32_t row);
-void PickOffering(TOds_Form& form, std::int32_t row);
-void PickFlowerOffering(TOds_Form& form, std::int32_t row);
-void PickGuardianToEnshrine(TOds_Form& form, std::int32_t row);
-void PickGuardianToRecall(TOds_Form& form, std::int32_t row);
-void PickGuardianToDismiss(TOds_Form& form, std::int32_t row);
+void OfferingChosen(TOds_Form& form, std::int32_t row);
+void OfferFlowers(TOds_Form& form, std::int32_t row);
+void EnshrineDeityChosen(TOds_Form& form, std::int32_t row);
+void RecallDeityChosen(TOds_Form& form, std::int32_t row);
+void SendAwayDeityChosen(TOds_Form& form, std::int32_t row);
 
 }  // namespace xv

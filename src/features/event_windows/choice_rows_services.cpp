@@ -217,9 +217,9 @@ void SendForGuardian(TOds_Form& form, std::int32_t tag, const Request& head) {
   Send(Request(head).Byte(form.Values1[static_cast<std::size_t>(tag - 1)]));
 }
 
-void ConfirmGuardianToEnshrine(TOds_Form& form, std::int32_t tag) { SendForGuardian(form, tag, Request{0x31, 0x94, 0x01}); }
-void ConfirmGuardianToRecall(TOds_Form& form, std::int32_t tag) { SendForGuardian(form, tag, Request{0x31, 0x94, 0x02}); }
-void ConfirmGuardianToDismiss(TOds_Form& form, std::int32_t tag) { SendForGuardian(form, tag, Request{0x31, 0x95}); }
+void ConfirmEnshrineDeity(TOds_Form& form, std::int32_t tag) { SendForGuardian(form, tag, Request{0x31, 0x94, 0x01}); }
+void ConfirmRecallDeity(TOds_Form& form, std::int32_t tag) { SendForGuardian(form, tag, Request{0x31, 0x94, 0x02}); }
+void ConfirmSendAwayDeity(TOds_Form& form, std::int32_t tag) { SendForGuardian(form, tag, Request{0x31, 0x95}); }
 
 }  // namespace
 
@@ -344,18 +344,19 @@ void ChooseTreasureOption(TOds_Form& form, std::int32_t row) {
                    choice_rows::ConfirmTreasureOption);
 }
 
-void PickOffering(TOds_Form& form, std::int32_t row) {
+void OfferingChosen(TOds_Form& form, std::int32_t row) {
   if (!choice_rows::HasRow(form, row, 1)) return;
   choice_rows::Send(choice_rows::Request{0x31, 0x8D}.Word(form.Values1[static_cast<std::size_t>(row - 1)]).Byte(choice_rows::ShownGuardianRecord()));
 }
 
-void PickFlowerOffering(TOds_Form& form, std::int32_t row) {
-  if (!choice_rows::HasRow(form, row, 1)) return;
-  choice_rows::Send(choice_rows::Request{0x31, 0x8E}.Word(choice_rows::kFlowerItem).Byte(form.Values1[static_cast<std::size_t>(row - 1)]));
+// The list's one row only shows the flower value: whatever is chosen offers flowers to the shown
+// deity.
+void OfferFlowers(TOds_Form&, std::int32_t) {
+  choice_rows::Send(choice_rows::Request{0x31, 0x8E}.Word(choice_rows::kFlowerItem).Byte(choice_rows::ShownGuardianRecord()));
 }
 
-void PickGuardianToEnshrine(TOds_Form& form, std::int32_t row) { choice_rows::AskForGuardian(form, row, choice_rows::ConfirmGuardianToEnshrine); }
-void PickGuardianToRecall(TOds_Form& form, std::int32_t row) { choice_rows::AskForGuardian(form, row, choice_rows::ConfirmGuardianToRecall); }
-void PickGuardianToDismiss(TOds_Form& form, std::int32_t row) { choice_rows::AskForGuardian(form, row, choice_rows::ConfirmGuardianToDismiss); }
+void EnshrineDeityChosen(TOds_Form& form, std::int32_t row) { choice_rows::AskForGuardian(form, row, choice_rows::ConfirmEnshrineDeity); }
+void RecallDeityChosen(TOds_Form& form, std::int32_t row) { choice_rows::AskForGuardian(form, row, choice_rows::ConfirmRecallDeity); }
+void SendAwayDeityChosen(TOds_Form& form, std::int32_t row) { choice_rows::AskForGuardian(form, row, choice_rows::ConfirmSendAwayDeity); }
 
 }  // namespace xv

@@ -7,13 +7,18 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/text_tables_events.h"
-#include "core/xv_log.h"
 #include "features/npc_services/confession_board.h"
 #include "features/npc_services/npc_service_context.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "features/npc_services/sea_headquarters_choices.h"
+#include "features/rooms/vex_com_choose.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
+#include "ui/qe_cursor.h"
+#include "ui/qe_menu_handler.h"
+#include "ui/weak_handle.h"
 #include "windows/server_list.h"
 
 namespace xv {
@@ -24,11 +29,23 @@ using namespace npc_services;
 constexpr std::uint16_t kFirstPill = 37309, kLastPill = 37313;
 constexpr std::uint16_t kTitleGrey = 2113;
 constexpr std::uint16_t kLineBlue = 31;
+constexpr std::int16_t kSpecialWeaponRecipes = 201;
+constexpr std::int32_t kStrengthenInlay = 2;
 
-// The choices whose own handlers belong to features not built yet are logged.
-void LogChoice(std::string_view menu, std::int32_t row) {
-  LogInfo("TOds_Form." + std::string(menu) + "(" + std::to_string(row) + ")! not built yet");
-}
+// The items of each tool group, in the order of the group list; 0 ends a group.
+constexpr std::array<std::array<std::uint16_t, 4>, 27> kToolSets = {{
+    {45317, 45318, 45319, 45320}, {45322, 45323, 45324}, {45349, 45350}, {45321, 45328}, {45321, 45329},
+    {45321, 45330}, {45351, 45340}, {45352, 45341}, {45353, 45342}, {45337, 45340}, {45338, 45341},
+    {45339, 45342}, {45343, 45340}, {45344, 45341}, {45345, 45342}, {45331, 45334}, {45332, 45335},
+    {45333, 45336}, {45325, 45334, 45346}, {45326, 45335, 45347}, {45327, 45336, 45348}, {45308, 45311, 45312},
+    {45309, 45311, 45355}, {45310, 45311, 45356}, {45313, 45316, 45354}, {45314, 45357, 45354}, {45315, 45358, 45354},
+}};
+constexpr std::uint16_t kToolSetNameColour = 2047;
+constexpr std::uint16_t kToolSetVoucher = 58239;
+constexpr std::uint8_t kToolSetExchange = 200;
+constexpr int kToolSetSubCode = 18;
+// The question's tag numbers the groups from 3.
+constexpr std::int32_t kToolSetTagBase = 2;
 
 void Show(TOds_Form& list, std::uint8_t mode, std::uint8_t rowHeight, std::int16_t textTop) {
   list.ShowList(mode);
@@ -74,7 +91,7 @@ bool MenuService(std::int32_t service) {
       StartServerList(*list, {302, 228, 196, 144, "add004", {}, 0, false, kLineBlue, 0});
       list->AddLine(GbkString<"制作天勤武器">());
       list->AddLine(GbkString<"强化天勤武器">());
-      list->OnRowChosen = [](std::int32_t row) { LogChoice("OnWeaponMenu", row); };
+      list->OnRowChosen = SpecialWeaponMenuChosen;
       Show(*list, 1, 30, 50);
       return true;
     case 215:
@@ -95,17 +112,10 @@ bool MenuService(std::int32_t service) {
         list->AddLine(PillName(id));
       }
       list->Context = held;
-      if (service == 215) {
-        // The list's rows count from 1, as the pills do.
-        list->OnRowChosen = [](std::int32_t row) { Raw(Bytes("\x31\xAF\x01", 3) + static_cast<char>(row)); };
-      } else {
-        // The held pill's number is left out of the choices' count.
-        list->OnRowChosen = [held](std::int32_t row) {
-          std::int32_t choice = row;
-          if (held != 0 && choice >= held) ++choice;
-          Raw(Bytes("\x31\xAF\x07", 3) + static_cast<char>(choice));
-        };
-      }
+      if (service == 215)
+        list->OnRowChosen = PillChosen;
+      else
+        list->OnRowChosen = BoundTo(list, [](TOds_Form& f, std::int32_t row) { PillConversionChosen(f, row); });
       Show(*list, 1, 30, 50);
       return true;
     }
@@ -115,9 +125,7 @@ bool MenuService(std::int32_t service) {
       list->HeaderTop1 = 42;
       list->AddLine(GbkString<"根骨令牌">());
       list->AddLine(GbkString<"胆识令牌">());
-      list->OnRowChosen = [](std::int32_t row) {
-        if (row > 0) Raw(Bytes("\x31\xBD", 2) + static_cast<char>(row));
-      };
+      list->OnRowChosen = TokenQueryChosen;
       Show(*list, 2, 0, 0);
       return true;
     default:
@@ -148,9 +156,81 @@ void ShowToolGroupList() {
   list->ShiftScrollBar(-2, 0);
   list->TextTop = static_cast<std::int16_t>(list->TextTop - 28);
   for (const Bytes& group : kGroups) list->AddLine(group);
-  list->OnRowHover = [](std::int32_t index) { LogChoice("DrawToolGroupHint", index); };
-  list->OnRowChosen = [](std::int32_t row) { LogChoice("OnToolGroupChoice", row); };
+  list->OnRowHover = BoundTo(list, [](TOds_Form& f, std::int32_t index) { DrawToolSetItems(f, index); });
+  list->OnRowChosen = ChooseToolSet;
   list->ShowList(2);
+}
+
+void SpecialWeaponMenuChosen(std::int32_t row) {
+  if (row == 1) {
+    if (Tqe_Cursor* cursor = GameCursor()) cursor->SetKind(0);
+    TVex_ComChooseForm2& recipes = OpenComChooseForm2();
+    recipes.ShowRecipesForItem(kSpecialWeaponRecipes);
+    if (Tqe_MenuHandler* handler = MenuHandler()) handler->QueueShow(&recipes);
+  } else if (row == 2) {
+    // The inlay window's open replaces one still open and shows the new one modal.
+    OpenServiceWindow(RegisteredWindow::Inlay, kStrengthenInlay);
+  }
+}
+
+void PillChosen(std::int32_t row) {
+  // The list's rows count from 1, as the pills do.
+  if (row >= 0) Raw(Bytes("\x31\xAF\x01", 3) + static_cast<char>(row));
+}
+
+void PillConversionChosen(TOds_Form& form, std::int32_t row) {
+  if (row < 0) return;
+  // The held pill's number is left out of the choices' count (none held: none left out).
+  std::int32_t pill = row;
+  if (form.Context != 0 && pill >= form.Context) ++pill;
+  if (pill < 1 || pill > kLastPill - kFirstPill + 1 || Held(static_cast<std::uint16_t>(kFirstPill - 1 + pill)) != 0) return;
+  Raw(Bytes("\x31\xAF\x07", 3) + static_cast<char>(pill));
+}
+
+void TokenQueryChosen(std::int32_t row) {
+  if (row > 0) Raw(Bytes("\x31\xBD", 2) + static_cast<char>(row));
+}
+
+Bytes ToolSetItemNames(std::int32_t group, std::string_view separator) {
+  Bytes names;
+  for (const std::uint16_t id : kToolSets[static_cast<std::size_t>(group)]) {
+    if (id == 0) break;
+    if (!names.empty()) names += separator;
+    if (ItemIndexOf(id) != 0) names += ItemRecord(id).name.View();
+  }
+  return names;
+}
+
+void DrawToolSetItems(const TOds_Form& form, std::int32_t index) {
+  if (index < 0 || index >= static_cast<std::int32_t>(kToolSets.size())) return;
+  const auto& items = kToolSets[static_cast<std::size_t>(index)];
+  for (std::size_t i = 0; i < items.size() && items[i] != 0; ++i) {
+    const std::string_view name = ItemIndexOf(items[i]) != 0 ? ItemRecord(items[i]).name.View() : std::string_view();
+    DrawSmallText(form.Left + 220, form.Top + 120 + 20 * static_cast<std::int32_t>(i), name,
+                  LineLook(kToolSetNameColour, 150));
+  }
+}
+
+void ChooseToolSet(std::int32_t row) {
+  if (row < 1 || row > static_cast<std::int32_t>(kToolSets.size())) return;
+  Tqe_OKCancelForm* ask = OKCancelForm();
+  if (ask == nullptr) return;
+  Bytes question = GbkString<"确定要兑换">();
+  question += ToolSetItemNames(row - 1, ",");
+  question += "?";
+  ask->AskWithTag(question, row + kToolSetTagBase, ConfirmToolSet);
+}
+
+void ConfirmToolSet(bool ok, std::int32_t tag) {
+  Tqe_MsgSender* sender = Sender();
+  if (!ok || sender == nullptr) return;
+  Bytes body;
+  body += static_cast<char>(kToolSetVoucher & 0xFF);
+  body += static_cast<char>(kToolSetVoucher >> 8);
+  body += std::string(2, '\0');
+  body += static_cast<char>(kToolSetExchange);
+  body += static_cast<char>(tag);
+  sender->SendCmd163(kToolSetSubCode, body);
 }
 
 void ShowSiegeSideList() {

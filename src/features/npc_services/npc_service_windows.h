@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/npc_services/npc_services.h"
+#include "ui/ods_form.h"
 #include "ui/window_registry.h"
 
 namespace xv {
@@ -31,6 +32,16 @@ bool MenuService(std::int32_t service);
 // Kind 27's lists: the tool groups (service 33, variant 3) and the siege sides (44, variant 2).
 void ShowToolGroupList();
 void ShowSiegeSideList();
+
+// The menus' rows (1-based; the tool groups' hover 0-based): the special weapon's recipes or
+// strengthening, the element pills, the token query and the tool group exchange.
+void SpecialWeaponMenuChosen(std::int32_t row);
+void PillChosen(std::int32_t row);
+void PillConversionChosen(TOds_Form& form, std::int32_t row);
+void TokenQueryChosen(std::int32_t row);
+void DrawToolSetItems(const TOds_Form& form, std::int32_t index);
+void ChooseToolSet(std::int32_t row);
+void ConfirmToolSet(bool ok, std::int32_t tag);
 
 // Service 57: the fee of recording an art by the reading level; the question asked.
 std::int32_t RecordArtFee(std::int32_t readingLevel);

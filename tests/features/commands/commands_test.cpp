@@ -19,6 +19,11 @@
 #include "support/common/temp_dir.h"
 #include "windows/ods_text_input_form.h"
 #include "features/commands/command_world.h"
+#include "features/commands/effect_lists.h"
+#include "features/commands/point_exchange.h"
+#include "core/common_operator.h"
+#include "core/net_common.h"
+#include "support/core/role_sync_body_writer.h"
 #include "features/commands/rov_expel_gang.h"
 #include "features/commands/rov_three_turn_wugon.h"
 #include "windows/ods_drill_wugon.h"
@@ -871,7 +876,7 @@ TEST_F(PersonalCommandsTest, MoneyServerAndNameRules) {
   commands::OnAuthoriseName(true, "  ");
   commands::OnAuthoriseName(true, "Nobody");
   EXPECT_EQ(Notes(), (std::vector<Bytes>{Bytes("姓名不能空白"_gbk), Bytes("此人目前不在线上"_gbk)}));
-  commands::OnNewName(true, "Neu");
+  commands::RenameByItem(true, "Neu", 37750);
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("1;") + PackWord(37750) + "Neu"});
   commands::OnNewNickname(true, Bytes("a\x01", 2));
   EXPECT_EQ(Notes(), One("不正确的新外号"_gbk));
@@ -894,21 +899,120 @@ TEST_F(PersonalCommandsTest, ScriptSwitchTwiceReturnsWithOneLineEach) {
   EXPECT_EQ(services.ChatLines[1].text, start == 1 ? toTraditional : toSimplified);
 }
 
-// The inlay list's rows come numbered from 1: the first opens the inlay window in mode 1, the
-// second in mode 2.
+// The inlay list's rows come numbered from 1: the first opens the inlay window in mode 3, the
+// second in mode 4; other rows open nothing.
 TEST_F(PersonalCommandsTest, TheInlayListOpensItsWindowInTheChosenRowsMode) {
-  for (const std::int32_t row : {1, 2}) {
+  for (const std::int32_t row : {1, 2, 3}) {
     Run(2035);
     TOds_Form* list = OdsForm();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->OnRowChosen);
     list->OnRowChosen(row);  // what a click on the row's line passes (TOds_Form::ChosenRow)
   }
-  EXPECT_EQ(Opens(), (std::vector<std::pair<RegisteredWindow, std::int32_t>>{{RegisteredWindow::Inlay, 1},
-                                                                              {RegisteredWindow::Inlay, 2}}));
+  EXPECT_EQ(Opens(), (std::vector<std::pair<RegisteredWindow, std::int32_t>>{{RegisteredWindow::Inlay, 3},
+                                                                              {RegisteredWindow::Inlay, 4}}));
 }
 
-// The castration warning: refused to a woman and to a character castrated already; otherwise the
+// Timer rows: short names are padded to 16 bytes so the times line up, names of 15..20 bytes
+// stay, longer ones are left out; the pill timers count from their start in whole seconds.
+TEST_F(PersonalCommandsTest, TheEffectListPadsNamesAndListsOnlyRunningTimers) {
+  TOds_Form& list = *OdsForm();
+  const Bytes eighteen(18, 'n');
+  struct Case {
+    Bytes name;
+    std::vector<Bytes> rows;
+  } const cases[] = {
+      {GbkString<"练功丹">(), {GbkString<"练功丹">() + std::string(10, ' ') + GbkString<"10分">()}},
+      {eighteen, {eighteen + GbkString<"10分">()}},
+      {Bytes(22, 'n'), {}},
+  };
+  for (const Case& c : cases) {
+    list.ClearLines();
+    AddTimerRow(list, c.name, 600000);
+    std::vector<Bytes> rows;
+    for (const OdsRow& row : list.Rows) rows.push_back(row.text);
+    EXPECT_EQ(rows, c.rows);
+  }
+  Tqe_Role& role = OwnRole();
+  const double now = 100.0, minute = 1.0 / 1440;
+  role.Pills.AntiEvil = {now - 25 * minute, 1200, 1};  // ran out five minutes ago
+  role.Pills.Practice = {now - 10 * minute, 1200, 1};
+  role.Pills.InnerPractice = {now - 10 * minute, 1200, 0};  // not armed
+  list.ClearLines();
+  ShowEffectList(list, now);
+  ASSERT_EQ(list.Rows.size(), 1u);
+  EXPECT_EQ(list.Rows[0].text, GbkString<"练功丹">() + std::string(10, ' ') + GbkString<"10分">());
+}
+
+// The seeking item asks for a player known by name with the used item's sub-value and spends one
+// item of that sub-value; an unknown name or a cancel spends nothing.
+TEST_F(PersonalCommandsTest, SeekingAPlayerSendsHisIdAndSpendsTheItemOfThatSubValue) {
+  test::DefineItems({{48021, 20}});
+  Tqe_PlayerManager& players = *PlayerManager();
+  players.PlayerAt(players.AddPlayer(5000))->Name = "Other";
+  for (const std::uint8_t sub : {3, 4}) ASSERT_TRUE(OwnRole().AddItem({48021, 0, sub}, ItemState::Ready));
+  CommandForm().RememberedSubValue = 4;
+  commands::SeekPersonByName(false, "Other");
+  commands::SeekPersonByName(true, "Nobody");
+  EXPECT_EQ(Notes(), One("此人目前不在线上"_gbk));
+  EXPECT_TRUE(Sent().empty());
+  commands::SeekPersonByName(true, "Other");
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\xA3\x0E\x88\x13\x00\x00\x04", 7)});
+  EXPECT_EQ(OwnRole().CountItemExact({48021, 0, 4}), 0);
+  EXPECT_EQ(OwnRole().CountItemExact({48021, 0, 3}), 1);
+  test::DefineItems({});
+}
+
+// The coin exchange: rows end their prices under the header's column, the amount is bounded by
+// the coins, each refusal is a notice, and the request carries the row and the amount.
+TEST_F(PersonalCommandsTest, TheCoinExchangeAsksABoundedAmountAndSendsRowAndAmount) {
+  test::DefineItems({{5001, 20}, {5002, 20}});
+  ItemTable[ItemIndexOf(5001)].name.Assign("Tea");
+  ItemTable[ItemIndexOf(5001)].weight = 0;
+  CreateNetCommon();
+  OwnRole().SyncInfo.ParsePointExchangeList(test::PointExchangeBody({{5001, 100}, {5002, 0}, {5002, 2000}}));
+  OwnRole().Sheet.GameCoins = 950;
+  CommandWorldPortSet().coinExchangeData = [] { return true; };
+  Run(8022);
+  TOds_Form& list = *OdsForm();
+  ASSERT_EQ(list.Rows.size(), 3u);
+  EXPECT_EQ(list.Rows[0].text, "Tea" + std::string(18, ' ') + "100");
+  Tqe_TextInputForm& prompt = *TextInputForm();
+  list.OnRowChosen(3);
+  list.OnRowChosen(2);  // a free prize would leave nothing to divide by
+  EXPECT_EQ(Notes(), (std::vector<Bytes>{Bytes("兑换点数不足"_gbk), Bytes("物品信息有误"_gbk)}));
+  list.OnRowChosen(1);
+  EXPECT_EQ(prompt.Prompt(), Bytes("请输入要兑换的数量1..9"_gbk));
+  EXPECT_EQ(prompt.Tag, 1);
+  const struct {
+    std::int32_t amount, row;
+    std::string_view note;
+  } refused[] = {{0, 1, "物品信息有误"_gbk}, {-1, 1, "物品信息有误"_gbk}, {1, 4, "物品信息有误"_gbk}, {10, 1, "兑换点数不足"_gbk}};
+  for (const auto& r : refused) {
+    commands::ConfirmPointExchange(true, r.amount, r.row);
+    EXPECT_EQ(Notes(), One(r.note)) << r.amount << " of row " << r.row;
+  }
+  prompt.Answer(true, "3");
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x31\xC5\x01\x00\x03\x00", 6)});
+  ClearRoleSyncLists();
+  test::DefineItems({});
+}
+
+// A light-shadow row asks only while its overlay still shows; the answer sends the picture's id.
+TEST_F(PersonalCommandsTest, ALightShadowIsDeletedOnlyWhileItShows) {
+  TOds_Form& list = *OdsForm();
+  ShowLightShadowList(list);
+  EXPECT_TRUE(list.Rows.empty());
+  list.ShadowIds = {0, 0x1234, 0};
+  LightShadowChosen(list, 1);
+  LightShadowChosen(list, 2);  // no overlay shows it any more
+  EXPECT_FALSE(OKCancelForm()->Visible);
+  ConfirmDeleteLightShadow(list, false, 0x1234);
+  ConfirmDeleteLightShadow(list, true, 0x1234);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x9F\x3A\x03\x34\x12", 5)});
+}
+
+
 // registered warning window opens, once.
 TEST_F(CommandsTest, TheCastrationWarningIsRefusedToWomenAndTheCastrated) {
   int opened = 0;

@@ -7,10 +7,12 @@
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
 #include "core/gbk_text.h"
+#include "core/item_table.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "features/npc_services/npc_services.h"
 #include "features/sea/sea_zone_windows.h"
 #include "platform/cursor.h"
+#include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
 #include "support/client/sent_records.h"
 #include "support/common/temp_dir.h"
@@ -123,6 +125,42 @@ TEST_F(NpcServiceMenusTest, ThePillConversionLeavesTheHeldPillOutAndCountsPastIt
   EXPECT_EQ(list->Header1, Bytes("选择要转换的五行内丹"_gbk));
   list->OnRowChosen(3);  // the fourth pill, past the held third (rows count from 1)
   EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("31AF0704")});
+}
+
+TEST_F(NpcServiceMenusTest, ThePillConversionSendsNothingForAPillAlreadyHeld) {
+  ASSERT_TRUE(Role()->AddItem({37311, 0, 0}, ItemState::Ready));
+  Run(216);
+  ASSERT_TRUE(Role()->AddItem({37312, 0, 0}, ItemState::Ready));
+  list->OnRowChosen(3);  // the fourth pill, held since the list opened
+  EXPECT_TRUE(Sent().empty());
+}
+
+// Row 3 of the tool groups holds two items: the question joins them with one comma, and its tag
+// (the row + 2) goes out after the voucher, a zero word and the exchange kind.
+TEST_F(NpcServiceMenusTest, AToolGroupIsExchangedForItsItemsAfterTheQuestion) {
+  test::DefineItems({{45349, 20}, {45350, 20}});
+  ItemTable[ItemIndexOf(45349)].name.Assign("铁斧"_gbk);
+  ItemTable[ItemIndexOf(45350)].name.Assign("铁锯"_gbk);
+  Run(33, 3, true);
+  list->OnRowChosen(3);
+  EXPECT_EQ(OKCancelForm()->Caption, Bytes("确定要兑换铁斧,铁锯?"_gbk));
+  OKCancelForm()->Answer(false);
+  EXPECT_TRUE(Sent().empty());
+  list->OnRowChosen(3);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("A3127FE30000C805")});
+}
+
+TEST_F(NpcServiceMenusTest, TheSpecialWeaponMenuStrengthensInTheInlayWindow) {
+  RegisterServiceWindowStandIns();
+  StandInOpens().clear();
+  Run(214);
+  ASSERT_EQ(list->Rows.size(), 2u);
+  list->OnRowChosen(2);
+  ASSERT_EQ(StandInOpens().size(), 1u);
+  EXPECT_EQ(StandInOpens()[0].which, RegisteredWindow::Inlay);
+  EXPECT_EQ(StandInOpens()[0].a, 2);
+  ClearRegisteredWindows();
 }
 
 TEST_F(NpcServiceMenusTest, EachMenuShowsItsLinesAndItsChoiceSends) {
