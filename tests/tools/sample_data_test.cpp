@@ -53,6 +53,7 @@
 #include "make_sample_data/sample_town.h"
 #include "fixture_writers/battle_records.h"
 #include "tools/child_process.h"
+#include "tools/play_session.h"
 #include "tools/sample_data_once.h"
 #include "test_server/play_scenes.h"
 
