@@ -9,6 +9,7 @@
 #include "ui/picture_names.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/window_closing.h"
 
 namespace xv {
 namespace {
@@ -49,15 +50,8 @@ Tmir_PermitWorkerForm& Tmir_PermitWorkerForm::Ensure() {
 }
 
 void Tmir_PermitWorkerForm::CloseInstance() {
-  std::unique_ptr<Tmir_PermitWorkerForm>& window = PermitWorkerInstance();
-  if (!window) return;
   // Its buttons close it from inside: it is freed after the frame.
-  if (Tqe_MenuHandler* m = MenuHandler()) {
-    m->SetModal(false, window.get());
-    m->QueueFree(std::unique_ptr<Tqe_GrBasic>(window.release()));
-  } else {
-    window.reset();
-  }
+  FreeClosedWindow(std::move(PermitWorkerInstance()));
 }
 
 void Tmir_PermitWorkerForm::ShowModal() {

@@ -13,6 +13,7 @@
 #include "ui/picture_names.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/window_closing.h"
 
 namespace xv {
 namespace {
@@ -74,15 +75,8 @@ Tmir_Radar& Tmir_Radar::Ensure() {
 }
 
 void Tmir_Radar::CloseInstance() {
-  std::unique_ptr<Tmir_Radar>& radar = RadarInstance();
-  if (!radar) return;
   // Its own buttons may close it: it is freed after the frame.
-  if (Tqe_MenuHandler* m = MenuHandler()) {
-    m->SetModal(false, radar.get());
-    m->QueueFree(std::unique_ptr<Tqe_GrBasic>(radar.release()));
-  } else {
-    radar.reset();
-  }
+  FreeClosedWindow(std::move(RadarInstance()));
 }
 
 void Tmir_Radar::TakeReading(std::uint8_t level, std::uint8_t direction, std::uint16_t areaId) {

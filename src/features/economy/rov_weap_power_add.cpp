@@ -14,6 +14,7 @@
 #include "ui/picture_names.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/window_closing.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
@@ -82,15 +83,8 @@ void Trov_WeapPowerAdd::Open() {
 }
 
 void Trov_WeapPowerAdd::CloseAndFree() {
-  std::unique_ptr<Trov_WeapPowerAdd>& window = WeapPowerAddInstance();
-  if (!window) return;
   // The buttons close from inside the window: it is freed after the frame.
-  if (Tqe_MenuHandler* m = MenuHandler()) {
-    m->SetModal(false, window.get());
-    m->QueueFree(std::unique_ptr<Tqe_GrBasic>(window.release()));
-  } else {
-    window.reset();
-  }
+  FreeClosedWindow(std::move(WeapPowerAddInstance()));
 }
 
 void Trov_WeapPowerAdd::FillAndShow() {
