@@ -18,6 +18,7 @@
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_button.h"
+#include "windows/window_closing.h"
 
 namespace xv {
 namespace {
@@ -84,13 +85,9 @@ void TXV_KingBox::Open(std::int32_t count) {
 }
 
 void TXV_KingBox::Close() {
-  std::unique_ptr<TXV_KingBox> window = std::move(KingBoxCell());
-  if (!window) return;
+  if (!KingBoxCell()) return;
   if (Tqe_Cursor* cursor = GameCursor()) cursor->CancelAction();
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->RemoveWindow(window.get());
-    handler->QueueFree(std::move(window));
-  }
+  CloseWindowOf(KingBoxCell());
 }
 
 void TXV_KingBox::ScrollUp() {

@@ -26,6 +26,7 @@
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_button.h"
 #include "windows/choice_list_table.h"
+#include "windows/window_closing.h"
 #include "world/characters/qe_group.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/world_population.h"
@@ -169,13 +170,9 @@ void TXV_KingForm::Refresh() {
 }
 
 void TXV_KingForm::Close() {
-  std::unique_ptr<TXV_KingForm> window = std::move(KingFormCell());
-  if (!window) return;
+  if (!KingFormCell()) return;
   if (Tqe_Cursor* cursor = GameCursor()) cursor->CancelAction();
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->RemoveWindow(window.get());
-    handler->QueueFree(std::move(window));
-  }
+  CloseWindowOf(KingFormCell());
 }
 
 void TXV_KingForm::ScrollUp() {
