@@ -3,6 +3,7 @@
 // closing by the client core; the exploring, restoring and practice items; the practice window's
 // commands and the elemental totals' triggers.
 #include "app/game_wiring.h"
+#include "battle/gu_fight.h"
 #include "features/life_skills/book_lists.h"
 #include "features/life_skills/explore_list.h"
 #include "features/life_skills/mir_explain_form.h"
@@ -141,6 +142,14 @@ void ConnectAlchemyFurnace() {
   BonusLinkSet().lowerSkillBonus = [](std::uint16_t id) {
     constexpr int kCharmStep = 100;
     if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->ChangeCharmBonus(id, -kCharmStep);
+  };
+  // The bonus panel's battle adjustment: the group formation the own fighter stands in, once it
+  // is established, with its second byte as the level.
+  BattleArtEffectHook() = []() -> BattleArtEffect {
+    const TGU_Fight* battle = BattleState();
+    if (battle == nullptr) return {};
+    const auto& own = battle->Side1[0];
+    return {own.GroupFormation, own.GroupFormationState[2] != 0, own.GroupFormationState[1]};
   };
 }
 

@@ -750,6 +750,26 @@ TEST(GameWiring, TheNpcServicesReadTheOwnMasterTheInnerArtAndTheShipsReturnGuard
   CloseShipWindow();
 }
 
+// The bonus panel's battle adjustment follows the own fighter's group formation: none without a
+// battle, inactive until the formation is established, its second byte as the level.
+TEST(GameWiring, TheBattleArtEffectIsTheOwnFightersEstablishedGroupFormation) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto& effect = BattleArtEffectHook();
+  ASSERT_TRUE(effect);
+  EXPECT_FALSE(effect().active) << "no battle";
+  SetBattleState(std::make_unique<TGU_Fight>());
+  auto& own = BattleState()->Side1[0];
+  own.GroupFormation = 412701;
+  own.GroupFormationState = {3, 4, 0};
+  EXPECT_FALSE(effect().active) << "not established";
+  own.GroupFormationState = {9, 4, 1};
+  const BattleArtEffect established = effect();
+  EXPECT_TRUE(established.active);
+  EXPECT_EQ(established.id, 412701);
+  EXPECT_EQ(established.level, 4);
+  TakeBattleState();
+}
+
 // The hot-key bar reads the battle's viewer mode (a spectator uses nothing) and the safe-area rule;
 // a battle item used on the kill-tally maps leaves every saved page.
 TEST(GameWiring, TheHotKeysReadTheViewerModeAndClearAnItemFromTheSavedPages) {
