@@ -156,22 +156,22 @@ constinit const TextTable<0, 12> ChatCommandNames{{
     "设定切换频道"_gbk, "天外飞仙"_gbk,
 }};
 
-constinit const TextTable<0, 30> ActionCommandNames{{
+constinit const TextTable<0, 31> ActionCommandNames{{
     "PK战斗"_gbk, "评估"_gbk, "求救"_gbk, "叫战"_gbk, "切磋"_gbk, "多方参战"_gbk, "参战"_gbk,
     "观战"_gbk, "组织队伍"_gbk, "招募队员"_gbk, "逐出队伍"_gbk, "脱离队伍"_gbk, "解散队伍"_gbk,
     "威吓"_gbk, "捉拿公敌"_gbk, "乞讨"_gbk, "小队康乐活动之一"_gbk, "Q宝状态"_gbk, "Q宝交易"_gbk,
     "佣兵属性"_gbk, "化缘"_gbk, "娱乐场"_gbk, "拒收名单"_gbk, "恩爱"_gbk, "雇用脚夫(仆人)"_gbk,
     "取消雇用脚夫(仆人)"_gbk, "雇用书僮"_gbk, "取消雇用书僮"_gbk, "镶嵌"_gbk, "家的状态"_gbk,
-    "缴房屋税"_gbk,
+    "缴房屋税"_gbk, "出海"_gbk,
 }};
 
-constinit const TextTable<0, 30> ActionCommandPictures{{
+constinit const TextTable<0, 31> ActionCommandPictures{{
     "btn015"_gbk, "btn016"_gbk, "btn017"_gbk, "btn019"_gbk, "btn026"_gbk, "btn139"_gbk,
     "btn028"_gbk, "btn131"_gbk, "btn021"_gbk, "btn022"_gbk, "btn023"_gbk, "btn024"_gbk,
     "btn025"_gbk, "btn027"_gbk, "btn138"_gbk, "btn142"_gbk, "btn137"_gbk, "btn158"_gbk,
     "btn157"_gbk, "btn146"_gbk, "btn159"_gbk, "btn169"_gbk, "btn121"_gbk, "btn179"_gbk,
     "btn185"_gbk, "btn186"_gbk, "btn191"_gbk, "btn192"_gbk, "btn187"_gbk, "btn161"_gbk,
-    "btn162"_gbk,
+    "btn162"_gbk, "btn188"_gbk,
 }};
 
 constinit const TextTable<0, 25> EmoteNames{{

@@ -10,7 +10,7 @@ namespace {
 constexpr std::array<CommandTab, kCommandTabs + 1> kCommandTabRows{{
     {},
     {1000, 12, 13, "tab006", "tab006s", 0},
-    {2000, 31, 31, "tab005", "tab005s", 1},
+    {2000, 32, 32, "tab005", "tab005s", 1},
     {3000, 12, 12, "tab007", "tab007s", 0},
     {4000, 26, 26, "tab008", "tab008s", 0},
     {5000, 29, 29, "tab021", "tab021s", 0},
@@ -33,9 +33,9 @@ constexpr std::array<std::string_view, 29> kOrganisationPictures{
     "btn144", "btn149", "btnN154", "btnN152", "ptbm"};
 
 // The command numbers (less 2000 or 8000) of tab 2's and tab 6's cells.
-constexpr std::array<std::int16_t, 31> kActionCommandOfCell{
+constexpr std::array<std::int16_t, 32> kActionCommandOfCell{
     0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-    16, 17, 18, 19, 20, 24, 25, 27, 33, 34, 36, 37, 35, 22, 23};
+    16, 17, 18, 19, 20, 24, 25, 27, 33, 34, 36, 37, 35, 22, 23, 38};
 constexpr std::array<std::int16_t, 25> kSystemCommandOfCell{
     0, 1, 2, 3, 4, 5, 6, 8, 11, 14, 16, 17, 19, 20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37};
 
@@ -99,7 +99,7 @@ std::optional<std::int32_t> TranslateMenuNumber(std::int32_t number) {
   const std::int32_t group = number / 1000, index = number % 1000;
   switch (group) {
     case 2:
-      if (index < 0 || index > 30) return std::nullopt;
+      if (index < 0 || index > 31) return std::nullopt;
       return 2000 + kActionCommandOfCell[static_cast<std::size_t>(index)];
     case 3:
       if (index < 0 || index > 11) return std::nullopt;

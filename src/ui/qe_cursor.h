@@ -93,6 +93,8 @@ class Tqe_Cursor final : public HitObjectHolder {
   std::uint16_t OfferedRing = 0;
   HitObject* CarriedObject = nullptr;
   ArmedAction OnArmedAction;
+  // The point a command's pick chose on the map (going to sea).
+  std::uint16_t TargetPointX = 0, TargetPointY = 0;
   std::int16_t CommandArg1 = 0;
   std::int16_t CommandArg2 = 0;
   std::uint8_t CommandArg3 = 0;

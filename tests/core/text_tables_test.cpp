@@ -325,8 +325,9 @@ constexpr TableInfo kAllTables[] = {
     XV_TABLE(SectBoardNames, 16),
     XV_TABLE(HelpTopicNames, 14),
     XV_TABLE(ChatCommandNames, 13),
-    XV_TABLE(ActionCommandNames, 31),
-    XV_TABLE(ActionCommandPictures, 31),
+    // Tab 2's 31 cells and the go-to-sea cell the landing note names.
+    XV_TABLE(ActionCommandNames, 32),
+    XV_TABLE(ActionCommandPictures, 32),
     XV_TABLE(EmoteNames, 26),
     XV_TABLE(OrganisationCommandNames, 29),
     XV_TABLE(ChannelOnLabels12, 12),

@@ -92,7 +92,8 @@ TEST(CommandMenuTables, CellsNamesPicturesAndNumbers) {
   const Case cases[] = {
       {1, 0, false, "btn003", 1000},  {1, 5, false, "btn008", 1005},  {1, 11, false, "btn148", 1011},
       {1, 12, false, "", -1},         {1, 12, true, "btn010", 1012},  {1, 13, true, "", -1},
-      {2, 21, false, "btn169", 2021}, {2, 30, false, "btn162", 2030}, {2, 31, false, "", -1},
+      {2, 21, false, "btn169", 2021}, {2, 30, false, "btn162", 2030}, {2, 31, false, "btn188", 2031},
+      {2, 32, false, "", -1},
       {3, 9, false, "btn155", 3009},  {3, 10, false, "btn156", 3020}, {3, 11, false, "btn166", 3021},
       {3, 12, false, "", -1},         {4, 0, false, "btn040", 4000},  {4, 24, false, "btn064", 4024},
       {4, 25, false, "btn164", 4025}, {4, 26, false, "", -1},         {5, 4, false, "btn072", 5004},
@@ -116,7 +117,7 @@ TEST(CommandMenuTables, CellsNamesPicturesAndNumbers) {
 
 TEST(CommandMenuTables, MenuNumbersBecomeCommands) {
   const std::pair<std::int32_t, std::optional<std::int32_t>> cases[] = {
-      {2018, 2018}, {2021, 2024}, {2028, 2035}, {2030, 2023}, {2031, std::nullopt}, {8019, 8021},
+      {2018, 2018}, {2021, 2024}, {2028, 2035}, {2030, 2023}, {2031, 2038}, {2032, std::nullopt}, {8019, 8021},
       {8007, 8008}, {8012, 8019}, {8024, 8037}, {8025, std::nullopt}, {3011, 3011}, {3020, std::nullopt},
       {1012, 1012}, {4023, 4023}, {5028, 5028}, {9000, 9000}, {1324, 1324},
   };
@@ -149,7 +150,7 @@ TEST(CommandRestrictions, ChecksInTheirOrder) {
       {"plain", 2001, none, true, {}},
       {"quiz window", 2001, [](CommandCheckState& s) { s.quizWindow = true; }, false, "「智力大挑战活动尚未结束」"_gbk},
       {"sect battle", 1000, [](CommandCheckState& s) { s.sectBattleWindow = true; }, false, {}},
-      {"index out of tab 2", 2031, none, false, {}},
+      {"index out of tab 2", 2032, none, false, {}},
       {"special scene", 1000, [](CommandCheckState& s) { s.sceneNumber = 15940; }, false, "特殊场景不能使用此指令"_gbk},
       {"quiet scene", 1000, [](CommandCheckState& s) { s.sceneNumber = 17050; }, false, {}},
       {"qinggong", 1000, [](CommandCheckState& s) { s.motion = 4; }, false, "轻功跳跃中,不得使用此指令"_gbk},

@@ -2,7 +2,9 @@
 // sample tile map and starts the sailing; the player sets the sails and weighs anchor with the
 // ship control window's buttons, steers with a click on the water, loads and aims the cannon with
 // C and Space and fires with a click, and lands with the landing button and a click on the
-// sample shore; the server answers every ship request and finally takes him off the ship.
+// sample shore; the server answers every ship request and finally takes him off the ship. Back
+// on land, the command menu's go-to-sea cell and a click on the lake's blocked shore ask for the
+// ship again.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -26,7 +28,7 @@ TEST(SailEndToEnd, TheScriptedSceneBoardsSailsSteersFiresAndLands) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", std::string(test_server::sail_scene::kName)}), "");
   constexpr int kSails = 700, kSteer = 720, kAnchor = 760, kLoad = 790, kAim = 860, kFire = 870, kLand = 900,
-                kShore = 915, kRun = 960;
+                kShore = 915, kToSea = 940, kRun = 1020;
   std::ostringstream s;
   s << LoginSteps();
   Click(s, kSails, kSailsX, kSailsY);
@@ -36,6 +38,12 @@ TEST(SailEndToEnd, TheScriptedSceneBoardsSailsSteersFiresAndLands) {
   Click(s, kFire, 400, 150);
   Click(s, kLand, kLandX, kLandY);
   Click(s, kShore, 545, 300);  // the shore east of the stopped ship
+  // Landed at (1200, 900) under the view at (800, 600): the command menu's second tab, its go-to-sea
+  // cell (31: row 3, column 7), then the lake's blocked edge at map (920, 750), west of the menu.
+  PressSystemButton(s, kToSea, kCommandMenuButton);
+  Click(s, kToSea + 20, kCommandTab2X, kCommandTab2Y);
+  Click(s, kToSea + 40, MenuCellX(7), MenuCellY(3));
+  Click(s, kToSea + 60, 120, 150);
   const fs::path landed = session.Work() / "landed.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + landed.string()), 0)
       << session.ClientErrors();
@@ -45,7 +53,7 @@ TEST(SailEndToEnd, TheScriptedSceneBoardsSailsSteersFiresAndLands) {
   for (const char* step : {"sail: the own ship is put to sea", "sail: sailing starts", "sail: default duties (2)",
                            "sail: sails set", "sail: steer heading 270 to 1000,900 direction 2", "sail: anchor weighed",
                            "sail: load battery 1 ammunition 1", "sail: fire battery 1 at ", "elevation 45 cannon 2",
-                           "sail: land at "}) {
+                           "sail: land at ", "sail: put to sea from 920,750"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }

@@ -51,8 +51,8 @@ void WriteSampleSea(const std::filesystem::path& root) {
   for (int n = 1; n <= 5; ++n) lights.push_back({"DFire" + std::to_string(n), LightEntry(8, 8, 0xFA00)});
   WriteDataFile(root / "pic" / "BWFire.mrg", test::BuildMrgArchive(lights));
   for (const char* archive : {"OdsShip.mrg", "OdsShip01.mrg"}) WriteDataFile(root / "pic" / archive, test::BuildMrgArchive({}));
-  // The aiming and landing cursors take the shape of the sample's targeting cursor.
-  for (const char* cursor : {"cur52_02.ani", "cur54_02.ani"})
+  // The aiming, landing and going-to-sea cursors take the shape of the sample's targeting cursor.
+  for (const char* cursor : {"cur52_02.ani", "cur54_02.ani", "cur55_02.ani"})
     std::filesystem::copy_file(root / "cursor" / "cur43_01.ani", root / "cursor" / cursor,
                                std::filesystem::copy_options::overwrite_existing);
   std::vector<std::pair<int, int>> shore;

@@ -86,6 +86,10 @@ std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint8_t code, std:
       a.note = "sail: land at " + Point(Word(rest, 0), Word(rest, 2));
       a.steps.push_back({0, kShipMessage, body::LeavesShip(), "sail: the own character leaves the ship"});
       return a;
+    case 54:
+      if (rest.size() != 4) return std::nullopt;
+      a.note = "sail: put to sea from " + Point(Word(rest, 0), Word(rest, 2));
+      return a;
     default:
       return std::nullopt;
   }

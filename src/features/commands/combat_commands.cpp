@@ -28,12 +28,17 @@
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
+#include "world/tilemap/vex_draw.h"
+#include "world/view/qe_map_ctrl.h"
+#include "ui/qe_cursor.h"
+#include "ui/qe_menu_handler.h"
 
 namespace xv::commands {
 namespace {
 
 using namespace xv::literals;
 
+constexpr std::int32_t kGoToSeaCommand = 2038, kSeaCursor = 49;
 constexpr std::int32_t kPortScene = 66, kPlayerFightScene = 1801, kLifeAndDeathArena = 2807;
 constexpr std::uint16_t kFirstEventNpc = 60028, kLastEventNpc = 60063;
 constexpr std::int32_t kFirstFightableNpc = 10000, kEvaluatedNpcBase = 100'000'000;
@@ -243,6 +248,19 @@ void RegisterJoinWatchAndArrest() {
       return;
     ArmPick(10, [](HitObject* hit, std::int32_t) { OnPickSectEnemy(CommandForm(), hit); });
   });
+  // Going to sea: the shore point is picked with the sea cursor; the landing note names this cell.
+  RegisterCommandAction(kGoToSeaCommand, [](Tqe_CommandForm&) {
+    Tqe_Cursor* cursor = GameCursor();
+    if (cursor == nullptr) return;
+    cursor->LoadCursorFile(kSeaCursor, "cursor\\cur55_02.ani");
+    ArmPick(kSeaCursor, [](HitObject*, std::int32_t) {
+      const Tqe_MenuHandler* handler = MenuHandler();
+      const Tqe_MapCtrl* view = MapView();
+      if (handler == nullptr) return;
+      OnPickSeaPoint(handler->MouseX + (view != nullptr ? view->OriginX : 0),
+                     handler->MouseY + (view != nullptr ? view->OriginY : 0));
+    });
+  });
 }
 
 void AttackManTarget(const Tqe_Man& man, std::int32_t cursorKind) {
@@ -289,6 +307,26 @@ void OnCombatTarget(Tqe_CommandForm& form, HitObject* hit, std::int32_t cursorKi
 }
 
 // The inn and sect checks come first; the capture request goes only for another character.
+void OnPickSeaPoint(std::int32_t x, std::int32_t y) {
+  constexpr std::int32_t kSeaReach = 300, kShipPutToSea = 0x36;
+  Tqe_Cursor* cursor = GameCursor();
+  if (cursor != nullptr) cursor->CancelAction();
+  const Tqe_Man* own = OwnMan();
+  if (own == nullptr) return;
+  if (std::abs(x - own->GetX()) > kSeaReach || std::abs(y - own->GetY()) > kSeaReach)
+    return Note("距离太远，无法出海"_gbk);
+  const TVex_Draw* map = TileMap();
+  if (map == nullptr || map->IsSeaCell(x, y) || !map->IsBlocked16(x / 16, y / 16)) return;
+  // The request carries the point as two 16-bit words: a point off that range is no shore.
+  if (x < 0 || y < 0 || x > 0xFFFF || y > 0xFFFF) return;
+  if (cursor != nullptr) {
+    cursor->TargetPointX = static_cast<std::uint16_t>(x);
+    cursor->TargetPointY = static_cast<std::uint16_t>(y);
+  }
+  if (Tqe_MsgSender* sender = Sender())
+    sender->SendShipCommand(kShipPutToSea, PackWord(static_cast<std::uint16_t>(x)) + PackWord(static_cast<std::uint16_t>(y)));
+}
+
 void OnPickSectEnemy(Tqe_CommandForm& form, HitObject* hit) {
   if (hit == nullptr) return;
   const auto* man = dynamic_cast<const Tqe_Man*>(hit);

@@ -34,6 +34,9 @@ void StartCaptureBattle(Tqe_CommandForm& form);
 // The undoing of either binding talisman (3008, 3010) appraises the clicked character: 0x94 with
 // sub-code 12 or 23 and his id; a known player's name is kept for the answer's text.
 void OnPickAppraiseTarget(Tqe_CommandForm& form, HitObject* hit, int subCode);
+// The go-to-sea command's pick at a map point: within 300 pixels of the own man, a blocked cell
+// that is no sea cell is the shore the ship puts out from (0x9C 0x36 with the point).
+void OnPickSeaPoint(std::int32_t x, std::int32_t y);
 void OnAttackTarget(HitObject* hit, std::int32_t cursorKind);
 // The pursuit item's name prompt: an on-line player of that name (the first in the table), not
 // the own character, is pursued with the used item's three fields (0x9E 0x57); an unknown name

@@ -41,7 +41,9 @@
 #include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
 #include "screens/qe_text_input_form.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_editor.h"
+#include "world/tilemap/vex_draw.h"
 #include "support/client/sent_records.h"
 #include "support/ui/toolkit_scope.h"
 #include "battle/gu.h"
@@ -224,6 +226,39 @@ TEST_F(CommandsTest, TheCaptureBattleNeedsTheKeptCharacterWithinReach) {
       EXPECT_EQ(sent.back().substr(1, 4), Bytes("\x88\x13\0\0", 4));
     }
   }
+}
+
+// Going to sea: the command arms the sea cursor; the pick takes a blocked shore cell within 300
+// pixels that is no sea cell, keeps the point on the cursor and asks for the ship (0x9C 0x36).
+TEST_F(CommandsTest, TheGoToSeaPickTakesANearBlockedShorePoint) {
+  test::TileMapBuilder map(30, 30);
+  map.Block(160 / 16, 100 / 16).Block(400 / 16, 100 / 16);
+  ASSERT_TRUE(TileMap()->LoadPackedRecord(map.Packed()));
+  TVex_Draw& tiles = *TileMap();
+  tiles.SeaMask.assign(TVex_Draw::kSeaMaskBytes, 0);
+  tiles.SeaMask[(400 / 48 / 8) * TVex_Draw::kSeaMaskRows + 100 / 48] |= 1u << (400 / 48 % 8);
+  Own().PlaceAt(100, 100, 0);
+  Run(2038);
+  EXPECT_EQ(GameCursor()->Kind, 49);
+  EXPECT_TRUE(GameCursor()->Armed);
+  struct Case {
+    const char* what;
+    std::int32_t x, y;
+    std::vector<Bytes> notes, sent;
+  } const cases[] = {
+      {"too far", 160, 401, One("距离太远，无法出海"_gbk), {}},
+      {"a free cell", 200, 100, {}, {}},
+      {"a blocked sea cell", 400, 100, {}, {}},
+      {"a blocked shore cell", 160, 100, {}, {Bytes("\x9C\x36\xA0\0\x64\0", 6)}},
+  };
+  for (const Case& c : cases) {
+    commands::OnPickSeaPoint(c.x, c.y);
+    EXPECT_FALSE(GameCursor()->Armed) << c.what;
+    EXPECT_EQ(Notes(), c.notes) << c.what;
+    EXPECT_EQ(Sent(), c.sent) << c.what;
+  }
+  EXPECT_EQ(GameCursor()->TargetPointX, 160);
+  EXPECT_EQ(GameCursor()->TargetPointY, 100);
 }
 
 // The attack pick on NPCs: kind 12 fights from cursor 10 without Ctrl; event NPCs, low numbers
