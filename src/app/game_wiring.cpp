@@ -13,6 +13,7 @@
 #include "features/cross_server/wcg_windows.h"
 #include "app/battle_menus_link.h"
 #include "battle/gu_menu.h"
+#include "features/commands/command_world.h"
 #include "features/commands/commands.h"
 #include "features/commands/point_exchange.h"
 #include "features/commands/mir_castrate_info.h"
@@ -70,6 +71,7 @@
 #include "world/world_services.h"
 #include "messages/celebration.h"
 #include "messages/wedding_messages.h"
+#include "features/weddings/ods_invitations.h"
 #include "features/weddings/wedding_windows.h"
 #include "features/mentorship/mentorship_windows.h"
 #include "messages/own_notices.h"
@@ -623,6 +625,8 @@ void RegisterGameHandlers() {
   ConnectLottery();
   ConnectPrizes();
   ConnectWeddingWindows();
+  // The command menu's "send invitations", once its invitation check passed.
+  CommandWorldPortSet().openSendInvitation = OpenSendInvitation;
   // The expel window's member list comes back as the shared choice list, once.
   WeddingPortSet().choiceListWaiting = [] {
     const Tqe_SceneCtrl* scene = SceneCtrl();

@@ -36,6 +36,7 @@
 #include "messages/life_skill_zone.h"
 #include "messages/wedding_messages.h"
 #include "world/mir_high_level_skill.h"
+#include "features/weddings/ods_invitations.h"
 #include "world/characters/role/role_tool_cursor.h"
 #include "features/stalls/stall_objects.h"
 #include "features/stalls/stall_windows.h"
@@ -1572,6 +1573,21 @@ TEST(GameWiring, TheStudyWindowReadsTheTimedModeTheStartTickAndTheMastersTeachin
   CommandForm().LearnFromMasterMode = true;
   study.clearMasterTeaching();
   EXPECT_FALSE(CommandForm().LearnFromMasterMode);
+}
+
+// The invitations command (8014): without an invitation card in the third item list (where the
+// booking puts them) no window opens; with one the send window does.
+TEST(GameWiring, TheInvitationCommandOpensTheSendWindowOnlyWithACard) {
+  WiredGame game(fixture::RecordStage::World);
+  const CommandAction* action = FindCommandAction(8014);
+  ASSERT_NE(action, nullptr);
+  (*action)(CommandForm());
+  EXPECT_EQ(SendInvitationWindow(), nullptr);
+  RoleItemList& cards = Role()->ItemList(3);
+  cards.Entries[0].ItemId = 40386;
+  cards.Length = 1;
+  (*action)(CommandForm());
+  EXPECT_NE(SendInvitationWindow(), nullptr);
 }
 
 // Commands 8022 and 8023 ask for the point exchange list and the mall catalogue only until

@@ -54,6 +54,8 @@ struct CommandWorldPorts {
   std::function<void()> requestZoneBuilding;
   // The pet command's window: made when missing, the pet's state asked for and opened.
   std::function<void()> openPetWindow;
+  // Tab 6's wedding invitations (8014): a new send window, added and opened.
+  std::function<void()> openSendInvitation;
 };
 CommandWorldPorts& CommandWorldPortSet();
 

@@ -173,6 +173,9 @@ void RegisterTradeAndAuction() {
           [](bool ok, const Bytes& text) { OnAuctionLookupAnswer(ok, text); });
   });
   RegisterCommandAction(8014, [](Tqe_CommandForm&) {
+    // The send window counts the cards where the wedding booking puts them (the third item list)
+    // and tells "身上没有喜帖" itself.
+    if (const auto& open = CommandWorldPortSet().openSendInvitation) return open();
     if (Refused({RefuseIf(!Tqe_CommandForm::HasWeddingInvitation(), "身上没有喜帖"_gbk)})) return;
     LogUnbuiltOnce("TOds_SendInvitation");
   });

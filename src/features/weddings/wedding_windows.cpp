@@ -5,7 +5,6 @@
 #include "features/weddings/ods_invitations.h"
 #include "features/weddings/ods_wed_gift.h"
 #include "messages/wedding_messages.h"
-#include "screens/qe_command_form.h"
 
 namespace xv {
 
@@ -24,8 +23,6 @@ void ConnectWeddingWindows() {
   };
   ports.invitationCardExists = [] { return InvitationCardWindow() != nullptr; };
   ports.openInvitationCard = [](std::string_view record) { OpenInvitationCard(record); };
-  // The command menu's "send invitations" opens the send window.
-  RegisterCommandAction(8014, [](Tqe_CommandForm&) { OpenSendInvitation(); });
 }
 
 void CloseWeddingWindows() {
