@@ -20,6 +20,7 @@
 #include "features/life_skills/mir_stone_maker.h"
 #include "windows/item_use.h"
 #include "messages/estate_message.h"
+#include "messages/event_ports.h"
 #include "messages/life_skill_zone.h"
 #include "features/placed_objects/item_npc_clicks.h"
 #include "messages/family_common.h"
@@ -69,8 +70,11 @@ void ConnectCrystalRefining() {
   RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { Tmir_StoneMaker::CloseInstance(); }});
 }
 
-// The zodiac NPC's choice (kind 27, service 51, variant 1) in place of its stand-in.
+// The zodiac NPC's choice (kind 27, service 51, variant 1) in place of its stand-in, and the
+// drawing band of 169/212; the band leaves with the world's windows.
 void ConnectZodiacChoice() {
+  EventPortSet().showZodiacDraw = [](std::uint8_t sign) { ShowZodiacDraw(sign); };
+  RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { FreeZodiacBand(); }});
   RegisterWindowKind(RegisteredWindow::ZodiacChoice,
                      {[] { return std::make_unique<TOrb_SelBallForm>(); },
                       [](Tqe_GrBasic& window, std::int32_t, std::int32_t) {
