@@ -14,11 +14,14 @@
 #include "features/economy/orb_map_form.h"
 #include "features/economy/orb_zodiac.h"
 #include "features/economy/prize_hunter.h"
+#include "features/economy/rov_repair_box.h"
 #include "features/economy/rov_weap_power_add.h"
 #include "features/event_windows/zone_services.h"
 #include "ui/window_registry.h"
 #include "features/life_skills/mir_stone_maker.h"
+#include "windows/hot_key_use.h"
 #include "windows/item_use.h"
+#include "windows/item_use_services.h"
 #include "messages/estate_message.h"
 #include "messages/event_ports.h"
 #include "messages/life_skill_zone.h"
@@ -148,9 +151,25 @@ void ConnectWorkerPermits() {
   RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { Tmir_PermitWorkerForm::CloseInstance(); }});
 }
 
+// The repair boxes and packs, and the New Year card from the bag or the hot-key bar.
+void ConnectRepairBoxAndCard() {
+  ItemUsePorts& use = ItemUsePortSet();
+  use.repairBoxExists = [] { return RepairBox() != nullptr; };
+  use.openRepairBox = [](std::uint16_t id, int uses) { OpenRepairBox(id, static_cast<std::uint8_t>(uses)); };
+  FestiveItemPortSet().greetingCardOpen = [] { return GreetingCard() != nullptr; };
+  FestiveItemPortSet().openGreetingCard = [] { OpenGreetingCard(); };
+  HotKeyUsePortSet().greetingCardExists = [] { return GreetingCard() != nullptr; };
+  HotKeyUsePortSet().openGreetingCard = [] { OpenGreetingCard(); };
+  RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) {
+                                                      CloseRepairBox();
+                                                      CloseGreetingCard();
+                                                    }});
+}
+
 }  // namespace
 
 void ConnectEconomyPeripheryWindows() {
+  ConnectRepairBoxAndCard();
   ConnectImportantMessages();
   ConnectWorkerPermits();
   ConnectRadar();
