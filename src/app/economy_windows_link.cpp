@@ -2,6 +2,7 @@
 // window's place, the maze map and its item, and their input hooks.
 #include "app/game_wiring.h"
 #include "client/stage_parts.h"
+#include "features/economy/mir_gun_bullet_loaded.h"
 #include "features/economy/mir_important_mes.h"
 #include "features/economy/mir_permit_worker_form.h"
 #include "features/economy/mir_radar.h"
@@ -151,7 +152,8 @@ void ConnectWorkerPermits() {
   RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { Tmir_PermitWorkerForm::CloseInstance(); }});
 }
 
-// The repair boxes and packs, and the New Year card from the bag or the hot-key bar.
+// The repair boxes and packs, the New Year card from the bag or the hot-key bar; the gun
+// loading window leaves with them.
 void ConnectRepairBoxAndCard() {
   ItemUsePorts& use = ItemUsePortSet();
   use.repairBoxExists = [] { return RepairBox() != nullptr; };
@@ -163,6 +165,7 @@ void ConnectRepairBoxAndCard() {
   RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) {
                                                       CloseRepairBox();
                                                       CloseGreetingCard();
+                                                      CloseGunBulletLoaded();
                                                     }});
 }
 
