@@ -549,6 +549,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"study", "answers the woodcutter's talk with his study window, raises the learning points and gives only the sample manual"},
       {"economy-windows", "answers the woodcutter's talk with the treasure box and gives only its sample items"},
       {"economy-zodiac", "answers the woodcutter's talk with the zodiac guess in place of his question"},
+      {"economy-repair", "gives the own character only a repair box, worn blades and the card, and draws the zodiac at a fixed time"},
       {"ferry", "moors a ferry below the own character, gives only its ticket and lands the passenger by echo"},
       {"wedding", "opens the booking list at a fixed time and marries the own character to the groom it brings"},
       {"mentor", "opens a master's invitation at a fixed time and makes the own character a master of the apprentice it brings"},
