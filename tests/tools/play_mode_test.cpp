@@ -805,6 +805,7 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {46, {46}, "the jewel merchant: no effect, the treasure box"},
                {46, {46, 430}, "the jewel merchant again: the zodiac guess"},
                {46, {46, 510}, "the jewel merchant a third time: the bounty"},
+               {46, {46}, "the jewel merchant a fourth time: no effect, the repair box, blades, card and zodiac draw"},
                {48, {48, 500}, "the sea guide: the sea headquarters' menu"},
                {43, {43, 440}, "the peddler: the confession board"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
