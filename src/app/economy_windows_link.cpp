@@ -2,6 +2,7 @@
 // window's place, the maze map and its item, and their input hooks.
 #include "app/game_wiring.h"
 #include "client/stage_parts.h"
+#include "features/economy/mir_gun_bullet_loaded.h"
 #include "features/economy/mir_important_mes.h"
 #include "features/economy/mir_permit_worker_form.h"
 #include "features/economy/mir_radar.h"
@@ -14,12 +15,16 @@
 #include "features/economy/orb_map_form.h"
 #include "features/economy/orb_zodiac.h"
 #include "features/economy/prize_hunter.h"
+#include "features/economy/rov_repair_box.h"
 #include "features/economy/rov_weap_power_add.h"
 #include "features/event_windows/zone_services.h"
 #include "ui/window_registry.h"
 #include "features/life_skills/mir_stone_maker.h"
+#include "windows/hot_key_use.h"
 #include "windows/item_use.h"
+#include "windows/item_use_services.h"
 #include "messages/estate_message.h"
+#include "messages/event_ports.h"
 #include "messages/life_skill_zone.h"
 #include "features/placed_objects/item_npc_clicks.h"
 #include "messages/family_common.h"
@@ -69,8 +74,11 @@ void ConnectCrystalRefining() {
   RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { Tmir_StoneMaker::CloseInstance(); }});
 }
 
-// The zodiac NPC's choice (kind 27, service 51, variant 1) in place of its stand-in.
+// The zodiac NPC's choice (kind 27, service 51, variant 1) in place of its stand-in, and the
+// drawing band of 169/212; the band leaves with the world's windows.
 void ConnectZodiacChoice() {
+  EventPortSet().showZodiacDraw = [](std::uint8_t sign) { ShowZodiacDraw(sign); };
+  RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { FreeZodiacBand(); }});
   RegisterWindowKind(RegisteredWindow::ZodiacChoice,
                      {[] { return std::make_unique<TOrb_SelBallForm>(); },
                       [](Tqe_GrBasic& window, std::int32_t, std::int32_t) {
@@ -144,9 +152,27 @@ void ConnectWorkerPermits() {
   RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { Tmir_PermitWorkerForm::CloseInstance(); }});
 }
 
+// The repair boxes and packs, the New Year card from the bag or the hot-key bar; the gun
+// loading window leaves with them.
+void ConnectRepairBoxAndCard() {
+  ItemUsePorts& use = ItemUsePortSet();
+  use.repairBoxExists = [] { return RepairBox() != nullptr; };
+  use.openRepairBox = [](std::uint16_t id, int uses) { OpenRepairBox(id, static_cast<std::uint8_t>(uses)); };
+  FestiveItemPortSet().greetingCardOpen = [] { return GreetingCard() != nullptr; };
+  FestiveItemPortSet().openGreetingCard = [] { OpenGreetingCard(); };
+  HotKeyUsePortSet().greetingCardExists = [] { return GreetingCard() != nullptr; };
+  HotKeyUsePortSet().openGreetingCard = [] { OpenGreetingCard(); };
+  RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) {
+                                                      CloseRepairBox();
+                                                      CloseGreetingCard();
+                                                      CloseGunBulletLoaded();
+                                                    }});
+}
+
 }  // namespace
 
 void ConnectEconomyPeripheryWindows() {
+  ConnectRepairBoxAndCard();
   ConnectImportantMessages();
   ConnectWorkerPermits();
   ConnectRadar();

@@ -54,6 +54,8 @@
 #include "windows/qe_item_form.h"
 #include "windows/rov_show_map.h"
 #include "features/economy/orb_map_form.h"
+#include "features/economy/orb_zodiac.h"
+#include "features/economy/rov_repair_box.h"
 #include "features/economy/wish_windows.h"
 #include "features/life_skills/mir_stone_maker.h"
 #include "messages/event_rewards.h"
@@ -333,6 +335,15 @@ std::string OwnWindowLines() {
     out += "refining slots " + std::to_string(refining->SlotItems[0]) + " " + std::to_string(refining->SlotItems[1]) + " " +
            std::to_string(refining->SlotItems[2]) + (refining->StartTick != 0 ? " refining\n" : "\n");
   }
+  if (const Trov_RepairBox* repair = RepairBox()) {
+    out += "repair box " + std::to_string(repair->BoxItem) + " uses " + std::to_string(repair->Uses) + " selected " +
+           std::to_string(repair->SelectedCount);
+    for (const Trov_RepairBox::Entry& e : repair->Items) out += " " + std::to_string(e.itemId) + ":" + Hex(e.quality.text);
+    out += "\n";
+  }
+  if (const TRov_ReadBeatifyCard* card = GreetingCard()) out += "greeting card design " + std::to_string(card->Design) + "\n";
+  if (const TOrb_BallForm* band = ZodiacBand(); band && band->Visible)
+    out += "zodiac band sign " + std::to_string(band->Sign) + (band->ResultPicture >= 0 ? " revealed\n" : " rolling\n");
   if (const Tmir_ImportantMes* ticker = ImportantMes(); ticker && !ticker->DefaultText.empty())
     out += "ticker " + Hex(ticker->DefaultText) + " queued " + std::to_string(ticker->Line.Queue.size()) + "\n";
   if (const Trov_ShowMap* maze = MazeMap(); maze && maze->Visible) {

@@ -342,9 +342,11 @@ class Tqe_CommandForm : public Tqe_Form {
   std::int32_t StudyValue = 0;
   // The own guns, numbered from 1 by CurrentGun (0 none). A gun's value packs the shots left
   // (bits 2..7) and the shots already loaded (bits 10..15).
+  // The sub-value is the gun's slot; the loading window shows the name and attack-range texts.
   struct CommandGun {
     std::uint16_t ItemId = 0, Value = 0;
     std::uint8_t SubValue = 0, Capacity = 0, ShotsLeft = 0, FreeRoom = 0;
+    Bytes Name, RangeText;
   };
   std::vector<CommandGun> Guns;
   std::int32_t CurrentGun = 0;

@@ -206,6 +206,60 @@ TEST(EconomyWindowsEndToEnd, TheZodiacNpcsChoiceSendsThePickedSign) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The repair box at (90, 60): its rows from y 160, 27 apart, and its repair button.
+constexpr int kRepairRowX = 250, kRepairFirstRowY = 172, kRepairButtonX = 90 + 475 + 28, kRepairButtonY = 60 + 350 + 15;
+
+TEST(EconomyWindowsEndToEnd, TheRepairBoxMendsTheChosenBladeTheCardClosesAndTheZodiacDrawShowsItsSign) {
+  using namespace test_server::economy_windows_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(kRepairName)}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  // The box from the bag's tab 3, first cell: the worn blade chosen, the whole one refused.
+  PressSystemButton(s, 700, kInventoryButton);
+  Click(s, 720, kTab3X, kTab3Y);
+  s << 740 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n" << 745 << " rclick " << kFirstCellX << ' ' << kFirstCellY << "\n";
+  Click(s, 770, kRepairRowX, kRepairFirstRowY);
+  Click(s, 790, kRepairRowX, kRepairFirstRowY + 27);
+  Click(s, 820, kRepairButtonX, kRepairButtonY);
+  // The card from the second cell; a press anywhere on it closes it.
+  PressSystemButton(s, 850, kInventoryButton);
+  Click(s, 870, kTab3X, kTab3Y);
+  s << 890 << " move " << kFirstCellX + 40 << ' ' << kFirstCellY << "\n" << 895 << " rclick " << kFirstCellX + 40 << ' ' << kFirstCellY << "\n";
+  Click(s, 940, 400, 250);
+  const fs::path band = session.Work() / "band.ppm", revealed = session.Work() / "revealed.txt";
+  const fs::path box = session.Work() / "repair.ppm", chosen = session.Work() / "chosen.txt", card = session.Work() / "card.txt",
+                 closed = session.Work() / "closed.txt", end = session.Work() / "end.txt";
+  constexpr int kRun = 1400;
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, "590:" + band.string() + ",810:" + box.string(),
+                              "590:" + revealed.string() + ",810:" + chosen.string() + ",930:" + card.string() + ",970:" + closed.string() + "," +
+                                  std::to_string(kRun) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_NE(report.find("message 155 1D9EBB000002D327000005\n"), std::string::npos) << report;
+  EXPECT_NE(ReadAll(chosen).find("repair box 48030 uses 2 selected 1 10195:" + HexOf("25％"_gbk) + " 10195:" + HexOf("100％"_gbk) + "\n"),
+            std::string::npos)
+      << ReadAll(chosen);
+  EXPECT_NE(ReadAll(chosen).find("note " + HexOf("此物品良率完整,无须修复"_gbk)), std::string::npos) << ReadAll(chosen);
+  EXPECT_EQ(ComparePicture(box, "economy_repair_box.ppm"), "");
+  EXPECT_NE(ReadAll(card).find("greeting card design "), std::string::npos) << ReadAll(card);
+  EXPECT_NE(ReadAll(card).find("modal window"), std::string::npos) << ReadAll(card);
+  EXPECT_EQ(ReadAll(closed).find("greeting card"), std::string::npos) << ReadAll(closed);
+  EXPECT_EQ(ReadAll(closed).find("modal window"), std::string::npos) << ReadAll(closed);
+  // The draw: the ball rolls on the band, turns into the drawn sign with a burst of confetti
+  // (settings option 82 is on), the prize is told, and the band is gone three seconds later.
+  EXPECT_NE(report.find("economy windows: the zodiac draw of sign 10 (169/212/2)"), std::string::npos) << report;
+  const std::string atEnd = ReadAll(end);
+  EXPECT_NE(ReadAll(revealed).find("zodiac band sign 10 revealed\n"), std::string::npos) << ReadAll(revealed);
+  EXPECT_NE(ReadAll(revealed).find("weather kind 10 "), std::string::npos) << ReadAll(revealed);
+  EXPECT_EQ(ComparePicture(band, "economy_zodiac_band.ppm"), "");
+  EXPECT_NE(atEnd.find("note " + HexOf("恭喜获得"_gbk)), std::string::npos) << atEnd;
+  EXPECT_EQ(atEnd.find("weather kind"), std::string::npos) << atEnd;
+  EXPECT_EQ(atEnd.find("zodiac band"), std::string::npos) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace economy_windows_test
 }  // namespace
 }  // namespace xv

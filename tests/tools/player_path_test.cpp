@@ -1664,8 +1664,9 @@ namespace {
 // treasure box with the server's two kinds of gems, closed by its close button; his next talk
 // offers the zodiac guess, whose third sign and OK send the guess (0x31 0xC0 1 3), and brings the
 // announcement that the ticker then runs above the second log; his third talk is the bounty
-// service, whose prompts take a typed name and amount (0x64).
-TEST(EndToEnd, APlayerOpensTheJewelMerchantsTreasureBoxGuessesTheZodiacAndSetsABountyByInput) {
+// service, whose prompts take a typed name and amount (0x64); his fourth gives a repair box, worn
+// blades and the New Year card, used from the bag, and the zodiac draw follows.
+TEST(EndToEnd, APlayerOpensTheJewelMerchantsTreasureBoxGuessesTheZodiacSetsABountyAndRepairsByInput) {
   using namespace standing_row;
   constexpr int kFarEastOriginX = 1076;
   constexpr std::pair<int, int> kJewelMerchant{33 * 48 - 8 - kFarEastOriginX, chance_row::kNameY};
@@ -1676,7 +1677,7 @@ TEST(EndToEnd, APlayerOpensTheJewelMerchantsTreasureBoxGuessesTheZodiacAndSetsAB
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
   constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kFarEast = 1440, kBox = 1570, kZodiac = kBox + 100,
-                kBounty = kZodiac + 120, kRun = kBounty + 500;
+                kBounty = kZodiac + 120, kRepair = kBounty + 150, kRun = kRepair + 600;
   std::ostringstream s;
   s << LoginSteps();
   chance_row::WalkToTheChanceRow(s, kWalk);
@@ -1690,9 +1691,25 @@ TEST(EndToEnd, APlayerOpensTheJewelMerchantsTreasureBoxGuessesTheZodiacAndSetsAB
   ClickAt(s, kZodiac + 70, kZodiacOk);
   ClickAt(s, kBounty, kJewelMerchant);
   s << kBounty + 40 << " text 路人甲\n" << kBounty + 50 << " key 13\n" << kBounty + 80 << " text 2000\n" << kBounty + 90 << " key 13\n";
-  const auto box = session.Work() / "box.txt", end = session.Work() / "end.txt";
+  ClickAt(s, kRepair, kJewelMerchant);
+  // The bag's tab 3: the repair box in the second row's first cell, the card beside it; the
+  // repair box at (90, 60) lists the worn blade first, and its 确认 sends the choice.
+  constexpr std::pair<int, int> kInventory{778, 152}, kTab3{356, 179}, kRepairBox{249, 251}, kCard{289, 251},
+      kWornBlade{250, 172}, kRepairOk{90 + 475 + 28, 60 + 350 + 15}, kOnTheCard{400, 250};
+  ClickAt(s, kRepair + 40, kInventory);
+  ClickAt(s, kRepair + 60, kTab3);
+  s << kRepair + 80 << " move " << kRepairBox.first << ' ' << kRepairBox.second << "\n"
+    << kRepair + 85 << " rclick " << kRepairBox.first << ' ' << kRepairBox.second << "\n";
+  ClickAt(s, kRepair + 110, kWornBlade);
+  ClickAt(s, kRepair + 140, kRepairOk);
+  ClickAt(s, kRepair + 170, kInventory);
+  ClickAt(s, kRepair + 190, kTab3);
+  s << kRepair + 210 << " move " << kCard.first << ' ' << kCard.second << "\n"
+    << kRepair + 215 << " rclick " << kCard.first << ' ' << kCard.second << "\n";
+  ClickAt(s, kRepair + 260, kOnTheCard);
+  const auto box = session.Work() / "box.txt", end = session.Work() / "end.txt", card = session.Work() / "card.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
-                              std::to_string(kBox + 40) + ":" + box.string() + "," + std::to_string(kRun) + ":" + end.string()),
+                              std::to_string(kBox + 40) + ":" + box.string() + "," + std::to_string(kRepair + 240) + ":" + card.string() + "," + std::to_string(kRun) + ":" + end.string()),
             0)
       << session.ClientErrors();
   EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 46 ", "town: the jewel merchant opens the treasure box (188/79)",
@@ -1700,14 +1717,22 @@ TEST(EndToEnd, APlayerOpensTheJewelMerchantsTreasureBoxGuessesTheZodiacAndSetsAB
                                               "town: the jewel merchant offers the zodiac guess (125)",
                                               "economy windows: the announcement (188/66)", "message 49 C00103",
                                               "event fired map 1000 event 46 ", "town: the jewel merchant offers a bounty (125)",
-                                              "message 100 06C2B7C8CBBCD7D0070000"}),
+                                              "message 100 06C2B7C8CBBCD7D0070000", "event fired map 1000 event 46 ",
+                                              "town: the jewel merchant gives a repair box, two worn blades and the New Year card",
+                                              "message 155 1D9EBB000002D327000005",
+                                              "economy windows: the zodiac draw of sign 10 (169/212/2)"}),
             "")
       << session.Report();
   EXPECT_NE(ReadAll(box).find("treasure box rows 2 first 0 59201:3 59202:4\n"), std::string::npos) << ReadAll(box);
+  EXPECT_NE(ReadAll(card).find("greeting card design "), std::string::npos) << ReadAll(card);
   const std::string atEnd = ReadAll(end);
   EXPECT_EQ(atEnd.find("treasure box"), std::string::npos) << atEnd;
   EXPECT_EQ(atEnd.find("modal window"), std::string::npos) << atEnd;
   EXPECT_NE(atEnd.find("ticker " + HexOf("今晚比武大会开始"_gbk) + " queued 1\n"), std::string::npos) << atEnd;
+  EXPECT_EQ(atEnd.find("repair box"), std::string::npos) << atEnd;
+  EXPECT_EQ(atEnd.find("greeting card"), std::string::npos) << atEnd;
+  EXPECT_EQ(atEnd.find("zodiac band"), std::string::npos) << atEnd;
+  EXPECT_NE(atEnd.find("note " + HexOf("恭喜获得"_gbk)), std::string::npos) << atEnd;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -56,7 +56,7 @@ class MiscFeatureRowsTest : public FamilyTest {
 
 TEST_F(MiscFeatureRowsTest, GunLoadedReadsBothCountsFromTheValue) {
   Tqe_CommandForm& menu = CommandForm();
-  menu.Guns = {{58100, 0, 1, 10, 0, 10}};
+  menu.Guns = {{58100, 0, 1, 10, 0, 10, {}, {}}};
   menu.CurrentGun = 1;
   Misc(9, BodyWriter().U16(58101).U16(0x1C14).U8(3));
   EXPECT_EQ(TakeNotes(), std::vector<std::string>{"装弹成功 目前剩余弹发5 已装过弹发7"});

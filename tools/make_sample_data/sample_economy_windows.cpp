@@ -86,6 +86,46 @@ Picture RefineButton(FontFace& font) {
   return p;
 }
 
+// The repair box: a lacquered chest lid, and the list's paper.
+Picture RepairPanel() {
+  Picture p(640, 414);
+  p.Gradient(0, 0, 640, 414, {96, 52, 40}, {52, 28, 24});
+  p.Bevel(0, 0, 640, 414, true);
+  p.Bevel(8, 8, 624, 398, false);
+  return p;
+}
+
+Picture RepairList() {
+  Picture p(300, 280);
+  p.Gradient(0, 0, 300, 280, {40, 44, 60}, {24, 26, 36});
+  for (int row = 1; row < 10; ++row) p.FillRect(4, 27 * row, 292, 1, ToRgb565({70, 76, 100}));
+  p.Bevel(0, 0, 300, 280, false);
+  return p;
+}
+
+// The zodiac draw's band: a night sky strip, the lucky ball rolling, its back, and the twelve signs.
+Picture ZodiacBand(FontFace& font) {
+  Picture p(800, 101);
+  p.Gradient(0, 0, 800, 101, {24, 20, 60}, {90, 30, 40});
+  p.Text(font, 420, 36, "元宵生肖猜猜乐", 24, ToRgb565({250, 220, 120}));
+  return p;
+}
+
+Picture ZodiacBall(FontFace& font, bool lucky) {
+  Picture p(96, 96);
+  p.Ellipse(0, 0, 96, 96, lucky ? ToRgb565({230, 60, 50}) : ToRgb565({200, 170, 90}));
+  p.Ellipse(0, 0, 96, 96, ToRgb565({250, 230, 150}), 3);
+  if (lucky) p.TextCentred(font, 0, 0, 96, 96, "福", 40, ToRgb565({255, 230, 120}));
+  return p;
+}
+
+Picture ZodiacSign(FontFace& font, std::string_view animal) {
+  Picture p(72, 72);
+  p.Ellipse(0, 0, 72, 72, ToRgb565({200, 40, 40}));
+  p.TextCentred(font, 0, 0, 72, 72, animal, 36, ToRgb565({255, 240, 200}));
+  return p;
+}
+
 }  // namespace
 
 void AddSampleEconomyWindowEffects(test::EventPackBuilder& pack) {
@@ -133,6 +173,20 @@ void AddSampleEconomyWindowItems(std::vector<ItemData>& items) {
     gem.weight = weight;
     items.push_back(gem);
   }
+  for (const auto& [id, name] : {std::pair<std::uint16_t, std::string_view>{kSampleRepairBox, "日光宝盒"},
+                                 {kSampleGreetingCard, "新年贺卡"}}) {
+    ItemData item = test::PlainItem(id, fixture::Gbk(name));
+    item.kind = kConsumable;
+    item.weight = 1;
+    items.push_back(item);
+  }
+  constexpr std::uint8_t kWeaponKind = 1;
+  ItemData blade = test::PlainItem(kSampleWornBlade, fixture::Gbk("旧钢刀"));
+  blade.kind = kWeaponKind;
+  blade.weight = 3;
+  blade.effects[2].attribute = kSampleSunRepairKind;
+  blade.fullValue = kSampleBladeDurability;
+  items.push_back(blade);
 }
 
 std::vector<NamedPicture> EconomyWindowPictures(FontFace& font) {
@@ -143,6 +197,13 @@ std::vector<NamedPicture> EconomyWindowPictures(FontFace& font) {
   out.push_back({"SMap004", RegionPicture(font, 1100, 650, {150, 130, 100}, "Region 3")});
   out.push_back({"SMap005", RegionPicture(font, 1374, 600, {110, 150, 150}, "Region 4")});
   out.push_back({"MDan1", Furnace(font)});
+  out.push_back({"market02", RepairPanel()});
+  out.push_back({"Band", ZodiacBand(font)});
+  out.push_back({"Ball_Luc", ZodiacBall(font, true)});
+  out.push_back({"Ball_Bac", ZodiacBall(font, false)});
+  constexpr std::string_view kAnimals[] = {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"};
+  for (int sign = 1; sign <= 12; ++sign) out.push_back({"Year_" + std::to_string(sign), ZodiacSign(font, kAnimals[sign - 1])});
+  out.push_back({"market04", RepairList()});
   out.push_back({"MDanB", RefineButton(font)});
   out.push_back({"MDanB_s", RefineButton(font)});
   out.push_back({"maze", MazeBackground(font)});

@@ -325,6 +325,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   }
   if (SceneChosen(study_scene::kName)) sample.items = study_scene::Items();
   if (SceneChosen(economy_windows_scene::kName)) sample.items = economy_windows_scene::Items();
+  if (SceneChosen(economy_windows_scene::kRepairName)) sample.items = economy_windows_scene::RepairItems();
   if (SceneChosen(assistant_scene::kName)) sample.items = assistant_scene::Items();
   if (SceneChosen(shop_scene::kName)) sample.items = shop_scene::ShopItems();
   if (SceneChosen(bank_scene::kName)) sample.items = bank_scene::BankItems();

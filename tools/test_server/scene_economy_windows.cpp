@@ -21,6 +21,8 @@ constexpr std::uint8_t kHomeFamily = 0x9E, kStoreSubCode = 0x41, kTakeOutSubCode
 constexpr std::uint8_t kStoredGems = 3, kStoredHeavyGems = 4;
 constexpr std::uint8_t kRoleValues = 123, kMoneyCode = 60;
 constexpr std::int32_t kZodiacMoney = 50000;  // the guess asks for 20,000
+constexpr std::uint8_t kZodiacSubCode = 212, kZodiacDraw = 2, kZodiacPrizeMark = 3, kDrawnSign = 10;
+constexpr std::uint8_t kRepairBoxUses = 2, kWornDurability = 5;
 
 }  // namespace
 
@@ -37,6 +39,22 @@ ServerScene ZodiacScene() {
                          "economy windows: the own money set for the guess"});
   scene.steps.push_back({200, kEstate, fixture::ImportantMessageBody(kAnnouncement), "economy windows: the announcement (188/66)"});
   return scene;
+}
+
+ServerScene RepairScene() {
+  ServerScene scene{std::string(kRepairName), {}};
+  scene.steps.push_back({kZodiacDrawMs - 100, kEventFamily, BodyWriter().U8(kZodiacSubCode).U8(kZodiacPrizeMark).Body(),
+                         "economy windows: the zodiac prize mark (169/212/3)"});
+  scene.steps.push_back({kZodiacDrawMs, kEventFamily, BodyWriter().U8(kZodiacSubCode).U8(kZodiacDraw).U8(kDrawnSign).Body(),
+                         "economy windows: the zodiac draw of sign 10 (169/212/2)"});
+  return scene;
+}
+
+std::vector<items_scene::WorldItem> RepairItems() {
+  return {{sample::kSampleRepairBox, 0, kRepairBoxUses},
+          {sample::kSampleWornBlade, 0, kWornDurability},
+          {sample::kSampleWornBlade, 1, sample::kSampleBladeDurability},
+          {sample::kSampleGreetingCard, 0, 1}};
 }
 
 std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event, bool zodiac) {

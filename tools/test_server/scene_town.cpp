@@ -322,12 +322,13 @@ std::optional<TalkAnswer> LanternGrannyTalk(std::uint16_t event) {
 
 // The jewel merchant in the chance row, each talk the next in turn: the treasure box (188/79),
 // whose requests the economy-windows scene answers; the zodiac guess (kind 27, service 51) with
-// the money for it and the ticker's announcement (188/66); the bounty service (kind 19, 15).
+// the money for it and the ticker's announcement (188/66); the bounty service (kind 19, 15); the
+// repair scene's box, blades and card, and its zodiac draw.
 std::optional<TalkAnswer> JewelMerchantTalk(std::uint16_t map, std::uint16_t event) {
   if (event != sample::kSampleJewelMerchantEvent) return std::nullopt;
   const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
   static int talks = 0;
-  switch (talks++ % 3) {
+  switch (talks++ % 4) {
     case 0: {
       const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
       return TalkAnswer{"town: the jewel merchant opens the treasure box (188/79)",
@@ -338,9 +339,19 @@ std::optional<TalkAnswer> JewelMerchantTalk(std::uint16_t map, std::uint16_t eve
       return TalkAnswer{"town: the jewel merchant offers the zodiac guess (125) and brings the announcement (188/66)",
                         UnderEvent(economy_windows_scene::TalkAnswer(map, woodcutter, true), event),
                         economy_windows_scene::ZodiacScene().steps, economy_windows_scene::kZodiacName};
-    default: {
+    case 2: {
       const Bytes bounty = fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(sample::kSampleBountyEffect)).Body();
       return TalkAnswer{"town: the jewel merchant offers a bounty (125)", {ServerRecord(play::kSceneEffects, bounty)}, {}, {}};
+    }
+    default: {
+      constexpr std::uint8_t kItemList = 36;
+      constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
+      fixture::BodyWriter given;
+      for (const items_scene::WorldItem& item : economy_windows_scene::RepairItems()) given.U16(item.id).U16(item.value).U8(item.sub);
+      const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body()),
+                                    ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + given.Body())};
+      return TalkAnswer{"town: the jewel merchant gives a repair box, two worn blades and the New Year card (36) and draws the zodiac",
+                        done, economy_windows_scene::RepairScene().steps, economy_windows_scene::kRepairName};
     }
   }
 }

@@ -3,9 +3,13 @@
 #include <string>
 
 #include "client/msg_sender.h"
+#include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
+#include "core/item_name.h"
+#include "core/text_tables_games.h"
+#include "messages/family_common.h"
 #include "messages/event_window_rows.h"
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
@@ -16,6 +20,9 @@
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_button.h"
 #include "ui/window_registry.h"
+#include "windows/window_closing.h"
+#include "world/characters/role/qe_role.h"
+#include "world/scene/weather_manager.h"
 
 namespace xv {
 namespace {
@@ -25,6 +32,21 @@ using namespace xv::literals;
 constexpr std::uint16_t kZodiacRowInk = 0x001F, kZodiacPickedInk = 0xF800, kZodiacHoverBack = 0xF800;
 constexpr std::uint16_t kZodiacTitleInk = 0x07FF;
 constexpr std::int32_t kZodiacRowLeft = 70, kZodiacRowWidth = 144, kZodiacFirstRowTop = 85;
+
+constexpr std::int32_t kBandWidth = 800, kBandHeight = 101;
+constexpr std::int32_t kBallX = 223, kBallY = 50, kResultX = 331, kResultY = 115;
+constexpr std::uint8_t kBandWeather = 10, kBurstGroupNumber = 1;
+constexpr std::int32_t kBandWeatherDensity = 2;
+
+std::unique_ptr<TOrb_BallForm>& BandInstance() {
+  static std::unique_ptr<TOrb_BallForm> band;
+  return band;
+}
+
+bool BandOptionOn() {
+  const Tqe_GameSet* set = GameSet();
+  return set != nullptr && set->Options[TOrb_BallForm::kBandOption] != 0;
+}
 
 bool InsideWindow(const Tqe_GrBasic& w, std::int32_t x, std::int32_t y) {
   return x >= w.Left && x < w.Left + w.Width && y >= w.Top && y < w.Top + w.Height;
@@ -114,6 +136,79 @@ void TOrb_SelBallForm::ChooseClick() {
     stage->MsgSender()->SendRaw(Bytes("\x31\xC0\x01", 3) + static_cast<char>(SelectedRow + 1));
   CloseLater();
 }
+
+TOrb_BallForm::TOrb_BallForm() {
+  SetBounds(0, 0, kBandWidth, kBandHeight);
+  Picture = MenuPicture("Band");
+  RollingPicture = MenuPicture("Ball_Luc");
+  SignPictures[0] = MenuPicture("Ball_Bac");
+  for (int sign = 1; sign <= 12; ++sign) SignPictures[sign] = MenuPicture("Year_" + std::to_string(sign));
+}
+
+void TOrb_BallForm::ShowBall(std::uint8_t sign) {
+  if (WeatherManager() == nullptr) CreateWeatherManager().SetWeather(kBandWeather, kBandWeatherDensity);
+  ResultPicture = -1;
+  RevealTick = 0;
+  BallPicture = RollingPicture;
+  StartTick = FrameClock;
+  Sign = sign;
+  if (Tqe_MenuHandler* m = MenuHandler()) m->QueueShow(this);
+}
+
+void TOrb_BallForm::PaintAndHitTest(PaintHandler&) {
+  if (!Visible) return;
+  if (BandOptionOn()) {
+    DrawMenuPictureClipped(Picture, PixelRect{0, 0, Width, Height}, Left, Top, true);
+    DrawMenuPicture(BallPicture, kBallX, kBallY, true);
+    if (ResultPicture >= 0) DrawMenuPicture(ResultPicture, kResultX, kResultY, true);
+  } else {
+    FreeWeatherManager();
+  }
+  if (StartTick != 0 && FrameClock - StartTick > kRollMs) {
+    RevealBall();
+    StartTick = 0;
+  }
+  if (RevealTick != 0 && FrameClock - RevealTick > kShownMs) {
+    RevealTick = 0;
+    CloseBall();
+  }
+}
+
+void TOrb_BallForm::RevealBall() {
+  BallPicture = SignPictures[0];
+  ResultPicture = Sign >= 1 && Sign <= 12 ? SignPictures[Sign] : -1;
+  RevealTick = FrameClock;
+  if (BandOptionOn()) {
+    if (TB_WeatherManager* weather = WeatherManager()) weather->Burst(kBurstGroupNumber, kBurstX, kBurstY);
+  } else {
+    Notice(Bytes(ZodiacGuessWords[0]) + Bytes(ZodiacSignText(Sign)) + Bytes(ZodiacGuessWords[1]));
+  }
+  if (Tqe_Role* role = Role(); role != nullptr && (role->Events.OwnFlags & 1u) != 0) {
+    Notice(Bytes("恭喜获得"_gbk) + ItemName(kPrizeItem));
+    role->Events.OwnFlags &= static_cast<std::uint8_t>(~1u);
+  }
+}
+
+void TOrb_BallForm::CloseBall() {
+  FreeWeatherManager();
+  if (Tqe_MenuHandler* m = MenuHandler()) {
+    if (m->ModalWindow == this) m->SetModal(false, nullptr);
+    m->QueueHide(this);
+  }
+}
+
+TOrb_BallForm* ZodiacBand() { return BandInstance().get(); }
+
+TOrb_BallForm& ShowZodiacDraw(std::uint8_t sign) {
+  if (!BandInstance()) {
+    BandInstance() = std::make_unique<TOrb_BallForm>();
+    if (Tqe_MenuHandler* m = MenuHandler()) m->AddWindow(BandInstance().get());
+  }
+  BandInstance()->ShowBall(sign);
+  return *BandInstance();
+}
+
+void FreeZodiacBand() { CloseWindowOf(BandInstance()); }
 
 TOrb_SelBallForm* ZodiacChoice() { return dynamic_cast<TOrb_SelBallForm*>(WindowInstance(RegisteredWindow::ZodiacChoice)); }
 

@@ -1,5 +1,6 @@
 // The zodiac choice: the guess sent for the picked row (0 without one, the scrolled rows' signs),
-// a press off the rows keeping the pick, and the close 250 ms after OK.
+// a press off the rows keeping the pick, and the close 250 ms after OK; the drawing band's roll,
+// reveal and close with its option on and off.
 #include "features/economy/orb_zodiac.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,10 @@
 #include <memory>
 
 #include "messages/family_test_support.h"
+#include "client/qe_gameset.h"
 #include "platform/cursor.h"
+#include "world/characters/role/qe_role.h"
+#include "world/scene/weather_manager.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
@@ -64,6 +68,59 @@ TEST_F(OrbZodiacTest, OkSendsThePickedSignAndTheChoiceClosesAQuarterSecondLater)
     EXPECT_EQ(ZodiacChoice(), nullptr);
     EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
   }
+}
+
+// The band rolls 3000 ms, shows the sign 3000 ms more and hides; without its option it draws
+// nothing and frees the weather, but the reveal's notice and the prize's still come.
+TEST_F(OrbZodiacTest, TheBandRevealsTheSignAfterThreeSecondsAndHidesThreeSecondsLater) {
+  constexpr std::uint16_t kPrize = TOrb_BallForm::kPrizeItem;
+  NameItem(kPrize, 40, "红包");
+  CreateGameSet();
+  struct Case {
+    bool option, prizeMark;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {{true, false, {}},
+                        {true, true, {"恭喜获得红包"}},
+                        {false, false, {"元宵生肖猜猜乐:【金『鸡』报喜】！"}},
+                        {false, true, {"元宵生肖猜猜乐:【金『鸡』报喜】！", "恭喜获得红包"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "option " << c.option << " prize " << c.prizeMark);
+    GameSet()->Options[TOrb_BallForm::kBandOption] = c.option ? 1 : 0;
+    Role()->Events.OwnFlags = c.prizeMark ? 1 : 0;
+    FrameClock = 1000;
+    TOrb_BallForm& band = ShowZodiacDraw(10);
+    MenuHandler()->ProcessQueues();
+    ASSERT_TRUE(band.Visible);
+    ASSERT_NE(WeatherManager(), nullptr);
+    EXPECT_EQ(WeatherManager()->Kind(), 10);
+    const auto paintAt = [&](std::uint32_t tick) {
+      FrameClock = tick;
+      Tqe_MenuHandler& handler = *MenuHandler();
+      handler.Hit = nullptr;
+      band.PaintAndHitTest(handler);
+      EXPECT_EQ(handler.Hit, nullptr) << "the band never takes the hit";
+      MenuHandler()->ProcessQueues();
+    };
+    paintAt(4000);
+    EXPECT_EQ(band.ResultPicture, -1) << "still rolling at 3000 ms";
+    EXPECT_TRUE(TakeNotes().empty());
+    EXPECT_EQ(WeatherManager() != nullptr, c.option);
+    paintAt(4001);
+    EXPECT_EQ(band.ResultPicture, band.SignPictures[10]);
+    EXPECT_EQ(band.BallPicture, band.SignPictures[0]);
+    EXPECT_EQ(TakeNotes(), c.notes);
+    EXPECT_EQ(Role()->Events.OwnFlags, 0) << "the prize mark is used up";
+    paintAt(7001);
+    EXPECT_TRUE(band.Visible);
+    paintAt(7002);
+    EXPECT_FALSE(band.Visible);
+    EXPECT_EQ(WeatherManager(), nullptr);
+  }
+  FreeZodiacBand();
+  MenuHandler()->ProcessQueues();
+  EXPECT_EQ(ZodiacBand(), nullptr);
+  DestroyGameSet();
 }
 
 }  // namespace
