@@ -712,6 +712,12 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       for (int i = 0; i < 4; ++i) line += static_cast<char>((kChatEchoSender >> (8 * i)) & 0xFF);
       line += '\0';
       line += text;
+      if (SceneChosen(logistics_scene::kName)) {
+        if (auto answer = logistics_scene::AnswerChat(text)) {
+          report(who + answer->note);
+          PlayFromNow(connection, answer->steps);
+        }
+      }
       return {Record(kChatLine, line)};
     }
     default:
