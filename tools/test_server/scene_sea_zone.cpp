@@ -1,5 +1,7 @@
 #include "test_server/scene_sea_zone.h"
 
+#include <array>
+
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/fort_records.h"
 
@@ -9,7 +11,7 @@ namespace {
 namespace fort = fixture::fort_body;
 using fixture::BodyWriter;
 
-constexpr std::uint8_t kHeadquartersMessage = 194, kHeadquartersRequest = 0xA6;
+constexpr std::uint8_t kHeadquartersMessage = 194, kHeadquartersRequest = 0xA6, kHallRequest = 0x93, kRawMaterialOrder = 15;
 constexpr std::uint8_t kLayout = 1, kLayoutAsked = 2, kUnchanged = 3, kBeastAsked = 4, kFed = 5, kFeedingReward = 7;
 constexpr std::uint8_t kBeastState = 4, kBeastLevel = 1;
 constexpr std::uint32_t kBeastValue = 750;
@@ -19,6 +21,20 @@ Bytes Sub(std::uint8_t sub, const Bytes& body) { return Bytes(1, static_cast<cha
 
 std::uint16_t Word(std::string_view b, std::size_t at) {
   return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
+}
+
+// "stone 10000 wood 20000": the order's materials by their codes, as the store lists them.
+std::optional<std::string> RawMaterialOrder(std::string_view b) {
+  constexpr std::array<const char*, 5> kMaterialNames{"?", "wood", "stone", "steel", "charcoal"};
+  constexpr std::size_t kEntryBytes = 5;
+  if (b.empty() || b.size() % kEntryBytes != 0) return std::nullopt;
+  std::string order;
+  for (std::size_t at = 0; at < b.size(); at += kEntryBytes) {
+    const auto material = static_cast<std::uint8_t>(b[at]);
+    const std::uint32_t amount = Word(b, at + 1) | static_cast<std::uint32_t>(Word(b, at + 3)) << 16;
+    order += std::string(order.empty() ? "" : " ") + (material < kMaterialNames.size() ? kMaterialNames[material] : "?") + " " + std::to_string(amount);
+  }
+  return order;
 }
 
 }  // namespace
@@ -35,6 +51,13 @@ ServerScene Scene() {
 }
 
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
+  if (code == kHallRequest && !b.empty() && static_cast<std::uint8_t>(b[0]) == kRawMaterialOrder) {
+    const std::optional<std::string> order = RawMaterialOrder(b.substr(1));
+    if (!order) return std::nullopt;
+    Answer a;
+    a.note = "seazone: raw materials bought: " + *order + " (0x93 15)";
+    return a;
+  }
   if (code != kHeadquartersRequest || b.empty()) return std::nullopt;
   const auto sub = static_cast<std::uint8_t>(b[0]);
   const std::string_view rest = b.substr(1);
