@@ -51,6 +51,9 @@ TEST(SeaZoneEndToEnd, MinePlacedSafeAreaRefusedAndTheLayoutConfirmed) {
   }
   const std::string after = ReadAll(end);
   EXPECT_NE(after.find("note " + HexOf("安全区域无法布置"_gbk)), std::string::npos) << after;
+  // The answer's new list holds the first water gate: its shape closes cells of its block of the
+  // ship mask.
+  EXPECT_NE(after.find("water gate 1 state 2 closed 41\n"), std::string::npos) << after;
   EXPECT_EQ(ComparePicture(picture, "sea_zone_placed.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }

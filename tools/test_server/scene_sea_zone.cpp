@@ -4,6 +4,9 @@
 
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/fort_records.h"
+#include "fixture_writers/ship_records.h"
+#include "make_sample_data/sample_fort.h"
+#include "test_server/play_mode.h"
 
 namespace xv::test_server::sea_zone_scene {
 namespace {
@@ -37,16 +40,29 @@ std::optional<std::string> RawMaterialOrder(std::string_view b) {
   return order;
 }
 
+// The editor's opening: the list, the stock and the editor, from the scene's opening time.
+std::vector<SceneStep> EditorSteps() {
+  return {{kOpenMs, kHeadquartersMessage, Sub(1, fort::Records({})), "seazone: the zone's facilities, none"},
+          {kOpenMs + 10, kHeadquartersMessage,
+           Sub(2, fort::Stock({{49053, kStockEach}, {49054, kStockEach}, {49055, kStockEach}, {49056, kStockEach},
+                               {49057, kStockEach}})),
+           "seazone: the stock"},
+          {kOpenMs + 20, kHeadquartersMessage, Sub(3, Bytes(1, '\x01')), "seazone: the layout editor opens"}};
+}
+
 }  // namespace
 
-ServerScene Scene() {
+ServerScene Scene(std::uint32_t ownId) {
+  constexpr std::uint8_t kShipMessage = 186, kShipKind = 3, kEast = 4;
+  constexpr std::uint16_t kLandingX = 1200, kLandingY = 900;
   ServerScene scene{std::string(kName), {}};
-  scene.steps.push_back({kOpenMs, kHeadquartersMessage, Sub(1, fort::Records({})), "seazone: the zone's facilities, none"});
-  scene.steps.push_back({kOpenMs + 10, kHeadquartersMessage,
-                         Sub(2, fort::Stock({{49053, kStockEach}, {49054, kStockEach}, {49055, kStockEach},
-                                             {49056, kStockEach}, {49057, kStockEach}})),
-                         "seazone: the stock"});
-  scene.steps.push_back({kOpenMs + 20, kHeadquartersMessage, Sub(3, Bytes(1, '\x01')), "seazone: the layout editor opens"});
+  scene.steps.push_back({20, play::kOwnMapChange,
+                         BodyWriter().U16(sample::kSampleSeaZoneMap).U16(kLandingX).U16(kLandingY).U8(kEast).Body(),
+                         "seazone: the own character goes into the sea zone 9857"});
+  scene.steps.push_back({70, play::kSceneReady, {}, "seazone: sea zone ready"});
+  scene.steps.push_back({100, kShipMessage, fixture::ship_body::PutsToSea(ownId, kShipKind, "海龙"), "seazone: the own ship is at sea"});
+  const std::vector<SceneStep> editor = EditorSteps();
+  scene.steps.insert(scene.steps.end(), editor.begin(), editor.end());
   return scene;
 }
 
@@ -83,7 +99,7 @@ std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
   }
   if (sub == kLayoutAsked) {
     a.note = "seazone: the layout asked for (0xA6 2)";
-    for (SceneStep step : Scene().steps) {
+    for (SceneStep step : EditorSteps()) {
       step.afterMs -= kOpenMs;
       a.steps.push_back(std::move(step));
     }
