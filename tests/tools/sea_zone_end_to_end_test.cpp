@@ -2,7 +2,8 @@
 // every facility in stock; the player scrolls with the arrow keys, chooses the small mine in the
 // building window and places it with a click on the sea, is refused in a safe area, ends the
 // choice with the right button and confirms: the layout the server receives holds the mine and
-// the lowered stock, and its answer closes the editor.
+// the lowered stock, and its answer closes the editor; the answer's new list holds a water gate,
+// whose shape closes cells of the ship mask of the sea zone the player is in.
 #include <gtest/gtest.h>
 
 #include <filesystem>
