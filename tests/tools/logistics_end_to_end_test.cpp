@@ -88,5 +88,44 @@ TEST(LogisticsEndToEnd, TheTokenKeeperTellsTheTokensTimeLeft) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// Milestone step "the last message families": the numbered quiz. The keeper's fourth talk puts
+// question 1 (189/66) in the question window, which has no control of its own: the answer is
+// said on the chat line, and the server's next question (number 2, its reward doubled) takes
+// the window's place.
+TEST(LogisticsEndToEnd, AQuizQuestionIsAnsweredOnTheChatLine) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "logistics"}), "");
+  constexpr int kTalk = 600, kClose = 670, kTalkAgain = 780, kCloseAgain = 850, kTokenTalk = 960, kRow = 1010,
+                kQuizTalk = 1140, kAnswer = 1180, kNextShot = 1200, kRun = 1220;
+  constexpr int kTokenRowX = 418, kTokenRowY = 237, kChatInputX = 400, kChatInputY = 590;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kTalk, kLogisticsKeeperX, kLogisticsKeeperY);
+  Click(s, kClose, kLogisticsCloseX, kLogisticsCloseY);
+  Click(s, kTalkAgain, kLogisticsKeeperX, kLogisticsKeeperY);
+  Click(s, kCloseAgain, kLogisticsCloseX, kLogisticsCloseY);
+  Click(s, kTokenTalk, kLogisticsKeeperX, kLogisticsKeeperY);
+  Click(s, kRow, kTokenRowX, kTokenRowY);
+  Click(s, kQuizTalk, kLogisticsKeeperX, kLogisticsKeeperY);
+  Click(s, kAnswer, kChatInputX, kChatInputY);
+  s << kAnswer + 5 << " text 长安\n" << kAnswer + 10 << " key 13\n";
+  const auto next = session.Work() / "quiz_next.ppm";
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kNextShot) + ":" + next.string(),
+                              std::to_string(kRun) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const char* step : {"logistics: the effect of token 1 asked (0x31 0xBD)",
+                           "logistics: question 1 answered 长安 on the chat line",
+                           "logistics: the next question, its reward doubled (189/66)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  EXPECT_EQ(ComparePicture(next, "logistics_quiz_next.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

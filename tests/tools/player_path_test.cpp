@@ -1832,7 +1832,9 @@ TEST(EndToEnd, APlayerStoresTeasWithTheLogisticsKeeperWithClicksAndTypedText) {
 // player is back beside the guide. His menu's fourth row opens the feeding reward: 10001 is
 // refused, 500 is set (0xA6 7). The third row asks for the holy beast (0xA6 4), whose window the
 // server's state opens; its feed button opens the feeding window, where a right press on the feed
-// the guide gave and a typed amount feed two units (0xA6 5).
+// the guide gave and a typed amount feed two units (0xA6 5). His fourth talk pays the member's
+// wages and opens the raw-material store: one step up of the stone and the buy button order
+// 10,000 stone (0x93 15).
 TEST(EndToEnd, APlayerLaysOutTheSeaHeadquartersThroughTheSeaGuideWithClicksAndTypedText) {
   constexpr int kOriginX = 1076;
   constexpr std::pair<int, int> kGuide{37 * 48 - 23 - kOriginX, 25 * 48 - 76 - chance_row::kOriginY};
@@ -1846,11 +1848,13 @@ TEST(EndToEnd, APlayerLaysOutTheSeaHeadquartersThroughTheSeaGuideWithClicksAndTy
   constexpr std::pair<int, int> kFeedButton{185 + 335 + 43, 105 + 215 + 15}, kFeedTab{475, 159},
       kFeedCell{318, 191}, kAmountOk{360, 367};
   constexpr std::pair<int, int> kGuideBack{37 * 48 - 23 - 1120, 25 * 48 - 76 - chance_row::kOriginY};
+  // The raw-material store at (290, 85), inside its 8-pixel border: the stone's step up and the buy button.
+  constexpr std::pair<int, int> kStoneUp{290 + 8 + 126, 85 + 8 + 39}, kBuy{290 + 8 + 123, 85 + 8 + 295};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
   constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kEastEnd = 1440, kTalk = 1570, kMenu = kTalk + 50,
                 kEditor = kMenu + 80, kBack = kEditor + 150, kReward = kBack + 100, kBeast = kReward + 80,
-                kBeastShown = kBeast + 110, kRun = kBeast + 280;
+                kBeastShown = kBeast + 110, kStore = kBeast + 300, kRun = kStore + 120;
   std::ostringstream s;
   s << LoginSteps();
   chance_row::WalkToTheChanceRow(s, kWalk);
@@ -1871,6 +1875,9 @@ TEST(EndToEnd, APlayerLaysOutTheSeaHeadquartersThroughTheSeaGuideWithClicksAndTy
     << kBeastShown + 60 << " rclick " << kFeedCell.first << ' ' << kFeedCell.second << '\n'
     << kBeastShown + 90 << " text 2\n";
   ClickAt(s, kBeastShown + 100, kAmountOk);
+  ClickAt(s, kStore, kGuideBack);
+  ClickAt(s, kStore + 50, kStoneUp);
+  ClickAt(s, kStore + 70, kBuy);
   const auto menu = session.Work() / "menu.ppm", beast = session.Work() / "beast.ppm", end = session.Work() / "end.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun,
                               std::to_string(kMenu) + ":" + menu.string() + "," + std::to_string(kBeastShown) + ":" +
@@ -1886,7 +1893,10 @@ TEST(EndToEnd, APlayerLaysOutTheSeaHeadquartersThroughTheSeaGuideWithClicksAndTy
                                               "event fired map 1000 event 48 ", "seazone: a feeding reward of 500 (0xA6 7)",
                                               "event fired map 1000 event 48 ", "seazone: the holy beast asked for (0xA6 4)",
                                               "seazone: the holy beast's level and feed (194/4)",
-                                              "seazone: 2 of 59050 fed to the beast (0xA6 5)"}),
+                                              "seazone: 2 of 59050 fed to the beast (0xA6 5)",
+                                              "event fired map 1000 event 48 ",
+                                              "town: the sea guide pays the wages and opens the raw-material store",
+                                              "seazone: raw materials bought: stone 10000 (0x93 15)"}),
             "")
       << session.Report();
   const std::string atEnd = ReadAll(end);

@@ -2,7 +2,8 @@
 // every facility in stock; the player scrolls with the arrow keys, chooses the small mine in the
 // building window and places it with a click on the sea, is refused in a safe area, ends the
 // choice with the right button and confirms: the layout the server receives holds the mine and
-// the lowered stock, and its answer closes the editor.
+// the lowered stock, and its answer closes the editor; the answer's new list holds a water gate,
+// whose shape closes cells of the ship mask of the sea zone the player is in.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,6 +52,9 @@ TEST(SeaZoneEndToEnd, MinePlacedSafeAreaRefusedAndTheLayoutConfirmed) {
   }
   const std::string after = ReadAll(end);
   EXPECT_NE(after.find("note " + HexOf("安全区域无法布置"_gbk)), std::string::npos) << after;
+  // The answer's new list holds the first water gate: its shape closes cells of its block of the
+  // ship mask.
+  EXPECT_NE(after.find("water gate 1 state 2 closed 41\n"), std::string::npos) << after;
   EXPECT_EQ(ComparePicture(picture, "sea_zone_placed.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }

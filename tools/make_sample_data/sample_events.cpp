@@ -160,6 +160,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleTokenEffect(pack);
   AddSampleSeaBaseEffect(pack);
   AddSampleBountyEffect(pack);
+  AddSampleRawMaterialEffect(pack);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

@@ -42,21 +42,27 @@ Bytes RingStrip(const Strip& s) {
   return test::PalettePictureEntry(p);
 }
 
-// Open water with the sample sea's grass shore to the east, so that the fort scene's facilities
-// stand on the shore as on the sample tile map; the shore is closed to ships, the border to
-// walkers.
+// In the corner, open water with the sample sea's grass shore to the east, so that the fort
+// scene's facilities stand on the shore as on the sample tile map; the shore is closed to ships.
+// The rest is the open sea of the headquarters, blocked to walkers like all water; the border is
+// blocked too.
 void WriteSeaZoneMap(const std::filesystem::path& root) {
   constexpr std::uint8_t kGrass = 44, kWater = 80;
+  constexpr int kSubCells = 3;
   test::TileMapBuilder map(kSampleSeaZoneWidth, kSampleSeaZoneHeight);
   std::vector<std::pair<int, int>> shore;
   for (int x = 0; x < kSampleSeaZoneWidth; ++x)
     for (int y = 0; y < kSampleSeaZoneHeight; ++y) {
-      const bool land = x >= kSampleShoreColumn;
+      const bool corner = x < kSampleFortCornerWidth && y < kSampleFortCornerHeight;
+      const bool land = corner && x >= kSampleShoreColumn;
       map.Cell(x, y, {land ? kGrass : kWater, 0, 0, 0, 0});
       if (land) shore.emplace_back(x, y);
+      if (corner) continue;
+      for (int sx = 0; sx < kSubCells; ++sx)
+        for (int sy = 0; sy < kSubCells; ++sy) map.Block(kSubCells * x + sx, kSubCells * y + sy);
     }
-  for (int sx = 0; sx < 3 * kSampleSeaZoneWidth; ++sx) map.Block(sx, 0).Block(sx, 3 * kSampleSeaZoneHeight - 1);
-  for (int sy = 0; sy < 3 * kSampleSeaZoneHeight; ++sy) map.Block(0, sy).Block(3 * kSampleSeaZoneWidth - 1, sy);
+  for (int sx = 0; sx < kSubCells * kSampleSeaZoneWidth; ++sx) map.Block(sx, 0).Block(sx, kSubCells * kSampleSeaZoneHeight - 1);
+  for (int sy = 0; sy < kSubCells * kSampleSeaZoneHeight; ++sy) map.Block(0, sy).Block(kSubCells * kSampleSeaZoneWidth - 1, sy);
   WriteDataFile(root / "pic" / "MapMrg6.mrg", test::BuildMrgArchive({{std::to_string(kSampleSeaZoneMap), map.Packed()}}));
   WriteDataFile(root / "dat" / (std::to_string(kSampleSeaZoneMap) + ".sbk"), test::SeaMaskEntry(shore));
 }

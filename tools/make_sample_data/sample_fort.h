@@ -11,7 +11,12 @@
 namespace xv::sample {
 
 inline constexpr std::uint16_t kSampleSeaZoneMap = 9857;
-inline constexpr int kSampleSeaZoneWidth = 40, kSampleSeaZoneHeight = 30;  // cells of 48 pixels
+// Large enough for the headquarters editor's view (from (6900, 3700)) and both water gates'
+// blocks of the ship mask (down to row 127), so their shapes take effect.
+inline constexpr int kSampleSeaZoneWidth = 170, kSampleSeaZoneHeight = 125;  // cells of 48 pixels
+// The first sea zone's corner, as the fort scene knows it: open water and, from the sample
+// sea's shore column east, the grass shore its facilities stand on.
+inline constexpr int kSampleFortCornerWidth = 40, kSampleFortCornerHeight = 30;
 
 // After WriteSampleSea, whose empty "pic\OdsShip.mrg" it replaces.
 void WriteSampleFort(const std::filesystem::path& root);

@@ -104,4 +104,10 @@ void AddSampleSeaBaseEffect(test::EventPackBuilder& pack) {
   AddServiceEffect(pack, kSampleSeaBaseService, kSampleSeaBaseEffect, "sea base");
 }
 
+void AddSampleRawMaterialEffect(test::EventPackBuilder& pack) {
+  if (pack.NextEffect() > kSampleRawMaterialEffect) throw std::logic_error("sample raw material effect misplaced");
+  while (pack.NextEffect() < kSampleRawMaterialEffect) pack.AddEffect(TVex_Effect{});
+  AddServiceEffect(pack, kSampleRawMaterialService, kSampleRawMaterialEffect, "raw material");
+}
+
 }  // namespace xv::sample

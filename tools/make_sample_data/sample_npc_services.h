@@ -73,6 +73,11 @@ void AddSampleTokenEffect(test::EventPackBuilder& pack);
 inline constexpr std::int32_t kSampleSeaBaseService = 132;
 inline constexpr std::int32_t kSampleSeaBaseEffect = 500;
 void AddSampleSeaBaseEffect(test::EventPackBuilder& pack);
+// The sea headquarters' raw-material store (kind 19, service 37), after the bounty board's effect
+// (the gap left empty); the town's sea guide is granted it at his fourth talk.
+inline constexpr std::int32_t kSampleRawMaterialService = 37;
+inline constexpr std::int32_t kSampleRawMaterialEffect = 540;
+void AddSampleRawMaterialEffect(test::EventPackBuilder& pack);
 // The holy beast's feed (category 34: the fourth item list), which the sea guide gives.
 inline constexpr std::uint16_t kSampleBeastFeedItem = 59050;
 void AddSampleSeaBaseItems(std::vector<ItemData>& items);

@@ -378,6 +378,17 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     visitor.items = {};
     accounts_[AccountKey(home_stalls_scene::kVisitorAccount)].character = visitor;
   }
+  // The affection scene: the sample character's wife is a second sample account.
+  if (SceneChosen(affection_scene::kName)) {
+    PlayCharacter wife = sample;
+    wife.id = NextId();
+    wife.name = fixture::Gbk("示例侠女");
+    wife.sex = 2;
+    wife.body = affection_scene::kWifeProfession;
+    wife.spouse = static_cast<std::int32_t>(sample.id);
+    sample.spouse = static_cast<std::int32_t>(wife.id);
+    accounts_[AccountKey(affection_scene::kSpouseAccount)].character = wife;
+  }
   // The town's bag holds what each of its services works on.
   if (SceneChosen(town_scene::kName)) sample.items = town_scene::Items();
   if (SceneChosen(child_scene::kName)) sample.spouse = child_scene::kSpouseId;
@@ -414,6 +425,7 @@ void PlayServer::Closed(int connection) {
   homeStallDesk_.Closed(connection);
   petTradeDesk_.Closed(connection);
   wordBallDesk_.Closed(connection);
+  affectionDesk_.Closed(connection);
   std::erase_if(timed_, [connection](const TimedRecord& t) { return t.connection == connection; });
 }
 
@@ -545,6 +557,9 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       if (SceneChosen(word_ball_scene::kName) && !entered.empty() && accounts_[s.account].character)
         PlayRelays(wordBallDesk_.Entered(connection, accounts_[s.account].character->id,
                                          s.account == AccountKey(options_.sampleAccount)));
+      if (SceneChosen(affection_scene::kName) && !entered.empty() && accounts_[s.account].character)
+        PlayRelays(affectionDesk_.Entered(connection, accounts_[s.account].character->id,
+                                          s.account == AccountKey(options_.sampleAccount)));
       if (SceneChosen(home_stalls_scene::kName) && !entered.empty() && accounts_[s.account].character)
         homeStallDesk_.Entered(connection, accounts_[s.account].character->id);
       return entered;
@@ -713,6 +728,12 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       for (int i = 0; i < 4; ++i) line += static_cast<char>((kChatEchoSender >> (8 * i)) & 0xFF);
       line += '\0';
       line += text;
+      if (SceneChosen(logistics_scene::kName)) {
+        if (auto answer = logistics_scene::AnswerChat(text)) {
+          report(who + answer->note);
+          PlayFromNow(connection, answer->steps);
+        }
+      }
       return {Record(kChatLine, line)};
     }
     default:
@@ -743,6 +764,11 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   if (SceneChosen(word_ball_scene::kName) && m.code == word_ball_scene::kLotteryRequest) {
     report(who + "word-ball request " + ToHex(m.body));
     PlayRelays(wordBallDesk_.Request(connection, m.body));
+    return {};
+  }
+  if (SceneChosen(affection_scene::kName) && m.code == affection_scene::kAffectionRequest) {
+    report(who + "affection request " + ToHex(m.body));
+    PlayRelays(affectionDesk_.Request(connection, m.body));
     return {};
   }
   if (SceneChosen(home_stalls_scene::kName) && m.code == home_stalls_scene::kHomeCommand) {

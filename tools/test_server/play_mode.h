@@ -18,6 +18,7 @@
 #include "test_server/scene_stalls.h"
 #include "test_server/scene_trade.h"
 #include "test_server/scene_pet_trade.h"
+#include "test_server/scene_affection.h"
 #include "test_server/scene_word_ball.h"
 #include "test_server/scene_home_stalls.h"
 #include "test_server/server_wire.h"
@@ -222,6 +223,7 @@ class PlayServer {
   home_stalls_scene::HomeStallDesk homeStallDesk_;
   pet_trade_scene::PetTradeDesk petTradeDesk_;
   word_ball_scene::WordBallDesk wordBallDesk_;
+  affection_scene::AffectionDesk affectionDesk_;
   // The stall market's answers and relays, each timed from now for its connection.
   void PlayRelays(const std::vector<stalls_scene::Relay>& relays);
   std::optional<Clock::time_point> frameTime_;

@@ -519,7 +519,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           economy_scenes::MallScene(),
           economy_scenes::InlayScene(),
           fort_scene::Scene(ownId),
-          sea_zone_scene::Scene(),
+          sea_zone_scene::Scene(ownId),
           hot_keys_scene::Scene(ownId),
           weather_scene::Scene(),
           assistant_scene::Scene(ownId),

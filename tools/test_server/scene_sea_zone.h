@@ -1,4 +1,5 @@
-// The sea-zone layout scene ("seazone"): the headquarters' facility list (194/1, none placed) and
+// The sea-zone layout scene ("seazone"): the own character goes into the sea zone 9857 (its ship at
+// sea there, which the facility lists need); the headquarters' facility list (194/1, none placed) and
 // stock (194/2: two of each) arrive and the server opens the layout editor (194/3 with 1), as it
 // does after the headquarters NPC's first row. The layout the player confirms (0xA6 1) is
 // reported with its objects and stock and answered with success (194/3 with 4) and the new list,
@@ -22,7 +23,7 @@ inline constexpr std::string_view kName = "seazone";
 inline constexpr int kOpenMs = 300;
 inline constexpr std::uint16_t kStockEach = 2;
 
-ServerScene Scene();
+ServerScene Scene(std::uint32_t ownId);
 
 struct Answer {
   std::string note;

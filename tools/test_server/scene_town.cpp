@@ -4,6 +4,7 @@
 #include "fixture_writers/character_records.h"
 #include "fixture_writers/contest_bodies.h"
 #include "fixture_writers/org_bodies.h"
+#include "fixture_writers/service_bodies.h"
 #include "make_sample_data/sample_economy_windows.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_fort.h"
@@ -373,6 +374,7 @@ std::optional<TalkAnswer> ArenaClerkTalk(std::uint16_t event, std::uint32_t ownI
 // the token keeper's service at his third talk, its requests answered from then on). The sea
 // guide makes the own character the leader of an organisation that holds the sea headquarters and
 // opens the headquarters' menu; its layout row is the seazone scene's, into the sea zone and back.
+// His fourth talk opens the raw-material store instead.
 std::optional<TalkAnswer> EastEndTalk(std::uint16_t event, std::uint32_t ownId) {
   const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
   if (event == sample::kSampleQuartermasterEvent)
@@ -388,8 +390,20 @@ std::optional<TalkAnswer> EastEndTalk(std::uint16_t event, std::uint32_t ownId) 
   const Bytes menu = fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(sample::kSampleSeaBaseEffect)).Body();
   std::vector<Bytes> records{ServerRecord(kOrgFounded, fixture::OrgFoundedBody(ownId, kSeaGuildId, "海龙帮")),
                              ServerRecord(kPointsFamily, owners.Body())};
-  // The holy beast's feed comes with the first talk: three units into the fourth item list.
   static int talks = 0;
+  // The fourth talk pays the member's wages and opens the headquarters' raw-material store.
+  if (talks == 3) {
+    ++talks;
+    constexpr std::uint8_t kServiceFamily = 185;
+    constexpr std::uint32_t kWages = 50000;
+    const Bytes store =
+        fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(sample::kSampleRawMaterialEffect)).Body();
+    return TalkAnswer{"town: the sea guide pays the wages and opens the raw-material store (185/35, 125)",
+                      {ServerRecord(kServiceFamily, fixture::StoredItemsBody(kWages, {})), ServerRecord(play::kSceneEffects, store)},
+                      {},
+                      sea_zone_scene::kName};
+  }
+  // The holy beast's feed comes with the first talk: three units into the fourth item list.
   if (talks++ == 0) {
     constexpr std::uint8_t kItemList = 36, kFeedUnits = 3;
     constexpr std::size_t kListHeaderBytes = 9;  // not read by the client

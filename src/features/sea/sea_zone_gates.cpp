@@ -8,7 +8,7 @@
 namespace xv {
 namespace {
 
-constexpr int kGateRows = 11, kGateColumns = 12;
+constexpr int kGateRows = 11, kGateColumns = 12, kMaskCellPixels = 48;
 
 // One closed run of a shape: the block's row and its first and last column.
 struct GateRun {
@@ -79,5 +79,14 @@ void SetWaterGateBlocking(int state, std::int32_t x, std::int32_t y) { ApplyWate
 int WaterGateState(int gate) { return gate == 1 || gate == 2 ? Gates().states[static_cast<std::size_t>(gate - 1)] : 0; }
 
 void ForgetWaterGates() { Gates() = GateState(); }
+
+int ClosedGateCells(int gate) {
+  if (gate != 1 && gate != 2) return 0;
+  const auto [left, top] = kGateBlocks[static_cast<std::size_t>(gate - 1)];
+  int closed = 0;
+  for (int i = 0; i < kGateRows; ++i)
+    for (int j = 0; j < kGateColumns; ++j) closed += sea::IsSeaCell((left + j) * kMaskCellPixels, (top + i) * kMaskCellPixels) ? 1 : 0;
+  return closed;
+}
 
 }  // namespace xv

@@ -17,7 +17,8 @@ void ApplyKeptSeaZoneRecords();
 // Rows 82..90 of the estate router and 1..6 of the headquarters router.
 void RegisterFortRows();
 // The facilities as text lines for the scripted runs' scene report: "facility N kind K figure F
-// points P" and, while it shows, " number V".
+// points P" and, while it shows, " number V"; then "water gate G state S closed C" per gate whose
+// state was written, C its block's cells closed to ships.
 std::string SeaZoneLines();
 // Fills the naval links from the running game and joins the shot manager to the frame.
 void ConnectNavalFeature();

@@ -8,6 +8,7 @@
 #include "features/sea/sea_links.h"
 #include "features/sea/sea_zone_fort.h"
 #include "features/sea/sea_zone_rows.h"
+#include "features/sea/sea_zone_windows.h"
 
 namespace xv {
 
@@ -122,6 +123,10 @@ std::string SeaZoneLines() {
     if (f->Number && !f->Number->Finished) out += " number " + std::to_string(f->Number->Value);
     out += "\n";
   }
+  for (int gate = 1; gate <= 2; ++gate)
+    if (WaterGateState(gate) != 0)
+      out += "water gate " + std::to_string(gate) + " state " + std::to_string(WaterGateState(gate)) + " closed " +
+             std::to_string(ClosedGateCells(gate)) + "\n";
   return out;
 }
 

@@ -199,5 +199,7 @@ void FillGateShape2();
 // The last state written for each of the two gates (0 before any).
 int WaterGateState(int gate);
 void ForgetWaterGates();
+// The cells of the gate's block that the ship mask holds closed (0 for another gate).
+int ClosedGateCells(int gate);
 
 }  // namespace xv

@@ -442,6 +442,10 @@ TEST_F(SeaZoneEditTest, GateStatesRewriteTheirBlock) {
   SetWaterGateBlocking(1, kWaterGate1X, kWaterGate1Y);
   EXPECT_EQ(inBlock(105, 109), 53);
   EXPECT_EQ(WaterGateState(1), 1);
+  // The count the scene report tells reads the mask back through the zone's 48-pixel cells.
+  TheSeaLinks().isSeaCell = [this](std::int32_t x, std::int32_t y) { return mask.count({x / 48, y / 48}) != 0; };
+  EXPECT_EQ(ClosedGateCells(1), 53);
+  EXPECT_EQ(ClosedGateCells(3), 0);
   SetWaterGateBlocking(0, kWaterGate1X, kWaterGate1Y);
   EXPECT_EQ(inBlock(105, 109), 21);
   EXPECT_TRUE(mask.count({106, 110}));  // state 0's row 1 column 1
