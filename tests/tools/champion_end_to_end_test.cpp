@@ -4,6 +4,7 @@
 // (169/175); the prize window's first row asks how many, and the typed amount is claimed ("1j").
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -55,6 +56,62 @@ TEST(ChampionEndToEnd, ATeamIsFoundedWithATypedPasswordAndAPrizeClaimed) {
   EXPECT_EQ(report.find("ab12"), std::string::npos) << "the password stays out of the report";
   EXPECT_EQ(ComparePicture(question, "champion_question.ppm"), "");
   EXPECT_EQ(ComparePicture(founded, "champion_founded.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The woodcutter's talks in the champion scene, by mouse and keys, once the sign-up board is closed
+// by its close button: the first opens the number lottery's window, where three numbers are typed
+// round the Tab ring and sent with OK (0x84); the second opens the game board, scrolled down to its
+// row 20, whose click starts find the cake; five clicks on cakes decide it (a miss each, or the
+// token found), and three seconds later it gives the world back.
+TEST(ChampionEndToEnd, TheWoodcuttersTalksOpenTheNumberLotteryAndFindTheCake) {
+  constexpr int kBoardCloseX = 280 + 452 + 8, kBoardCloseY = 40 + 5 + 8;
+  constexpr int kWoodcutterX = 660, kWoodcutterY = 236;
+  // The lottery window at (350, 150): its OK. The game board at (100, 50), its border 8: its down arrow, its
+  // twelfth row. The cakes' cells: column c, row r from (135 + 100 c, 85 + 100 r).
+  constexpr int kLotteryOkX = 350 + 39 + 24, kLotteryOkY = 150 + 70 + 10;
+  constexpr int kBoardDownX = 100 + 8 + 230 + 6, kBoardDownY = 50 + 8 + 318 + 6, kTwelfthRowX = 160, kTwelfthRowY = 50 + 88 + 20 * 11 + 8;
+  constexpr int kClose = 600, kLottery = 640, kTyped = 700, kBoard = 760, kCake = 1040, kFirstClick = kCake + 300, kRun = kFirstClick + 400;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "champion"}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kClose, kBoardCloseX, kBoardCloseY);
+  Click(s, kLottery, kWoodcutterX, kWoodcutterY);
+  s << kLottery + 30 << " text 7\n" << kLottery + 33 << " key 9\n" << kLottery + 36 << " text 31\n"
+    << kLottery + 39 << " key 9\n" << kLottery + 42 << " text 0\n";
+  Click(s, kTyped + 5, kLotteryOkX, kLotteryOkY);
+  Click(s, kBoard, kWoodcutterX, kWoodcutterY);
+  for (int i = 0; i < 8; ++i) Click(s, kBoard + 30 + 30 * i, kBoardDownX, kBoardDownY, 3);
+  Click(s, kCake, kTwelfthRowX, kTwelfthRowY);
+  for (int i = 0; i < 5; ++i) Click(s, kFirstClick + 30 * i, 135 + 100 * i + 30, 85 + 100 * (i % 4) + 20);
+  const fs::path typed = session.Work() / "typed.ppm", playing = session.Work() / "playing.txt",
+                 decided = session.Work() / "decided.txt", end = session.Work() / "end.txt";
+  ASSERT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kTyped) + ":" + typed.string(),
+                              std::to_string(kFirstClick - 10) + ":" + playing.string() + "," + std::to_string(kFirstClick + 140) +
+                                  ":" + decided.string() + "," + std::to_string(kRun) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const char* step : {"champion: the talk opens the number lottery (125)", "message 132 071F00",
+                           "champion: the talk opens the game board (125)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  EXPECT_NE(ReadAll(playing).find("mini-game 22\n"), std::string::npos) << ReadAll(playing);
+  // Found or not, as the generator drew: the game is decided after the five clicks, and its end
+  // gives the world back.
+  const std::string atDecision = ReadAll(decided), atEnd = ReadAll(end);
+  const std::size_t line = atDecision.find("cake tries ");
+  ASSERT_NE(line, std::string::npos) << atDecision;
+  int tries = -1, ended = -1, found = -1;
+  ASSERT_EQ(std::sscanf(atDecision.c_str() + line, "cake tries %d ended %d found %d", &tries, &ended, &found), 3) << atDecision;
+  EXPECT_EQ(ended, 1) << atDecision;
+  EXPECT_TRUE(found == 1 || tries == 0) << "five misses use every try\n" << atDecision;
+  EXPECT_NE(atDecision.find("outcome " + std::to_string(found) + "\n"), std::string::npos) << atDecision;
+  EXPECT_EQ(atEnd.find("mini-game"), std::string::npos) << atEnd;
+  EXPECT_EQ(ComparePicture(typed, "champion_number_lottery.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -4,6 +4,7 @@
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_chance.h"
+#include "make_sample_data/sample_champion.h"
 #include "make_sample_data/sample_bank.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_duel_games.h"
@@ -160,6 +161,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleTokenEffect(pack);
   AddSampleSeaBaseEffect(pack);
   AddSampleBountyEffect(pack);
+  AddSampleChampionEffects(pack);
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

@@ -4,8 +4,12 @@
 #include "fixture_writers/character_records.h"
 #include "fixture_writers/contest_bodies.h"
 #include "fixture_writers/standing_bodies.h"
+#include "make_sample_data/sample_champion.h"
 #include "make_sample_data/sample_chance.h"
+#include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_maps.h"
 #include "test_server/play_mode.h"
+#include "test_server/server_wire.h"
 
 namespace xv::test_server::champion_scene {
 namespace {
@@ -83,6 +87,16 @@ std::optional<Answer> AnswerRequest(std::string_view ownName, std::uint8_t code,
     return a;
   }
   return std::nullopt;
+}
+
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event, int talks) {
+  if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
+  const std::int32_t effect = talks % 2 == 0 ? sample::kSampleNumberLotteryEffect : sample::kSampleGameBoardEffect;
+  return {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(effect)).Body())};
+}
+
+std::string TalkNote(int talks) {
+  return talks % 2 == 0 ? "champion: the talk opens the number lottery (125)" : "champion: the talk opens the game board (125)";
 }
 
 }  // namespace xv::test_server::champion_scene

@@ -2,7 +2,8 @@
 // party, which the own character leads (64, 2, 123, 69); then the sign-up board opens with three
 // teams (169/170), the second with a password. Founding a team (0x31 'f') is answered with the
 // own team in the first free slot (169/171) and the prizes held for the player (169/175); a
-// claim (0x31 'j') is noted. The report names a password's length, never its bytes.
+// claim (0x31 'j') is noted. The report names a password's length, never its bytes. The
+// woodcutter's talks are granted the number lottery's window and the game board in turn.
 #pragma once
 
 #include <cstdint>
@@ -36,5 +37,11 @@ struct Answer {
 // The report line and the replies to one request of the board or the prize window, of the own
 // character named `ownName`; none for other messages.
 std::optional<Answer> AnswerRequest(std::string_view ownName, std::uint8_t code, std::string_view body);
+
+// The grant of the woodcutter's talk number `talks` (from 0): the number lottery's window, then
+// the game board; none for any other event.
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event, int talks);
+// Its report line.
+std::string TalkNote(int talks);
 
 }  // namespace xv::test_server::champion_scene
