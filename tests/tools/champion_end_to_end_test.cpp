@@ -63,15 +63,23 @@ TEST(ChampionEndToEnd, ATeamIsFoundedWithATypedPasswordAndAPrizeClaimed) {
 // by its close button: the first opens the number lottery's window, where three numbers are typed
 // round the Tab ring and sent with OK (0x84); the second opens the game board, scrolled down to its
 // row 20, whose click starts find the cake; five clicks on cakes decide it (a miss each, or the
-// token found), and three seconds later it gives the world back.
-TEST(ChampionEndToEnd, TheWoodcuttersTalksOpenTheNumberLotteryAndFindTheCake) {
+// token found), and three seconds later it gives the world back. The third shows the art records
+// (ten rows of eleven, scrolled, the last marked; the unknown art reported), closed by its close
+// button; the fourth brings a pair-ring offer, taken with OK, and a summons.
+TEST(ChampionEndToEnd, TheWoodcuttersTalksInTurnLotteryCakeArtRecordsAndRings) {
   constexpr int kBoardCloseX = 280 + 452 + 8, kBoardCloseY = 40 + 5 + 8;
   constexpr int kWoodcutterX = 660, kWoodcutterY = 236;
   // The lottery window at (350, 150): its OK. The game board at (100, 50), its border 8: its down arrow, its
   // twelfth row. The cakes' cells: column c, row r from (135 + 100 c, 85 + 100 r).
   constexpr int kLotteryOkX = 350 + 39 + 24, kLotteryOkY = 150 + 70 + 10;
   constexpr int kBoardDownX = 100 + 8 + 230 + 6, kBoardDownY = 50 + 8 + 318 + 6, kTwelfthRowX = 160, kTwelfthRowY = 50 + 88 + 20 * 11 + 8;
-  constexpr int kClose = 600, kLottery = 640, kTyped = 700, kBoard = 760, kCake = 1040, kFirstClick = kCake + 300, kRun = kFirstClick + 400;
+  // The record window at (290, 85), its border 8: its down arrow, its tenth row, its close button.
+  // The ring offer's question: its OK.
+  constexpr int kRecordDownX = 290 + 8 + 237 + 6, kRecordDownY = 85 + 8 + 278 + 6, kTenthRecordX = 320,
+                kTenthRecordY = 85 + 70 + 21 * 9 + 8;
+  constexpr int kRecordCloseX = 290 + 8 + 233 + 8, kRecordCloseY = 85 + 8 + 8, kOfferOkX = 362, kOfferOkY = 307;
+  constexpr int kClose = 600, kLottery = 640, kTyped = 700, kBoard = 760, kCake = 1040, kFirstClick = kCake + 300,
+                kRecords = kFirstClick + 320, kRings = kRecords + 140, kRun = kRings + 80;
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "champion"}), "");
   std::ostringstream s;
@@ -85,17 +93,29 @@ TEST(ChampionEndToEnd, TheWoodcuttersTalksOpenTheNumberLotteryAndFindTheCake) {
   for (int i = 0; i < 8; ++i) Click(s, kBoard + 30 + 30 * i, kBoardDownX, kBoardDownY, 3);
   Click(s, kCake, kTwelfthRowX, kTwelfthRowY);
   for (int i = 0; i < 5; ++i) Click(s, kFirstClick + 30 * i, 135 + 100 * i + 30, 85 + 100 * (i % 4) + 20);
-  const fs::path typed = session.Work() / "typed.ppm", playing = session.Work() / "playing.txt",
+  Click(s, kRecords, kWoodcutterX, kWoodcutterY);
+  Click(s, kRecords + 40, kRecordDownX, kRecordDownY);
+  Click(s, kRecords + 70, kTenthRecordX, kTenthRecordY);
+  Click(s, kRecords + 100, kRecordCloseX, kRecordCloseY);
+  Click(s, kRings, kWoodcutterX, kWoodcutterY);
+  Click(s, kRings + 40, kOfferOkX, kOfferOkY);
+  const fs::path typed = session.Work() / "typed.ppm", records = session.Work() / "records.ppm", playing = session.Work() / "playing.txt",
                  decided = session.Work() / "decided.txt", end = session.Work() / "end.txt";
-  ASSERT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kTyped) + ":" + typed.string(),
+  ASSERT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kTyped) + ":" + typed.string() + "," + std::to_string(kRecords + 80) + ":" + records.string(),
                               std::to_string(kFirstClick - 10) + ":" + playing.string() + "," + std::to_string(kFirstClick + 140) +
                                   ":" + decided.string() + "," + std::to_string(kRun) + ":" + end.string()),
             0)
       << session.ClientErrors();
   const std::string report = session.Report();
   std::size_t at = 0;
+  // The lottery's three numbers (0x84); the art 2699, not the character's, reported (0x98 181);
+  // the summons answered busy at once, as the character is in a party ('6', 20062, 3); the ring
+  // 23045 taken ('4', 20061, 1).
   for (const char* step : {"champion: the talk opens the number lottery (125)", "message 132 071F00",
-                           "champion: the talk opens the game board (125)"}) {
+                           "champion: the talk opens the game board (125)",
+                           "champion: the talk gives eleven arts and their records (128, 184/5)", "message 152 B58B0A",
+                           "champion: the talk brings a ring offer and a summons from the party (169/90, 169/92)",
+                           "message 155 365E4E000003", "message 155 345D4E000001055A"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
@@ -112,6 +132,7 @@ TEST(ChampionEndToEnd, TheWoodcuttersTalksOpenTheNumberLotteryAndFindTheCake) {
   EXPECT_NE(atDecision.find("outcome " + std::to_string(found) + "\n"), std::string::npos) << atDecision;
   EXPECT_EQ(atEnd.find("mini-game"), std::string::npos) << atEnd;
   EXPECT_EQ(ComparePicture(typed, "champion_number_lottery.ppm"), "");
+  EXPECT_EQ(ComparePicture(records, "champion_art_records.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

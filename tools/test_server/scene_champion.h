@@ -3,7 +3,7 @@
 // teams (169/170), the second with a password. Founding a team (0x31 'f') is answered with the
 // own team in the first free slot (169/171) and the prizes held for the player (169/175); a
 // claim (0x31 'j') is noted. The report names a password's length, never its bytes. The
-// woodcutter's talks are granted the number lottery's window and the game board in turn.
+// woodcutter's talks are answered in turn (TalkAnswer).
 #pragma once
 
 #include <cstdint>
@@ -38,8 +38,11 @@ struct Answer {
 // character named `ownName`; none for other messages.
 std::optional<Answer> AnswerRequest(std::string_view ownName, std::uint8_t code, std::string_view body);
 
-// The grant of the woodcutter's talk number `talks` (from 0): the number lottery's window, then
-// the game board; none for any other event.
+// The answer to the woodcutter's talk number `talks` (from 0), in turn: the number lottery's
+// window, the game board, the eleven sample arts with a record of each and of one art the character
+// lacks (184/5), a pair ring offered by the first party member (169/90) with a summons by the
+// second (169/92); none for any other event.
+inline constexpr int kTalkTurns = 4;
 std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event, int talks);
 // Its report line.
 std::string TalkNote(int talks);

@@ -347,21 +347,20 @@ std::optional<TalkAnswer> JewelMerchantTalk(std::uint16_t map, std::uint16_t eve
 
 // The arena clerk at the chance row's east end, each talk the next in turn: the first brings the
 // champion scene's party and opens the sign-up board (granted no effect), whose and the prize
-// window's requests are answered from then on; the second is granted the number lottery's
-// window, the third the game board; then the board alone, and so on.
+// window's requests are answered from then on; the next ones give what the champion scene's
+// woodcutter gives in turn (the number lottery's window, the game board, the art records, the
+// ring offer and the summons); then the board alone, and so on.
 std::optional<TalkAnswer> ArenaClerkTalk(std::uint16_t map, std::uint16_t event, std::uint32_t ownId) {
   if (event != sample::kSampleArenaClerkEvent) return std::nullopt;
   const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
   static int talks = 0;
-  const int turn = talks++;
-  if (turn % 3 != 0) {
-    const int sceneTurn = turn % 3 - 1;
-    return TalkAnswer{"town: the arena clerk: " + champion_scene::TalkNote(sceneTurn),
-                      UnderEvent(champion_scene::TalkAnswer(map, woodcutter, sceneTurn), event), {}, {}};
-  }
+  const int turn = talks++ % (champion_scene::kTalkTurns + 1);
+  if (turn != 0)
+    return TalkAnswer{"town: the arena clerk: " + champion_scene::TalkNote(turn - 1),
+                      UnderEvent(champion_scene::TalkAnswer(map, woodcutter, turn - 1), event), {}, {}};
   const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
   std::vector<SceneStep> steps = champion_scene::Scene(ownId).steps;
-  if (turn > 0) std::erase_if(steps, [](const SceneStep& step) { return step.afterMs != champion_scene::kBoardMs; });
+  if (talks > 1) std::erase_if(steps, [](const SceneStep& step) { return step.afterMs != champion_scene::kBoardMs; });
   return TalkAnswer{"town: the arena clerk opens the champion contest's sign-up board (169/170)", done, steps,
                     champion_scene::kName};
 }
