@@ -809,6 +809,7 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {47, {47, 561}, "the arena clerk a third time: the game board"},
                {47, {47}, "the arena clerk a fourth time: no effect, the art records"},
                {47, {47}, "the arena clerk a fifth time: no effect, the ring offer and the summons"},
+               {47, {47}, "the arena clerk a sixth time: no effect, the third transformation"},
                {48, {48, 500}, "the sea guide: the sea headquarters' menu"},
                {43, {43, 440}, "the peddler: the confession board"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},

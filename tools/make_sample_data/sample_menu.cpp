@@ -709,6 +709,8 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : SelfMadeArtPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : PrizeWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : NumberLotteryPictures()) c.Add(p.name, p.picture);
+  // The confirm button of the three-turn practice choice and of the windows that share it.
+  c.Add("famark24", Buttons(font, 70, 30, 2, "OK"));
   return c.Take();
 }
 

@@ -1550,7 +1550,7 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
     }
   }
   if (SceneChosen(champion_scene::kName)) {
-    if (std::vector<Bytes> answer = champion_scene::TalkAnswer(map, event, championTalks_); !answer.empty()) {
+    if (std::vector<Bytes> answer = champion_scene::TalkAnswer(map, event, championTalks_, ownId); !answer.empty()) {
       report(who + champion_scene::TalkNote(championTalks_++));
       return answer;
     }

@@ -20,6 +20,8 @@ constexpr std::uint8_t kPartyCode = 75, kContestRequest = 0x31;
 constexpr std::uint8_t kAllTeams = 170, kOneTeam = 171, kPrizes = 175;
 constexpr std::uint8_t kSetArt = 128, kMiniGameFeatures = 184, kArtRecords = 5, kRingOffer = 90, kSummons = 92;
 constexpr std::uint16_t kRecordedLevel = 40, kLostArt = 2699, kPairRing = 23045;
+constexpr std::uint8_t kEstate = 188, kThirdTurn = 96;
+constexpr std::pair<std::uint16_t, std::uint16_t> kThirdTurnArts[] = {{5500, 350}, {5501, 500}, {4023, 200}, {3827, 300}};
 constexpr const char* kMemberNames[kMembers] = {"剑客甲", "剑客乙", "剑客丙", "剑客丁"};
 
 Bytes TeamRecord(std::string_view password, std::initializer_list<std::string_view> members) {
@@ -95,7 +97,7 @@ std::optional<Answer> AnswerRequest(std::string_view ownName, std::uint8_t code,
   return std::nullopt;
 }
 
-std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event, int talks) {
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event, int talks, std::uint32_t ownId) {
   if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
   switch (talks % kTalkTurns) {
     case 0:
@@ -118,6 +120,14 @@ std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event, int talks)
       records.push_back(ServerRecord(kMiniGameFeatures, list.Body()));
       return records;
     }
+    case 4: {
+      // The own character through the third transformation (188/96), with an art of each kind
+      // the practice choice lists, and a second of the first kind at its cap.
+      std::vector<Bytes> records{Done(event), ServerRecord(kEstate, fixture::BodyWriter().U8(kThirdTurn).U32(ownId).Body())};
+      for (const auto& [art, level] : kThirdTurnArts)
+        records.push_back(ServerRecord(kSetArt, fixture::BodyWriter().U16(art).U16(level).U32(0).Body()));
+      return records;
+    }
     default:
       return {Done(event),
               ServerRecord(fixture::kEventMessage, fixture::BodyWriter().U8(kRingOffer).U32(kFirstMemberId).U16(kPairRing).Body()),
@@ -129,7 +139,8 @@ std::string TalkNote(int talks) {
   static constexpr const char* kNotes[kTalkTurns] = {
       "champion: the talk opens the number lottery (125)", "champion: the talk opens the game board (125)",
       "champion: the talk gives eleven arts and their records (128, 184/5)",
-      "champion: the talk brings a ring offer and a summons from the party (169/90, 169/92)"};
+      "champion: the talk brings a ring offer and a summons from the party (169/90, 169/92)",
+      "champion: the talk gives the third transformation and four arts (188/96, 128)"};
   return kNotes[talks % kTalkTurns];
 }
 

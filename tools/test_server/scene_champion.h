@@ -41,9 +41,10 @@ std::optional<Answer> AnswerRequest(std::string_view ownName, std::uint8_t code,
 // The answer to the woodcutter's talk number `talks` (from 0), in turn: the number lottery's
 // window, the game board, the eleven sample arts with a record of each and of one art the character
 // lacks (184/5), a pair ring offered by the first party member (169/90) with a summons by the
-// second (169/92); none for any other event.
-inline constexpr int kTalkTurns = 4;
-std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event, int talks);
+// second (169/92), the own character `ownId` through the third transformation with an art of each
+// kind the practice choice lists (188/96, 128); none for any other event.
+inline constexpr int kTalkTurns = 5;
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event, int talks, std::uint32_t ownId);
 // Its report line.
 std::string TalkNote(int talks);
 

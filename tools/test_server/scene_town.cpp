@@ -349,7 +349,7 @@ std::optional<TalkAnswer> JewelMerchantTalk(std::uint16_t map, std::uint16_t eve
 // champion scene's party and opens the sign-up board (granted no effect), whose and the prize
 // window's requests are answered from then on; the next ones give what the champion scene's
 // woodcutter gives in turn (the number lottery's window, the game board, the art records, the
-// ring offer and the summons); then the board alone, and so on.
+// ring offer and the summons, the third transformation); then the board alone, and so on.
 std::optional<TalkAnswer> ArenaClerkTalk(std::uint16_t map, std::uint16_t event, std::uint32_t ownId) {
   if (event != sample::kSampleArenaClerkEvent) return std::nullopt;
   const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
@@ -357,7 +357,7 @@ std::optional<TalkAnswer> ArenaClerkTalk(std::uint16_t map, std::uint16_t event,
   const int turn = talks++ % (champion_scene::kTalkTurns + 1);
   if (turn != 0)
     return TalkAnswer{"town: the arena clerk: " + champion_scene::TalkNote(turn - 1),
-                      UnderEvent(champion_scene::TalkAnswer(map, woodcutter, turn - 1), event), {}, {}};
+                      UnderEvent(champion_scene::TalkAnswer(map, woodcutter, turn - 1, ownId), event), {}, {}};
   const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
   std::vector<SceneStep> steps = champion_scene::Scene(ownId).steps;
   if (talks > 1) std::erase_if(steps, [](const SceneStep& step) { return step.afterMs != champion_scene::kBoardMs; });
