@@ -29,6 +29,7 @@
 #include "client/qe_frame.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "features/board_games/rov_want_cake.h"
 #include "features/board_games/tb_go_game.h"
 #include "features/economy/mail.h"
 #include "features/economy/mir_important_mes.h"
@@ -243,6 +244,9 @@ std::string MiniGameLines(const Tqe_SceneCtrl& scene) {
   if (const auto* lights = dynamic_cast<const THitLight*>(RunningMiniGame()))
     out += "acupoints stage " + std::to_string(lights->LightCount) + " hit " + std::to_string(lights->HitList.size()) +
            " complete " + std::to_string(lights->Complete) + "\n";
+  if (const auto* cake = dynamic_cast<const TROV_WantCake*>(RunningMiniGame()))
+    out += "cake tries " + std::to_string(cake->Tries) + " ended " + std::to_string(cake->State == TROV_WantCake::kEnded) +
+           " found " + std::to_string(cake->Found) + "\n";
   out += "outcome " + std::to_string(MiniGameResult) + "\n";
   out += MoverGameLines();
   return out;

@@ -39,5 +39,31 @@ TEST(AssistantEndToEnd, TheAssistantUsesTheMedicineInBattleUnprompted) {
   EXPECT_EQ(report.find("assistant: use of 31011", at + 1), std::string::npos) << report;
 }
 
+// A chord of the hot-key page, stored in the settings file: in the fight scene's battle, Ctrl + D
+// fires the defence field's action (the stance, reported to the server at once, 222); before the
+// battle the same keys fire nothing.
+TEST(AssistantEndToEnd, AStoredChordFiresItsBattleCommand) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "fight"}), "");
+  const fs::path settings = session.ResourceRoot() / "prlfile" / ("PlugIn_" + std::to_string(kSampleCharacterId) + ".ini");
+  fs::create_directories(settings.parent_path());
+  std::ofstream(settings) << "[AutoUse]\r\nHotKey_Edit21=Ctrl + D\r\n";
+  constexpr int kCtrl = 17, kLetterD = 68, kChord = kAssistantFightFrame + 60;
+  std::ostringstream s;
+  s << LoginSteps();
+  s << kAssistantFightFrame - 100 << " key " << kLetterD << " ctrl\n";
+  FightTheBanditByInput(s, kAssistantFightFrame);
+  s << kChord << " keydown " << kCtrl << "\n" << kChord + 2 << " key " << kLetterD << " ctrl\n" << kChord + 4 << " keyup " << kCtrl << "\n";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kAssistantRun), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  // The own fighter's action report (222): its id 10001 and the stance command, 7.
+  const std::string stance = "message 222 1127000007";
+  const std::size_t acting = report.find("fight: the own fighter may act (223)");
+  ASSERT_NE(acting, std::string::npos) << report;
+  EXPECT_NE(report.find(stance, acting), std::string::npos) << report;
+  EXPECT_EQ(report.find(stance), report.rfind(stance)) << "once\n" << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

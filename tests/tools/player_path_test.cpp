@@ -1746,7 +1746,9 @@ namespace {
 // own scenes: a third click on the road east brings him into view (the origin (1076, 840)); his
 // talk brings four swordsmen into the own party and opens the champion contest's sign-up board,
 // whose first command, a typed password and the question's OK found the own team ("1f"); the
-// prizes that follow are claimed with a typed amount ("1j").
+// prizes that follow are claimed with a typed amount ("1j"). The board closed, his next talk opens
+// the number lottery, where three typed numbers go with OK (0x84); his third the game board,
+// whose row 20 (scrolled to) starts find the cake.
 TEST(EndToEnd, APlayerFoundsAChampionTeamAtTheArenaClerksWithClicksAndTypedText) {
   using namespace standing_row;
   constexpr std::pair<int, int> kArenaClerk{35 * 48 - 8 - 1076, chance_row::kNameY};
@@ -1756,8 +1758,12 @@ TEST(EndToEnd, APlayerFoundsAChampionTeamAtTheArenaClerksWithClicksAndTypedText)
       kFirstPrize{280 + 60, 120 + 80 + 6};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  // The lottery window's OK; the game board's down arrow and its twelfth row.
+  constexpr std::pair<int, int> kBoardClose{280 + 452 + 8, 40 + 5 + 8}, kLotteryOk{413, 230}, kGameBoardDown{344, 382},
+      kTwelfthRow{160, 366};
   constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kFarthestEast = 1440, kClerk = 1570,
-                kFound = kClerk + 60, kClaim = kFound + 200, kRun = kClaim + 80;
+                kFound = kClerk + 60, kClaim = kFound + 200, kLottery = kClaim + 100, kGameBoard = kLottery + 100,
+                kCake = kGameBoard + 280, kRun = kCake + 40;
   std::ostringstream s;
   s << LoginSteps();
   chance_row::WalkToTheChanceRow(s, kWalk);
@@ -1770,16 +1776,30 @@ TEST(EndToEnd, APlayerFoundsAChampionTeamAtTheArenaClerksWithClicksAndTypedText)
   ClickAt(s, kFound + 60, kQuestionOk);
   ClickAt(s, kClaim, kFirstPrize);
   s << kClaim + 30 << " text 1\n" << kClaim + 35 << " key 13\n";
-  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  ClickAt(s, kLottery - 30, kBoardClose);
+  ClickAt(s, kLottery, kArenaClerk);
+  s << kLottery + 30 << " text 3\n" << kLottery + 33 << " key 9\n" << kLottery + 36 << " text 14\n"
+    << kLottery + 39 << " key 9\n" << kLottery + 42 << " text 29\n";
+  ClickAt(s, kLottery + 60, kLotteryOk);
+  ClickAt(s, kGameBoard, kArenaClerk);
+  for (int i = 0; i < 8; ++i) ClickAt(s, kGameBoard + 30 + 30 * i, kGameBoardDown);
+  ClickAt(s, kCake, kTwelfthRow);
+  const auto cake = session.Work() / "cake.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + cake.string()), 0)
+      << session.ClientErrors();
   const std::string report = session.Report();
   EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 47 ",
                                     "town: the arena clerk opens the champion contest's sign-up board (169/170)",
                                     "champion: the sign-up board with three teams (169/170)",
                                     "champion: a team founded with a password of 4 bytes (0x31 'f')",
                                     "champion: the own team in slot 4 (169/171)",
-                                    "champion: two prizes held for the player (169/175)", "claimed (0x31 'j')"}),
+                                    "champion: two prizes held for the player (169/175)", "claimed (0x31 'j')",
+                                    "event fired map 1000 event 47 ", "town: the arena clerk: champion: the talk opens the number lottery",
+                                    "message 132 030E1D", "event fired map 1000 event 47 ",
+                                    "town: the arena clerk: champion: the talk opens the game board"}),
             "")
       << report;
+  EXPECT_NE(ReadAll(cake).find("mini-game 22\n"), std::string::npos) << ReadAll(cake);
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -4,6 +4,7 @@
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_lottery.h"
 #include "make_sample_data/sample_chance.h"
+#include "make_sample_data/sample_champion.h"
 #include "make_sample_data/sample_bank.h"
 #include "make_sample_data/sample_game_room.h"
 #include "make_sample_data/sample_duel_games.h"
@@ -160,7 +161,11 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleTokenEffect(pack);
   AddSampleSeaBaseEffect(pack);
   AddSampleBountyEffect(pack);
+<<<<<<< HEAD
   AddSampleRawMaterialEffect(pack);
+=======
+  AddSampleChampionEffects(pack);
+>>>>>>> c57
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));

@@ -36,6 +36,7 @@
 #include "make_sample_data/sample_system_menu.h"
 #include "make_sample_data/sample_repair.h"
 #include "make_sample_data/sample_prize_window.h"
+#include "make_sample_data/sample_champion.h"
 #include "core/text_tables_martial.h"
 #include "platform/code_page.h"
 #include "screens/command_menu_tables.h"
@@ -707,6 +708,9 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : TopUpWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : SelfMadeArtPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : PrizeWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : NumberLotteryPictures()) c.Add(p.name, p.picture);
+  // The confirm button of the three-turn practice choice and of the windows that share it.
+  c.Add("famark24", Buttons(font, 70, 30, 2, "OK"));
   return c.Take();
 }
 

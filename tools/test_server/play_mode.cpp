@@ -1576,6 +1576,12 @@ std::optional<std::vector<Bytes>> PlayServer::WoodcutterServices(std::uint16_t m
       return answer;
     }
   }
+  if (SceneChosen(champion_scene::kName)) {
+    if (std::vector<Bytes> answer = champion_scene::TalkAnswer(map, event, championTalks_, ownId); !answer.empty()) {
+      report(who + champion_scene::TalkNote(championTalks_++));
+      return answer;
+    }
+  }
   if (SceneChosen(lottery_scene::kName)) {
     if (std::vector<Bytes> answer = lottery_scene::TalkAnswer(map, event); !answer.empty()) {
       report(who + "lottery: the talk opens the ticket window (125)");

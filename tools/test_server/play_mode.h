@@ -237,6 +237,8 @@ class PlayServer {
   int clockTalks_ = 0;
   int festiveTalks_ = 0;
   int catchTalks_ = 0;
+  // The champion scene: the woodcutter's talks answered so far.
+  int championTalks_ = 0;
   // The scenes a town NPC's talk has started: their requests are answered from then on.
   std::vector<std::string> startedInTown_;
 };

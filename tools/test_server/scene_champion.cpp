@@ -4,8 +4,13 @@
 #include "fixture_writers/character_records.h"
 #include "fixture_writers/contest_bodies.h"
 #include "fixture_writers/standing_bodies.h"
+#include "make_sample_data/sample_champion.h"
 #include "make_sample_data/sample_chance.h"
+#include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_maps.h"
+#include "make_sample_data/sample_point_items.h"
 #include "test_server/play_mode.h"
+#include "test_server/server_wire.h"
 
 namespace xv::test_server::champion_scene {
 namespace {
@@ -13,6 +18,10 @@ namespace {
 constexpr std::uint8_t kPlayerRecord = 64, kManEnters = 2, kOwnAttributes = 123, kPartyRecords = 69;
 constexpr std::uint8_t kPartyCode = 75, kContestRequest = 0x31;
 constexpr std::uint8_t kAllTeams = 170, kOneTeam = 171, kPrizes = 175;
+constexpr std::uint8_t kSetArt = 128, kMiniGameFeatures = 184, kArtRecords = 5, kRingOffer = 90, kSummons = 92;
+constexpr std::uint16_t kRecordedLevel = 40, kLostArt = 2699, kPairRing = 23045;
+constexpr std::uint8_t kEstate = 188, kThirdTurn = 96;
+constexpr std::pair<std::uint16_t, std::uint16_t> kThirdTurnArts[] = {{5500, 350}, {5501, 500}, {4023, 200}, {3827, 300}};
 constexpr const char* kMemberNames[kMembers] = {"剑客甲", "剑客乙", "剑客丙", "剑客丁"};
 
 Bytes TeamRecord(std::string_view password, std::initializer_list<std::string_view> members) {
@@ -22,6 +31,9 @@ Bytes TeamRecord(std::string_view password, std::initializer_list<std::string_vi
   record.replace(1, password.size(), password);
   return record;
 }
+
+// The talk's event ended without an effect.
+Bytes Done(std::uint16_t event) { return ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body()); }
 
 std::uint16_t WordAt(std::string_view b, std::size_t at) {
   return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
@@ -83,6 +95,53 @@ std::optional<Answer> AnswerRequest(std::string_view ownName, std::uint8_t code,
     return a;
   }
   return std::nullopt;
+}
+
+std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event, int talks, std::uint32_t ownId) {
+  if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
+  switch (talks % kTalkTurns) {
+    case 0:
+    case 1: {
+      const std::int32_t effect = talks % kTalkTurns == 0 ? sample::kSampleNumberLotteryEffect : sample::kSampleGameBoardEffect;
+      return {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).U16(static_cast<std::uint16_t>(effect)).Body())};
+    }
+    case 2: {
+      // The talk granted no effect; the eleven arts learnt, then their records and one of an art
+      // the character lacks.
+      std::vector<Bytes> records{Done(event)};
+      fixture::BodyWriter list;
+      list.U8(kArtRecords);
+      for (std::size_t k = 0; k < sample::kSamplePointArts.size(); ++k) {
+        const std::uint16_t art = sample::kSamplePointArts[k];
+        records.push_back(ServerRecord(kSetArt, fixture::BodyWriter().U16(art).U16(kRecordedLevel).U32(0).Body()));
+        list.U16(art).U16(static_cast<std::uint16_t>(kRecordedLevel + k));
+      }
+      list.U16(kLostArt).U16(kRecordedLevel);
+      records.push_back(ServerRecord(kMiniGameFeatures, list.Body()));
+      return records;
+    }
+    case 4: {
+      // The own character through the third transformation (188/96), with an art of each kind
+      // the practice choice lists, and a second of the first kind at its cap.
+      std::vector<Bytes> records{Done(event), ServerRecord(kEstate, fixture::BodyWriter().U8(kThirdTurn).U32(ownId).Body())};
+      for (const auto& [art, level] : kThirdTurnArts)
+        records.push_back(ServerRecord(kSetArt, fixture::BodyWriter().U16(art).U16(level).U32(0).Body()));
+      return records;
+    }
+    default:
+      return {Done(event),
+              ServerRecord(fixture::kEventMessage, fixture::BodyWriter().U8(kRingOffer).U32(kFirstMemberId).U16(kPairRing).Body()),
+              ServerRecord(fixture::kEventMessage, fixture::BodyWriter().U8(kSummons).U32(kFirstMemberId + 1).Body())};
+  }
+}
+
+std::string TalkNote(int talks) {
+  static constexpr const char* kNotes[kTalkTurns] = {
+      "champion: the talk opens the number lottery (125)", "champion: the talk opens the game board (125)",
+      "champion: the talk gives eleven arts and their records (128, 184/5)",
+      "champion: the talk brings a ring offer and a summons from the party (169/90, 169/92)",
+      "champion: the talk gives the third transformation and four arts (188/96, 128)"};
+  return kNotes[talks % kTalkTurns];
 }
 
 }  // namespace xv::test_server::champion_scene

@@ -357,15 +357,22 @@ std::optional<TalkAnswer> JewelMerchantTalk(std::uint16_t map, std::uint16_t eve
   }
 }
 
-// The arena clerk at the chance row's east end: his first talk brings the champion scene's party
-// and opens the sign-up board, every later talk the board alone; the board's and the prize
-// window's requests are answered from then on. Each talk is granted no effect.
-std::optional<TalkAnswer> ArenaClerkTalk(std::uint16_t event, std::uint32_t ownId) {
+// The arena clerk at the chance row's east end, each talk the next in turn: the first brings the
+// champion scene's party and opens the sign-up board (granted no effect), whose and the prize
+// window's requests are answered from then on; the next ones give what the champion scene's
+// woodcutter gives in turn (the number lottery's window, the game board, the art records, the
+// ring offer and the summons, the third transformation); then the board alone, and so on.
+std::optional<TalkAnswer> ArenaClerkTalk(std::uint16_t map, std::uint16_t event, std::uint32_t ownId) {
   if (event != sample::kSampleArenaClerkEvent) return std::nullopt;
-  const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
+  const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
   static int talks = 0;
+  const int turn = talks++ % (champion_scene::kTalkTurns + 1);
+  if (turn != 0)
+    return TalkAnswer{"town: the arena clerk: " + champion_scene::TalkNote(turn - 1),
+                      UnderEvent(champion_scene::TalkAnswer(map, woodcutter, turn - 1, ownId), event), {}, {}};
+  const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
   std::vector<SceneStep> steps = champion_scene::Scene(ownId).steps;
-  if (talks++ > 0) std::erase_if(steps, [](const SceneStep& step) { return step.afterMs != champion_scene::kBoardMs; });
+  if (talks > 1) std::erase_if(steps, [](const SceneStep& step) { return step.afterMs != champion_scene::kBoardMs; });
   return TalkAnswer{"town: the arena clerk opens the champion contest's sign-up board (169/170)", done, steps,
                     champion_scene::kName};
 }
@@ -514,7 +521,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> steward = StewardTalk(event, ownId)) return steward;
   if (std::optional<TalkAnswer> granny = LanternGrannyTalk(event)) return granny;
   if (std::optional<TalkAnswer> jewels = JewelMerchantTalk(map, event)) return jewels;
-  if (std::optional<TalkAnswer> clerk = ArenaClerkTalk(event, ownId)) return clerk;
+  if (std::optional<TalkAnswer> clerk = ArenaClerkTalk(map, event, ownId)) return clerk;
   if (std::optional<TalkAnswer> eastEnd = EastEndTalk(event, ownId)) return eastEnd;
   if (std::optional<TalkAnswer> peddler = PeddlerTalk(map, event)) return peddler;
   for (const Service& service : kServices) {

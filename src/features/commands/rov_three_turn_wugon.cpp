@@ -215,6 +215,8 @@ void TRov_ThreeTurnRoleWugon::PaintAndHitTest(PaintHandler& handler) {
     }
   }
   DrawSmallText(280, 420, "＊ 三种类型武功,请各选一套设定为「自动修习」"_gbk, LineLook(0xFFFF, 704, 2016, 30));
+  // Its own area takes the press, so a row can be chosen.
+  if (GetBoundsRect().Contains(handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
   Tqe_Form::PaintAndHitTest(handler);
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/gbk_text.h"
 #include "support/resources/jpeg_writer.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
@@ -734,11 +735,44 @@ std::vector<MrgEntrySpec> FilmFrameEntries() {
            })}};
 }
 
+namespace {
+
+// Find the cake: six flicker frames of a 200 x 190 sheet whose round cake sits where the game
+// takes a press (x 125..190, y 135..180), its glaze turning a little each frame; the cover, the
+// banners and the token are plain shapes of our own.
+std::vector<MrgEntrySpec> WantCakeEntries() {
+  std::vector<MrgEntrySpec> entries;
+  for (int f = 1; f <= 6; ++f) {
+    const auto glaze = static_cast<std::uint16_t>(0xFD20 + 0x0041 * f);
+    entries.push_back({"cake" + std::to_string(f), Sheet(200, 190, IndexedColours({0xA280, glaze, 0xFFF0}), [f](int x, int y) {
+                         const int dx = x - 157, dy = y - 157;
+                         if (dx * dx * 22 * 22 + dy * dy * 32 * 32 > 22 * 22 * 32 * 32) return 0;
+                         if ((x + y + 3 * f) % 13 == 0) return 3;
+                         return dx * dx + dy * dy < 18 * 18 ? 2 : 1;
+                       })});
+  }
+  entries.push_back({"cakeopen", Sheet(200, 120, IndexedColours({0x8A22, 0xFEA0}), [](int x, int y) {
+                       if (y >= 60 && y < 70) return 2;
+                       return (x - 100) * (x - 100) + (y - 60) * (y - 60) * 4 < 90 * 90 ? 1 : 0;
+                     })});
+  entries.push_back({std::string(GbkString<"未命中">()), PlainSheet(120, 40, 0xB800)});
+  entries.push_back({"start", PlainSheet(240, 60, 0x0560)});
+  for (const char* token : {"token", "tokenGB"})
+    entries.push_back({token, Sheet(60, 60, IndexedColours({0xFFE0, 0xF800}), [](int x, int y) {
+                         const int d = (x - 30) * (x - 30) + (y - 30) * (y - 30);
+                         return d < 12 * 12 ? 2 : d < 28 * 28 ? 1 : 0;
+                       })});
+  return entries;
+}
+
+}  // namespace
+
 Bytes BoardGameArchiveWithTableGames() {
   // The board archive's own entries first, so that its numbering stays as it was.
   std::vector<MrgEntrySpec> entries = BoardGameEntries();
   for (const std::vector<MrgEntrySpec>& extra : {TableGameSpriteEntries(), BladeDuelSpriteEntries(), FlySwatEntries(),
-                                                 MahjongSpriteEntries(), LightStageEntries(), FilmFrameEntries()})
+                                                 MahjongSpriteEntries(), LightStageEntries(), FilmFrameEntries(),
+                                                 WantCakeEntries()})
     entries.insert(entries.end(), extra.begin(), extra.end());
   return BuildMrgArchive(entries);
 }
@@ -754,6 +788,7 @@ Bytes TableGameBackArchive() {
     entries.push_back({"DDBG" + std::to_string(i), TableGameJpeg(640, 480, static_cast<std::uint8_t>(60 + 8 * i), 100, 60)});
   entries.push_back({"QKBG", TableGameJpeg(640, 480, 70, 50, 40)});
   entries.push_back({"FlyBG", TableGameJpeg(800, 600, 50, 80, 60)});
+  entries.push_back({"cakebg", TableGameJpeg(640, 480, 120, 80, 40)});
   return BuildMrgArchive(entries);
 }
 
