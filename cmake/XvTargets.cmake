@@ -165,12 +165,12 @@ endfunction()
 # file is still compiled with its warnings as errors, and under GCC only to its intermediate code
 # (-flto without fat objects). That runs the front end and the warning passes GCC runs before
 # its optimisers (return type, uninitialised values, nonnull comparisons, format overflows,
-# dangling pointers, infinite recursion) and skips the machine code: a test batch compiles in
-# about 60 % of its -O0 time, and the programs' links of the whole client go. Lost are only the
-# access checks made while the machine code is generated (use after free, mismatched new and
-# delete, freeing a non-heap object, string overflows), which clang's build (its own checks
-# and AddressSanitizer's at run time) covers. -fsyntax-only would be cheaper still (40 %) but
-# loses the return-type and uninitialised-value warnings too.
+# dangling pointers, infinite recursion) and skips the machine code: the test code compiles in
+# about 80 % of its -O0 time (a heavy batch in 60 %), and the programs' links of the client go.
+# Lost are only the access checks made while the machine code is generated (use after free,
+# mismatched new and delete, freeing a non-heap object, string overflows), which clang's build
+# (its own checks and AddressSanitizer's at run time) covers. -fsyntax-only would be cheaper
+# still (70 %) but loses the return-type and uninitialised-value warnings too.
 function(_xv_check_program name)
   if(XV_LINK_CHECKS)
     add_executable(${name} ${ARGN})

@@ -29,8 +29,8 @@ sanitizer_built=$SECONDS
 # errors: what a newcomer's first command compiles is checked with the compiler it uses, and the
 # smoke run below finds its three programs built. The client, the tools and the benchmarks are
 # built and linked; the tests and fuzz targets, which run in the build above, are compiled with
-# their warnings but not made into programs (XV_LINK_CHECKS, cmake/XvTargets.cmake), half of
-# this build's time.
+# their warnings but not made into programs (XV_LINK_CHECKS, cmake/XvTargets.cmake): their
+# compiles stop before machine code, and their links go (docs/build-time.md has the figures).
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
   -DXV_WERROR=ON -DXV_SANITIZE=OFF -DXV_TESTS=ON -DXV_BENCH=ON -DXV_LINK_CHECKS=OFF >/dev/null
