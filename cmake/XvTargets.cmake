@@ -160,6 +160,28 @@ function(xv_support path)
   endif()
 endfunction()
 
+# A test program or the fuzz program. With XV_LINK_CHECKS OFF (the g++ release build of
+# scripts/test.sh, where no run starts them) it is an object library that nothing links: every
+# file is still compiled with its warnings as errors, and under GCC only to its intermediate code
+# (-flto without fat objects). That runs the front end and the warning passes GCC runs before
+# its optimisers (return type, uninitialised values, nonnull comparisons, format overflows,
+# dangling pointers, infinite recursion) and skips the machine code: the test code compiles in
+# about 80 % of its -O0 time (a heavy batch in 60 %), and the programs' links of the client go.
+# Lost are only the access checks made while the machine code is generated (use after free,
+# mismatched new and delete, freeing a non-heap object, string overflows), which clang's build
+# (its own checks and AddressSanitizer's at run time) covers. -fsyntax-only would be cheaper
+# still (70 %) but loses the return-type and uninitialised-value warnings too.
+function(_xv_check_program name)
+  if(XV_LINK_CHECKS)
+    add_executable(${name} ${ARGN})
+  else()
+    add_library(${name} OBJECT ${ARGN})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name} PRIVATE -flto -fno-fat-lto-objects)
+    endif()
+  endif()
+endfunction()
+
 # Fuzz targets define their entry with XV_FUZZ_TARGET (tests/support/fuzz_target.h). They make
 # one program, xv_fuzz, started through a link named after the target (one link of the whole
 # client instead of one per target, and their files compiled in unity batches): under clang with
@@ -221,7 +243,7 @@ function(xv_finish_fuzzers)
   get_property(deps GLOBAL PROPERTY XV_FUZZ_DEPS)
   get_property(links GLOBAL PROPERTY XV_FUZZ_LINKS)
   list(REMOVE_DUPLICATES deps)
-  add_executable(xv_fuzz ${PROJECT_SOURCE_DIR}/tests/support/fuzz_main.cpp ${sources})
+  _xv_check_program(xv_fuzz ${PROJECT_SOURCE_DIR}/tests/support/fuzz_main.cpp ${sources})
   target_link_libraries(xv_fuzz PRIVATE ${deps})
   target_include_directories(xv_fuzz PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(xv_fuzz PRIVATE ${XV_CHECK_CODE_OPTIONS})
@@ -235,6 +257,9 @@ function(xv_finish_fuzzers)
     target_sources(xv_fuzz PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/fuzz_driver.cpp)
   endif()
   _xv_speed_up(xv_fuzz)
+  if(NOT XV_LINK_CHECKS)
+    return()
+  endif()
   foreach(link ${links})
     add_custom_command(TARGET xv_fuzz POST_BUILD
                        COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:xv_fuzz> ${link} VERBATIM)
@@ -280,7 +305,7 @@ function(xv_tests path)
   _xv_target_name(flat "${path}")
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(srcs)
-    add_executable(${flat}_tests ${srcs})
+    _xv_check_program(${flat}_tests ${srcs})
     target_link_libraries(${flat}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
     target_include_directories(${flat}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     _xv_speed_up(${flat}_tests)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (tests, fuzz targets, benchmarks) twice, warnings as
 # errors: with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and as scripts/run.sh's
-# release build with the system's g++ (its build folder, so run.sh reuses it). Runs every test of
+# release build with the system's g++ (its build folder, so run.sh reuses it; the tests and fuzz
+# targets compiled there but not linked). Runs every test of
 # the sanitizer build; the threaded code's tests also under ThreadSanitizer; then run.sh itself
 # through a short player path on the null platform (scripts/run_smoke.sh).
 # Prints the build and test times at the end.
@@ -26,10 +27,13 @@ cmake --build "$build"
 sanitizer_built=$SECONDS
 # run.sh's folder and build type with g++ named (Debian's c++), the whole tree with warnings as
 # errors: what a newcomer's first command compiles is checked with the compiler it uses, and the
-# smoke run below finds its three programs built.
+# smoke run below finds its three programs built. The client, the tools and the benchmarks are
+# built and linked; the tests and fuzz targets, which run in the build above, are compiled with
+# their warnings but not made into programs (XV_LINK_CHECKS, cmake/XvTargets.cmake): their
+# compiles stop before machine code, and their links go (docs/build-time.md has the figures).
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
-  -DXV_WERROR=ON -DXV_SANITIZE=OFF -DXV_TESTS=ON -DXV_BENCH=ON >/dev/null
+  -DXV_WERROR=ON -DXV_SANITIZE=OFF -DXV_TESTS=ON -DXV_BENCH=ON -DXV_LINK_CHECKS=OFF >/dev/null
 cmake --build "$root/build/release"
 built=$SECONDS
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

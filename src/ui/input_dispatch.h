@@ -11,26 +11,12 @@
 #include "core/byte_string.h"
 #include "platform/input.h"
 #include "ui/qe_gr_basic.h"
+#include "ui/scene_kinds.h"
 
 namespace xv {
 
 class Tqe_MenuHandler;
 using platform::MouseButton;
-
-// Scene kinds the dispatch tells apart.
-inline constexpr int kSceneTileMap = 0;
-inline constexpr int kScenePicture = 1;
-inline constexpr int kSceneBattle = 2;
-inline constexpr int kSceneMiniGame = 3;
-inline constexpr int kSceneOwnMouse = 4;
-inline constexpr int kSceneShipInterior = 5;
-inline constexpr int kSceneHallMap = 6;
-inline constexpr int kSceneHallEditor = 7;
-inline constexpr int kSceneHome = 8;
-inline constexpr int kSceneHomeEditor = 9;
-inline constexpr int kSceneArtDemo = 10;
-inline constexpr int kSceneLightBuilder = 11;
-inline constexpr int kSceneSeaZoneEditor = 12;
 
 // Clicks within this time of the click guard's tick (a battle's end) do not walk.
 inline constexpr std::uint32_t kClickGuardMs = 250;

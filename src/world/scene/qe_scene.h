@@ -13,6 +13,7 @@
 
 #include "core/byte_string.h"
 #include "platform/input.h"
+#include "ui/scene_kinds.h"
 #include "world/events/vex_event_records.h"
 
 namespace xv {
@@ -20,23 +21,6 @@ namespace xv {
 class Tqe_PlainPic;
 class Tqe_NPC;
 class Tqe_MapCtrl;
-
-// Scene kinds.
-enum SceneKind : std::uint8_t {
-  kSceneTileMap = 0,
-  kScenePicture = 1,
-  kSceneBattle = 2,
-  kSceneMiniGame = 3,
-  kSceneDice = 4,
-  kSceneShipInterior = 5,
-  kSceneZoneMap = 6,
-  kSceneZoneEditor = 7,
-  kSceneHouse = 8,
-  kSceneHomeEditor = 9,
-  kSceneLightStage = 10,
-  kSceneLightBuilder = 11,
-  kSceneSeaZoneEditor = 12,
-};
 
 // The last game time the server sent, its two lowest bits cleared.
 extern std::int32_t GameClockBase;
