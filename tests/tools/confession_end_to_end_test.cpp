@@ -92,5 +92,36 @@ TEST(ConfessionEndToEnd, ATipIsReadFromTheCommandMenu) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The small storage box right-pressed in the bag opens its menu; its first row asks for the
+// contents (0x31 0x7A and the box kind), which list as the box's rows (169/177); a click on the
+// first row takes one (0x31 0x78).
+TEST(ConfessionEndToEnd, OneItemIsTakenFromTheStorageBoxByClicks) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "confession"}), "");
+  // The bag's third tab and its second cell (the box); the menu's first row; the box list's
+  // first row.
+  constexpr int kBoxTabX = 356, kBoxTabY = 179, kBoxCellX = 249 + 40, kBoxCellY = 211;
+  constexpr int kBoxMenuRowX = 340, kBoxMenuRowY = 202, kBoxListRowX = 400, kBoxListRowY = 182;
+  constexpr int kBoxFirst = 620;
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kBoxFirst, kInventoryButton);
+  Click(s, kBoxFirst + 30, kBoxTabX, kBoxTabY);
+  s << kBoxFirst + 60 << " move " << kBoxCellX << ' ' << kBoxCellY << '\n'
+    << kBoxFirst + 65 << " rclick " << kBoxCellX << ' ' << kBoxCellY << '\n';
+  Click(s, kBoxFirst + 100, kBoxMenuRowX, kBoxMenuRowY);
+  Click(s, kBoxFirst + 140, kBoxListRowX, kBoxListRowY);
+  ASSERT_EQ(session.RunClient("sample", s.str(), kBoxFirst + 170), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const std::string& step : std::vector<std::string>{"confession: the box's contents asked (0x31 0x7A 0)",
+                                                          "confession: the box holds three tokens (169/177)",
+                                                          "confession: 1 of 64589 taken from the box (0x31 0x78)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

@@ -76,5 +76,36 @@ TEST(HotKeysEndToEnd, AnItemOnTheBarIsUsedByItsKeyAndTheTickRecoversJing) {
   EXPECT_EQ(inHand.find("hot key 2 id"), std::string::npos) << inHand;
 }
 
+// A double click on a filled hot-key cell asks how many of its item to take off the hot keys; 5
+// typed takes the one reference there is, and the cell empties.
+TEST(HotKeysEndToEnd, ADoubleClickedCellTakesTheTypedAmountOffTheHotKeys) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "hot-keys"}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, 694, kInventoryButton);
+  Click(s, 705, kBarTab3X, kBarTab3Y);
+  s << 720 << " move " << kBarItemX << ' ' << kBarItemY << "\n"
+    << 725 << " down " << kBarItemX << ' ' << kBarItemY << "\n"
+    << 730 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n"
+    << 735 << " up " << kFirstCellX << ' ' << kFirstCellY << "\n"
+    << 760 << " dblclick " << kFirstCellX << ' ' << kFirstCellY << "\n"
+    << 780 << " text 5\n"
+    << 790 << " key 13\n";
+  constexpr int kAskedFrame = 775, kTakenFrame = 810;
+  const fs::path asked = session.Work() / "asked.txt", taken = session.Work() / "taken.txt";
+  ASSERT_EQ(session.RunClient("sample", s.str(), kTakenFrame + 10, {},
+                              std::to_string(kAskedFrame) + ":" + asked.string() + "," + std::to_string(kTakenFrame) + ":" + taken.string()),
+            0)
+      << session.ClientErrors();
+  const std::string before = ReadAll(asked);
+  EXPECT_NE(before.find("hot key 0 id 31142\n"), std::string::npos) << before;
+  EXPECT_NE(before.find("modal window\n"), std::string::npos) << "the amount prompt waits\n" << before;
+  const std::string after = ReadAll(taken);
+  EXPECT_EQ(after.find("hot key 0 id"), std::string::npos) << after;
+  EXPECT_EQ(after.find("modal window\n"), std::string::npos) << after;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv
