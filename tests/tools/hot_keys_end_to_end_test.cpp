@@ -22,20 +22,25 @@ constexpr int kBarTab4X = 406, kThirdCellX = kFirstCellX + 2 * 42;
 constexpr int kTooltipFrame = 780, kUsedFrame = 880, kToolPlacedFrame = 920, kBarRun = 960;
 constexpr int kAltOne = 49, kAltThree = 51;
 
+// The inventory opened at its third tab and the item carried from its cell onto the first
+// hot-key cell (frames 694..735).
+void PutTheMealOnTheFirstCell(std::ostream& s) {
+  PressSystemButton(s, 694, kInventoryButton);
+  Click(s, 705, kBarTab3X, kBarTab3Y);
+  s << 720 << " move " << kBarItemX << ' ' << kBarItemY << "\n"
+    << 725 << " down " << kBarItemX << ' ' << kBarItemY << "\n"
+    << 730 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n"
+    << 735 << " up " << kFirstCellX << ' ' << kFirstCellY << "\n";
+}
+
 TEST(HotKeysEndToEnd, AnItemOnTheBarIsUsedByItsKeyAndTheTickRecoversJing) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "hot-keys"}), "");
   std::ostringstream s;
   s << LoginSteps();
-  PressSystemButton(s, 694, kInventoryButton);
-  Click(s, 705, kBarTab3X, kBarTab3Y);
-  // The item carried from its cell onto the first hot-key cell; the pointer leaves the cell and
-  // comes back to rest on it (a hover begins on entering).
-  s << 720 << " move " << kBarItemX << ' ' << kBarItemY << "\n"
-    << 725 << " down " << kBarItemX << ' ' << kBarItemY << "\n"
-    << 730 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n"
-    << 735 << " up " << kFirstCellX << ' ' << kFirstCellY << "\n"
-    << 740 << " move " << kFirstCellX << ' ' << kFirstCellY - 60 << "\n"
+  // The pointer leaves the cell and comes back to rest on it (a hover begins on entering).
+  PutTheMealOnTheFirstCell(s);
+  s << 740 << " move " << kFirstCellX << ' ' << kFirstCellY - 60 << "\n"
     << 745 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n";
   s << 790 << " key " << kAltOne << " alt\n";
   // The tool from the fourth tab onto the third cell, then its key.
@@ -83,13 +88,8 @@ TEST(HotKeysEndToEnd, ADoubleClickedCellTakesTheTypedAmountOffTheHotKeys) {
   ASSERT_EQ(session.Start({"--scenes", "hot-keys"}), "");
   std::ostringstream s;
   s << LoginSteps();
-  PressSystemButton(s, 694, kInventoryButton);
-  Click(s, 705, kBarTab3X, kBarTab3Y);
-  s << 720 << " move " << kBarItemX << ' ' << kBarItemY << "\n"
-    << 725 << " down " << kBarItemX << ' ' << kBarItemY << "\n"
-    << 730 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n"
-    << 735 << " up " << kFirstCellX << ' ' << kFirstCellY << "\n"
-    << 760 << " dblclick " << kFirstCellX << ' ' << kFirstCellY << "\n"
+  PutTheMealOnTheFirstCell(s);
+  s << 760 << " dblclick " << kFirstCellX << ' ' << kFirstCellY << "\n"
     << 780 << " text 5\n"
     << 790 << " key 13\n";
   constexpr int kAskedFrame = 775, kTakenFrame = 810;
