@@ -123,5 +123,30 @@ TEST(ConfessionEndToEnd, OneItemIsTakenFromTheStorageBoxByClicks) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The binding item right-pressed in the bag offers the two kinds; the secret manuals' list
+// follows, and its first row (57001) is bound with the twenty fragments carried (0xA3 0x13, kind
+// 1 and the manual's id).
+TEST(ConfessionEndToEnd, ASecretManualIsBoundFromTheBindingItemsListsByClicks) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "confession"}), "");
+  // The bag's third tab and its third cell (the binding item); the kinds' first row; the
+  // manuals' first row.
+  constexpr int kBindTabX = 356, kBindTabY = 179, kBindCellX = 249 + 2 * 40, kBindCellY = 211;
+  constexpr int kKindRowX = 345, kKindRowY = 270, kManualRowX = 425, kManualRowY = 237;
+  constexpr int kBindFirst = 620;
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kBindFirst, kInventoryButton);
+  Click(s, kBindFirst + 30, kBindTabX, kBindTabY);
+  s << kBindFirst + 60 << " move " << kBindCellX << ' ' << kBindCellY << '\n'
+    << kBindFirst + 65 << " rclick " << kBindCellX << ' ' << kBindCellY << '\n';
+  Click(s, kBindFirst + 100, kKindRowX, kKindRowY);
+  Click(s, kBindFirst + 140, kManualRowX, kManualRowY);
+  ASSERT_EQ(session.RunClient("sample", s.str(), kBindFirst + 170), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_NE(report.find("message 163 1301A9DE0000\n"), std::string::npos) << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

@@ -6,6 +6,7 @@
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_npc_services.h"
+#include "make_sample_data/sample_study.h"
 #include "test_server/play_mode.h"
 #include "test_server/server_wire.h"
 
@@ -36,7 +37,15 @@ ServerScene Scene() {
           {{200, kOwnValues, fixture::BodyWriter().U8(kMoneyCode).Flagged(kMoney).Body(), "confession: the own money set"}}};
 }
 
-std::vector<items_scene::WorldItem> Items() { return {{sample::kSampleCheerItem, 0, 1}, {sample::kSampleStorageBoxItem, 0, 1}}; }
+// The cheer token, the storage box, the binding item and the twenty manual fragments a binding
+// of a secret manual needs.
+std::vector<items_scene::WorldItem> Items() {
+  constexpr int kFragmentsForAManual = 20;
+  std::vector<items_scene::WorldItem> items = {
+      {sample::kSampleCheerItem, 0, 1}, {sample::kSampleStorageBoxItem, 0, 1}, {sample::kSampleBindingItem, 0, 1}};
+  for (int i = 0; i < kFragmentsForAManual; ++i) items.push_back({sample::kSampleManualItem, 0, 1});
+  return items;
+}
 
 std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
   if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};

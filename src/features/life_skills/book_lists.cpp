@@ -133,9 +133,10 @@ void ShowBindingChoice() {
   list->AddLine(Bytes("1.") + Bytes("秘本"_gbk));
   list->AddLine(Bytes("2.") + Bytes("宝典"_gbk));
   list->OnRowChosen = ChooseBindingKind;
-  list->RowHeight = 30;
-  list->TextTop = 56;
+  // Showing in mode 1 lays the rows out evenly; their own spacing is set after it.
   list->ShowList(1);
+  list->SetRowHeight(30);
+  list->SetTextTop(56);
 }
 
 void ShowExchangeList(const std::vector<std::uint16_t>& ids) {

@@ -46,6 +46,8 @@ class BookListsTest : public LifeSkillWindowTest {
     OpenBookList(48024, {});
     ASSERT_TRUE(OdsForm()->Shown);
     EXPECT_EQ(RowTexts(), (std::vector<std::string>{"1.秘本", "2.宝典"}));
+    EXPECT_EQ(OdsForm()->RowHeight, 30) << "the two rows 30 apart, not laid out over each other";
+    EXPECT_EQ(OdsForm()->TextTop, 56);
     OdsForm()->CloseList();
     OdsForm()->OnRowChosen(kind);
   }
