@@ -707,6 +707,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : TopUpWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : SelfMadeArtPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : PrizeWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : CarpetChooserPictures()) c.Add(p.name, p.picture);
   return c.Take();
 }
 
