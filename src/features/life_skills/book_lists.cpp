@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "client/msg_sender.h"
 #include "client/stage_services.h"
@@ -148,8 +149,9 @@ void ShowExchangeList(const std::vector<std::uint16_t>& ids) {
   ShowBookRows(*list);
 }
 
-void ShowRestoreList(const std::vector<std::uint16_t>& ids) {
-  TOds_Form* list = StartBookList("选择欲还原的宝典或秘本"_gbk);
+// A list of the given items' names, each id kept by row in the window's `ItemIds`.
+void ShowListedItems(std::string_view header, const std::vector<std::uint16_t>& ids, void (*chosen)(std::int32_t)) {
+  TOds_Form* list = StartBookList(header);
   if (list == nullptr) return;
   list->ItemIds.fill(0);
   const std::size_t n = std::min(ids.size(), list->ItemIds.size());
@@ -157,21 +159,7 @@ void ShowRestoreList(const std::vector<std::uint16_t>& ids) {
     list->AddLine(ItemName(ids[i]));
     list->ItemIds[i] = ids[i];
   }
-  list->OnRowChosen = RestoreBookRow;
-  ShowBookRows(*list);
-}
-
-// The distinct materials of the fourth list that a doubling may take, their ids kept by row.
-void ShowDoublingList(const std::vector<std::uint16_t>& ids) {
-  TOds_Form* list = StartBookList("请选择加倍原料"_gbk);
-  if (list == nullptr) return;
-  list->ItemIds.fill(0);
-  const std::size_t n = std::min(ids.size(), list->ItemIds.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    list->AddLine(ItemName(ids[i]));
-    list->ItemIds[i] = ids[i];
-  }
-  list->OnRowChosen = ChooseDoublingMaterial;
+  list->OnRowChosen = chosen;
   ShowBookRows(*list);
 }
 
@@ -204,8 +192,9 @@ void OpenBookList(std::uint16_t kind, const std::vector<std::uint16_t>& ids) {
   switch (kind) {
     case kBindingChoice: return ShowBindingChoice();
     case kBookExchange: return ShowExchangeList(ids);
-    case kBookRestore: return ShowRestoreList(ids);
-    case kDoublingItem: return ShowDoublingList(ids);
+    case kBookRestore: return ShowListedItems("选择欲还原的宝典或秘本"_gbk, ids, RestoreBookRow);
+    // The distinct materials of the fourth list that a doubling may take.
+    case kDoublingItem: return ShowListedItems("请选择加倍原料"_gbk, ids, ChooseDoublingMaterial);
     default: return;
   }
 }
