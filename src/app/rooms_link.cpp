@@ -22,6 +22,7 @@
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
+#include "ui/weak_handle.h"
 #include "ui/qe_cursor.h"
 #include "windows/hot_key_rules.h"
 #include "windows/item_use.h"
@@ -181,12 +182,15 @@ void OpenRecipesOfCraftingObject(Tqe_NPC& npc) {
   if (number != 0) OpenRecipesForTool(number);
 }
 
-void ShowChoiceList(std::string_view title, const std::vector<Bytes>& rows, std::function<void(std::int32_t)> chosen) {
+void ShowChoiceList(std::string_view title, const std::vector<Bytes>& rows, std::function<void(std::int32_t)> chosen,
+                    std::function<void(std::int32_t, std::int32_t)> hovered) {
   TOds_Form* list = OdsForm();
   if (list == nullptr) return;
   StartServerList(*list, {280, 120, 210, 238, "add005", title, 25, false, 2113, 31});
   for (const Bytes& row : rows) list->AddLine(row);
   list->OnRowChosen = std::move(chosen);
+  if (hovered)
+    list->OnRowHover = BoundTo(list, [hovered = std::move(hovered)](TOds_Form& f, std::int32_t index) { hovered(index, f.HoverIndex); });
   list->ShowList(2);
 }
 

@@ -92,7 +92,7 @@ Bytes ArtName(std::uint16_t id) {
   return arts != nullptr ? arts->SkillName(id, 0) : Bytes();
 }
 
-void AnswerRoleDeletionList(std::int32_t row) {
+void DeletionNoticeChosen(std::int32_t row) {
   if (row != kCancelDeletionRow) return;
   if (Tqe_StageCtrl* ctrl = StageCtrl()) ctrl->Commute().QueueMessage(Bytes{kRoleServiceCode, kCancelDeletionSubCode});
 }
@@ -112,7 +112,7 @@ void ShowRoleDeletionList(double date) {
   list->HeaderLeft2 = static_cast<std::uint8_t>(
       std::clamp<std::int32_t>(kDeletionListWidth / 2 - 4 * static_cast<std::int32_t>(list->Header2.size()), 0, 255));
   list->RowColour = 31;
-  list->OnRowChosen = AnswerRoleDeletionList;
+  list->OnRowChosen = DeletionNoticeChosen;
   for (std::string_view row : {""_gbk, ""_gbk, "1.我已了解角色即将被删除"_gbk, "2.我要取消删角设定"_gbk, ""_gbk, ""_gbk})
     list->AddLine(row);
   list->ShowList(1);

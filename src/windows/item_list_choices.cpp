@@ -12,6 +12,7 @@
 #include "ui/item_info_port.h"
 #include "ui/weak_handle.h"
 #include "windows/choice_list_table.h"
+#include "windows/hot_key_use.h"
 #include "windows/item_use_steps.h"
 #include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
@@ -29,6 +30,7 @@ constexpr std::uint16_t kSpecialItemsItem = 37300;
 // A special item whose entry carries this value is not upgraded from the list.
 constexpr std::uint16_t kFinishedSpecialItem = 1000;
 constexpr std::uint16_t kRestoringDoll = 37114;
+constexpr std::uint16_t kProfessionItem = 48033;
 constexpr std::int32_t kMostFed = 250;
 constexpr std::int32_t kEquippedWeapon = 5;
 
@@ -40,6 +42,44 @@ const OdsItemEntry* WeaponEntry(const TOds_Form& form, std::int32_t index) {
   if (index < 0 || index >= static_cast<std::int32_t>(form.EntryTable2.size())) return nullptr;
   const OdsItemEntry& e = form.EntryTable2[static_cast<std::size_t>(index)];
   return e.itemId != 0 ? &e : nullptr;
+}
+
+// The tools a profession's list offers, both rows' names (an empty second row is not listed).
+struct ProfessionTools {
+  std::string_view first, second;
+};
+constexpr std::array<ProfessionTools, 11> kProfessionTools{{
+    {"斧头"_gbk, "烧炭炉"_gbk}, {"锯子"_gbk, "刨刀"_gbk}, {"纺纱"_gbk, "织布"_gbk}, {"针线包"_gbk, {}},
+    {"烤炉"_gbk, {}}, {"十字搞"_gbk, "采砂器"_gbk}, {"打铁锤"_gbk, {}}, {"打铁锤"_gbk, {}},
+    {"锄头"_gbk, {}}, {"钓竿"_gbk, "渔网"_gbk}, {"锅子"_gbk, "蒸笼"_gbk},
+}};
+constexpr std::uint16_t kToolHeaderColour = 31, kToolRowColour = 2113;
+// A tool taken up from the tools' list carries value 0 and this sub-value.
+constexpr std::uint8_t kListedToolSub = 60;
+
+enum class ToolStep { None, ToolCursor, ItemCursor, Recipes, Kinds };
+struct ToolAction {
+  ToolStep step = ToolStep::None;
+  std::uint16_t id = 0;
+};
+// Per profession (1..11) what its rows 1 and 2 do.
+constexpr std::array<std::array<ToolAction, 2>, 11> kToolActions{{
+    {{{ToolStep::ToolCursor, 45010}, {}}},
+    {{{ToolStep::Recipes, 45011}, {ToolStep::ItemCursor, 45012}}},
+    {{{}, {ToolStep::ItemCursor, 45009}}},
+    {{{ToolStep::Kinds, 45006}, {}}},
+    {{{}, {}}},
+    {{{ToolStep::ToolCursor, 45007}, {}}},
+    {{{ToolStep::ItemCursor, 45013}, {}}},
+    {{{ToolStep::ItemCursor, 45013}, {}}},
+    {{{ToolStep::ToolCursor, 45014}, {}}},
+    {{{ToolStep::ToolCursor, 45001}, {ToolStep::ToolCursor, 45002}}},
+    {{{ToolStep::ItemCursor, 45003}, {ToolStep::ItemCursor, 45004}}},
+}};
+
+void TellToolInHand(std::uint16_t id) {
+  if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
+    stage->MsgSender()->SendItemCmd95(id, 0, kListedToolSub);
 }
 
 }  // namespace
@@ -114,6 +154,48 @@ void ArmSpecialItemTooltip(TOds_Form& form, std::int32_t index) {
   form.ArmTooltip(index);
 }
 
+void ChooseProfession(TOds_Form& form, std::int32_t row) {
+  if (row < 1 || row > static_cast<std::int32_t>(kProfessionTools.size())) return;
+  form.Context2 = row;
+  if (Tqe_Role* role = Role()) role->UseItem(3, form.PendingItem, 0);
+  if (form.Shown) form.CloseList();
+  StartServerList(form, {300, 200, 194, 133, "add009", "工具种类"_gbk, kToolHeaderColour, false, kToolRowColour, 25});
+  form.OnRowChosen = BoundTo(&form, [](TOds_Form& f, std::int32_t tool) { ChooseProfessionTool(f, tool); });
+  const ProfessionTools& tools = kProfessionTools[static_cast<std::size_t>(row - 1)];
+  form.AddLine(Bytes("1.") + Bytes(tools.first));
+  if (!tools.second.empty()) form.AddLine(Bytes("2.") + Bytes(tools.second));
+  form.ShowList(1);
+  form.SetTextTop(56);
+  form.SetRowHeight(30);
+}
+
+void ChooseProfessionTool(TOds_Form& form, std::int32_t row) {
+  if (form.Context2 < 1 || form.Context2 > static_cast<std::int32_t>(kToolActions.size()) || (row != 1 && row != 2)) return;
+  const ToolAction& a = kToolActions[static_cast<std::size_t>(form.Context2 - 1)][static_cast<std::size_t>(row - 1)];
+  Tqe_Role* role = Role();
+  if (a.step == ToolStep::None || role == nullptr) return;
+  const HotKeyUsePorts& craft = HotKeyUsePortSet();
+  switch (a.step) {
+    case ToolStep::ToolCursor:
+      role->BeginToolCursor(a.id, 0, kListedToolSub);
+      return;
+    case ToolStep::ItemCursor:
+      TellToolInHand(a.id);
+      role->BeginItemCursor(a.id, 0, kListedToolSub);
+      return;
+    case ToolStep::Recipes:
+    case ToolStep::Kinds:
+      role->Tool.ToolId = a.id;
+      role->Tool.ToolValue = 0;
+      role->Tool.ToolSubValue = kListedToolSub;
+      if (a.step == ToolStep::Recipes && craft.openCraftRecipes) craft.openCraftRecipes(a.id);
+      if (a.step == ToolStep::Kinds && craft.openCraftKinds) craft.openCraftKinds(a.id);
+      TellToolInHand(a.id);
+      return;
+    case ToolStep::None: return;
+  }
+}
+
 bool ChooseItemListRow(std::uint16_t itemId, TOds_Form& form, std::int32_t row) {
   switch (itemId) {
     case kDevotionItem: return DeityDevotionChosen(form, row), true;
@@ -123,6 +205,7 @@ bool ChooseItemListRow(std::uint16_t itemId, TOds_Form& form, std::int32_t row) 
     case 37161: return WeaponAttributeChosen(form, row), true;
     case kAncientAttributeItem: return AncientWeaponAttributeChosen(form, row), true;
     case kSpecialItemsItem: return SpecialItemChosen(form, row), true;
+    case kProfessionItem: return ChooseProfession(form, row), true;
     default: return false;
   }
 }

@@ -1,6 +1,6 @@
 // The answers behind the lists and questions that using an item opens: the guardian deities'
 // devotion and level items, the weapon gems' equipment, the ancient weapon's attributes, the
-// special items, the feeding amount and the restoring doll.
+// special items, the professions' tools, the feeding amount and the restoring doll.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,11 @@ void ShowEntryTooltip(TOds_Form& form, std::int32_t index);
 void AncientWeaponAttributeChosen(TOds_Form& form, std::int32_t row);
 void SpecialItemChosen(TOds_Form& form, std::int32_t row);
 void ArmSpecialItemTooltip(TOds_Form& form, std::int32_t index);
+// 48033's professions: the chosen one (1..11) kept in `Context2`, the item at `PendingItem` of
+// the third list used, and the same window shows the profession's tools; a tool row takes the
+// tool up (its cursor, or its crafting window with the tool held).
+void ChooseProfession(TOds_Form& form, std::int32_t row);
+void ChooseProfessionTool(TOds_Form& form, std::int32_t row);
 
 // The list of the item `itemId` filled: its chosen or hovered row goes to that item's handler.
 // False for items whose lists answer elsewhere.

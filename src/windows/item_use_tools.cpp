@@ -146,8 +146,8 @@ UseOutcome DiggingTool(const ItemUse& use) {
   return UseOutcome::Done;
 }
 
-// The profession kinds: the eleven life skills, the remembered row's choice to the service
-// list's handler of the item.
+// The profession kinds: the eleven life skills; the list remembers the used entry, which its
+// handler uses once a profession is chosen.
 UseOutcome ProfessionKinds(const ItemUse& use) {
   static constexpr std::array<std::string_view, 11> kProfessions = {
       "伐木"_gbk, "工匠"_gbk, "织布"_gbk, "裁缝"_gbk, "猎人"_gbk, "采矿"_gbk,
@@ -159,9 +159,9 @@ UseOutcome ProfessionKinds(const ItemUse& use) {
     list->SetRowHeight(20);
     list->SetTextTop(58);
     for (const std::string_view row : kProfessions) list->AddLine(row);
-    list->OnRowChosen = [use](std::int32_t row) {
-      UseThird(use);
-      if (const auto& chosen = ItemUsePortSet().itemListChosen) chosen(use.id, row);
+    list->PendingItem = use.row;
+    list->OnRowChosen = [id = use.id](std::int32_t row) {
+      if (const auto& chosen = ItemUsePortSet().itemListChosen) chosen(id, row);
     };
     list->ShowList(2);
   }

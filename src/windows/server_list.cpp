@@ -169,13 +169,17 @@ void BuildBagMenu(TOds_Form& form, std::string_view) {
   form.ShowList(1);
 }
 
+// Row 1 asks for the anti-addiction time, row 2 for the offline study's time left.
+void StatusQueryChosen(std::int32_t row) {
+  if (row != 1 && row != 2) return;
+  if (Tqe_MsgSender* sender = ListSender()) sender->SendCoded(kTimeQuery, row == 1 ? Bytes("\x85") : Bytes("\xB5"));
+}
+
 void BuildTimeQueries(TOds_Form& form, std::string_view) {
   StartServerList(form, {302, 228, 196, 144, "add004", "", kBlue, false, kBlue, 0});
   form.AddLine("查询防沉迷系统累积时间"_gbk);
   form.AddLine("查询离线自修剩余时间  "_gbk);
-  form.OnRowChosen = [](std::int32_t row) {
-    if (Tqe_MsgSender* sender = ListSender()) sender->SendCoded(kTimeQuery, row == 1 ? Bytes("\x85") : Bytes("\xB5"));
-  };
+  form.OnRowChosen = StatusQueryChosen;
   form.ShowList(1);
   form.SetRowHeight(30);
   form.SetTextTop(50);
@@ -217,11 +221,12 @@ void BuildShipEquipmentList(TOds_Form& form, std::string_view data) {
   form.CancelButton->OnClick = BoundTo(&form, &CancelShipPurchase);
 }
 
-// Row 1 the notices of the own character's deaths, row 2 of his kills, as a second list.
+// Row 1 the notices of the own character's deaths, row 2 of his kills, as a second list; any
+// other row the same list empty.
 void ShowDeathNotices(std::int32_t row) {
   TOds_Form* form = OdsForm();
-  if (form == nullptr || (row != 1 && row != 2)) return;
-  const Bytes chosen = row == 1 ? Bytes("被杀公告"_gbk) : Bytes("杀人公告"_gbk);
+  if (form == nullptr) return;
+  const Bytes chosen = row == 1 ? Bytes("被杀公告"_gbk) : row == 2 ? Bytes("杀人公告"_gbk) : Bytes();
   StartServerList(*form, {150, 120, 500, 400, "ash005", "", kRed, true, kBlue, 15});
   form->Header1 = Bytes("死亡公告查询-"_gbk) + chosen;
   form->Header2 = Bytes("注:此公告只纪录最近期死亡资讯"_gbk);
@@ -229,7 +234,7 @@ void ShowDeathNotices(std::int32_t row) {
   form->HeaderLeft2 = 15;
   form->HoverHighlight = false;
   form->ShiftScrollBar(0, 10);
-  if (const Tqe_GameSet* settings = GameSet())
+  if (const Tqe_GameSet* settings = GameSet(); settings != nullptr && (row == 1 || row == 2))
     for (const Bytes& line : row == 1 ? settings->DeathRecords : settings->KillRecords) form->AddLine(line);
   form->ShowList(2);
 }

@@ -174,7 +174,7 @@ TEST_F(RoleDeletionListTest, TheDateOpensTheListWhoseFourthRowCancels) {
   struct Case {
     std::int32_t row;
     std::vector<std::string> sent;
-  } cases[] = {{3, {}}, {4, {"31c3"}}};
+  } cases[] = {{1, {}}, {2, {}}, {3, {}}, {4, {"31c3"}}, {5, {}}};
   for (const Case& c : cases) {
     list.OnRowChosen(c.row);
     EXPECT_EQ(TakeSent(), c.sent) << c.row;

@@ -92,5 +92,61 @@ TEST(ConfessionEndToEnd, ATipIsReadFromTheCommandMenu) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The small storage box right-pressed in the bag opens its menu; its first row asks for the
+// contents (0x31 0x7A and the box kind), which list as the box's rows (169/177); a click on the
+// first row takes one (0x31 0x78).
+TEST(ConfessionEndToEnd, OneItemIsTakenFromTheStorageBoxByClicks) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "confession"}), "");
+  // The bag's third tab and its second cell (the box); the menu's first row; the box list's
+  // first row.
+  constexpr int kBoxTabX = 356, kBoxTabY = 179, kBoxCellX = 249 + 40, kBoxCellY = 211;
+  constexpr int kBoxMenuRowX = 340, kBoxMenuRowY = 202, kBoxListRowX = 400, kBoxListRowY = 182;
+  constexpr int kBoxFirst = 620;
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kBoxFirst, kInventoryButton);
+  Click(s, kBoxFirst + 30, kBoxTabX, kBoxTabY);
+  s << kBoxFirst + 60 << " move " << kBoxCellX << ' ' << kBoxCellY << '\n'
+    << kBoxFirst + 65 << " rclick " << kBoxCellX << ' ' << kBoxCellY << '\n';
+  Click(s, kBoxFirst + 100, kBoxMenuRowX, kBoxMenuRowY);
+  Click(s, kBoxFirst + 140, kBoxListRowX, kBoxListRowY);
+  ASSERT_EQ(session.RunClient("sample", s.str(), kBoxFirst + 170), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const std::string& step : std::vector<std::string>{"confession: the box's contents asked (0x31 0x7A 0)",
+                                                          "confession: the box holds three tokens (169/177)",
+                                                          "confession: 1 of 64589 taken from the box (0x31 0x78)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The binding item right-pressed in the bag offers the two kinds; the secret manuals' list
+// follows, and its first row (57001) is bound with the twenty fragments carried (0xA3 0x13, kind
+// 1 and the manual's id).
+TEST(ConfessionEndToEnd, ASecretManualIsBoundFromTheBindingItemsListsByClicks) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "confession"}), "");
+  // The bag's third tab and its third cell (the binding item); the kinds' first row; the
+  // manuals' first row.
+  constexpr int kBindTabX = 356, kBindTabY = 179, kBindCellX = 249 + 2 * 40, kBindCellY = 211;
+  constexpr int kKindRowX = 345, kKindRowY = 270, kManualRowX = 425, kManualRowY = 237;
+  constexpr int kBindFirst = 620;
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kBindFirst, kInventoryButton);
+  Click(s, kBindFirst + 30, kBindTabX, kBindTabY);
+  s << kBindFirst + 60 << " move " << kBindCellX << ' ' << kBindCellY << '\n'
+    << kBindFirst + 65 << " rclick " << kBindCellX << ' ' << kBindCellY << '\n';
+  Click(s, kBindFirst + 100, kKindRowX, kKindRowY);
+  Click(s, kBindFirst + 140, kManualRowX, kManualRowY);
+  ASSERT_EQ(session.RunClient("sample", s.str(), kBindFirst + 170), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_NE(report.find("message 163 1301A9DE0000\n"), std::string::npos) << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

@@ -22,20 +22,25 @@ constexpr int kBarTab4X = 406, kThirdCellX = kFirstCellX + 2 * 42;
 constexpr int kTooltipFrame = 780, kUsedFrame = 880, kToolPlacedFrame = 920, kBarRun = 960;
 constexpr int kAltOne = 49, kAltThree = 51;
 
+// The inventory opened at its third tab and the item carried from its cell onto the first
+// hot-key cell (frames 694..735).
+void PutTheMealOnTheFirstCell(std::ostream& s) {
+  PressSystemButton(s, 694, kInventoryButton);
+  Click(s, 705, kBarTab3X, kBarTab3Y);
+  s << 720 << " move " << kBarItemX << ' ' << kBarItemY << "\n"
+    << 725 << " down " << kBarItemX << ' ' << kBarItemY << "\n"
+    << 730 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n"
+    << 735 << " up " << kFirstCellX << ' ' << kFirstCellY << "\n";
+}
+
 TEST(HotKeysEndToEnd, AnItemOnTheBarIsUsedByItsKeyAndTheTickRecoversJing) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "hot-keys"}), "");
   std::ostringstream s;
   s << LoginSteps();
-  PressSystemButton(s, 694, kInventoryButton);
-  Click(s, 705, kBarTab3X, kBarTab3Y);
-  // The item carried from its cell onto the first hot-key cell; the pointer leaves the cell and
-  // comes back to rest on it (a hover begins on entering).
-  s << 720 << " move " << kBarItemX << ' ' << kBarItemY << "\n"
-    << 725 << " down " << kBarItemX << ' ' << kBarItemY << "\n"
-    << 730 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n"
-    << 735 << " up " << kFirstCellX << ' ' << kFirstCellY << "\n"
-    << 740 << " move " << kFirstCellX << ' ' << kFirstCellY - 60 << "\n"
+  // The pointer leaves the cell and comes back to rest on it (a hover begins on entering).
+  PutTheMealOnTheFirstCell(s);
+  s << 740 << " move " << kFirstCellX << ' ' << kFirstCellY - 60 << "\n"
     << 745 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n";
   s << 790 << " key " << kAltOne << " alt\n";
   // The tool from the fourth tab onto the third cell, then its key.
@@ -74,6 +79,32 @@ TEST(HotKeysEndToEnd, AnItemOnTheBarIsUsedByItsKeyAndTheTickRecoversJing) {
   EXPECT_NE(session.Report().find("hot-keys: tool 45003 in hand (95)"), std::string::npos) << session.Report();
   const std::string inHand = ReadAll(taken);
   EXPECT_EQ(inHand.find("hot key 2 id"), std::string::npos) << inHand;
+}
+
+// A double click on a filled hot-key cell asks how many of its item to take off the hot keys; 5
+// typed takes the one reference there is, and the cell empties.
+TEST(HotKeysEndToEnd, ADoubleClickedCellTakesTheTypedAmountOffTheHotKeys) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "hot-keys"}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  PutTheMealOnTheFirstCell(s);
+  s << 760 << " dblclick " << kFirstCellX << ' ' << kFirstCellY << "\n"
+    << 780 << " text 5\n"
+    << 790 << " key 13\n";
+  constexpr int kAskedFrame = 775, kTakenFrame = 810;
+  const fs::path asked = session.Work() / "asked.txt", taken = session.Work() / "taken.txt";
+  ASSERT_EQ(session.RunClient("sample", s.str(), kTakenFrame + 10, {},
+                              std::to_string(kAskedFrame) + ":" + asked.string() + "," + std::to_string(kTakenFrame) + ":" + taken.string()),
+            0)
+      << session.ClientErrors();
+  const std::string before = ReadAll(asked);
+  EXPECT_NE(before.find("hot key 0 id 31142\n"), std::string::npos) << before;
+  EXPECT_NE(before.find("modal window\n"), std::string::npos) << "the amount prompt waits\n" << before;
+  const std::string after = ReadAll(taken);
+  EXPECT_EQ(after.find("hot key 0 id"), std::string::npos) << after;
+  EXPECT_EQ(after.find("modal window\n"), std::string::npos) << after;
+  EXPECT_EQ(session.ErrorLogs(), "");
 }
 
 }  // namespace

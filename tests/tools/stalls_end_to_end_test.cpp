@@ -114,5 +114,38 @@ TEST(StallsEndToEnd, MoneyIsTakenFromTheRentedStallByATypedAmount) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The rented stall, priced goods in it and its rent running, is set out from its window: the
+// carpet chooser opens, the next carpet and the next style are picked by their arrows, and OK
+// sets the stall out on them (0xA0 0x2D, carpet and style).
+TEST(StallsEndToEnd, TheRentedStallIsSetOutOnTheCarpetAndStylePicked) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "rented-stall"}), "");
+  // The bag's third tab and its first cell; the rented stall's window at (200, 70): its label
+  // "摆设摊位"; the chooser at (250, 10): the carpet's and the style's next arrows, OK.
+  constexpr int kRentedTabX = 356, kRentedTabY = 179, kRentedCellX = 249, kRentedCellY = 211;
+  constexpr int kSetOutX = 400, kSetOutY = 378;
+  constexpr int kNextCarpetX = 250 + 165 + 10, kNextCarpetY = 10 + 287 + 9, kNextStyleX = 250 + 326 + 10,
+                kNextStyleY = 10 + 318 + 8, kCarpetOkX = 250 + 100 + 28, kCarpetOkY = 10 + 376 + 15;
+  constexpr int kCarpetFirst = 620, kCarpetShot = kCarpetFirst + 170;
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kCarpetFirst, kInventoryButton);
+  Click(s, kCarpetFirst + 30, kRentedTabX, kRentedTabY);
+  s << kCarpetFirst + 60 << " move " << kRentedCellX << ' ' << kRentedCellY << '\n'
+    << kCarpetFirst + 65 << " rclick " << kRentedCellX << ' ' << kRentedCellY << '\n';
+  Click(s, kCarpetFirst + 100, kSetOutX, kSetOutY);
+  Click(s, kCarpetFirst + 130, kNextCarpetX, kNextCarpetY);
+  Click(s, kCarpetFirst + 150, kNextStyleX, kNextStyleY);
+  Click(s, kCarpetShot + 20, kCarpetOkX, kCarpetOkY);
+  const fs::path chooser = session.Work() / "chooser.ppm";
+  ASSERT_EQ(session.RunClient("sample", s.str(), kCarpetShot + 50, std::to_string(kCarpetShot) + ":" + chooser.string()), 0)
+      << session.ClientErrors();
+  // The chooser on the second carpet and style, the window still open behind it.
+  EXPECT_EQ(ComparePicture(chooser, "rented_stall_carpet.ppm"), "");
+  const std::string report = session.Report();
+  EXPECT_NE(report.find("message 160 2D0202\n"), std::string::npos) << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

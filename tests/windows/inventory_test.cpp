@@ -1182,27 +1182,74 @@ TEST_F(ItemUseStepsTest, WorkToolsGoOntoTheCursorByMapSkillAndFamily) {
   ItemUsePortSet().beginToolCursor = nullptr;
 }
 
-// The profession kinds of 48033: the eleven life skills at the list's bounds; a chosen row uses
-// the item and goes to the list's handler of 48033.
+// The profession kinds of 48033: the eleven life skills at the list's bounds; a chosen row goes
+// to the list's handler of 48033, which uses the remembered item and lists that profession's tools.
 TEST_F(ItemPickerTest, ProfessionKindsListTheElevenLifeSkills) {
   DefineItemRows({{.id = 48033, .kind = 20}});
-  ItemUsePortSet().itemListChosen = [this](std::uint16_t id, std::int32_t row) { chosen.emplace_back(id, row); };
+  ItemUsePortSet().itemListChosen = [this](std::uint16_t id, std::int32_t row) {
+    chosen.emplace_back(id, row);
+    ChooseItemListRow(id, *OdsForm(), row);
+  };
   const int row = Only(48033);
   RightPress(row);
   ASSERT_NE(OdsForm(), nullptr);
   EXPECT_TRUE(OdsForm()->Shown);
   EXPECT_EQ(OdsForm()->Left, 280);
   EXPECT_EQ(OdsForm()->Top, 140);
+  EXPECT_EQ(OdsForm()->PendingItem, row);
   const std::vector<Bytes> rows = ListRows();
   ASSERT_EQ(rows.size(), 11u);
   EXPECT_EQ(rows.front(), Bytes("伐木"_gbk));
   EXPECT_EQ(rows.back(), Bytes("厨师"_gbk));
+  OdsForm()->CloseList();
   OdsForm()->OnRowChosen(3);
   EXPECT_EQ(chosen, (std::vector<std::pair<std::uint16_t, std::int32_t>>{{48033, 3}}));
   const std::vector<Bytes> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(static_cast<std::uint8_t>(sent[0][0]), 0x0B);
+  EXPECT_EQ(OdsForm()->Context2, 3);
+  EXPECT_EQ(OdsForm()->Header1, Bytes("工具种类"_gbk));
+  EXPECT_EQ(OdsForm()->Left, 300);
+  EXPECT_EQ(ListRows(), (std::vector<Bytes>{Bytes("1.纺纱"_gbk), Bytes("2.织布"_gbk)}));
   OdsForm()->CloseList();
+}
+
+// A profession's tool row takes the tool up as that profession does: its tool cursor, its item
+// cursor told to the server (0x5F), or its crafting window with the tool held; rows without a
+// tool do nothing.
+TEST_F(ItemPickerTest, AProfessionsToolRowTakesItsToolUp) {
+  std::vector<std::string> opened;
+  HotKeyUsePortSet().openCraftRecipes = [&](std::uint16_t id) { opened.push_back("recipes " + std::to_string(id)); };
+  HotKeyUsePortSet().openCraftKinds = [&](std::uint16_t id) { opened.push_back("kinds " + std::to_string(id)); };
+  struct Case {
+    std::int32_t profession, row;
+    std::uint16_t told, held, cursorItem;
+    std::vector<std::string> opened;
+  };
+  const Case cases[] = {
+      {1, 1, 0, 45010, 0, {}},     {1, 2, 0, 0, 0, {}},      {2, 1, 45011, 45011, 0, {"recipes 45011"}},
+      {2, 2, 45012, 0, 45012, {}}, {4, 1, 45006, 45006, 0, {"kinds 45006"}},
+      {5, 1, 0, 0, 0, {}},         {10, 2, 0, 45002, 0, {}}, {11, 2, 45004, 0, 45004, {}},
+  };
+  for (const Case& c : cases) {
+    OwnRole().Tool = {};
+    opened.clear();
+    OdsForm()->Context2 = c.profession;
+    ChooseProfessionTool(*OdsForm(), c.row);
+    const std::vector<Bytes> sent = Sent();
+    const std::string at = std::to_string(c.profession) + "/" + std::to_string(c.row);
+    ASSERT_EQ(sent.size(), c.told != 0 ? 1u : 0u) << at;
+    if (c.told != 0) {
+      EXPECT_EQ(static_cast<std::uint8_t>(sent[0][0]), 0x5F) << at;
+      EXPECT_EQ(sent[0].substr(1, 2), (Bytes{static_cast<char>(c.told & 0xFF), static_cast<char>(c.told >> 8)})) << at;
+    }
+    EXPECT_EQ(OwnRole().Tool.ToolId, c.held) << at;
+    if (c.held != 0) { EXPECT_EQ(OwnRole().Tool.ToolSubValue, 60) << at; }
+    EXPECT_EQ(OwnRole().Tool.CursorItemId, c.cursorItem) << at;
+    EXPECT_EQ(opened, c.opened) << at;
+  }
+  OwnRole().Tool = {};
+  HotKeyUsePortSet() = {};
 }
 
 // The life-skill items: the exploring tools by tier and grade (45210's grade is 0), the poison

@@ -171,12 +171,13 @@ TEST_F(ServerListTest, MenusSendTheirMessagesByteForByte) {
       {121, 1, Bytes("\x98\xAF", 2)},     {121, 2, Bytes("\x98\xAF", 2)},
       {114, 1, Bytes("\x7F\x02", 2)},     {114, 2, Bytes("\x7F\x02\x03", 3)},
       {138, 1, Bytes("\x31\x85", 2)},     {138, 2, Bytes("\x31\xB5", 2)},
+      {138, 3, Bytes()},
   };
   for (const Case& c : cases) {
     BuildServerList(255, c.subKind, {});
     ASSERT_TRUE(form->OnRowChosen) << int(c.subKind);
     form->OnRowChosen(c.row);
-    EXPECT_EQ(Sent(), std::vector<Bytes>{c.sent}) << int(c.subKind) << "/" << c.row;
+    EXPECT_EQ(Sent(), c.sent.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{c.sent}) << int(c.subKind) << "/" << c.row;
     if (c.subKind == 121) { EXPECT_EQ(form->Context, c.row); }
   }
   // The months list has two rows; no other sends anything.
@@ -584,11 +585,16 @@ TEST_F(ServerListTest, DeathNoticesListTheChosenRecords) {
     EXPECT_EQ(form->Header1, Bytes("死亡公告查询-"_gbk) + (row == 1 ? Bytes("被杀公告"_gbk) : Bytes("杀人公告"_gbk)));
     EXPECT_EQ(RowTexts(), (row == 1 ? std::vector<Bytes>{"died 1", "died 2"} : std::vector<Bytes>{"killed 1"}));
     EXPECT_EQ(form->TextTop, 100);
-    if (row == 1) {
-      form->CloseList();
-      BuildServerList(255, 100, {});
-    }
+    form->CloseList();
+    BuildServerList(255, 100, {});
   }
+  // Any other row: the list empty, its title without a kind.
+  const auto callback = form->OnRowChosen;
+  form->CloseList();
+  callback(3);
+  EXPECT_TRUE(form->Shown);
+  EXPECT_EQ(form->Header1, Bytes("死亡公告查询-"_gbk));
+  EXPECT_TRUE(RowTexts().empty());
   DestroyGameSet();
 }
 

@@ -711,6 +711,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : NumberLotteryPictures()) c.Add(p.name, p.picture);
   // The confirm button of the three-turn practice choice and of the windows that share it.
   c.Add("famark24", Buttons(font, 70, 30, 2, "OK"));
+  for (const NamedPicture& p : CarpetChooserPictures()) c.Add(p.name, p.picture);
   return c.Take();
 }
 

@@ -78,6 +78,13 @@ void AddSampleConfessionItems(std::vector<ItemData>& items) {
   items.push_back(token);
 }
 
+void AddSampleStorageBoxItems(std::vector<ItemData>& items) {
+  constexpr std::uint8_t kThirdListCategory = 20;
+  ItemData box = test::PlainItem(kSampleStorageBoxItem, "示例置物箱"_gbk);
+  box.kind = kThirdListCategory;
+  items.push_back(box);
+}
+
 void AddSampleConfessionEffect(test::EventPackBuilder& pack) {
   if (pack.NextEffect() > kSampleConfessionEffect) throw std::logic_error("sample confession effect misplaced");
   while (pack.NextEffect() < kSampleConfessionEffect) pack.AddEffect(TVex_Effect{});

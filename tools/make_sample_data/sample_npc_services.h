@@ -63,6 +63,10 @@ void AddSampleConfessionEffect(test::EventPackBuilder& pack);
 // The day's cheer token of the confession board.
 inline constexpr std::uint16_t kSampleCheerItem = 64589;
 void AddSampleConfessionItems(std::vector<ItemData>& items);
+// The small storage box, whose use opens its take/store menu; listed last so that no earlier
+// item's place in the table moves.
+inline constexpr std::uint16_t kSampleStorageBoxItem = 37122;
+void AddSampleStorageBoxItems(std::vector<ItemData>& items);
 // The token keeper's service (kind 19, service 227: which token's effect to ask about), after
 // the festive effects; the logistics scene grants it to the woodcutter's third talk.
 inline constexpr std::int32_t kSampleTokenService = 227;

@@ -59,6 +59,18 @@ std::vector<NamedPicture> StallWindowPictures(FontFace& font) {
           {"itmcell", StallPanel(44, 44, {150, 120, 80}, {110, 84, 56})}};
 }
 
+std::vector<NamedPicture> CarpetChooserPictures() {
+  std::vector<NamedPicture> pictures = {{"cfc001", StallPanel(410, 476)}};
+  // Ten carpets, each of its own colour.
+  constexpr int kCarpets = 10;
+  for (int c = 1; c <= kCarpets; ++c) {
+    const auto shade = static_cast<std::uint8_t>(60 + 15 * c);
+    pictures.push_back({"Venda" + std::to_string(c), StallPanel(150, 90, {shade, 40, static_cast<std::uint8_t>(200 - shade)},
+                                                                {static_cast<std::uint8_t>(shade - 30), 24, static_cast<std::uint8_t>(170 - shade)})});
+  }
+  return pictures;
+}
+
 void AddSampleStallItems(std::vector<ItemData>& items) {
   // Goods and price item lie in the first item list, the stall item with the usable items (third).
   constexpr std::uint8_t kCarried = 1, kUsable = 20, kTradeable = 1;

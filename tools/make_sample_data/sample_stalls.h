@@ -22,5 +22,8 @@ inline constexpr std::uint8_t kSampleStallFullValue = 1;
 void AddSampleStallItems(std::vector<ItemData>& items);
 // The stall windows' backgrounds, inputs and buttons.
 std::vector<NamedPicture> StallWindowPictures(FontFace& font);
+// The rented stall's carpet chooser: its frame and the ten carpets (its buttons are the trade
+// window's).
+std::vector<NamedPicture> CarpetChooserPictures();
 
 }  // namespace xv::sample

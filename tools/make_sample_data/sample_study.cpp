@@ -108,6 +108,16 @@ void AddSampleStudyItems(std::vector<ItemData>& items) {
   items.push_back(manual);
 }
 
+void AddSampleBindingItems(std::vector<ItemData>& items) {
+  constexpr std::uint8_t kConsumable = 20;
+  ItemData binding = test::PlainItem(kSampleBindingItem, fixture::Gbk("示例装订册"));
+  binding.kind = kConsumable;
+  items.push_back(binding);
+  ItemData manual = test::PlainItem(kSampleFirstBoundManual, fixture::Gbk("示例秘本"));
+  manual.kind = kConsumable;
+  items.push_back(manual);
+}
+
 void WriteWorldMapPlaces(const std::filesystem::path& resourceRoot) {
   WorldMapTable table = BuiltInWorldMap();
   // Sample labels of our own spread over the canvas, up to the map's 76: white towns, yellow

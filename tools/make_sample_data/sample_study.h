@@ -27,6 +27,11 @@ inline constexpr std::uint16_t kSampleManualArt = 1027;
 void AddSampleStudyEffect(test::EventPackBuilder& pack);
 // Appended to the first item file.
 void AddSampleStudyItems(std::vector<ItemData>& items);
+// The binding item, whose use lists the secret manuals a binding may make, and the first of
+// them (named, so that its row reads); appended last to the first item file.
+inline constexpr std::uint16_t kSampleBindingItem = 48024;
+inline constexpr std::uint16_t kSampleFirstBoundManual = 57001;
+void AddSampleBindingItems(std::vector<ItemData>& items);
 
 std::vector<NamedPicture> StudyAndWorldMapPictures(FontFace& font);
 void WriteWorldMapPlaces(const std::filesystem::path& resourceRoot);

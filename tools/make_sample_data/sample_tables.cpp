@@ -182,6 +182,8 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleConfessionItems(items3);
   AddSampleSeaBaseItems(items3);
   AddSampleEconomyWindowItems(items3);
+  AddSampleStorageBoxItems(items3);
+  AddSampleBindingItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();

@@ -6,6 +6,7 @@
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_npc_services.h"
+#include "make_sample_data/sample_study.h"
 #include "test_server/play_mode.h"
 #include "test_server/server_wire.h"
 
@@ -36,7 +37,15 @@ ServerScene Scene() {
           {{200, kOwnValues, fixture::BodyWriter().U8(kMoneyCode).Flagged(kMoney).Body(), "confession: the own money set"}}};
 }
 
-std::vector<items_scene::WorldItem> Items() { return {{sample::kSampleCheerItem, 0, 1}}; }
+// The cheer token, the storage box, the binding item and the twenty manual fragments a binding
+// of a secret manual needs.
+std::vector<items_scene::WorldItem> Items() {
+  constexpr int kFragmentsForAManual = 20;
+  std::vector<items_scene::WorldItem> items = {
+      {sample::kSampleCheerItem, 0, 1}, {sample::kSampleStorageBoxItem, 0, 1}, {sample::kSampleBindingItem, 0, 1}};
+  for (int i = 0; i < kFragmentsForAManual; ++i) items.push_back({sample::kSampleManualItem, 0, 1});
+  return items;
+}
 
 std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
   if (map != sample::kSampleMapId || event != static_cast<std::uint16_t>(sample::kSampleNpcEvent)) return {};
@@ -52,7 +61,29 @@ std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
   return {ServerRecord(kEventMessage, fixture::ChoiceListBody(kMigrationKind)), ServerRecord(play::kSceneEffects, ended)};
 }
 
+// The small box's contents (169/177): three cheer tokens.
+std::optional<Answer> AnswerBox(std::string_view b) {
+  constexpr std::uint8_t kBoxList = 0x7A, kBoxTake = 0x78, kEventMessage = 169, kBoxContent = 177, kStoredCount = 3;
+  Answer a;
+  if (static_cast<std::uint8_t>(b[0]) == kBoxList && b.size() == 2) {
+    a.note = "confession: the box's contents asked (0x31 0x7A " + std::to_string(static_cast<int>(b[1])) + ")";
+    a.steps.push_back({0, kEventMessage,
+                       fixture::BodyWriter().U8(kBoxContent).U8(static_cast<std::uint8_t>(b[1])).U16(sample::kSampleCheerItem).U16(0).U8(0).U16(kStoredCount).Body(),
+                       "confession: the box holds three tokens (169/177)"});
+    return a;
+  }
+  // Box kind, id, value, sub-value, then the amount's byte.
+  if (static_cast<std::uint8_t>(b[0]) == kBoxTake && b.size() >= 8) {
+    const auto id = static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[2]) | static_cast<std::uint8_t>(b[3]) << 8);
+    a.note = "confession: " + std::to_string(static_cast<int>(b[7])) + " of " + std::to_string(id) + " taken from the box (0x31 0x78)";
+    return a;
+  }
+  return std::nullopt;
+}
+
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
+  if (code == kBoardRequest && !b.empty())
+    if (std::optional<Answer> box = AnswerBox(b)) return box;
   if (code != kBoardRequest || b.size() < 2 || static_cast<std::uint8_t>(b[0]) != kBoardSub) return std::nullopt;
   Answer a;
   switch (static_cast<std::uint8_t>(b[1])) {

@@ -34,7 +34,7 @@ struct Answer {
   std::string note;
   std::vector<SceneStep> steps;
 };
-// The report line and the replies to one board request; none for other messages.
+// The report line and the replies to one board or storage-box request; none for other messages.
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view body);
 
 }  // namespace xv::test_server::confession_scene

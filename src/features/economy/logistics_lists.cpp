@@ -267,10 +267,10 @@ void ReadLogisticsGrantees(Tqe_StageCtrl&, std::string_view body) {
   list->HeaderTop1 = 22;
   for (std::size_t i = 0; i < kLogisticsGrantees; ++i)
     list->AddLine(i < skills->LogisticsGrantees.size() ? std::string_view(skills->LogisticsGrantees[i]) : std::string_view{});
-  // Mode 1 lays its rows out when shown.
-  list->RowHeight = 26;
-  list->TextTop = 58;
+  // Showing in mode 1 lays the rows out evenly; their own spacing is set after it.
   list->ShowList(1);
+  list->SetRowHeight(26);
+  list->SetTextTop(58);
 }
 
 void AskLogisticsDeposit(std::int32_t row) {
@@ -297,9 +297,9 @@ void ChooseAuthorisedPlayer(std::int32_t row) {
   list->OnRowChosen = ChooseAuthorisedAction;
   list->AddLine(kTakeGoods);
   list->AddLine(kRemoveGrantor);
-  list->RowHeight = 26;
-  list->TextTop = 66;
   list->ShowList(1);
+  list->SetRowHeight(26);
+  list->SetTextTop(66);
 }
 
 void ChooseAuthorisedAction(std::int32_t row) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "client/msg_sender.h"
 #include "client/stage_services.h"
@@ -11,8 +12,8 @@
 #include "core/item_name.h"
 #include "core/net_common.h"
 #include "screens/qe_command_form.h"
+#include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
-#include "windows/item_use_steps.h"
 #include "windows/item_use_study.h"
 #include "windows/server_list.h"
 #include "world/mir_high_level_skill.h"
@@ -71,7 +72,7 @@ constexpr std::array<BookIdRange, 14> kUnbindableManuals{{
     {57159, 57160}, {57163, 57163},
 }};
 
-constexpr std::uint16_t kBindingChoice = 48024, kBookExchange = 58520, kBookRestore = 58522;
+constexpr std::uint16_t kBindingChoice = 48024, kBookExchange = 58520, kBookRestore = 58522, kDoublingItem = 58535;
 constexpr std::uint8_t kBindManuals = 1, kBindBooks = 2;
 constexpr int kBindSubCode = 19;
 constexpr std::uint16_t kChoiceHeaderColour = 31, kChoiceRowColour = 2113, kListHeaderColour = 2113, kListRowColour = 31;
@@ -133,9 +134,10 @@ void ShowBindingChoice() {
   list->AddLine(Bytes("1.") + Bytes("秘本"_gbk));
   list->AddLine(Bytes("2.") + Bytes("宝典"_gbk));
   list->OnRowChosen = ChooseBindingKind;
-  list->RowHeight = 30;
-  list->TextTop = 56;
+  // Showing in mode 1 lays the rows out evenly; their own spacing is set after it.
   list->ShowList(1);
+  list->SetRowHeight(30);
+  list->SetTextTop(56);
 }
 
 void ShowExchangeList(const std::vector<std::uint16_t>& ids) {
@@ -147,8 +149,9 @@ void ShowExchangeList(const std::vector<std::uint16_t>& ids) {
   ShowBookRows(*list);
 }
 
-void ShowRestoreList(const std::vector<std::uint16_t>& ids) {
-  TOds_Form* list = StartBookList("选择欲还原的宝典或秘本"_gbk);
+// A list of the given items' names, each id kept by row in the window's `ItemIds`.
+void ShowListedItems(std::string_view header, const std::vector<std::uint16_t>& ids, void (*chosen)(std::int32_t)) {
+  TOds_Form* list = StartBookList(header);
   if (list == nullptr) return;
   list->ItemIds.fill(0);
   const std::size_t n = std::min(ids.size(), list->ItemIds.size());
@@ -156,8 +159,17 @@ void ShowRestoreList(const std::vector<std::uint16_t>& ids) {
     list->AddLine(ItemName(ids[i]));
     list->ItemIds[i] = ids[i];
   }
-  list->OnRowChosen = RestoreBookRow;
+  list->OnRowChosen = chosen;
   ShowBookRows(*list);
+}
+
+// The id behind a listed row of the window's `ItemIds`, 0 past the rows.
+std::uint16_t ListedItem(std::int32_t row) {
+  const TOds_Form* list = OdsForm();
+  if (list == nullptr || row < 1 || static_cast<std::size_t>(row) > list->Rows.size() ||
+      static_cast<std::size_t>(row) > list->ItemIds.size())
+    return 0;
+  return list->ItemIds[static_cast<std::size_t>(row - 1)];
 }
 
 }  // namespace
@@ -180,8 +192,10 @@ void OpenBookList(std::uint16_t kind, const std::vector<std::uint16_t>& ids) {
   switch (kind) {
     case kBindingChoice: return ShowBindingChoice();
     case kBookExchange: return ShowExchangeList(ids);
-    case kBookRestore: return ShowRestoreList(ids);
-    default: item_use_steps::LogMissingOnce("the doubling materials' list"); return;
+    case kBookRestore: return ShowListedItems("选择欲还原的宝典或秘本"_gbk, ids, RestoreBookRow);
+    // The distinct materials of the fourth list that a doubling may take.
+    case kDoublingItem: return ShowListedItems("请选择加倍原料"_gbk, ids, ChooseDoublingMaterial);
+    default: return;
   }
 }
 
@@ -231,11 +245,23 @@ void ExchangeBookRow(std::int32_t row) {
 }
 
 void RestoreBookRow(std::int32_t row) {
-  const TOds_Form* list = OdsForm();
-  if (list == nullptr || row < 1 || static_cast<std::size_t>(row) > list->Rows.size() ||
-      static_cast<std::size_t>(row) > list->ItemIds.size())
-    return;
-  if (Tqe_MsgSender* sender = ListSender()) sender->SendHomeCmd84(WithUsedItem(list->ItemIds[static_cast<std::size_t>(row - 1)]));
+  const std::uint16_t id = ListedItem(row);
+  if (id == 0) return;
+  if (Tqe_MsgSender* sender = ListSender()) sender->SendHomeCmd84(WithUsedItem(id));
+}
+
+void ChooseDoublingMaterial(std::int32_t row) {
+  const std::uint16_t id = ListedItem(row);
+  Tqe_OKCancelForm* ask = OKCancelForm();
+  if (id == 0 || ask == nullptr) return;
+  ask->AskWithTag(Bytes("确定要加倍吗?("_gbk).append(ItemName(id)).append(")"), row, ConfirmDoubling);
+}
+
+// The row is read again on the answer: a list rebuilt meanwhile doubles nothing it no longer shows.
+void ConfirmDoubling(bool ok, std::int32_t row) {
+  const std::uint16_t id = ListedItem(row);
+  if (!ok || id == 0) return;
+  if (Tqe_MsgSender* sender = ListSender()) sender->SendHomeCmd79(id);
 }
 
 void ConnectBookLists() { StudyItemPortSet().showBookList = OpenBookList; }

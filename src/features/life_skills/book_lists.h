@@ -19,13 +19,17 @@ bool ManualNotBindable(std::uint16_t id);
 std::uint16_t ManualOfBook(std::uint16_t bookId);
 
 // The bag's book lists by the used item: 48024 the binding choice, 58520 the exchange of the
-// given books, 58522 the restore of the given carried books; other kinds show nothing.
+// given books, 58522 the restore of the given carried books, 58535 the doubling of the given
+// materials; other kinds show nothing.
 void OpenBookList(std::uint16_t kind, const std::vector<std::uint16_t>& ids);
 
 void ChooseBindingKind(std::int32_t row);
 void BindManualRow(std::int32_t row);
 void ExchangeBookRow(std::int32_t row);
 void RestoreBookRow(std::int32_t row);
+// The doubling asks about the row's material (tag: the row); yes doubles it (0x9E 0x4F).
+void ChooseDoublingMaterial(std::int32_t row);
+void ConfirmDoubling(bool ok, std::int32_t row);
 
 // Fills the bag's book-list port.
 void ConnectBookLists();

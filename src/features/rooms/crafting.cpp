@@ -12,6 +12,7 @@
 #include "features/rooms/vex_com_choose.h"
 #include "screens/qe_command_form.h"
 #include "ui/game_clock.h"
+#include "ui/item_info_port.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
@@ -497,10 +498,23 @@ void TVex_ComChooseForm2::ShowEquipmentChoice() {
   if (!show) return;
   std::vector<Bytes> rows;
   for (const CraftChoice& c : ChoiceList) rows.push_back(c.Name);
-  show("选择装备"_gbk, rows, [self = this](std::int32_t row) {
-    // Answers for a window that has closed since do nothing.
-    if (ComChooseForm2() == self) self->EquipmentChosen(row);
-  });
+  show(
+      "选择装备"_gbk, rows,
+      [self = this](std::int32_t row) {
+        // Answers for a window that has closed since do nothing.
+        if (ComChooseForm2() == self) self->EquipmentChosen(row);
+      },
+      [self = this](std::int32_t index, std::int32_t lastHovered) {
+        if (ComChooseForm2() == self) self->ShowCraftItemTooltip(index, lastHovered);
+      });
+}
+
+void TVex_ComChooseForm2::ShowCraftItemTooltip(std::int32_t index, std::int32_t lastHovered) const {
+  if (index < 0 || index >= static_cast<std::int32_t>(ChoiceList.size())) return;
+  if (ItemInfoVisible() && index == lastHovered) return;
+  const CraftChoice& c = ChoiceList[static_cast<std::size_t>(index)];
+  constexpr std::int32_t kTooltipX = 25, kTooltipY = 25;
+  ShowItemInfo(c.ItemId, c.Value, c.Sub, kTooltipX, kTooltipY, 0);
 }
 
 void TVex_ComChooseForm2::EquipmentChosen(std::int32_t row) {

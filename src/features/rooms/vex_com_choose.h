@@ -51,8 +51,10 @@ struct CraftLinks {
   std::function<void()> clearAutoWork;          // the advanced skills' automatic-work flag
   std::function<std::int32_t()> pickedValue;    // the service list's picked value
   std::function<void(std::int32_t value)> setPickedValue;
-  // The service list as the equipment choice: title, rows, the 1-based row chosen.
-  std::function<void(std::string_view title, const std::vector<Bytes>& rows, std::function<void(std::int32_t row)> chosen)>
+  // The service list as the equipment choice: title, rows, the 1-based row chosen, the 0-based
+  // row hovered with the row the list last saw hovered.
+  std::function<void(std::string_view title, const std::vector<Bytes>& rows, std::function<void(std::int32_t row)> chosen,
+                     std::function<void(std::int32_t index, std::int32_t lastHovered)> hovered)>
       showChoiceList;
   std::function<bool()> toolUseFailed;
   // The item form's use requirements (the item's linked art) and the yes/no window's flag that
@@ -138,6 +140,8 @@ class TVex_ComChooseForm2 : public Tqe_Form {
   void BuildChoiceFromList2(std::uint16_t key);
   void ShowEquipmentChoice();
   void EquipmentChosen(std::int32_t row);
+  // The hovered entry's item tooltip at (25, 25), once per row while it stays on show.
+  void ShowCraftItemTooltip(std::int32_t index, std::int32_t lastHovered) const;
 
   std::uint8_t Auto = 0;
   std::uint8_t UseTalisman = 0;

@@ -118,6 +118,9 @@ TEST_F(LogisticsListsTest, GrantorsLeadToTakingOrRemoving) {
   EXPECT_EQ(OdsForm()->HeaderColour1, 2113);
   OdsForm()->OnRowChosen(2);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"领取物品", "删除授权人"}));
+  // The rows keep their own spacing once shown (showing lays mode 1 out evenly first).
+  EXPECT_EQ(OdsForm()->RowHeight, 26);
+  EXPECT_EQ(OdsForm()->TextTop, 66);
   TakeSent();
   OdsForm()->OnRowChosen(1);
   OdsForm()->OnRowChosen(2);
@@ -149,6 +152,8 @@ TEST_F(LogisticsListsTest, GranteesByMode) {
   Estate(fixture::LogisticsGranteesBody({"a", "b"}));
   EXPECT_EQ(Rows(), (std::vector<std::string>{"a", "b", "", "", ""}));
   EXPECT_EQ(OdsForm()->Mode, 1);
+  EXPECT_EQ(OdsForm()->RowHeight, 26);
+  EXPECT_EQ(OdsForm()->TextTop, 58);
 }
 
 TEST_F(LogisticsListsTest, RecordsPastTheRoomEndTheMessage) {

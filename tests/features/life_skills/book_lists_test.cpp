@@ -7,6 +7,7 @@
 #include "life_skill_window_test.h"
 #include "platform/code_page.h"
 #include "screens/qe_command_form.h"
+#include "screens/qe_ok_cancel_form.h"
 #include "windows/item_use_study.h"
 #include "world/characters/role/qe_role.h"
 
@@ -45,6 +46,8 @@ class BookListsTest : public LifeSkillWindowTest {
     OpenBookList(48024, {});
     ASSERT_TRUE(OdsForm()->Shown);
     EXPECT_EQ(RowTexts(), (std::vector<std::string>{"1.秘本", "2.宝典"}));
+    EXPECT_EQ(OdsForm()->RowHeight, 30) << "the two rows 30 apart, not laid out over each other";
+    EXPECT_EQ(OdsForm()->TextTop, 56);
     OdsForm()->CloseList();
     OdsForm()->OnRowChosen(kind);
   }
@@ -110,6 +113,29 @@ TEST_F(BookListsTest, TheExchangeAndTheRestoreSendTheRowsBookWithTheUsedItem) {
   OdsForm()->OnRowChosen(2);
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"9e54" "1383" "9ae4" "0300" "01"});
   OdsForm()->OnRowChosen(3);
+  EXPECT_TRUE(TakeSent().empty());
+}
+
+// The doubling asks about the chosen material by name under its row's tag; only yes sends it
+// (0x9E 0x4F and the id), and a row past the list asks nothing.
+TEST_F(BookListsTest, TheDoublingAsksAboutTheRowsMaterialAndSendsItOnYes) {
+  NameItem(40001, 5, "示例原料");
+  NameItem(40002, 6, "示例铁矿");
+  OpenBookList(58535, {40001, 40002});
+  ASSERT_TRUE(OdsForm()->Shown);
+  EXPECT_EQ(platform::GbkToUtf8(OdsForm()->Header1), "请选择加倍原料");
+  EXPECT_EQ(RowTexts(), (std::vector<std::string>{"示例原料", "示例铁矿"}));
+  const auto chosen = OdsForm()->OnRowChosen;
+  OdsForm()->CloseList();
+  for (const bool ok : {false, true}) {
+    chosen(2);
+    EXPECT_EQ(platform::GbkToUtf8(OKCancelForm()->Caption), "确定要加倍吗?(示例铁矿)");
+    EXPECT_EQ(OKCancelForm()->QuestionTag(), 2);
+    OKCancelForm()->Answer(ok);
+    EXPECT_EQ(TakeSent(), ok ? std::vector<std::string>{"9e4f" "429c"} : std::vector<std::string>{}) << ok;
+  }
+  chosen(3);
+  ConfirmDoubling(true, 3);
   EXPECT_TRUE(TakeSent().empty());
 }
 

@@ -8,6 +8,7 @@
 #include "core/item_table.h"
 #include "rooms_test_support.h"
 #include "screens/qe_command_form.h"
+#include "ui/item_info_port.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -27,9 +28,11 @@ class CraftingTest : public test::RoomsTest {
     NameItem(11205, 44, "铁刀");
     NameItem(11525, 45, "旧刀");
     OwnRole().Shen = 100;
-    CraftLinkSet().showChoiceList = [this](std::string_view, const std::vector<Bytes>& rows, std::function<void(std::int32_t)> c) {
+    CraftLinkSet().showChoiceList = [this](std::string_view, const std::vector<Bytes>& rows, std::function<void(std::int32_t)> c,
+                                           std::function<void(std::int32_t, std::int32_t)> h) {
       choiceRows = rows.size();
       chosen = std::move(c);
+      hovered = std::move(h);
     };
   }
   void Give(std::uint16_t id, int count) {
@@ -50,6 +53,7 @@ class CraftingTest : public test::RoomsTest {
 
   std::size_t choiceRows = 0;
   std::function<void(std::int32_t)> chosen;
+  std::function<void(std::int32_t, std::int32_t)> hovered;
 };
 
 TEST_F(CraftingTest, ThePlainCraftSendsItsRecipeNumberClosesAndThrottles) {
@@ -189,6 +193,36 @@ TEST_F(CraftingTest, EquipmentProductsOfferTheirBasePieceAndNeverRunAutomaticall
   w.SelectedProduct = 11215;
   w.AutoClick();
   EXPECT_EQ(Notes(), (std::vector<std::string>{"此装备无法自动合成", "此装备无法自动合成"}));
+}
+
+// The equipment choice's hovered row shows its piece's tooltip at (25, 25); hovering on within
+// the same row while the tooltip shows does not build it again.
+TEST_F(CraftingTest, TheEquipmentChoiceShowsTheHoveredPiecesTooltip) {
+  LoadRecipes({{.product = 11205, .ingredients = {{kOre, 1}}}});
+  Give(kOre, 1);
+  RoleItemList& bag = OwnRole().ItemList(1);
+  bag.Entries[static_cast<std::size_t>(bag.Length++)] = {11525, 7, 3, 0, 0, 0};
+  ++bag.Count;
+  bool shown = false;
+  std::vector<std::string> tooltips;
+  SetItemInfoVisibleHook([&] { return shown; });
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::int32_t x, std::int32_t y, std::int32_t) {
+    shown = true;
+    tooltips.push_back(std::to_string(id) + " " + std::to_string(value) + " " + std::to_string(sub) + " at " +
+                       std::to_string(x) + "," + std::to_string(y));
+  });
+  TVex_ComChooseForm2& w = OpenComChooseForm2();
+  w.SelectedProduct = 11205;
+  w.CraftClick();
+  ASSERT_TRUE(hovered);
+  hovered(0, -1);
+  hovered(0, 0);  // the same row while its tooltip shows
+  hovered(1, 0);  // past the offered pieces
+  shown = false;
+  hovered(0, 0);
+  EXPECT_EQ(tooltips, (std::vector<std::string>{"11525 7 3 at 25,25", "11525 7 3 at 25,25"}));
+  SetItemInfoHook(nullptr);
+  SetItemInfoVisibleHook(nullptr);
 }
 
 TEST_F(CraftingTest, HallBuildingSendsTheHallRequestAndLateAnswersDoNothing) {
