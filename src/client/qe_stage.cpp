@@ -47,16 +47,20 @@ void DrawStagePicture(platform::BackSurface& back, const Tqe_PlainPic* picture, 
                   Display555());
 }
 
-// The composed world picture, times its light picture plus the tint, as the displayed frame.
-void PresentScreenPicture(platform::BackSurface& back, std::uint16_t tint) {
-  if (!ScreenPicturesExist()) return;
-  const Tqe_PlainPic& screen = ScreenPic();
-  const Tqe_PlainPic& light = ScreenPic2();
-  // The routines walk 800 words a row for 600 rows through all three.
+// The screen pictures fit the present's 800 words a row for 600 rows.
+bool PresentFits() {
+  if (!ScreenPicturesExist()) return false;
   const auto fits = [](const Tqe_PlainPic& pic) {
     return pic.Pixels() != nullptr && pic.Width() == kScreenPicWidth && pic.Height() >= kScreenPicHeight;
   };
-  if (!fits(screen) || !fits(light) || back.width() < kScreenPicWidth || back.height() < kScreenPicHeight) return;
+  return fits(ScreenPic()) && fits(LightPicture());
+}
+
+// The composed world picture, times its light picture plus the tint, as the displayed frame.
+void PresentScreenPicture(platform::BackSurface& back, std::uint16_t tint) {
+  if (!PresentFits() || back.width() < kScreenPicWidth || back.height() < kScreenPicHeight) return;
+  const Tqe_PlainPic& screen = ScreenPic();
+  const Tqe_PlainPic& light = LightPicture();
   if (Display555()) {
     PresentLit555(screen.Pixels(), back.pixels(), 2 * back.pitch(), light.Pixels(), kScreenPicHeight, tint);
   } else {
@@ -221,6 +225,11 @@ Tqe_StageCtrl::RecordOutcome Tqe_StageCtrl::HandleReceivedRecord(std::uint8_t co
 
 void Tqe_StageCtrl::DispatchServerMessage(std::uint8_t code, std::string_view body) {
   DispatchToHandler(*this, code, body);
+}
+
+bool Tqe_StageCtrl::DrawCoversBack(const platform::BackSurface& back) const {
+  return stage_ == kStageWorld && PresentFits() && back.width() == kScreenPicWidth &&
+         back.height() == kScreenPicHeight;
 }
 
 void Tqe_StageCtrl::DrawStage(platform::BackSurface& back) {

@@ -134,6 +134,20 @@ TEST_F(StageDrawTest, TheWorldStagePresentsTheScenePictureLitAndTinted) {
   EXPECT_EQ(At(10, 10), expected[10 * 800 + 10]);
 }
 
+// The frame leaves the back surface uncleared only where the world's present writes all of it.
+TEST_F(StageDrawTest, OnlyTheWorldsPresentOverASurfaceOfItsSizeCoversTheBack) {
+  platform::BackSurface shorter{800, 599};
+  EXPECT_FALSE(ctrl->DrawCoversBack(back));  // the intro
+  ctrl->EnterStage(kStageLogin);
+  ctrl->EnterStage(kStageWorld);
+  EXPECT_FALSE(ctrl->DrawCoversBack(back));  // no pictures to present
+  CreateScreenPictures();
+  EXPECT_TRUE(ctrl->DrawCoversBack(back));
+  EXPECT_FALSE(ctrl->DrawCoversBack(shorter));
+  ScreenPic2().SetSize(800, 599);
+  EXPECT_FALSE(ctrl->DrawCoversBack(back));
+}
+
 TEST_F(StageDrawTest, TheWorldStageWithoutItsPicturesStillRunsTheScene) {
   ctrl->EnterStage(kStageLogin);
   ctrl->EnterStage(kStageWorld);
