@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/errors.h"
+#include "resources/kept_light.h"
 #include "resources/pixel_routines.h"
 
 namespace xv {
@@ -76,6 +77,10 @@ void FillLight(Tqe_PlainPic& picture, LightFill fill) {
     FillRowsDither800(picture.Pixels(), fill.value, kScreenPicHeight);
   else
     FillRows800(picture.Pixels(), fill.value, kScreenPicHeight);
+}
+
+std::optional<LightFill> KeptLightFill() {
+  return Pictures().light ? Pictures().keptLight : std::nullopt;
 }
 
 void FillLightPicture(LightFill fill) {
