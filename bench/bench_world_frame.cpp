@@ -1,6 +1,7 @@
-// One whole world frame as the client composes it: the clear, the meadow's still tile-map view,
-// 50 figures from the figure cache, the composed picture presented through an evening light map
-// with a tint, then the control bar and 30 windows with their captions painted over it. Beside
+// One whole world frame as the client composes it: the meadow's still tile-map view (its
+// ground the copy kept from the frames before), 50 figures from the figure cache, the composed
+// picture presented through an evening light map with a tint, then the control bar and 30
+// windows with their captions painted over it. Beside
 // it the floor every frame pays at least once, a copy of the 800 x 600 x 2-byte frame, and what
 // the display adds when it copies into the window surface: the frame converted by SDL into the
 // 32-bit pixels of an X11 window.
@@ -53,7 +54,8 @@ class WorldFrame {
 
   void Frame() {
     ++FrameClock;
-    back_.Fill(0);
+    // As the game's world frame: the lit present writes all of the back surface, which is
+    // therefore not cleared first.
     map_.Frame(bench::kViewX, bench::kViewY);
     // Ten columns by five rows over the ground, each figure at its own step of the walk.
     for (int i = 0; i < kFigures; ++i) {

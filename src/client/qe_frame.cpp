@@ -85,7 +85,7 @@ void TForm1::DXTimer1Timer() {
   Tqe_StageCtrl* ctrl = StageCtrl();
   if (AppActive && display_ != nullptr && display_->CanDraw() && ctrl != nullptr && ctrl->Ready) {
     platform::BackSurface& back = display_->Back();
-    back.Fill(0);
+    if (!ctrl->DrawCoversBack(back)) back.Fill(0);
     ctrl->DrawStage(back);
     if (frame.paintWindows) frame.paintWindows(back);
     if (CachePicDBExists()) CachePicDB().AgeCache();

@@ -1,5 +1,7 @@
 #include "client/qe_stage.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "client/stage_input_world.h"
 #include "client/stage_services.h"
 #include "resources/display_format.h"
+#include "resources/kept_light.h"
 #include "resources/pixel_routines.h"
 #include "resources/qe_plain_pic.h"
 #include "resources/resource_root.h"
@@ -39,6 +42,7 @@ using namespace xv::literals;
 constexpr std::size_t kLoggedBodyBytes = 64;
 constexpr std::int32_t kSecondIntroX = 600;
 constexpr std::int32_t kSecondIntroY = 280;
+constexpr std::uint16_t kUnchangedLight = 64;
 
 // A stage picture onto the back surface, its key colour left out, clipped to the surface.
 void DrawStagePicture(platform::BackSurface& back, const Tqe_PlainPic* picture, std::int32_t x, std::int32_t y) {
@@ -47,16 +51,27 @@ void DrawStagePicture(platform::BackSurface& back, const Tqe_PlainPic* picture, 
                   Display555());
 }
 
-// The composed world picture, times its light picture plus the tint, as the displayed frame.
-void PresentScreenPicture(platform::BackSurface& back, std::uint16_t tint) {
-  if (!ScreenPicturesExist()) return;
-  const Tqe_PlainPic& screen = ScreenPic();
-  const Tqe_PlainPic& light = ScreenPic2();
-  // The routines walk 800 words a row for 600 rows through all three.
+// The screen pictures fit the present's 800 words a row for 600 rows.
+bool PresentFits() {
+  if (!ScreenPicturesExist()) return false;
   const auto fits = [](const Tqe_PlainPic& pic) {
     return pic.Pixels() != nullptr && pic.Width() == kScreenPicWidth && pic.Height() >= kScreenPicHeight;
   };
-  if (!fits(screen) || !fits(light) || back.width() < kScreenPicWidth || back.height() < kScreenPicHeight) return;
+  return fits(ScreenPic()) && fits(LightPicture());
+}
+
+// The composed world picture, times its light picture plus the tint, as the displayed frame.
+void PresentScreenPicture(platform::BackSurface& back, std::uint16_t tint) {
+  if (!PresentFits() || back.width() < kScreenPicWidth || back.height() < kScreenPicHeight) return;
+  const Tqe_PlainPic& screen = ScreenPic();
+  const Tqe_PlainPic& light = LightPicture();
+  // Under the unchanged light (64 everywhere) and no tint each 5-6-5 channel times 64, shifted
+  // back by 6, is the channel itself: the frame is the composed picture, copied.
+  if (!Display555() && tint == 0 && KeptLightFill() == LightFill{kUnchangedLight, false}) {
+    for (std::int32_t y = 0; y < kScreenPicHeight; ++y)
+      std::copy_n(screen.Pixels() + static_cast<std::ptrdiff_t>(y) * kScreenPicWidth, kScreenPicWidth, back.Row(y));
+    return;
+  }
   if (Display555()) {
     PresentLit555(screen.Pixels(), back.pixels(), 2 * back.pitch(), light.Pixels(), kScreenPicHeight, tint);
   } else {
@@ -221,6 +236,11 @@ Tqe_StageCtrl::RecordOutcome Tqe_StageCtrl::HandleReceivedRecord(std::uint8_t co
 
 void Tqe_StageCtrl::DispatchServerMessage(std::uint8_t code, std::string_view body) {
   DispatchToHandler(*this, code, body);
+}
+
+bool Tqe_StageCtrl::DrawCoversBack(const platform::BackSurface& back) const {
+  return stage_ == kStageWorld && PresentFits() && back.width() == kScreenPicWidth &&
+         back.height() == kScreenPicHeight;
 }
 
 void Tqe_StageCtrl::DrawStage(platform::BackSurface& back) {

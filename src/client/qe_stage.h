@@ -99,6 +99,9 @@ class Tqe_StageCtrl {
   // a hex dump of the body, and ends only this record.
   RecordOutcome HandleReceivedRecord(std::uint8_t code, std::string_view body);
   void DrawStage(platform::BackSurface& back);
+  // Whether DrawStage writes every pixel of `back` (the world's present over a surface of its
+  // size), so that the frame need not clear it first.
+  bool DrawCoversBack(const platform::BackSurface& back) const;
 
   // The stage's surface-bound objects, rebuilt at every surface initialisation.
   void LoadBackground();

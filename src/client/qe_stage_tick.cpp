@@ -144,11 +144,7 @@ void Tqe_StageCtrl::BeginDrawStage() {
     } catch (...) {
     }
   }
-  if (ScreenPicturesExist()) {
-    Tqe_PlainPic& screen = ScreenPic();
-    if (screen.Pixels() != nullptr && screen.Width() == kScreenPicWidth)
-      FillRows800(screen.Pixels(), 0, std::min<std::int32_t>(screen.Height(), kScreenPicHeight));
-  }
+  OweScreenClear();
   // The window manager's paint pass later in the frame finds the new hit.
   if (manager != nullptr) {
     manager->PrevHit = manager->Hit;

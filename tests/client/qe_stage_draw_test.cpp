@@ -2,6 +2,7 @@
 // left out, and the world stage's composed picture presented through its light picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +133,54 @@ TEST_F(StageDrawTest, TheWorldStagePresentsTheScenePictureLitAndTinted) {
   ctrl->DrawStage(back);
   PresentLit555(ScreenPic().Pixels(), expected.data(), 1600, light.Pixels(), 600, tint);
   EXPECT_EQ(At(10, 10), expected[10 * 800 + 10]);
+}
+
+// Under the kept unchanged light without a tint the present is the composed picture itself,
+// the same as the multiplying present gives; a tint, a writer into the light or another fill
+// takes the multiplying present again.
+TEST_F(StageDrawTest, TheUnchangedLightPresentsTheComposedPictureAsItIs) {
+  CreateScreenPictures();
+  ctrl->EnterStage(kStageLogin);
+  ctrl->EnterStage(kStageWorld);
+  std::uint16_t tint = 0;
+  Services().drawScene = [] {
+    for (std::int32_t i = 0; i < 800 * 600; ++i) ScreenPic().Pixels()[i] = static_cast<std::uint16_t>(i * 40503u);
+  };
+  Services().sceneTint = [&] { return tint; };
+  struct Case {
+    const char* what;
+    LightFill fill;
+    std::uint16_t tint;
+    bool lampAfter;
+  };
+  for (const Case& c : {Case{"unchanged", {64, false}, 0, false}, Case{"tinted", {64, false}, 0x0841, false},
+                        Case{"a lamp", {64, false}, 0, true}, Case{"dimmer", {40, false}, 0, false},
+                        Case{"dithered", {64, true}, 0, false}}) {
+    FillLightPicture(c.fill);
+    if (c.lampAfter) ScreenPic2().Pixel(400, 300) = 90;
+    tint = c.tint;
+    back.Fill(kUntouched);
+    ctrl->DrawStage(back);
+    std::vector<std::uint16_t> expected(800 * 600);
+    PresentLit(ScreenPic().Pixels(), expected.data(), 1600, LightPicture().Pixels(), 600, c.tint);
+    bool same = true;
+    for (int y = 0; y < 600; ++y) same = same && std::equal(expected.begin() + y * 800, expected.begin() + y * 800 + 800, back.Row(y));
+    EXPECT_TRUE(same) << c.what;
+  }
+}
+
+// The frame leaves the back surface uncleared only where the world's present writes all of it.
+TEST_F(StageDrawTest, OnlyTheWorldsPresentOverASurfaceOfItsSizeCoversTheBack) {
+  platform::BackSurface shorter{800, 599};
+  EXPECT_FALSE(ctrl->DrawCoversBack(back));  // the intro
+  ctrl->EnterStage(kStageLogin);
+  ctrl->EnterStage(kStageWorld);
+  EXPECT_FALSE(ctrl->DrawCoversBack(back));  // no pictures to present
+  CreateScreenPictures();
+  EXPECT_TRUE(ctrl->DrawCoversBack(back));
+  EXPECT_FALSE(ctrl->DrawCoversBack(shorter));
+  ScreenPic2().SetSize(800, 599);
+  EXPECT_FALSE(ctrl->DrawCoversBack(back));
 }
 
 TEST_F(StageDrawTest, TheWorldStageWithoutItsPicturesStillRunsTheScene) {

@@ -471,6 +471,74 @@ TEST(ScreenPictures, LiveBetweenCreateAndDestroy) {
   EXPECT_THROW(ScreenPic2(), GameError);
 }
 
+// The frame's owed clear is paid by whoever takes the world picture first; the ground, which
+// covers the top rows, pays only for the rows below them; a second take pays nothing.
+TEST(ScreenPictures, TheOwedClearIsPaidOnceByTheFirstTake) {
+  CreateScreenPictures();
+  struct Case {
+    std::int32_t covered;
+    std::int32_t firstCleared;
+  };
+  for (const Case& c : {Case{0, 0}, Case{577, 577}, Case{624, 600}, Case{-5, 0}}) {
+    std::fill_n(ScreenPic().Pixels(), 800 * 600, std::uint16_t{0x1234});
+    OweScreenClear();
+    Tqe_PlainPic& screen = ScreenPicUnder(c.covered);
+    for (std::int32_t y : {0, 300, 576, 577, 599}) {
+      const std::uint16_t expected = y < c.firstCleared ? 0x1234 : 0;
+      EXPECT_EQ(screen.Pixel(0, y), expected) << c.covered << " row " << y;
+      EXPECT_EQ(screen.Pixel(799, y), expected) << c.covered << " row " << y;
+    }
+    screen.Pixel(5, 599) = 0x0F0F;
+    EXPECT_EQ(ScreenPic().Pixel(5, 599), 0x0F0F);  // paid already
+  }
+  // A clear owed before the pictures were made again is not paid over the new ones.
+  OweScreenClear();
+  DestroyScreenPictures();
+  CreateScreenPictures();
+  ScreenPic().Pixel(0, 0) = 7;
+  EXPECT_EQ(ScreenPic().Pixel(0, 0), 7);
+  DestroyScreenPictures();
+}
+
+// The light picture keeps a fill only while nothing took it for writing: each case's step
+// before the same fill again must leave the picture holding that fill.
+TEST(ScreenPictures, AKeptLightFillGivesWayToWritersAndOtherFills) {
+  CreateScreenPictures();
+  const LightFill plain{40, false};
+  const auto holds = [](LightFill fill) {
+    Tqe_PlainPic expected;
+    expected.SetSize(800, 600);
+    FillLight(expected, fill);
+    return std::equal(expected.Pixels(), expected.Pixels() + 800 * 600, LightPicture().Pixels());
+  };
+  struct Case {
+    const char* step;
+    LightFill next;
+    void (*between)();
+  };
+  for (const Case& c : {
+           Case{"nothing", plain, [] {}},
+           Case{"a lamp merged through ScreenPic2", plain, [] { ScreenPic2().Pixel(400, 300) = 90; }},
+           Case{"another level", LightFill{72, false}, [] {}},
+           Case{"the dithered form", LightFill{40, true}, [] {}},
+           Case{"the pictures made again", plain,
+                [] {
+                  DestroyScreenPictures();
+                  CreateScreenPictures();
+                }},
+       }) {
+    FillLightPicture(plain);
+    ASSERT_TRUE(holds(plain)) << c.step;
+    c.between();
+    FillLightPicture(c.next);
+    EXPECT_TRUE(holds(c.next)) << c.step;
+  }
+  Tqe_PlainPic small;
+  small.SetSize(800, 599);
+  EXPECT_THROW(FillLight(small, plain), GameError);
+  DestroyScreenPictures();
+}
+
 TEST(ScriptSetting, SimplifiedMode) {
   SetChineseType(1);
   EXPECT_FALSE(IsSimplifiedMode(false));

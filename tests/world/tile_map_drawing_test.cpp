@@ -239,6 +239,56 @@ TEST_F(TileMapDrawingTest, OnlyStaleTilesAreRenderedAgain) {
   EXPECT_TRUE(Near(At(100, 100), kDirt));
 }
 
+// A still view copies the ground it kept on its second frame; every change of the view, the
+// surface or the tiles draws the tiles again. Each case's frame must equal the same frame drawn
+// from the tiles with nothing kept.
+TEST_F(TileMapDrawingTest, AStillViewsKeptGroundGivesWayToEveryChange) {
+  TileMapBuilder b(40, 30);
+  for (int x = 0; x < 40; ++x)
+    for (int y = 0; y < 30; ++y) b.Cell(x, y, {static_cast<std::uint8_t>(x % 5 == 2 ? 80 : 44), 0, 0, 0, 0});
+  struct View {
+    std::int32_t x, y;
+  };
+  struct Case {
+    const char* change;
+    View view;
+    void (*apply)(TVex_Draw&, Tqe_PlainPic&);
+  };
+  const auto none = [](TVex_Draw&, Tqe_PlainPic&) {};
+  for (const Case& c : {
+           Case{"nothing", {100, 70}, none},
+           Case{"the view moves a pixel", {101, 70}, none},
+           Case{"the view moves a cell down", {100, 118}, none},
+           Case{"the water shows its next phase", {100, 70}, [](TVex_Draw& m, Tqe_PlainPic&) { m.FrameCounter = 7; }},
+           Case{"a new texture after the view's reset", {100, 70},
+                [](TVex_Draw& m, Tqe_PlainPic&) {
+                  m.GroundTextures[0]->DrawTo(0, 0, *m.GroundTextures[1], 0);
+                  m.LastFirstCol = -1;
+                }},
+           Case{"the map loaded again", {100, 70}, [](TVex_Draw& m, Tqe_PlainPic&) { m.LoadTileMap("1000"); }},
+           Case{"a shorter surface", {100, 70}, [](TVex_Draw&, Tqe_PlainPic& s) { s.SetSize(800, 500); }},
+       }) {
+    surface.SetSize(800, 600);
+    TVex_Draw& m = Load(b);
+    // Every water phase rendered once, so that the next phase is a tile's index alone.
+    for (const std::int32_t counter : {7, 14, 0, 0, 0}) {
+      m.FrameCounter = counter;
+      Frame(100, 70);
+    }
+    ASSERT_TRUE(m.KeptGroundValid) << c.change;
+    c.apply(m, surface);
+    const std::int32_t counter = m.FrameCounter;
+    std::fill_n(surface.Pixels(), surface.Width() * surface.Height(), std::uint16_t{0x1234});
+    Frame(c.view.x, c.view.y);
+    const std::vector<std::uint16_t> shown(surface.Pixels(), surface.Pixels() + surface.Width() * surface.Height());
+    m.ForgetKeptGround();
+    m.FrameCounter = counter;
+    std::fill_n(surface.Pixels(), surface.Width() * surface.Height(), std::uint16_t{0x1234});
+    Frame(c.view.x, c.view.y);
+    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), surface.Pixels())) << c.change;
+  }
+}
+
 TEST_F(TileMapDrawingTest, MazeRoadMapsScrollTheirFlowingTexturesEverySixthFrame) {
   TVex_Draw& m = Load(ThreeByThree(44, 44));
   m.MazeRoad = true;

@@ -19,6 +19,7 @@
 namespace xv {
 
 class Tqe_PlainPic;
+struct LightFill;
 class Tqe_NPC;
 class Tqe_MapCtrl;
 
@@ -244,6 +245,8 @@ class Tqe_SceneCtrl {
   // The light buffer of the frame (800 x 600 or taller, else GameError): neutral in the scenes
   // that are never darkened, otherwise LightLevel, dithered while the own character is fainted.
   void FillLightBuffer(Tqe_PlainPic& buffer, std::uint16_t faintValue) const;
+  // That buffer's fill, which DrawLight leaves out while the picture still holds it.
+  LightFill LightBufferFill(std::uint16_t faintValue) const;
 
   // Random numbers of the scene, uniform over 0..n-1 (n >= 1): a seeded engine unless a source
   // is set; tests set a fixed one.

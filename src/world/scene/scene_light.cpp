@@ -133,24 +133,21 @@ void Tqe_SceneCtrl::UpdateLight() {
   LightTint = light.tint;
 }
 
-void Tqe_SceneCtrl::FillLightBuffer(Tqe_PlainPic& buffer, std::uint16_t faintValue) const {
-  // The row routines write whole rows of 800 words.
-  if (buffer.Pixels() == nullptr || buffer.Width() != kScreenPicWidth || buffer.Height() < kScreenPicHeight)
-    throw GameError("light buffer is not an 800 x 600 picture");
+LightFill Tqe_SceneCtrl::LightBufferFill(std::uint16_t faintValue) const {
   const std::optional<RunningBattle> battle = CurrentBattle();
   if (SceneKind == kSceneMiniGame || SceneKind == kSceneLightStage || SceneKind == kSceneLightBuilder ||
-      (SceneKind == kSceneBattle && battle && NeutralLightBattle(*battle))) {
-    FillRows800(buffer.Pixels(), kNeutralLight, kScreenPicHeight);
-  } else if (faintValue != 0) {
-    FillRowsDither800(buffer.Pixels(), static_cast<std::uint16_t>(LightLevel), kScreenPicHeight);
-  } else {
-    FillRows800(buffer.Pixels(), static_cast<std::uint16_t>(LightLevel), kScreenPicHeight);
-  }
+      (SceneKind == kSceneBattle && battle && NeutralLightBattle(*battle)))
+    return LightFill{kNeutralLight, false};
+  return LightFill{static_cast<std::uint16_t>(LightLevel), faintValue != 0};
+}
+
+void Tqe_SceneCtrl::FillLightBuffer(Tqe_PlainPic& buffer, std::uint16_t faintValue) const {
+  FillLight(buffer, LightBufferFill(faintValue));
 }
 
 void Tqe_SceneCtrl::DrawLight() const {
   // Without its pictures the stage presents nothing either.
-  if (ScreenPicturesExist()) FillLightBuffer(ScreenPic2(), OwnFaintValue());
+  if (ScreenPicturesExist()) FillLightPicture(LightBufferFill(OwnFaintValue()));
 }
 
 }  // namespace xv

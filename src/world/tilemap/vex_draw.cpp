@@ -151,6 +151,7 @@ void TVex_Draw::ResetView() {
   VisibleRows = (kViewHeight - OffsetY) / kCellPixels + 2;
   LastFirstCol = -1;
   LastFirstRow = -1;
+  ForgetKeptGround();
   OffsetX = -16;
   OffsetY = -16;
   ScrollSpeedX = 1;

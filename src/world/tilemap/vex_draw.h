@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -128,7 +129,13 @@ class TVex_Draw : public KeptLargeObject {
   static std::int32_t GroundOrder(std::int32_t code);
   std::int32_t TextureOfCode(std::int32_t code) const;
   void TextureOrigin(std::int32_t x, std::int32_t y, std::int32_t code);
-  void RenderVisibleTiles();
+  // Brings the visible tiles' pictures up to date; whether any of them changed (drawn, or
+  // showing another water phase).
+  bool RenderVisibleTiles();
+  // The visible tiles onto the surface, or the kept copy of the same ground (below).
+  void DrawGround(Tqe_PlainPic& surface, std::int32_t x, std::int32_t y, bool tilesChanged);
+  // The kept ground no longer matches the tiles (made, cleared or moved in the cache).
+  void ForgetKeptGround();
   void DrawTransitions(std::int32_t x, std::int32_t y);
   void DrawTransition(std::int32_t x, std::int32_t y, std::int32_t style, std::int32_t direction,
                       std::int32_t code);
@@ -169,6 +176,17 @@ class TVex_Draw : public KeptLargeObject {
   std::vector<std::unique_ptr<TVex_CahPic>> Tiles;
   Tqe_CacheArray<TVex_CahPic> TileCache;
   Tqe_PlainPic ScratchTile;
+  // The ground of a view that stood still, as the tiles drew it over the surface's top rows:
+  // a still view (the idle world) copies it in one piece instead of drawing its 234 tiles.
+  // Taken on the second frame of the same view and surface size with no tile changed, and
+  // used while that holds.
+  struct GroundView {
+    std::int32_t x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const GroundView&) const = default;
+  };
+  std::optional<GroundView> LastGroundView;
+  bool KeptGroundValid = false;
+  std::vector<std::uint16_t> KeptGround;
   std::unique_ptr<Tqe_Mem8bit> TransitionMasks;
   std::vector<TVex_Com> Coms;
   std::array<TVex_ObjectCacheEntry, kObjectCacheEntries> ObjectCache;

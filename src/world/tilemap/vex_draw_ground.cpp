@@ -199,14 +199,17 @@ TVex_CahPic& TVex_Draw::TileAt(std::int32_t col, std::int32_t row) {
   return *tile;
 }
 
-void TVex_Draw::RenderVisibleTiles() {
+bool TVex_Draw::RenderVisibleTiles() {
+  bool changed = false;
   for (std::int32_t y = FirstRow; y <= FirstRow + 12; ++y) {
     for (std::int32_t x = FirstCol; x <= FirstCol + 17; ++x) {
       const auto cell = Cell(x, y);
       if (cell[2] != 0) continue;
       TVex_CahPic& tile = TileAt(x - FirstCol + 1, y - FirstRow + 1);
       const std::int32_t code = cell[0];
-      tile.Index = WaterPhasesOf(code) ? WaterPhase : 0;
+      const std::int32_t index = WaterPhasesOf(code) ? WaterPhase : 0;
+      changed = changed || tile.Index != index;
+      tile.Index = index;
       const auto phase = static_cast<std::size_t>(tile.Index);
       if (!MazeRoad && tile.Filled[phase]) continue;
       TextureOrigin(x, y, code);
@@ -214,7 +217,43 @@ void TVex_Draw::RenderVisibleTiles() {
                                        PixelRect{TextureX, TextureY, TextureX + kCell, TextureY + kCell}, 0);
       tile.Filled[phase] = 1;
       DrawTransitions(x, y);
+      changed = true;
     }
+  }
+  return changed;
+}
+
+void TVex_Draw::ForgetKeptGround() {
+  LastGroundView.reset();
+  KeptGroundValid = false;
+}
+
+void TVex_Draw::DrawGround(Tqe_PlainPic& surface, std::int32_t x, std::int32_t y, bool tilesChanged) {
+  // The 18 x 13 tiles from the view's cell cover every column of a surface up to 817 pixels
+  // wide and the rows down to 624 less the view's offset, when the view starts inside the map.
+  constexpr std::int32_t kCoveredWidth = 18 * kCell - (kCell - 1);
+  const std::int32_t rows = std::min(surface.Height(), 13 * kCell - OffsetY);
+  const bool keepable = !MazeRoad && x >= 0 && y >= 0 && surface.Allocated() && surface.Width() <= kCoveredWidth &&
+                        rows > 0;
+  const GroundView view{x, y, surface.Width(), surface.Height()};
+  const bool still = keepable && !tilesChanged && LastGroundView == view;
+  LastGroundView = keepable ? std::optional<GroundView>(view) : std::nullopt;
+  const auto words = static_cast<std::size_t>(surface.Width()) * static_cast<std::size_t>(rows);
+  if (still && KeptGroundValid) {
+    std::copy_n(KeptGround.data(), words, surface.Pixels());
+    return;
+  }
+  KeptGroundValid = false;
+  for (std::int32_t r = 1; r <= 13; ++r) {
+    for (std::int32_t c = 1; c <= 18; ++c) {
+      TVex_CahPic& tile = TileAt(c, r);
+      surface.DrawTo((FirstCol + c - 1) * kCell - x, (FirstRow + r - 1) * kCell - y,
+                     tile.Pictures[static_cast<std::size_t>(tile.Index)], 0);
+    }
+  }
+  if (still) {
+    KeptGround.assign(surface.Pixels(), surface.Pixels() + words);
+    KeptGroundValid = true;
   }
 }
 
@@ -267,10 +306,13 @@ void TVex_Draw::DrawFrame(std::int32_t x, std::int32_t y, std::vector<std::int32
   OffsetX = x % kCell;
   OffsetY = y % kCell;
   WorkTargetKind = -1;
-  if (LastFirstCol == -1)
+  if (LastFirstCol == -1) {
     TileCache.ClearAll(FirstRow - 1, FirstCol - 1);
-  else if (FirstCol != LastFirstCol || FirstRow != LastFirstRow)
+    ForgetKeptGround();
+  } else if (FirstCol != LastFirstCol || FirstRow != LastFirstRow) {
     TileCache.ScrollAndClear(FirstRow - 1, FirstCol - 1);
+    ForgetKeptGround();
+  }
 
   if (CoastAlt) {
     if (FrameClock - LastPhaseTick > 1200) {
@@ -280,16 +322,11 @@ void TVex_Draw::DrawFrame(std::int32_t x, std::int32_t y, std::vector<std::int32
   } else {
     WaterPhase = (FrameCounter % 20) / 7;
   }
-  RenderVisibleTiles();
-
-  Tqe_PlainPic& surface = DrawSurface();
-  for (std::int32_t r = 1; r <= 13; ++r) {
-    for (std::int32_t c = 1; c <= 18; ++c) {
-      TVex_CahPic& tile = TileAt(c, r);
-      surface.DrawTo((FirstCol + c - 1) * kCell - x, (FirstRow + r - 1) * kCell - y,
-                     tile.Pictures[static_cast<std::size_t>(tile.Index)], 0);
-    }
-  }
+  const bool tilesChanged = RenderVisibleTiles();
+  // The ground covers every column of the world picture down to 624 pixels less the offset when
+  // the view starts inside the map: the frame's clear is left out there.
+  const std::int32_t covered = x >= 0 && y >= 0 ? 13 * kCell - OffsetY : 0;
+  DrawGround(DrawTarget ? *DrawTarget : ScreenPicUnder(covered), x, y, tilesChanged);
   DrawCoast();
   DrawMountains();
   DrawLayer0();

@@ -57,6 +57,7 @@ void ResetTileMapLinks() { TileMapLinkSet() = TileMapLinks{}; }
 void TVex_Draw::InitDrawing() {
   TileCache.SetSize(kCacheRows, kCacheCols);
   Tiles.clear();
+  ForgetKeptGround();
   for (std::int32_t r = 0; r < kCacheRows; ++r) {
     for (std::int32_t c = 0; c < kCacheCols; ++c) {
       Tiles.push_back(std::make_unique<TVex_CahPic>());
