@@ -161,11 +161,8 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   AddSampleTokenEffect(pack);
   AddSampleSeaBaseEffect(pack);
   AddSampleBountyEffect(pack);
-<<<<<<< HEAD
   AddSampleRawMaterialEffect(pack);
-=======
   AddSampleChampionEffects(pack);
->>>>>>> c57
 
   pack.AddObject(kSampleTriggerSlot, SampleObject(kTriggerZone, kSampleTriggerCellX, kSampleTriggerCellY,
                                                   kSamplePortalEvent));
