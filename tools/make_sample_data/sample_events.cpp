@@ -182,9 +182,9 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   walker.PatrolY = kSampleWalkerCellY;
   walker.SpareInt = 0;
   pack.AddObject(kSampleWalkerSlot, walker);
+  // Attacked, each starts a battle on his ground: the lake bandit's event.
   const auto monster = [&pack](std::uint16_t slot, int cellX, int cellY, std::string_view name) {
-    TVex_Object m = SampleObject(kRoamingMonster, cellX, cellY, 0);
-    m.EventIds.clear();
+    TVex_Object m = SampleObject(kRoamingMonster, cellX, cellY, kSampleLakeBanditEvent);
     m.Figure = kSampleFighterId;
     m.FigureDir = 4;
     m.Name = Bytes(name);

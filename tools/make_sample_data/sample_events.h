@@ -71,7 +71,8 @@ inline constexpr std::int32_t kSampleFollowUpAnswerEffect = 4;
 
 // Two roaming monsters far north-west of the start point (no view of the start shows them): the
 // companions scene moves the own character near the first, whose home square he then enters.
-// Both are always active and wear the fightable NPC's row.
+// Both are always active and wear the fightable NPC's row; attacked, each starts a battle (the
+// hunter's lake bandit's event).
 inline constexpr std::uint16_t kSampleMonsterSlot = 3;
 inline constexpr int kSampleMonsterCellX = 14;
 inline constexpr int kSampleMonsterCellY = 5;
