@@ -37,6 +37,14 @@ inline constexpr int kSampleHallExitCellX = 83;
 inline constexpr int kSampleHallExitCellY = 16;
 inline constexpr std::int32_t kSampleHallExitEvent = 0;
 inline constexpr std::int32_t kSampleHallExitEffect = 0;
+// The village 21000's pack: a trigger zone of 40 x 40 pixels just below where the housing scene
+// puts the own character, whose event (decided by the server) leads back to the tile map's free
+// cell left of its portal.
+inline constexpr int kSampleVillageExitCellX = 68;
+inline constexpr int kSampleVillageExitCellY = 24;
+inline constexpr int kSampleVillageExitSize = 40;
+inline constexpr std::int32_t kSampleVillageExitEvent = 0;
+inline constexpr std::int32_t kSampleVillageExitEffect = 0;
 // The NPC: its event, decided by the server, asks a question with three numbered choices. It
 // stands still and shouts its lines in turn; its id names a row of the sample NPC table.
 inline constexpr int kSampleNpcCellX = 31;

@@ -28,6 +28,7 @@
 #include "test_server/scene_economy_windows.h"
 #include "test_server/scene_events.h"
 #include "test_server/scene_festive.h"
+#include "test_server/scene_furnishing.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_logistics.h"
@@ -245,14 +246,25 @@ std::optional<TalkAnswer> StandingTalk(std::uint16_t event, std::uint32_t ownId)
 // East of the far row's places: the hunter brings the dusk on the session's clock, then the way to
 // the lake's shore, whose map change brings the dusk's monsters (and places the fight scene's NPC
 // again); the monsters' requests are the companions scene's from then on. The land broker plays
-// the housing scene (the village's parcels for sale); the groom brings the horse dealer, and at his
+// the housing scene (the village's parcels for sale), then the furnishing scene; the groom brings the horse dealer, and at his
 // next talk plays the stable scene (the horse, the pet and the mercenary, then the stable's
 // horses). Each talk is granted no effect.
 std::optional<TalkAnswer> FarRowEastTalk(std::uint16_t event, std::uint32_t ownId) {
   const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
-  if (event == sample::kSampleLandBrokerEvent)
-    return TalkAnswer{"town: the land broker takes the player to the village's parcels for sale (188/16)", done,
-                      housing_scene::Scene(ownId).steps, housing_scene::kName};
+  if (event == sample::kSampleLandBrokerEvent) {
+    // The village's parcels first; then, by turns, the player's house with a furniture item to set.
+    static int talks = 0;
+    if (talks++ % 2 == 0)
+      return TalkAnswer{"town: the land broker takes the player to the village's parcels for sale (188/16)", done,
+                        housing_scene::Scene(ownId).steps, housing_scene::kName};
+    constexpr std::uint8_t kItemList = 36;
+    constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
+    fixture::BodyWriter given;
+    for (const items_scene::WorldItem& item : furnish_scene::Items()) given.U16(item.id).U16(item.value).U8(item.sub);
+    return TalkAnswer{"town: the land broker gives a furniture item (36) and takes the player into his house (188/16)",
+                      Joined(done, {ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + given.Body())}),
+                      furnish_scene::Scene(ownId).steps, furnish_scene::kName};
+  }
   if (event == sample::kSampleGroomEvent) {
     // First the horse dealer, the town's scripted trading partner, comes up beside the groom; then
     // the stable.

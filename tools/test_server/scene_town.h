@@ -17,7 +17,8 @@
 // with its foods and scroll. In the far row's east part the hunter brings the dusk and leads the
 // player to the lake, whose bandit a click of the attack command fights (the fight scene's battle);
 // the monsters' attacks and giving up are answered as the companions scene answers them. The land
-// broker takes the player to the housing scene's village; the groom brings a horse dealer who
+// broker takes the player to the housing scene's village, whose way out leads back to the town, and
+// at his next talk into his house with the furnishing scene's furniture item; the groom brings a horse dealer who
 // trades, and at his next talk plays the stable scene. Further east the logistics keeper keeps the
 // logistics scene's centre; the sea guide gives the own character's organisation the sea
 // headquarters (and the holy beast's feed at the first talk) and opens its menu, whose layout row
