@@ -1476,6 +1476,45 @@ TEST(EndToEnd, APlayerAttacksTheRoamingWolfWithClicksAlone) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// North-east of the start point, by input alone in the play mode's own scenes: two clicks up and
+// right bring the market warden into view; his talk brings the stall keeper, a scripted player
+// whose stall of teas is set out beside him (2, 189/26). A press on the goods on the ground asks
+// for them (0xA0 47) and shows the purchase window (189/28); one typed and the buy button buy a
+// tea (0xA0 27), and the purchase is told (189/29).
+TEST(EndToEnd, APlayerBuysATeaAtTheStallKeepersStallWithClicksAndTypedText) {
+  // At (1600, 360) the view's origin is (1120, 60): the warden's name line; the keeper stands at
+  // (1500, 380), his first goods 68 pixels left of and 38 below him; the purchase window's buy
+  // button.
+  constexpr std::pair<int, int> kUp{600, 30}, kWarden{455, 104}, kGoods{312, 358}, kBuy{388, 445};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kFirst = 400, kSecond = 650, kTalk = 900, kPress = 1000, kRun = kPress + 100;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kFirst, kUp);
+  ClickAt(s, kSecond, kUp);
+  ClickAt(s, kTalk, kWarden);
+  ClickAt(s, kPress, kGoods);
+  s << kPress + 30 << " text 1\n";
+  ClickAt(s, kPress + 40, kBuy);
+  const auto stall = session.Work() / "stall.ppm", end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kPress) + ":" + stall.string(),
+                              std::to_string(kRun) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 35 ", "town: the market warden brings the stall keeper",
+                                    "stalls: the stall keeper comes up (2)", "stalls: the stall keeper's stall is set out (189/26)",
+                                    "stall request 2F544E000001", "stalls: the buyer is shown the goods (189/28)",
+                                    "stall request 1B544E0000010100",
+                                    "stalls: 1 of 10006 bought from 20052 slot 1, told to the buyer (189/29)"}),
+            "")
+      << report;
+  EXPECT_EQ(ComparePicture(stall, "town_stall_keeper.ppm"), "");
+  EXPECT_NE(ReadAll(end).find("note " + HexOf("购买1个示例茶叶成功"_gbk) + "\n"), std::string::npos);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // The land broker beside the hunter, by input alone in the play mode's own scenes: his talk takes
 // the player to the sample village's parcels (the housing scene); a click on the bare parcel 3 asks
 // its price, OK buys it (0x9E 1) and the server takes the player into his new house.
@@ -2013,4 +2052,5 @@ TEST(EndToEnd, APlayerReadsThePeddlersConfessionBoardWithClicksAlone) {
 
 }  // namespace
 }  // namespace xv
+
 

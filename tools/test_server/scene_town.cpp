@@ -46,6 +46,7 @@
 #include "test_server/scene_self_made_arts.h"
 #include "test_server/scene_shark.h"
 #include "test_server/scene_shop.h"
+#include "test_server/scene_stalls.h"
 #include "test_server/scene_strongbox.h"
 #include "test_server/scene_table_games.h"
 #include "test_server/scene_thrown_items.h"
@@ -295,6 +296,16 @@ std::optional<TalkAnswer> FarRowEastTalk(std::uint16_t event, std::uint32_t ownI
                     companions_scene::kName};
 }
 
+// The market warden north-east of the start point: his talk brings the stall keeper, a player who
+// keeps a stall of teas beside him (the stalls scene's market answers the own character's
+// requests as its buyer's from then on). Each talk is granted no effect.
+std::optional<TalkAnswer> MarketWardenTalk(std::uint16_t event) {
+  if (event != sample::kSampleMarketWarden.event) return std::nullopt;
+  return TalkAnswer{"town: the market warden brings the stall keeper",
+                    {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())}, {},
+                    stalls_scene::kKeptName};
+}
+
 // The organisations' steward, east of the groom: his first talk plays the organisations scene
 // (the own organisation founded, a member of grade 2; the organisation windows' requests answered
 // from then on); his next talk is granted the top-ten chooser under his own event, and so on by
@@ -504,6 +515,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> clerk = ArenaClerkTalk(event, ownId)) return clerk;
   if (std::optional<TalkAnswer> eastEnd = EastEndTalk(event, ownId)) return eastEnd;
   if (std::optional<TalkAnswer> peddler = PeddlerTalk(map, event)) return peddler;
+  if (std::optional<TalkAnswer> warden = MarketWardenTalk(event)) return warden;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);

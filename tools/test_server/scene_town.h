@@ -50,6 +50,9 @@ std::pair<std::uint16_t, std::uint16_t> ThrowerSource();
 // scripted trading partner (the trade scene's desk takes up the own character's invite of him).
 inline constexpr std::uint32_t kDealerId = 20051;
 inline constexpr std::uint16_t kDealerX = 1248, kDealerY = 1140;
+// Where the market warden's stall keeper stands: below and left of the warden, his goods lying
+// below and left of him.
+inline constexpr std::uint16_t kStallKeeperX = 1500, kStallKeeperY = 380;
 
 struct TalkAnswer {
   std::string note;
