@@ -13,6 +13,7 @@
 
 #include "core/gbk_text.h"
 #include "features/minigames/fast_blade.h"
+#include "test_server/scene_dock.h"
 #include "test_server/scene_thrown_items.h"
 #include "test_server/scene_town.h"
 #include "tools/play_session.h"
@@ -1512,6 +1513,56 @@ TEST(EndToEnd, APlayerBuysATeaAtTheStallKeepersStallWithClicksAndTypedText) {
       << report;
   EXPECT_EQ(ComparePicture(stall, "town_stall_keeper.ppm"), "");
   EXPECT_NE(ReadAll(end).find("note " + HexOf("购买1个示例茶叶成功"_gbk) + "\n"), std::string::npos);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The shipwright west of the market warden, by input alone in the play mode's own scenes: his talk
+// makes the own character captain of a new hull in its dock; he presses an empty builder place,
+// picks a part and hires the player standing near by name and salary (0x9C 2); the hired builder
+// builds the part, which is dragged into a fitting slot (0x9C 3) and out onto the discard area,
+// and the bar's leave button closes the dock.
+TEST(EndToEnd, APlayerBuildsAShipsPartAtTheShipwrightsDockWithClicksDragsAndTypedText) {
+  // At (1600, 360) the view's origin is (1120, 60): the shipwright's name line. In the dock: builder
+  // place 1, the part list's first row, the hire button; store column 2, fitting place 2, the
+  // discard area and the bar's leave button.
+  constexpr std::pair<int, int> kUp{600, 30}, kShipwright{30 * 48 - 31 - 1120, 104};
+  constexpr int kPlaceX = 742, kPlaceY = 107, kRowX = 262, kRowY = 112, kHireX = 347, kHireY = 426;
+  constexpr int kColumnX = 190, kColumnY = 555, kSlotX = 355, kSlotY = 110, kDiscardX = 730, kDiscardY = 560;
+  constexpr int kLeaveX = 30, kLeaveY = 500;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kFirst = 400, kSecond = 650, kTalk = 900, kPress = kTalk + 100, kRow = kPress + 30, kHire = kRow + 30,
+                kName = kHire + 30, kSalary = kName + 40, kBuilt = kSalary + 70, kInstall = kBuilt + 20,
+                kDiscard = kInstall + 40, kLeave = kDiscard + 40, kRun = kLeave + 40;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kFirst, kUp);
+  ClickAt(s, kSecond, kUp);
+  ClickAt(s, kTalk, kShipwright);
+  // Esc slides the right-hand column away from the dock's builder places.
+  s << kPress - 20 << " key 27\n";
+  Click(s, kPress, kPlaceX, kPlaceY);
+  Click(s, kRow, kRowX, kRowY);
+  Click(s, kHire, kHireX, kHireY);
+  s << kName << " text " << test_server::dock_scene::kHelperName << '\n' << kName + 10 << " key 13\n";
+  s << kSalary << " text 100\n" << kSalary + 10 << " key 13\n";
+  s << kBuilt - 5 << " move " << kColumnX << ' ' << kColumnY << '\n';
+  Drag(s, kInstall, kColumnX, kColumnY, kSlotX, kSlotY);
+  Drag(s, kDiscard, kSlotX, kSlotY, kDiscardX, kDiscardY);
+  Click(s, kLeave, kLeaveX, kLeaveY);
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  const std::string helper = std::to_string(test_server::dock_scene::kHelperId);
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 36 ", "town: the shipwright makes the own character captain",
+                                    "dock: the dock is entered", ("dock: build part 11 by " + helper + " for 100").c_str(),
+                                    "dock: install part 11 into slot 2", "dock: discard part 11 from slot 2",
+                                    "dock: the captain leaves"}),
+            "")
+      << report;
+  EXPECT_NE(ReadAll(end).find("note " + HexOf(Bytes("恭喜你建造「"_gbk) + Bytes("飞龙"_gbk) + Bytes("」号，大功告成"_gbk))),
+            std::string::npos);
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -23,6 +23,7 @@
 #include "test_server/scene_confession.h"
 #include "test_server/scene_cross_server.h"
 #include "test_server/scene_dice.h"
+#include "test_server/scene_dock.h"
 #include "test_server/scene_day_login.h"
 #include "test_server/scene_duel_games.h"
 #include "test_server/scene_economy_windows.h"
@@ -58,6 +59,9 @@ namespace xv::test_server::town_scene {
 namespace {
 
 constexpr int kTownCell = 48;  // the tile map's cells in pixels
+
+// Where the shipwright's helper comes up: beside the shipwright, near the own character.
+constexpr std::uint16_t kDockHelperX = 1530, kDockHelperY = 300;
 
 // The sea guide's organisation, and where in the sea zone he sets the player down.
 constexpr std::uint16_t kSeaGuildId = 9;
@@ -298,8 +302,13 @@ std::optional<TalkAnswer> FarRowEastTalk(std::uint16_t event, std::uint32_t ownI
 
 // The market warden north-east of the start point: his talk brings the stall keeper, a player who
 // keeps a stall of teas beside him (the stalls scene's market answers the own character's
-// requests as its buyer's from then on). Each talk is granted no effect.
-std::optional<TalkAnswer> MarketWardenTalk(std::uint16_t event) {
+// requests as its buyer's from then on). The shipwright west of him plays the dock scene (its
+// requests answered from then on). Each talk is granted no effect.
+std::optional<TalkAnswer> MarketWardenTalk(std::uint16_t event, std::uint32_t ownId) {
+  if (event == sample::kSampleShipwright.event)
+    return TalkAnswer{"town: the shipwright makes the own character captain of a new hull in its dock (186/1)",
+                      {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())},
+                      dock_scene::DockScene(ownId, kDockHelperX, kDockHelperY).steps, dock_scene::kDockName};
   if (event != sample::kSampleMarketWarden.event) return std::nullopt;
   return TalkAnswer{"town: the market warden brings the stall keeper",
                     {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())}, {},
@@ -515,7 +524,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> clerk = ArenaClerkTalk(event, ownId)) return clerk;
   if (std::optional<TalkAnswer> eastEnd = EastEndTalk(event, ownId)) return eastEnd;
   if (std::optional<TalkAnswer> peddler = PeddlerTalk(map, event)) return peddler;
-  if (std::optional<TalkAnswer> warden = MarketWardenTalk(event)) return warden;
+  if (std::optional<TalkAnswer> warden = MarketWardenTalk(event, ownId)) return warden;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);
