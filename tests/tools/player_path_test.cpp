@@ -16,6 +16,7 @@
 #include "test_server/scene_dock.h"
 #include "test_server/scene_thrown_items.h"
 #include "test_server/scene_town.h"
+#include "tools/dock_steps.h"
 #include "tools/play_session.h"
 #include "tools/scripted_generator.h"
 #include "tools/self_made_art_steps.h"
@@ -1444,8 +1445,10 @@ TEST(EndToEnd, APlayerFollowsTheHunterAndFightsTheLakeBanditWithClicksAlone) {
 // his event, a battle; two art attacks fell the fight's NPC and the way back brings the tile map.
 TEST(EndToEnd, APlayerAttacksTheRoamingWolfWithClicksAlone) {
   // Up beside the lake, then north-west: at (850, 370) the view's origin is (450, 70), the wolf's
-  // figure, his feet at (672, 296), beside the pond's north-east corner.
-  constexpr std::pair<int, int> kNorth{400, 30}, kNorthWest{50, 40}, kWolf{220, 200};
+  // figure where his roaming has taken him by the click's frame (his feet at (590, 266), above the
+  // pond's north-east corner; the roaming draws from the game's generator, which the map's other
+  // objects draw from too).
+  constexpr std::pair<int, int> kNorth{400, 30}, kNorthWest{50, 40}, kWolf{139, 172};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
   constexpr int kUp = 400, kWest = 650, kArm = 950, kFight = kArm + 80, kRun = kFight + 1400;
@@ -1522,18 +1525,11 @@ TEST(EndToEnd, APlayerBuysATeaAtTheStallKeepersStallWithClicksAndTypedText) {
 // builds the part, which is dragged into a fitting slot (0x9C 3) and out onto the discard area,
 // and the bar's leave button closes the dock.
 TEST(EndToEnd, APlayerBuildsAShipsPartAtTheShipwrightsDockWithClicksDragsAndTypedText) {
-  // At (1600, 360) the view's origin is (1120, 60): the shipwright's name line. In the dock: builder
-  // place 1, the part list's first row, the hire button; store column 2, fitting place 2, the
-  // discard area and the bar's leave button.
+  // At (1600, 360) the view's origin is (1120, 60): the shipwright's name line.
   constexpr std::pair<int, int> kUp{600, 30}, kShipwright{30 * 48 - 31 - 1120, 104};
-  constexpr int kPlaceX = 742, kPlaceY = 107, kRowX = 262, kRowY = 112, kHireX = 347, kHireY = 426;
-  constexpr int kColumnX = 190, kColumnY = 555, kSlotX = 355, kSlotY = 110, kDiscardX = 730, kDiscardY = 560;
-  constexpr int kLeaveX = 30, kLeaveY = 500;
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  constexpr int kFirst = 400, kSecond = 650, kTalk = 900, kPress = kTalk + 100, kRow = kPress + 30, kHire = kRow + 30,
-                kName = kHire + 30, kSalary = kName + 40, kBuilt = kSalary + 70, kInstall = kBuilt + 20,
-                kDiscard = kInstall + 40, kLeave = kDiscard + 40, kRun = kLeave + 40;
+  constexpr int kFirst = 400, kSecond = 650, kTalk = 900, kPress = kTalk + 100, kRun = kPress + ShipPartSteps::kFrames;
   std::ostringstream s;
   s << LoginSteps();
   ClickAt(s, kFirst, kUp);
@@ -1541,15 +1537,7 @@ TEST(EndToEnd, APlayerBuildsAShipsPartAtTheShipwrightsDockWithClicksDragsAndType
   ClickAt(s, kTalk, kShipwright);
   // Esc slides the right-hand column away from the dock's builder places.
   s << kPress - 20 << " key 27\n";
-  Click(s, kPress, kPlaceX, kPlaceY);
-  Click(s, kRow, kRowX, kRowY);
-  Click(s, kHire, kHireX, kHireY);
-  s << kName << " text " << test_server::dock_scene::kHelperName << '\n' << kName + 10 << " key 13\n";
-  s << kSalary << " text 100\n" << kSalary + 10 << " key 13\n";
-  s << kBuilt - 5 << " move " << kColumnX << ' ' << kColumnY << '\n';
-  Drag(s, kInstall, kColumnX, kColumnY, kSlotX, kSlotY);
-  Drag(s, kDiscard, kSlotX, kSlotY, kDiscardX, kDiscardY);
-  Click(s, kLeave, kLeaveX, kLeaveY);
+  ShipPartSteps::Write(s, kPress);
   const auto end = session.Work() / "end.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
       << session.ClientErrors();

@@ -158,6 +158,15 @@ std::vector<Bytes> Joined(std::vector<Bytes> first, const std::vector<Bytes>& th
   return first;
 }
 
+// A scene's items given into the town's bag, behind its goods (the item list 36).
+Bytes GivenItems(const std::vector<items_scene::WorldItem>& items) {
+  constexpr std::uint8_t kItemList = 36;
+  constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
+  fixture::BodyWriter given;
+  for (const items_scene::WorldItem& item : items) given.U16(item.id).U16(item.value).U8(item.sub);
+  return ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + given.Body());
+}
+
 // The games-of-chance row: each talk gives what its scene gives at the world entry (the shark,
 // the party, the online time), then the grant its scene gives the woodcutter, so that the service
 // finds what it checks; the scene's requests are answered from then on.
@@ -227,22 +236,14 @@ std::optional<TalkAnswer> StandingTalk(std::uint16_t event, std::uint32_t ownId)
                       sect_scene::Scene(ownId).steps, sect_scene::kName};
   if (event == sample::kSamplePetKeeperEvent) {
     // The pets scene's bag comes into the town's bag, behind its goods.
-    constexpr std::uint8_t kItemList = 36;
-    constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
-    fixture::BodyWriter given;
-    for (const items_scene::WorldItem& item : pets_scene::Items()) given.U16(item.id).U16(item.value).U8(item.sub);
     return TalkAnswer{"town: the pet keeper gives the pet's foods and scroll (36) and the pet (125)",
-                      Joined(done, {ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + given.Body())}),
+                      Joined(done, {GivenItems(pets_scene::Items())}),
                       pets_scene::Scene(ownId).steps, pets_scene::kName};
   }
   if (event == sample::kSampleTamerEvent) {
     // The little ghost's gourd, its food and a disguise come into the town's bag, behind its goods.
-    constexpr std::uint8_t kGhostItemList = 36;
-    constexpr std::size_t kGhostListHeaderBytes = 9;  // not read by the client
-    fixture::BodyWriter given;
-    for (const items_scene::WorldItem& item : little_ghost_scene::Items()) given.U16(item.id).U16(item.value).U8(item.sub);
     return TalkAnswer{"town: the beast tamer gives the ghost's gourd, its food and a disguise (36) and basic poison (118)",
-                      Joined(done, {ServerRecord(kGhostItemList, Bytes(kGhostListHeaderBytes, '\0') + given.Body())}),
+                      Joined(done, {GivenItems(little_ghost_scene::Items())}),
                       little_ghost_scene::Scene().steps, little_ghost_scene::kName};
   }
   return std::nullopt;
@@ -262,12 +263,8 @@ std::optional<TalkAnswer> FarRowEastTalk(std::uint16_t event, std::uint32_t ownI
     if (talks++ % 2 == 0)
       return TalkAnswer{"town: the land broker takes the player to the village's parcels for sale (188/16)", done,
                         housing_scene::Scene(ownId).steps, housing_scene::kName};
-    constexpr std::uint8_t kItemList = 36;
-    constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
-    fixture::BodyWriter given;
-    for (const items_scene::WorldItem& item : furnish_scene::Items()) given.U16(item.id).U16(item.value).U8(item.sub);
     return TalkAnswer{"town: the land broker gives a furniture item (36) and takes the player into his house (188/16)",
-                      Joined(done, {ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + given.Body())}),
+                      Joined(done, {GivenItems(furnish_scene::Items())}),
                       furnish_scene::Scene(ownId).steps, furnish_scene::kName};
   }
   if (event == sample::kSampleGroomEvent) {
@@ -342,12 +339,8 @@ std::optional<TalkAnswer> LanternGrannyTalk(std::uint16_t event) {
   if (talks++ > 0)
     return TalkAnswer{"town: the lantern granny offers the mercenary merchant's hire list (125)",
                       UnderEvent(festive_scene::TalkAnswer(sample::kSampleMapId, woodcutter, 0), event), {}, {}};
-  constexpr std::uint8_t kItemList = 36;
-  constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
-  fixture::BodyWriter given;
-  for (const items_scene::WorldItem& item : festive_scene::Items()) given.U16(item.id).U16(item.value).U8(item.sub);
   const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body()),
-                                ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + given.Body())};
+                                GivenItems(festive_scene::Items())};
   return TalkAnswer{"town: the lantern granny gives a flower and a sky lantern (36) and brings Lin", done,
                     festive_scene::Scene().steps, festive_scene::kName};
 }
@@ -412,11 +405,8 @@ std::optional<TalkAnswer> EastEndTalk(std::uint16_t event, std::uint32_t ownId) 
   // The holy beast's feed comes with the first talk: three units into the fourth item list.
   static int talks = 0;
   if (talks++ == 0) {
-    constexpr std::uint8_t kItemList = 36, kFeedUnits = 3;
-    constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
-    fixture::BodyWriter feed;
-    for (std::uint8_t unit = 0; unit < kFeedUnits; ++unit) feed.U16(sample::kSampleBeastFeedItem).U16(1).U8(0);
-    records.push_back(ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + feed.Body()));
+    constexpr std::size_t kFeedUnits = 3;
+    records.push_back(GivenItems(std::vector<items_scene::WorldItem>(kFeedUnits, {sample::kSampleBeastFeedItem, 1, 0})));
   }
   records.push_back(ServerRecord(play::kSceneEffects, menu));
   return TalkAnswer{"town: the sea guide's guild holds the sea headquarters, whose menu opens (79, 157/6, 125)",
