@@ -11,6 +11,7 @@
 
 #include "core/gbk_text.h"
 #include "test_server/scene_dock.h"
+#include "tools/dock_steps.h"
 #include "tools/play_session.h"
 
 namespace xv {
@@ -28,28 +29,13 @@ void ExpectInOrder(const std::string& report, std::initializer_list<std::string>
   }
 }
 
-// Builder place 1, the part list's first row, the hire button; store column 2, fitting place 2
-// (slot 2), the discard area and the bar's leave button.
-constexpr int kPlaceX = 742, kPlaceY = 107, kRowX = 262, kRowY = 112, kHireX = 347, kHireY = 426;
-constexpr int kColumnX = 190, kColumnY = 555, kSlotX = 355, kSlotY = 110, kDiscardX = 730, kDiscardY = 560;
-constexpr int kLeaveX = 30, kLeaveY = 500;
-
 TEST(DockEndToEnd, AHiredBuilderBuildsAPartThatIsInstalledAndDiscarded) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", std::string(test_server::dock_scene::kDockName)}), "");
-  constexpr int kPress = 700, kRow = 730, kHire = 760, kName = 790, kSalary = 830, kBuilt = 900, kInstall = 920,
-                kDiscard = 960, kLeave = 1000, kRun = 1040;
+  constexpr int kPress = 700, kBuilt = kPress + ShipPartSteps::kBuiltFrame, kRun = kPress + ShipPartSteps::kFrames;
   std::ostringstream s;
   s << LoginSteps();
-  Click(s, kPress, kPlaceX, kPlaceY);
-  Click(s, kRow, kRowX, kRowY);
-  Click(s, kHire, kHireX, kHireY);
-  s << kName << " text " << test_server::dock_scene::kHelperName << '\n' << kName + 10 << " key 13\n";
-  s << kSalary << " text 100\n" << kSalary + 10 << " key 13\n";
-  s << kBuilt - 5 << " move " << kColumnX << ' ' << kColumnY << '\n';
-  Drag(s, kInstall, kColumnX, kColumnY, kSlotX, kSlotY);
-  Drag(s, kDiscard, kSlotX, kSlotY, kDiscardX, kDiscardY);
-  Click(s, kLeave, kLeaveX, kLeaveY);
+  ShipPartSteps::Write(s, kPress);
   const fs::path dock = session.Work() / "dock.ppm", closed = session.Work() / "closed.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kBuilt) + ":" + dock.string(),
                               std::to_string(kRun) + ":" + closed.string()),

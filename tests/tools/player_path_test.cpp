@@ -13,8 +13,10 @@
 
 #include "core/gbk_text.h"
 #include "features/minigames/fast_blade.h"
+#include "test_server/scene_dock.h"
 #include "test_server/scene_thrown_items.h"
 #include "test_server/scene_town.h"
+#include "tools/dock_steps.h"
 #include "tools/play_session.h"
 #include "tools/scripted_generator.h"
 #include "tools/self_made_art_steps.h"
@@ -1437,6 +1439,121 @@ TEST(EndToEnd, APlayerFollowsTheHunterAndFightsTheLakeBanditWithClicksAlone) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// North-west of the start point, by input alone in the play mode's own scenes: two clicks walk the
+// player up past the lake to the roaming wolf 野狼 beside the pond, whose home square he enters
+// (0x82); the command menu's fight command arms the attack cursor, whose click on the wolf fires
+// his event, a battle; two art attacks fell the fight's NPC and the way back brings the tile map.
+TEST(EndToEnd, APlayerAttacksTheRoamingWolfWithClicksAlone) {
+  // Up beside the lake, then north-west: at (850, 370) the view's origin is (450, 70), the wolf's
+  // figure where his roaming has taken him by the click's frame (his feet at (590, 266), above the
+  // pond's north-east corner; the roaming draws from the game's generator, which the map's other
+  // objects draw from too).
+  constexpr std::pair<int, int> kNorth{400, 30}, kNorthWest{50, 40}, kWolf{139, 172};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kUp = 400, kWest = 650, kArm = 950, kFight = kArm + 80, kRun = kFight + 1400;
+  constexpr int kFirstAttack = 250, kSecondAttack = 500, kLeaveKey = 800;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kUp, kNorth);
+  ClickAt(s, kWest, kNorthWest);
+  ArmTheAttackCursorFromTheCommandMenu(s, kArm);
+  ClickAt(s, kFight, kWolf);
+  for (int attack : {kFirstAttack, kSecondAttack}) {
+    BattleClickAt(s, attack, player_path::kArtAttackButton);
+    BattleClickAt(s, attack + 20, player_path::kNpcCell);
+  }
+  s << "kind2+" << kLeaveKey << " key 32\n";
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"walk from 1200,630 to 850,370", "message 130 0000",
+                                    "event effect map 1000 event 34 effect ", "battle request ",
+                                    "fight: the battle starts (209)", "fight: the NPC's hit points to 0",
+                                    "battle report 229 solo outcome result 1\n",
+                                    "battle: the own character goes back to the tile map 1000", "map entry done"}),
+            "")
+      << report;
+  const std::string atEnd = ReadAll(end);
+  EXPECT_EQ(atEnd.rfind("map 1000\nkind 0\n", 0), 0u) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// North-east of the start point, by input alone in the play mode's own scenes: two clicks up and
+// right bring the market warden into view; his talk brings the stall keeper, a scripted player
+// whose stall of teas is set out beside him (2, 189/26). A press on the goods on the ground asks
+// for them (0xA0 47) and shows the purchase window (189/28); one typed and the buy button buy a
+// tea (0xA0 27), and the purchase is told (189/29).
+TEST(EndToEnd, APlayerBuysATeaAtTheStallKeepersStallWithClicksAndTypedText) {
+  // At (1600, 360) the view's origin is (1120, 60): the warden's name line; the keeper stands at
+  // (1500, 380), his first goods 68 pixels left of and 38 below him; the purchase window's buy
+  // button.
+  constexpr std::pair<int, int> kUp{600, 30}, kWarden{455, 104}, kGoods{312, 358}, kBuy{388, 445};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kFirst = 400, kSecond = 650, kTalk = 900, kPress = 1000, kRun = kPress + 100;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kFirst, kUp);
+  ClickAt(s, kSecond, kUp);
+  ClickAt(s, kTalk, kWarden);
+  ClickAt(s, kPress, kGoods);
+  s << kPress + 30 << " text 1\n";
+  ClickAt(s, kPress + 40, kBuy);
+  const auto stall = session.Work() / "stall.ppm", end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kPress) + ":" + stall.string(),
+                              std::to_string(kRun) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 35 ", "town: the market warden brings the stall keeper",
+                                    "stalls: the stall keeper comes up (2)", "stalls: the stall keeper's stall is set out (189/26)",
+                                    "stall request 2F544E000001", "stalls: the buyer is shown the goods (189/28)",
+                                    "stall request 1B544E0000010100",
+                                    "stalls: 1 of 10006 bought from 20052 slot 1, told to the buyer (189/29)"}),
+            "")
+      << report;
+  EXPECT_EQ(ComparePicture(stall, "town_stall_keeper.ppm"), "");
+  EXPECT_NE(ReadAll(end).find("note " + HexOf("购买1个示例茶叶成功"_gbk) + "\n"), std::string::npos);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The shipwright west of the market warden, by input alone in the play mode's own scenes: his talk
+// makes the own character captain of a new hull in its dock; he presses an empty builder place,
+// picks a part and hires the player standing near by name and salary (0x9C 2); the hired builder
+// builds the part, which is dragged into a fitting slot (0x9C 3) and out onto the discard area,
+// and the bar's leave button closes the dock.
+TEST(EndToEnd, APlayerBuildsAShipsPartAtTheShipwrightsDockWithClicksDragsAndTypedText) {
+  // At (1600, 360) the view's origin is (1120, 60): the shipwright's name line.
+  constexpr std::pair<int, int> kUp{600, 30}, kShipwright{30 * 48 - 31 - 1120, 104};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kFirst = 400, kSecond = 650, kTalk = 900, kPress = kTalk + 100, kRun = kPress + ShipPartSteps::kFrames;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kFirst, kUp);
+  ClickAt(s, kSecond, kUp);
+  ClickAt(s, kTalk, kShipwright);
+  // Esc slides the right-hand column away from the dock's builder places.
+  s << kPress - 20 << " key 27\n";
+  ShipPartSteps::Write(s, kPress);
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  const std::string helper = std::to_string(test_server::dock_scene::kHelperId);
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 36 ", "town: the shipwright makes the own character captain",
+                                    "dock: the dock is entered", ("dock: build part 11 by " + helper + " for 100").c_str(),
+                                    "dock: install part 11 into slot 2", "dock: discard part 11 from slot 2",
+                                    "dock: the captain leaves"}),
+            "")
+      << report;
+  EXPECT_NE(ReadAll(end).find("note " + HexOf(Bytes("恭喜你建造「"_gbk) + Bytes("飞龙"_gbk) + Bytes("」号，大功告成"_gbk))),
+            std::string::npos);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // The land broker beside the hunter, by input alone in the play mode's own scenes: his talk takes
 // the player to the sample village's parcels (the housing scene); a click on the bare parcel 3 asks
 // its price, OK buys it (0x9E 1) and the server takes the player into his new house.
@@ -1468,6 +1585,68 @@ TEST(EndToEnd, APlayerBuysAParcelThroughTheLandBrokerWithClicksAlone) {
       << session.Report();
   const std::string atEnd = ReadAll(end);
   EXPECT_EQ(atEnd.rfind("map 23001\nkind 8\n", 0), 0u) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The land broker's two turns, by input alone in the play mode's own scenes: his first talk takes
+// the player to the village's parcels; a click just below him there walks onto the village's way
+// out, which leads back to the town beside the start point's portal. From the start point he walks
+// to the broker again, whose next talk gives a furniture item and takes him into his house: the
+// command menu's house command opens the home panel, the item's cell and the work window's first
+// group pick a part, a press lays it on the floor, and the finish button and OK send the layout
+// (0x9D 2), which the server commits and sends back.
+TEST(EndToEnd, APlayerLeavesTheVillageAndFurnishesHisHouseWithClicksAlone) {
+  using namespace standing_row;
+  constexpr std::pair<int, int> kBroker{25 * 48 - 23 - kEastOriginX, 25 * 48 - 76 - 840};
+  // In the village the view's origin is (980, 100): the way out just below the player. Back in the
+  // town beside the portal (view origin (872, 684)), the start point.
+  constexpr std::pair<int, int> kVillageExit{400, 400}, kStartPoint{328, 216};
+  // The house command (the second tab's last row, sixth cell); the home panel's first furniture
+  // cell; the work window's first group row and finish button; the warning's OK; the floor's cell
+  // (22, 24) in the view of the player's cell.
+  constexpr std::pair<int, int> kHouseCommand{453, 346}, kFurnitureCell{211, 301}, kFirstGroup{700, 86},
+      kFinish{690, 280}, kWarningOk{360, 306}, kFloor{448, 112};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kTalk = 1350, kOut = kTalk + 100, kHome = kOut + 150, kWalkAgain = kHome + 100,
+                kEastAgain = kWalkAgain + 600, kTalkAgain = kEastAgain + 150, kMenu = kTalkAgain + 100,
+                kGrant = kMenu + 80, kPress = kGrant + 60, kRun = kPress + 150;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, kEastFromTheChanceRow);
+  ClickAt(s, kTalk, kBroker);
+  ClickAt(s, kOut, kVillageExit);
+  ClickAt(s, kHome, kStartPoint);
+  chance_row::WalkToTheChanceRow(s, kWalkAgain);
+  ClickAt(s, kEastAgain, kEastFromTheChanceRow);
+  ClickAt(s, kTalkAgain, kBroker);
+  PressSystemButton(s, kMenu, kCommandMenuButton);
+  Click(s, kMenu + 20, kCommandTab2X, kCommandTab2Y);
+  ClickAt(s, kMenu + 40, kHouseCommand);
+  ClickAt(s, kGrant - 15, kFurnitureCell);
+  ClickAt(s, kGrant + 25, kFirstGroup);
+  s << kPress - 5 << " move " << kFloor.first << ' ' << kFloor.second << '\n'
+    << kPress << " down " << kFloor.first << ' ' << kFloor.second << '\n'
+    << kPress + 1 << " up " << kFloor.first << ' ' << kFloor.second << '\n'
+    << kPress + 2 << " move 600 500\n";
+  ClickAt(s, kPress + 40, kFinish);
+  ClickAt(s, kPress + 70, kWarningOk);
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 38 ", "housing: the own character goes into the village 21000",
+                                    "event fired map 21000 event 0 ", "scene change request 8 map 1000 ",
+                                    "event fired map 1000 event 38 ", "town: the land broker gives a furniture item",
+                                    "furnishing: the village's parcel list (188/16)", "furnishing: start asked 01",
+                                    "furnishing: granted (187/1)", "furnishing: layout of 1 parts 02011618",
+                                    "furnishing: committed (187/2)", "furnishing: the floor's layout (187/3)"}),
+            "")
+      << report;
+  const std::string atEnd = ReadAll(end);
+  EXPECT_EQ(atEnd.rfind("map 23001\nkind 8\n", 0), 0u) << atEnd;
+  EXPECT_NE(atEnd.find("home furniture 1 at 22 24\n"), std::string::npos) << atEnd;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
@@ -1967,3 +2146,5 @@ TEST(EndToEnd, APlayerReadsThePeddlersConfessionBoardWithClicksAlone) {
 
 }  // namespace
 }  // namespace xv
+
+

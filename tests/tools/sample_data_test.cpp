@@ -587,22 +587,24 @@ TEST_F(SampleData, TheBattleCellMarksAreKeyedDiamondsAndTheGaugeStripsLieWhereTh
   }
 }
 
-// Every battle background the sample tile map can name leads to the yard's battle grid: its
+// Every battle background the sample tile map can name leads to the battle field's grid: its
 // base (10000 or 11000), relief (0, 100, 200) and dominant ground (0..4) make thirty, and no
 // object of the map is one of the special battle objects (3250..3333) that would name others.
-// A scripted battle finds the yard's scene entry and the limits whose second record's kill rule
-// makes the NPC's fall a win; a field battle finds the yard's record under its "g" name.
-TEST_F(SampleData, EveryBattleBackgroundOfTheSampleMapLeadsToTheYardsGrid) {
+// A scripted battle finds the field's scene entry and the limits whose second record's kill rule
+// makes the NPC's fall a win; a field battle finds the field's record under its "g" name.
+TEST_F(SampleData, EveryBattleBackgroundOfTheSampleMapLeadsToTheBattleFieldsGrid) {
   const std::vector<int> backgrounds = sample::SampleBattleBackgrounds();
   EXPECT_EQ(backgrounds.size(), 30u);
   EXPECT_TRUE(sample::kSampleFlowers < 3250 || sample::kSampleFlowers > 3333);
   Tqe_MrgFile scenes("rol\\Sce.mrg"), limits("rol\\Lim.mrg"), records("dat\\WSG.dat");
-  const Bytes yardEntry = fixture::BattleFilesWriter::SceneEntry(std::to_string(sample::kSamplePictureSceneId), 0);
+  const Bytes fieldEntry = fixture::BattleFilesWriter::SceneEntry(std::to_string(sample::kSampleBattleFieldSceneId), 0);
+  const std::int32_t field = records.MrgIndexOf(std::to_string(sample::kSampleBattleFieldSceneId));
+  ASSERT_GE(field, 0);
   for (const int background : backgrounds) {
     SCOPED_TRACE(background);
     const std::int32_t scene = scenes.MrgIndexOf(std::to_string(background));
     ASSERT_GE(scene, 0);
-    EXPECT_EQ(scenes.MrgReadEntry(scene), yardEntry);
+    EXPECT_EQ(scenes.MrgReadEntry(scene), fieldEntry);
     const std::int32_t limit = limits.MrgIndexOf(std::to_string(background));
     ASSERT_GE(limit, 0);
     const Bytes limitBytes = limits.MrgReadEntry(limit);
@@ -613,7 +615,9 @@ TEST_F(SampleData, EveryBattleBackgroundOfTheSampleMapLeadsToTheYardsGrid) {
     EXPECT_EQ(static_cast<std::uint8_t>(limitBytes[kSecondKillKind]) |
                   static_cast<std::uint8_t>(limitBytes[kSecondKillKind + 1]) << 8,
               sample::kSampleBattleWinKind);
-    EXPECT_GE(records.MrgIndexOf(sample::FieldBattleSceneName(background)), 0) << sample::FieldBattleSceneName(background);
+    const std::int32_t record = records.MrgIndexOf(sample::FieldBattleSceneName(background));
+    ASSERT_GE(record, 0) << sample::FieldBattleSceneName(background);
+    EXPECT_EQ(records.MrgReadEntry(record), records.MrgReadEntry(field)) << "the field, not the yard with its portal";
   }
   // The field battle's names: the relief 200 takes the plain ground's scene.
   EXPECT_EQ(sample::FieldBattleSceneName(10002), "g10002");
@@ -628,10 +632,10 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   TVex_objArray objects;
   objects.LoadSceneObjects(sample::kSampleMapId);
   const TVex_EventPack& pack = objects.Pack();
-  EXPECT_EQ(objects.Count, 47);  // with the games-of-chance row, the hall guide, the art master, the places east of them, the far row's east end and the bandit
+  EXPECT_EQ(objects.Count, 49);  // with the games-of-chance row, the hall guide, the art master, the places east of them, the far row's east end, the bandit, the market warden and the shipwright
   EXPECT_FALSE(pack.PictureScene);
   // The two roaming monsters, always active, in their slots' order; the hunter's bandit, about in
-  // his double-hour alone, whose event is a battle.
+  // his double-hour alone. The event of each is the battle.
   ASSERT_EQ(pack.MonsterCount, 3);
   EXPECT_EQ(pack.MonsterTable[0].Slot, sample::kSampleMonsterSlot);
   EXPECT_EQ(pack.MonsterTable[0].Name, GbkString<"野狼">());
@@ -640,7 +644,8 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   EXPECT_EQ(pack.MonsterTable[2].Slot, sample::kSampleLakeBanditSlot);
   EXPECT_EQ(pack.MonsterTable[2].LooksA[3], sample::kSampleLakeBanditHour);
   EXPECT_EQ(pack.MonsterTable[2].LooksB[3], sample::kSampleLakeBanditHour);
-  ASSERT_EQ(objects.At(sample::kSampleLakeBanditSlot).EventIds, (std::vector<std::int32_t>{sample::kSampleLakeBanditEvent}));
+  for (const std::uint16_t slot : {sample::kSampleMonsterSlot, sample::kSampleSecondMonsterSlot, sample::kSampleLakeBanditSlot})
+    ASSERT_EQ(objects.At(slot).EventIds, (std::vector<std::int32_t>{sample::kSampleLakeBanditEvent})) << slot;
   const std::vector<std::int32_t>& banditFight = pack.Events[sample::kSampleLakeBanditEvent].Effects;
   ASSERT_EQ(banditFight.size(), 1u);
   EXPECT_EQ(pack.Effects[banditFight[0]].Kind, 2);
@@ -648,7 +653,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).ObjType, kTriggerZone);
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).CellX, sample::kSampleTriggerCellX);
   EXPECT_EQ(pack.SceneTarget(sample::kSamplePortalEvent), sample::kSamplePictureSceneId);
-  ASSERT_EQ(pack.NpcCount, 43);
+  ASSERT_EQ(pack.NpcCount, 45);
   EXPECT_EQ(pack.NpcTable[0].Name, GbkString<"老樵夫">());
   EXPECT_EQ(pack.NpcTable[0].Slot, sample::kSampleNpcSlot);
   EXPECT_EQ(pack.NpcTable[0].Figure, sample::kSampleNpcId);

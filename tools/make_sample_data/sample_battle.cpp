@@ -244,7 +244,7 @@ void WriteBattleFiles(const std::filesystem::path& root, FontFace& font) {
     WriteDataFile(root / empty, test::BuildMrgArchive({}));
   WriteDataFile(root / "FightDat" / "BtDefine.dat", BattleButtonLayout());
   // A battle the sample NPC's fight asks for anywhere on the sample tile map (background 10002 at
-  // the start point, the others elsewhere) is fought on the sample picture scene's battle grid 0,
+  // the start point, the others elsewhere) is fought on the sample battle field's grid 0,
   // with the same limits: the fall of the NPC kind wins. The win is the kill rule of the second
   // record (code 22); the first record's kill rule would make the same fall a loss (code 11).
   fixture::LimitRecordBytes win{};
@@ -253,7 +253,7 @@ void WriteBattleFiles(const std::filesystem::path& root, FontFace& font) {
   std::vector<test::MrgEntrySpec> scenes, limits;
   for (const int background : SampleBattleBackgrounds()) {
     scenes.push_back({std::to_string(background),
-                      fixture::BattleFilesWriter::SceneEntry(std::to_string(kSamplePictureSceneId), 0)});
+                      fixture::BattleFilesWriter::SceneEntry(std::to_string(kSampleBattleFieldSceneId), 0)});
     limits.push_back({std::to_string(background), fixture::LimitEntry({}, win)});
   }
   // Road encounter 1's fight asks for enemy group 14015: its first record's outcome rule 1 makes

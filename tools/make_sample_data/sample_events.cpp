@@ -19,6 +19,7 @@
 #include "make_sample_data/sample_economy_windows.h"
 #include "make_sample_data/sample_town.h"
 #include "make_sample_data/sample_talk_map.h"
+#include "make_sample_data/sample_housing.h"
 
 #include <stdexcept>
 #include <string>
@@ -79,7 +80,7 @@ std::int32_t ServerDecides(test::EventPackBuilder& pack) {
 // map, onto the free cell left of its portal. A header name that does not end in "Map" makes its
 // cells the picture scene's 20 pixels.
 static_assert(kSampleYardPortalEvent == 0 && kSampleYardPortalEffect == 0 && kSampleHallExitEvent == 0 &&
-              kSampleHallExitEffect == 0);
+              kSampleHallExitEffect == 0 && kSampleVillageExitEvent == 0 && kSampleVillageExitEffect == 0);
 test::EventPackBuilder WayBackPack(const std::string& header, int cellX, int cellY, int size) {
   test::EventPackBuilder pack(header);
   const std::int32_t condition = ServerDecides(pack);
@@ -185,9 +186,9 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   walker.PatrolY = kSampleWalkerCellY;
   walker.SpareInt = 0;
   pack.AddObject(kSampleWalkerSlot, walker);
+  // Attacked, each starts a battle on his ground: the lake bandit's event.
   const auto monster = [&pack](std::uint16_t slot, int cellX, int cellY, std::string_view name) {
-    TVex_Object m = SampleObject(kRoamingMonster, cellX, cellY, 0);
-    m.EventIds.clear();
+    TVex_Object m = SampleObject(kRoamingMonster, cellX, cellY, kSampleLakeBanditEvent);
     m.Figure = kSampleFighterId;
     m.FigureDir = 4;
     m.Name = Bytes(name);
@@ -206,15 +207,21 @@ void WriteSampleEvents(const std::filesystem::path& root) {
                                                   kSampleYardTriggerSize);
   // The hall's cells are the tile map's.
   const test::EventPackBuilder hall = WayBackPack("SampleHallMap", kSampleHallExitCellX, kSampleHallExitCellY, 48);
+  // The village's cells are the picture scene's 20 pixels.
+  const test::EventPackBuilder village = WayBackPack("SampleVillage", kSampleVillageExitCellX, kSampleVillageExitCellY,
+                                                     kSampleVillageExitSize);
+  const std::string villageEntry = std::to_string(kSampleVillageId);
   test::EventPackBuilder field("SampleTalkMap");
   AddSampleTalkMapObjects(field);
   const std::string fieldEntry = std::to_string(kSampleTalkMapId);
   WriteDataFile(root / "pic" / "NpcMrg3.Mrg",
                 test::BuildMrgArchive({{entry, pack.ObjectsEntry()}, {yardEntry, yard.ObjectsEntry()},
-                                       {hallEntry, hall.ObjectsEntry()}, {fieldEntry, field.ObjectsEntry()}}));
+                                       {hallEntry, hall.ObjectsEntry()}, {fieldEntry, field.ObjectsEntry()},
+                                       {villageEntry, village.ObjectsEntry()}}));
   WriteDataFile(root / "pic" / "EvtMrg3.Mrg",
                 test::BuildMrgArchive({{entry, pack.EventsEntry()}, {yardEntry, yard.EventsEntry()},
-                                       {hallEntry, hall.EventsEntry()}, {fieldEntry, field.EventsEntry()}}));
+                                       {hallEntry, hall.EventsEntry()}, {fieldEntry, field.EventsEntry()},
+                                       {villageEntry, village.EventsEntry()}}));
   const std::vector<std::pair<std::int32_t, Bytes>> texts = {
       {kSampleQuestionText, GbkString<"砍了一天柴，累了。你要问什么？">()},
       {kSampleQuestionText + 1, GbkString<"这是哪里？">()},

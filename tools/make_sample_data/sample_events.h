@@ -37,6 +37,14 @@ inline constexpr int kSampleHallExitCellX = 83;
 inline constexpr int kSampleHallExitCellY = 16;
 inline constexpr std::int32_t kSampleHallExitEvent = 0;
 inline constexpr std::int32_t kSampleHallExitEffect = 0;
+// The village 21000's pack: a trigger zone of 40 x 40 pixels just below where the housing scene
+// puts the own character, whose event (decided by the server) leads back to the tile map's free
+// cell left of its portal.
+inline constexpr int kSampleVillageExitCellX = 68;
+inline constexpr int kSampleVillageExitCellY = 24;
+inline constexpr int kSampleVillageExitSize = 40;
+inline constexpr std::int32_t kSampleVillageExitEvent = 0;
+inline constexpr std::int32_t kSampleVillageExitEffect = 0;
 // The NPC: its event, decided by the server, asks a question with three numbered choices. It
 // stands still and shouts its lines in turn; its id names a row of the sample NPC table.
 inline constexpr int kSampleNpcCellX = 31;
@@ -71,7 +79,8 @@ inline constexpr std::int32_t kSampleFollowUpAnswerEffect = 4;
 
 // Two roaming monsters far north-west of the start point (no view of the start shows them): the
 // companions scene moves the own character near the first, whose home square he then enters.
-// Both are always active and wear the fightable NPC's row.
+// Both are always active and wear the fightable NPC's row; attacked, each starts a battle (the
+// hunter's lake bandit's event).
 inline constexpr std::uint16_t kSampleMonsterSlot = 3;
 inline constexpr int kSampleMonsterCellX = 14;
 inline constexpr int kSampleMonsterCellY = 5;

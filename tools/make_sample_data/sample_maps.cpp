@@ -74,6 +74,55 @@ Bytes YardGround(int width, int height) {
   });
 }
 
+// The battle grid of the yard and of the open field the sample's battles are fought on.
+test::PictureSceneGrid SampleBattleGrid() {
+  // Its bounds make the field 800x565, the screen above the command
+  // bar, so the yard's ground covers the whole screen and the view never scrolls. The diamond
+  // grid reaches far past the picture (its top corner lies half a field height above it), so only
+  // the cells whose diamond lies inside the picture are on the field (step cost 1); the start
+  // areas are two small blocks inside it: side 1 left of the middle, side 2 right of it.
+  constexpr int kFieldW = 800, kFieldH = 565;
+  test::PictureSceneGrid grid{0, 0, kFieldW - 100, kFieldH - 100, kSampleBattleGridCells, {}};
+  // Scene row r, column c is battle cell (x r, y c).
+  for (int r = 0; r < kSampleBattleGridCells; ++r)
+    for (int c = 0; c < kSampleBattleGridCells; ++c) {
+      const int cornerX = kFieldW / 2 - 96 + 48 * r - 48 * c, cornerY = -(kFieldH / 2) + 16 * r + 16 * c;
+      const bool onField = cornerX >= 0 && cornerX + 96 <= kFieldW && cornerY >= 0 && cornerY + 32 <= kFieldH;
+      const bool side1 = Within(r, kSampleSide1FirstColumn, kSampleSide1FirstColumn + 1) &&
+                         Within(c, kSampleSide1FirstRow, kSampleSide1FirstRow + 1);
+      const bool side2 = Within(r, kSampleSide2FirstColumn, kSampleSide2FirstColumn + 1) &&
+                         Within(c, kSampleSide2FirstRow, kSampleSide2FirstRow + 1);
+      grid.cells += static_cast<char>(onField ? 1 : 0);
+      grid.cells += static_cast<char>(side1 ? 1 : (side2 ? 2 : 0));
+      grid.cells += '\0';
+      grid.cells += '\1';
+    }
+  return grid;
+}
+
+// The open field of the sample's battles: trampled earth in the middle of the grass, with the
+// yard's battle grid and no wall, post or portal of the yard.
+Bytes BattleFieldGround(int width, int height) {
+  return test::MakeJpeg(width, height, test::JpegKind::Colour, [width, height](int x, int y) {
+    const int dx = x - width / 2, dy = (y - height / 2) * 4 / 3;
+    const bool earth = dx * dx + dy * dy < (width / 3) * (width / 3);
+    const int tuft = ((x * 7 + y * 13) % 23 < 3) ? 18 : 0;
+    if (earth)
+      return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(150 - tuft), static_cast<std::uint8_t>(124 - tuft),
+                                         static_cast<std::uint8_t>(84 - tuft / 2), 0};
+    return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(92 - tuft), static_cast<std::uint8_t>(138 - tuft),
+                                       static_cast<std::uint8_t>(70 - tuft / 2), 0};
+  });
+}
+
+test::MrgEntrySpec BattleFieldRecord() {
+  const std::string name = std::to_string(kSampleBattleFieldSceneId);
+  test::PictureSceneBuilder field(name, kSamplePictureSceneCols * 20, kSamplePictureSceneRows * 20, kSamplePictureSceneRows,
+                                  kSamplePictureSceneCols);
+  field.Grid(SampleBattleGrid());
+  return {name, field.Record()};
+}
+
 void WriteSamplePictureScene(const std::filesystem::path& root) {
   test::PictureSceneBuilder scene(std::to_string(kSamplePictureSceneId), kSamplePictureSceneCols * 20,
                                   kSamplePictureSceneRows * 20, kSamplePictureSceneRows, kSamplePictureSceneCols);
@@ -96,34 +145,15 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
   // The ring of light over the yard's portal, flat on the ground.
   scene.Element(2, SceneElement("ring", kSampleYardTriggerCellX * 20, kSampleYardTriggerCellY * 20, kSampleYardTriggerSize,
                                 kSampleYardTriggerSize, 0));
-  // A battle grid over the yard. Its bounds make the field 800x565, the screen above the command
-  // bar, so the yard's ground covers the whole screen and the view never scrolls. The diamond
-  // grid reaches far past the picture (its top corner lies half a field height above it), so only
-  // the cells whose diamond lies inside the picture are on the field (step cost 1); the start
-  // areas are two small blocks inside it: side 1 left of the middle, side 2 right of it.
-  constexpr int kFieldW = 800, kFieldH = 565;
-  test::PictureSceneGrid grid{0, 0, kFieldW - 100, kFieldH - 100, kSampleBattleGridCells, {}};
-  // Scene row r, column c is battle cell (x r, y c).
-  for (int r = 0; r < kSampleBattleGridCells; ++r)
-    for (int c = 0; c < kSampleBattleGridCells; ++c) {
-      const int cornerX = kFieldW / 2 - 96 + 48 * r - 48 * c, cornerY = -(kFieldH / 2) + 16 * r + 16 * c;
-      const bool onField = cornerX >= 0 && cornerX + 96 <= kFieldW && cornerY >= 0 && cornerY + 32 <= kFieldH;
-      const bool side1 = Within(r, kSampleSide1FirstColumn, kSampleSide1FirstColumn + 1) &&
-                         Within(c, kSampleSide1FirstRow, kSampleSide1FirstRow + 1);
-      const bool side2 = Within(r, kSampleSide2FirstColumn, kSampleSide2FirstColumn + 1) &&
-                         Within(c, kSampleSide2FirstRow, kSampleSide2FirstRow + 1);
-      grid.cells += static_cast<char>(onField ? 1 : 0);
-      grid.cells += static_cast<char>(side1 ? 1 : (side2 ? 2 : 0));
-      grid.cells += '\0';
-      grid.cells += '\1';
-    }
-  scene.Grid(grid);
-  // The yard's record, and again under the name of every field battle the sample map can start.
-  std::vector<test::MrgEntrySpec> records = {{std::to_string(kSamplePictureSceneId), scene.Record()}};
+  scene.Grid(SampleBattleGrid());
+  // The yard's record; the battle field's, and again under the name of every field battle the
+  // sample map can start.
+  const test::MrgEntrySpec field = BattleFieldRecord();
+  std::vector<test::MrgEntrySpec> records = {{std::to_string(kSamplePictureSceneId), scene.Record()}, field};
   for (const int background : SampleBattleBackgrounds()) {
     const std::string name = FieldBattleSceneName(background);
     const bool known = std::any_of(records.begin(), records.end(), [&](const auto& r) { return r.name == name; });
-    if (!known) records.push_back({name, scene.Record()});
+    if (!known) records.push_back({name, field.data});
   }
   // The lantern gate: a wide stone square (80 x 50 cells of 20 pixels) walled at its edges,
   // where the wish lanterns hang.
@@ -150,7 +180,9 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
                       std::to_string(kSampleLanternGateId) + "\n"));
   std::vector<test::MrgEntrySpec> grounds = {
       {std::to_string(kSamplePictureSceneId), YardGround(kSamplePictureSceneCols * 20, kSamplePictureSceneRows * 20)},
-      {std::to_string(kSampleLanternGateId), YardGround(kSampleLanternGateCols * 20, kSampleLanternGateRows * 20)}};
+      {std::to_string(kSampleLanternGateId), YardGround(kSampleLanternGateCols * 20, kSampleLanternGateRows * 20)},
+      {std::to_string(kSampleBattleFieldSceneId),
+       BattleFieldGround(kSamplePictureSceneCols * 20, kSamplePictureSceneRows * 20)}};
   for (test::MrgEntrySpec& interior : CartInteriorGrounds()) grounds.push_back(std::move(interior));
   WriteDataFile(root / "pic" / "SceneBG.mrg", test::BuildMrgArchive(grounds));
 }

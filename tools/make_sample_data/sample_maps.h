@@ -18,6 +18,9 @@ inline constexpr int kSampleMapHeight = 30;
 inline constexpr std::uint16_t kSamplePictureSceneId = 1305;
 inline constexpr int kSamplePictureSceneRows = 30;  // cells of 20 pixels
 inline constexpr int kSamplePictureSceneCols = 40;
+// The open field (a picture scene record of the yard's size) the sample tile map's battles are
+// fought on.
+inline constexpr int kSampleBattleFieldSceneId = 9990;
 // The battle background of the own character's start on the sample tile map, and the side of
 // the sample picture scene's battle grid.
 inline constexpr int kSampleBattleBackground = 10002;
@@ -28,8 +31,8 @@ inline constexpr int kSampleBattleGridCells = 36;
 inline constexpr std::uint16_t kSampleBattleWinKind = 123;
 // Every battle background the sample tile map can name: the base 10000 or 11000 (by the own
 // character's facing), the relief 0, 100 or 200 (mountain and water near) and the dominant ground
-// 0..4. Each leads to the yard's battle grid: a scripted battle (kind 3) through its scene entry
-// and limits, a field battle (kind 4) through the yard's record under its "g" name.
+// 0..4. Each leads to the battle field's grid: a scripted battle (kind 3) through its scene entry
+// and limits, a field battle (kind 4) through the field's record under its "g" name.
 std::vector<int> SampleBattleBackgrounds();
 // The "g" scene name a field battle on background `background` loads.
 std::string FieldBattleSceneName(int background);

@@ -65,6 +65,16 @@ Picture SheetFace(FontFace& font, int number, bool female) {
   return p;
 }
 
+// A team strip's head: a round face in a 36-pixel square (the strip's step is 38), its number on it.
+Picture TeamHead(FontFace& font, int number, bool female) {
+  constexpr int kSide = 36;
+  Picture p(kSide, kSide);
+  p.Ellipse(3, 1, kSide - 6, kSide - 2, ToRgb565(female ? Rgb{232, 176, 188} : Rgb{214, 170, 140}));
+  p.Ellipse(3, 1, kSide - 6, kSide - 2, kSheetInk, 1);
+  if (number > 0) p.TextCentred(font, 0, 0, kSide, kSide, std::to_string(number), 14, kSheetInk);
+  return p;
+}
+
 }  // namespace
 
 std::vector<NamedPicture> CharacterSheetPictures(FontFace& font) {
@@ -85,6 +95,12 @@ std::vector<NamedPicture> CharacterSheetPictures(FontFace& font) {
     const std::string stem = female ? "hgd10" : "hbd10";
     out.push_back({stem, SheetFace(font, 0, female)});
     for (int k = 1; k <= 5; ++k) out.push_back({stem + std::to_string(k), SheetFace(font, k, female)});
+  }
+  // The style-2 heads the team strip draws: "hbd201".."hbd205", and "hbd20" for the codes 6..16.
+  for (const bool female : {false, true}) {
+    const std::string stem = female ? "hgd20" : "hbd20";
+    out.push_back({stem, TeamHead(font, 0, female)});
+    for (int k = 1; k <= 5; ++k) out.push_back({stem + std::to_string(k), TeamHead(font, k, female)});
   }
   // The system menu's buttons, simplified-mode names.
   static constexpr const char* kSystemButtons[10] = {"上线时间", "对话清除", "新闻", "对话显示", "频道",

@@ -87,6 +87,8 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleMatchmaker, {}, GbkString<"月下老人">()},
                          {kSampleSectElder, {}, GbkString<"门派长老">()},
                          {kSamplePetKeeper, {}, GbkString<"宠物店主">()},
+                         {kSampleMarketWarden, {}, GbkString<"市集管事">()},
+                         {kSampleShipwright, {}, GbkString<"船坞主">()},
                          {kSampleHunter, {}, GbkString<"猎户">()},
                          {kSampleLandBroker, {}, GbkString<"房牙">()},
                          {kSampleGroom, {}, GbkString<"马夫">()},

@@ -147,6 +147,15 @@ inline constexpr SampleTownNpc kSampleJewelMerchant{46, 33, kSampleChanceRowY, k
 inline constexpr SampleTownNpc kSampleArenaClerk{47, 35, kSampleChanceRowY, kSampleArenaClerkEvent};
 inline constexpr SampleTownNpc kSampleSeaGuide{48, 37, kSampleFarRowY, kSampleSeaGuideEvent};
 
+// North-east of the start point, out of every view of the start and the town: the market warden,
+// whose talk brings a player who keeps a stall of teas beside him.
+inline constexpr std::int32_t kSampleMarketWardenEvent = 35;
+inline constexpr SampleTownNpc kSampleMarketWarden{35, 33, 5, kSampleMarketWardenEvent};
+// West of him the shipwright, whose talk makes the own character the captain of a new hull in its
+// dock.
+inline constexpr std::int32_t kSampleShipwrightEvent = 36;
+inline constexpr SampleTownNpc kSampleShipwright{36, 30, 5, kSampleShipwrightEvent};
+
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);
 

@@ -565,7 +565,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return entered;
     }
     case stalls_scene::kStallFamily:
-      if (!SceneChosen(stalls_scene::kName)) break;
+      if (!SceneChosen(stalls_scene::kName) && !SceneChosen(stalls_scene::kKeptName)) break;
       report(who + "stall request " + ToHex(m.body));
       PlayRelays(stallMarket_.Request(connection, m.body));
       return {};
@@ -1426,6 +1426,8 @@ std::vector<Bytes> PlayServer::EventFired(int connection, Session& s, std::strin
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       if (!answer->scene.empty() && !SceneChosen(answer->scene)) startedInTown_.emplace_back(answer->scene);
+      if (answer->scene == stalls_scene::kKeptName)
+        PlayRelays(stallMarket_.KeptByScript(connection, ownId, town_scene::kStallKeeperX, town_scene::kStallKeeperY));
       if (const std::optional<std::uint32_t> talkClock = town_scene::TalkClock(map, event); talkClock && s.enteredAt) {
         // The session's clock runs on from the talk's; its later game dates carry it on.
         const std::int64_t units = (Now() - *s.enteredAt) / std::chrono::seconds(kGameDateUnitSeconds);

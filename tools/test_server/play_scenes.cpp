@@ -14,6 +14,7 @@
 #include "fixture_writers/character_records.h"
 #include "fixture_writers/item_records.h"
 #include "make_sample_data/sample_events.h"
+#include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_maps.h"
 #include "test_server/scene_assistant.h"
 #include "test_server/scene_study.h"
@@ -797,7 +798,8 @@ std::vector<EventReply> EventReplies() {
           {map, word(sample::kSampleFollowUpEvent),
            {word(sample::kSampleFollowUpEffect), word(sample::kSampleFollowUpAnswerEffect)}, true},
           {yard, word(sample::kSampleYardPortalEvent), {word(sample::kSampleYardPortalEffect)}, true},
-          {sample::kSampleHallExitMap, word(sample::kSampleHallExitEvent), {word(sample::kSampleHallExitEffect)}, true}};
+          {sample::kSampleHallExitMap, word(sample::kSampleHallExitEvent), {word(sample::kSampleHallExitEffect)}, true},
+          {sample::kSampleVillageId, word(sample::kSampleVillageExitEvent), {word(sample::kSampleVillageExitEffect)}, true}};
 }
 
 }  // namespace xv::test_server

@@ -24,10 +24,10 @@ std::uint32_t DWordAt(std::string_view b, std::size_t at) {
 
 std::string Num(int v) { return std::to_string(v); }
 
-Bytes Helper() {
+Bytes Helper(std::uint16_t x = kHelperX, std::uint16_t y = kHelperY) {
   fixture::ManFields helper;
-  helper.x = kHelperX;
-  helper.y = kHelperY;
+  helper.x = x;
+  helper.y = y;
   helper.direction = 2;
   helper.name = fixture::Gbk(kHelperName);
   return BodyWriter().U32(kHelperId).U16(play::kStartMap).Raw(fixture::ManRecordFull(helper)).Body();
@@ -35,9 +35,9 @@ Bytes Helper() {
 
 }  // namespace
 
-ServerScene DockScene(std::uint32_t) {
+ServerScene DockScene(std::uint32_t, std::uint16_t helperX, std::uint16_t helperY) {
   ServerScene scene{std::string(kDockName), {}};
-  scene.steps.push_back({50, kManComes, Helper(), "dock: a helper stands near"});
+  scene.steps.push_back({50, kManComes, Helper(helperX, helperY), "dock: a helper stands near"});
   scene.steps.push_back({100, kShipMessage, body::DockOpened(), "dock: the own character is made captain"});
   scene.steps.push_back({150, kShipMessage, body::DockEnter(kShipNumber, kDockType, "飞龙", Bytes{'\x05', 31, 40}),
                          "dock: the dock is entered"});

@@ -26,7 +26,9 @@ inline constexpr std::uint8_t kShipNumber = 1, kDockType = 2, kDepartKind = 3;
 inline constexpr std::uint8_t kBuiltDurability = 33;
 inline constexpr int kBuildMs = 300;
 
-ServerScene DockScene(std::uint32_t ownId);
+// The helper stands at (helperX, helperY) of the start map: near the own character, whom the
+// dock's hire finds only there.
+ServerScene DockScene(std::uint32_t ownId, std::uint16_t helperX = kHelperX, std::uint16_t helperY = kHelperY);
 ServerScene DepartScene(std::uint32_t ownId);
 
 struct Answer {

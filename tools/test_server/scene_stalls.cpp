@@ -27,6 +27,31 @@ std::uint32_t DWordAt(std::string_view b, std::size_t at) {
   return static_cast<std::uint32_t>(WordAt(b, at)) | static_cast<std::uint32_t>(WordAt(b, at + 2)) << 16;
 }
 
+// The stall record as players see it: one goods entry shown (its number and item id), one shout
+// line.
+Bytes StallRecord(std::uint32_t owner, std::uint16_t goods) {
+  const Bytes line = fixture::Gbk("好茶");
+  return BodyWriter()
+      .U32(owner)
+      .U8(kStallKind)
+      .U8(0)
+      .U8(1)
+      .U8(kFirstGoods)
+      .U16(goods)
+      .U8(1)
+      .U8(static_cast<std::uint8_t>(line.size()))
+      .Raw(line)
+      .Body();
+}
+
+Bytes StallKeeperComes(std::uint32_t id, std::uint16_t x, std::uint16_t y) {
+  fixture::ManFields seller;
+  seller.x = x;
+  seller.y = y;
+  seller.name = fixture::Gbk("摊主");
+  return BodyWriter().U32(id).U16(play::kStartMap).Raw(fixture::ManRecordFull(seller)).Body();
+}
+
 }  // namespace
 
 std::vector<items_scene::WorldItem> SellerItems() {
@@ -89,30 +114,11 @@ std::vector<Relay> StallMarket::Request(int connection, std::string_view body) {
                         std::to_string(WordAt(b, 4)) + " + " + std::to_string(DWordAt(b, 8)) + " (189/24)"}});
   } else if (sub == 24 && connection == seller_ && !goods_.empty()) {
     setOut_ = true;
-    // The stall record as players see it: one goods entry shown (its number and item id), one
-    // shout line.
-    const Goods& g = goods_.front();
-    const Bytes line = fixture::Gbk("好茶");
-    const Bytes record = BodyWriter()
-                             .U32(sellerId_)
-                             .U8(kStallKind)
-                             .U8(0)
-                             .U8(1)
-                             .U8(kFirstGoods)
-                             .U16(g.id)
-                             .U8(1)
-                             .U8(static_cast<std::uint8_t>(line.size()))
-                             .Raw(line)
-                             .Body();
+    const Bytes record = StallRecord(sellerId_, goods_.front().id);
     out.push_back({connection, {kRelayMs, kResourceZone, ZoneBody(26, BodyWriter().Raw(record)),
                                 "stalls: the seller's stall is set out (189/26)"}});
     if (buyer_ != 0) {
-      fixture::ManFields seller;
-      seller.x = play::kStartX;
-      seller.y = play::kStartY;
-      seller.name = fixture::Gbk("摊主");
-      out.push_back({buyer_, {kRelayMs, kManComes,
-                              BodyWriter().U32(sellerId_).U16(play::kStartMap).Raw(fixture::ManRecordFull(seller)).Body(),
+      out.push_back({buyer_, {kRelayMs, kManComes, StallKeeperComes(sellerId_, play::kStartX, play::kStartY),
                               "stalls: the seller comes onto the buyer's map (2)"}});
       out.push_back({buyer_, {kRelayMs, kResourceZone, ZoneBody(26, BodyWriter().Raw(record)),
                               "stalls: the buyer sees the stall (189/26)"}});
@@ -132,10 +138,13 @@ std::vector<Relay> StallMarket::Request(int connection, std::string_view body) {
     g.count = static_cast<std::uint16_t>(g.count - sold);
     const std::string what = "stalls: " + std::to_string(sold) + " of " + std::to_string(g.id) + " bought from " +
                              std::to_string(owner) + " slot " + std::to_string(static_cast<std::uint8_t>(b[4]));
-    out.push_back({seller_, {kRelayMs, kResourceZone, ZoneBody(29, BodyWriter().U8(1).U16(g.id).U16(g.value).U16(sold)),
-                             what + ", told to the seller (189/29)"}});
+    if (seller_ != 0)
+      out.push_back({seller_, {kRelayMs, kResourceZone, ZoneBody(29, BodyWriter().U8(1).U16(g.id).U16(g.value).U16(sold)),
+                               what + ", told to the seller (189/29)"}});
+    // The town's stall keeper is told nothing: the buyer's line says what was bought.
     out.push_back({connection, {kRelayMs, kResourceZone, ZoneBody(29, BodyWriter().U8(2).U16(g.id).U16(g.value).U16(sold)),
-                                "stalls: the purchase told to the buyer (189/29)"}});
+                                seller_ != 0 ? std::string("stalls: the purchase told to the buyer (189/29)")
+                                             : what + ", told to the buyer (189/29)"}});
   } else if (sub == 25 && connection == seller_ && setOut_) {
     setOut_ = false;
     for (int to : {seller_, buyer_})
@@ -144,6 +153,18 @@ std::vector<Relay> StallMarket::Request(int connection, std::string_view body) {
                             "stalls: the stall is taken down (189/27)"}});
   }
   return out;
+}
+
+std::vector<Relay> StallMarket::KeptByScript(int connection, std::uint32_t ownId, std::uint16_t x, std::uint16_t y) {
+  seller_ = 0;
+  sellerId_ = kKeeperId;
+  buyer_ = connection;
+  buyerId_ = ownId;
+  goods_ = {Goods{sample::kSampleStallGoods, 0, sample::kSampleStallFullValue, kKeptTeas, 0, 0, kKeptTeaPrice}};
+  setOut_ = true;
+  return {{connection, {kRelayMs, kManComes, StallKeeperComes(kKeeperId, x, y), "stalls: the stall keeper comes up (2)"}},
+          {connection, {kRelayMs, kResourceZone, ZoneBody(26, BodyWriter().Raw(StallRecord(kKeeperId, goods_.front().id))),
+                        "stalls: the stall keeper's stall is set out (189/26)"}}};
 }
 
 void StallMarket::Closed(int connection) {

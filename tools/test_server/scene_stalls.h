@@ -3,7 +3,8 @@
 // answered as the game server would (189/22, 24, 26), the stall is announced to the buyer with its
 // owner's man (2, 189/26), the goods lying around it; the buyer's press on the goods (0xA0/47)
 // shows them to him (189/28), and his purchase (0xA0/27) is told to both (189/29: the seller's
-// sale, the buyer's purchase).
+// sale, the buyer's purchase). In the town a scripted stall keeper keeps such a stall for the own
+// character.
 #pragma once
 
 #include <cstdint>
@@ -37,10 +38,20 @@ struct Relay {
   SceneStep step;
 };
 
+// The town's stall keeper: a scripted player who keeps a stall of teas for money, answered as the
+// seller of the scene's stall is, for the own character alone.
+inline constexpr std::string_view kKeptName = "town-stall";
+inline constexpr std::uint32_t kKeeperId = 20052;
+inline constexpr std::uint16_t kKeptTeas = 3;
+inline constexpr std::uint32_t kKeptTeaPrice = 200;
+
 class StallMarket {
  public:
   // A world entry of the scene: the seller gets the trade level (189/33).
   std::vector<Relay> Entered(int connection, std::uint32_t ownId, bool seller);
+  // The stall keeper comes up at (x, y) on the start map with his stall set out, seen by the own
+  // character of `connection` (2, 189/26); the own character is its buyer from now on.
+  std::vector<Relay> KeptByScript(int connection, std::uint32_t ownId, std::uint16_t x, std::uint16_t y);
   // A request of family 0xA0; the answers and relays (none for a body cut short).
   std::vector<Relay> Request(int connection, std::string_view body);
   void Closed(int connection);

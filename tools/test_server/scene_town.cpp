@@ -24,11 +24,13 @@
 #include "test_server/scene_confession.h"
 #include "test_server/scene_cross_server.h"
 #include "test_server/scene_dice.h"
+#include "test_server/scene_dock.h"
 #include "test_server/scene_day_login.h"
 #include "test_server/scene_duel_games.h"
 #include "test_server/scene_economy_windows.h"
 #include "test_server/scene_events.h"
 #include "test_server/scene_festive.h"
+#include "test_server/scene_furnishing.h"
 #include "test_server/scene_game_room.h"
 #include "test_server/scene_housing.h"
 #include "test_server/scene_logistics.h"
@@ -46,6 +48,7 @@
 #include "test_server/scene_self_made_arts.h"
 #include "test_server/scene_shark.h"
 #include "test_server/scene_shop.h"
+#include "test_server/scene_stalls.h"
 #include "test_server/scene_strongbox.h"
 #include "test_server/scene_table_games.h"
 #include "test_server/scene_thrown_items.h"
@@ -57,6 +60,9 @@ namespace xv::test_server::town_scene {
 namespace {
 
 constexpr int kTownCell = 48;  // the tile map's cells in pixels
+
+// Where the shipwright's helper comes up: beside the shipwright, near the own character.
+constexpr std::uint16_t kDockHelperX = 1530, kDockHelperY = 300;
 
 // The sea guide's organisation, and where in the sea zone he sets the player down.
 constexpr std::uint16_t kSeaGuildId = 9;
@@ -153,6 +159,15 @@ std::vector<Bytes> Joined(std::vector<Bytes> first, const std::vector<Bytes>& th
   return first;
 }
 
+// A scene's items given into the town's bag, behind its goods (the item list 36).
+Bytes GivenItems(const std::vector<items_scene::WorldItem>& items) {
+  constexpr std::uint8_t kItemList = 36;
+  constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
+  fixture::BodyWriter given;
+  for (const items_scene::WorldItem& item : items) given.U16(item.id).U16(item.value).U8(item.sub);
+  return ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + given.Body());
+}
+
 // The games-of-chance row: each talk gives what its scene gives at the world entry (the shark,
 // the party, the online time), then the grant its scene gives the woodcutter, so that the service
 // finds what it checks; the scene's requests are answered from then on.
@@ -222,22 +237,14 @@ std::optional<TalkAnswer> StandingTalk(std::uint16_t event, std::uint32_t ownId)
                       sect_scene::Scene(ownId).steps, sect_scene::kName};
   if (event == sample::kSamplePetKeeperEvent) {
     // The pets scene's bag comes into the town's bag, behind its goods.
-    constexpr std::uint8_t kItemList = 36;
-    constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
-    fixture::BodyWriter given;
-    for (const items_scene::WorldItem& item : pets_scene::Items()) given.U16(item.id).U16(item.value).U8(item.sub);
     return TalkAnswer{"town: the pet keeper gives the pet's foods and scroll (36) and the pet (125)",
-                      Joined(done, {ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + given.Body())}),
+                      Joined(done, {GivenItems(pets_scene::Items())}),
                       pets_scene::Scene(ownId).steps, pets_scene::kName};
   }
   if (event == sample::kSampleTamerEvent) {
     // The little ghost's gourd, its food and a disguise come into the town's bag, behind its goods.
-    constexpr std::uint8_t kGhostItemList = 36;
-    constexpr std::size_t kGhostListHeaderBytes = 9;  // not read by the client
-    fixture::BodyWriter given;
-    for (const items_scene::WorldItem& item : little_ghost_scene::Items()) given.U16(item.id).U16(item.value).U8(item.sub);
     return TalkAnswer{"town: the beast tamer gives the ghost's gourd, its food and a disguise (36) and basic poison (118)",
-                      Joined(done, {ServerRecord(kGhostItemList, Bytes(kGhostListHeaderBytes, '\0') + given.Body())}),
+                      Joined(done, {GivenItems(little_ghost_scene::Items())}),
                       little_ghost_scene::Scene().steps, little_ghost_scene::kName};
   }
   return std::nullopt;
@@ -246,14 +253,21 @@ std::optional<TalkAnswer> StandingTalk(std::uint16_t event, std::uint32_t ownId)
 // East of the far row's places: the hunter brings the dusk on the session's clock, then the way to
 // the lake's shore, whose map change brings the dusk's monsters (and places the fight scene's NPC
 // again); the monsters' requests are the companions scene's from then on. The land broker plays
-// the housing scene (the village's parcels for sale); the groom brings the horse dealer, and at his
+// the housing scene (the village's parcels for sale), then the furnishing scene; the groom brings the horse dealer, and at his
 // next talk plays the stable scene (the horse, the pet and the mercenary, then the stable's
 // horses). Each talk is granted no effect.
 std::optional<TalkAnswer> FarRowEastTalk(std::uint16_t event, std::uint32_t ownId) {
   const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
-  if (event == sample::kSampleLandBrokerEvent)
-    return TalkAnswer{"town: the land broker takes the player to the village's parcels for sale (188/16)", done,
-                      housing_scene::Scene(ownId).steps, housing_scene::kName};
+  if (event == sample::kSampleLandBrokerEvent) {
+    // The village's parcels first; then, by turns, the player's house with a furniture item to set.
+    static int talks = 0;
+    if (talks++ % 2 == 0)
+      return TalkAnswer{"town: the land broker takes the player to the village's parcels for sale (188/16)", done,
+                        housing_scene::Scene(ownId).steps, housing_scene::kName};
+    return TalkAnswer{"town: the land broker gives a furniture item (36) and takes the player into his house (188/16)",
+                      Joined(done, {GivenItems(furnish_scene::Items())}),
+                      furnish_scene::Scene(ownId).steps, furnish_scene::kName};
+  }
   if (event == sample::kSampleGroomEvent) {
     // First the horse dealer, the town's scripted trading partner, comes up beside the groom; then
     // the stable.
@@ -284,6 +298,21 @@ std::optional<TalkAnswer> FarRowEastTalk(std::uint16_t event, std::uint32_t ownI
                     companions_scene::kName};
 }
 
+// The market warden north-east of the start point: his talk brings the stall keeper, a player who
+// keeps a stall of teas beside him (the stalls scene's market answers the own character's
+// requests as its buyer's from then on). The shipwright west of him plays the dock scene (its
+// requests answered from then on). Each talk is granted no effect.
+std::optional<TalkAnswer> MarketWardenTalk(std::uint16_t event, std::uint32_t ownId) {
+  if (event == sample::kSampleShipwright.event)
+    return TalkAnswer{"town: the shipwright makes the own character captain of a new hull in its dock (186/1)",
+                      {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())},
+                      dock_scene::DockScene(ownId, kDockHelperX, kDockHelperY).steps, dock_scene::kDockName};
+  if (event != sample::kSampleMarketWarden.event) return std::nullopt;
+  return TalkAnswer{"town: the market warden brings the stall keeper",
+                    {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())}, {},
+                    stalls_scene::kKeptName};
+}
+
 // The organisations' steward, east of the groom: his first talk plays the organisations scene
 // (the own organisation founded, a member of grade 2; the organisation windows' requests answered
 // from then on); his next talk is granted the top-ten chooser under his own event, and so on by
@@ -311,12 +340,8 @@ std::optional<TalkAnswer> LanternGrannyTalk(std::uint16_t event) {
   if (talks++ > 0)
     return TalkAnswer{"town: the lantern granny offers the mercenary merchant's hire list (125)",
                       UnderEvent(festive_scene::TalkAnswer(sample::kSampleMapId, woodcutter, 0), event), {}, {}};
-  constexpr std::uint8_t kItemList = 36;
-  constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
-  fixture::BodyWriter given;
-  for (const items_scene::WorldItem& item : festive_scene::Items()) given.U16(item.id).U16(item.value).U8(item.sub);
   const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body()),
-                                ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + given.Body())};
+                                GivenItems(festive_scene::Items())};
   return TalkAnswer{"town: the lantern granny gives a flower and a sky lantern (36) and brings Lin", done,
                     festive_scene::Scene().steps, festive_scene::kName};
 }
@@ -412,11 +437,8 @@ std::optional<TalkAnswer> EastEndTalk(std::uint16_t event, std::uint32_t ownId) 
   }
   // The holy beast's feed comes with the first talk: three units into the fourth item list.
   if (talks++ == 0) {
-    constexpr std::uint8_t kItemList = 36, kFeedUnits = 3;
-    constexpr std::size_t kListHeaderBytes = 9;  // not read by the client
-    fixture::BodyWriter feed;
-    for (std::uint8_t unit = 0; unit < kFeedUnits; ++unit) feed.U16(sample::kSampleBeastFeedItem).U16(1).U8(0);
-    records.push_back(ServerRecord(kItemList, Bytes(kListHeaderBytes, '\0') + feed.Body()));
+    constexpr std::size_t kFeedUnits = 3;
+    records.push_back(GivenItems(std::vector<items_scene::WorldItem>(kFeedUnits, {sample::kSampleBeastFeedItem, 1, 0})));
   }
   records.push_back(ServerRecord(play::kSceneEffects, menu));
   return TalkAnswer{"town: the sea guide's guild holds the sea headquarters, whose menu opens (79, 157/6, 125)",
@@ -524,6 +546,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> clerk = ArenaClerkTalk(map, event, ownId)) return clerk;
   if (std::optional<TalkAnswer> eastEnd = EastEndTalk(event, ownId)) return eastEnd;
   if (std::optional<TalkAnswer> peddler = PeddlerTalk(map, event)) return peddler;
+  if (std::optional<TalkAnswer> warden = MarketWardenTalk(event, ownId)) return warden;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);

@@ -17,7 +17,8 @@
 // with its foods and scroll. In the far row's east part the hunter brings the dusk and leads the
 // player to the lake, whose bandit a click of the attack command fights (the fight scene's battle);
 // the monsters' attacks and giving up are answered as the companions scene answers them. The land
-// broker takes the player to the housing scene's village; the groom brings a horse dealer who
+// broker takes the player to the housing scene's village, whose way out leads back to the town, and
+// at his next talk into his house with the furnishing scene's furniture item; the groom brings a horse dealer who
 // trades, and at his next talk plays the stable scene. Further east the logistics keeper keeps the
 // logistics scene's centre; the sea guide gives the own character's organisation the sea
 // headquarters (and the holy beast's feed at the first talk) and opens its menu, whose layout row
@@ -49,6 +50,9 @@ std::pair<std::uint16_t, std::uint16_t> ThrowerSource();
 // scripted trading partner (the trade scene's desk takes up the own character's invite of him).
 inline constexpr std::uint32_t kDealerId = 20051;
 inline constexpr std::uint16_t kDealerX = 1248, kDealerY = 1140;
+// Where the market warden's stall keeper stands: below and left of the warden, his goods lying
+// below and left of him.
+inline constexpr std::uint16_t kStallKeeperX = 1500, kStallKeeperY = 380;
 
 struct TalkAnswer {
   std::string note;
