@@ -308,6 +308,12 @@ void FillCharacterHooks() {
   h.ownRacing = [] { return Role() != nullptr && Role()->Race.InRace != 0; };
   h.ownRaceRunning = [] { return Role() != nullptr && Role()->Race.Running != 0; };
   h.ownRaceSpeed = [] { return Role() != nullptr ? static_cast<std::int32_t>(Role()->Race.Speed) : 0; };
+  h.drawRaceMarkers = [](std::int32_t vx, std::int32_t vy) {
+    if (Tqe_Role* role = Role()) {
+      role->DrawAspect(vx, vy);
+      role->DrawEscortFigures(vx, vy);
+    }
+  };
   // The own man's drawing watches the pill timers on the wall clock.
   h.watchOwnPills = [] {
     Tqe_Role* role = Role();
@@ -405,6 +411,9 @@ void RegisterWorldServices() {
   MapViewLinkSet().ownWalkDirection = [] { return ManManager() ? ManManager()->OwnWalkDirection() : -1; };
   FillPlayerHooks(s);
   // The group the own man leads follows his repeated scene-change request.
+  SceneHookSet().loadRacePictures = [] {
+    if (Tqe_Role* role = Role()) role->LoadAspectPictures();
+  };
   SceneHookSet().partySceneChange = [](bool, std::uint16_t map, std::uint16_t x, std::uint16_t y,
                                        std::uint8_t direction) {
     const Tqe_ManManager* men = ManManager();

@@ -628,11 +628,7 @@ class Tqe_Role {
   std::uint16_t CartId = 0;   // scheduled cart or ferry ridden, 0 none
   std::uint8_t ArrivalBlock = 0;  // no event hot spot until the arrival on a map is finished
   std::uint32_t ShipId = 0;   // ship the own character is on, 0 none
-  // The race map 6457: joined, started and sprinting; the event flag of maps 1300, 2800, 3300
-  // and 8100.
-  std::uint8_t RaceJoined = 0;
-  std::uint8_t RaceStarted = 0;
-  std::uint8_t RaceSprint = 0;
+  // The event flag of maps 1300, 2800, 3300 and 8100.
   std::uint8_t EventMapFlag = 0;
   std::uint8_t WorkStep = 0;  // 5 while a work request runs
   // The kind of the automatic gathering (0 none, 1 farm, 2 fish, 3 mine, 4 chop) and the plot
@@ -659,6 +655,12 @@ class Tqe_Role {
   RoleRideRecord RideRecord;
   RoleToolState Tool;
   RoleRaceState Race;
+  // The race on map 6457: the missing marker pictures loaded and the run restarted at
+  // checkpoint 1; the current checkpoint's marker and, on the start line, the computer racers
+  // drawn for the view at (vx, vy).
+  void LoadAspectPictures();
+  void DrawAspect(std::int32_t vx, std::int32_t vy);
+  void DrawEscortFigures(std::int32_t vx, std::int32_t vy);
   RolePillState Pills;
   // The second status picture's value the battle raises its player fighter's copy to.
   std::int32_t Status2Value = 0;

@@ -12,6 +12,8 @@
 
 namespace xv {
 
+class Tqe_Mem8bit;
+
 // The 22-byte ride record as the ride message sends it.
 struct RoleRideRecord {
   static constexpr std::size_t kSize = 22;
@@ -72,9 +74,16 @@ struct RoleRaceState {
   std::array<Entry, 7> Entries{};
   // The horse race: the starting gate's animation offset and phase, and the sprint allowance
   // (while set and no sprint runs, a click on the race map asks for a sprint).
+  // Also how far apart the computer racers have run since the sprint began.
   std::uint8_t GateOffset = 0;
   std::uint8_t GatePhase = 0;
   std::uint8_t SprintAllowance = 0;
+  // The checkpoint markers "Aspect_0".."Aspect_12" (none until loaded) and their two frame
+  // counters: picture 0 cycles two frames, the others four, each just over 100 ms.
+  std::array<std::shared_ptr<Tqe_Mem8bit>, 13> Markers{};
+  std::uint8_t MarkerFrameA = 0;
+  std::uint8_t MarkerFrameB = 0;
+  std::uint32_t MarkerTick = 0;
 };
 
 // A stopwatch of a pill's effect: started at a date-time (in days) for a limit in seconds.
