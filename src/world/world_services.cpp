@@ -308,6 +308,14 @@ void FillCharacterHooks() {
   h.ownRacing = [] { return Role() != nullptr && Role()->Race.InRace != 0; };
   h.ownRaceRunning = [] { return Role() != nullptr && Role()->Race.Running != 0; };
   h.ownRaceSpeed = [] { return Role() != nullptr ? static_cast<std::int32_t>(Role()->Race.Speed) : 0; };
+  h.ownFlightSeconds = [](std::uint8_t profession) -> std::int32_t {
+    const Tqe_Role* role = Role();
+    if (role == nullptr) return 0;
+    return profession < 128 ? role->Jing : role->Shen;
+  };
+  h.spendOwnFlightPool = [](std::uint8_t profession) {
+    if (Tqe_Role* role = Role()) role->SetAttribute(profession < 128 ? 22 : 26, 0);
+  };
   h.drawRaceMarkers = [](std::int32_t vx, std::int32_t vy) {
     if (Tqe_Role* role = Role()) {
       role->DrawAspect(vx, vy);
