@@ -174,6 +174,7 @@ void FillFrameHooks(StageServices& s) {
 
 void FillOwnCharacterHooks(StageServices& s) {
   s.ownMapId = [] { return OwnMan() ? static_cast<std::int32_t>(OwnMan()->MapId) : 0; };
+  s.ownRaceState = []() -> RaceState* { return Role() != nullptr ? &Role()->Race : nullptr; };
   s.ownName = [] { return OwnMan() ? OwnMan()->GetName() : Bytes(); };
   s.ownPosition = [] {
     const Tqe_Man* man = OwnMan();
@@ -306,7 +307,7 @@ void FillCharacterHooks() {
   };
   h.ownRaceSprint = [] { return Role() != nullptr && Role()->Race.Sprint != 0; };
   h.ownRacing = [] { return Role() != nullptr && Role()->Race.InRace != 0; };
-  h.ownRaceRunning = [] { return Role() != nullptr && Role()->Race.Running != 0; };
+  h.ownRaceRunning = [] { return Role() != nullptr && Role()->Race.running != 0; };
   h.ownRaceSpeed = [] { return Role() != nullptr ? static_cast<std::int32_t>(Role()->Race.Speed) : 0; };
   h.ownFlightSeconds = [](std::uint8_t profession) -> std::int32_t {
     const Tqe_Role* role = Role();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/msg_sender.h"
 #include "client/qe_comm.h"
 #include "support/client/sent_records.h"
 #include "support/resources/mrg_writer.h"
@@ -10,6 +11,7 @@
 #include "support/resources/resource_scope.h"
 #include "support/world/recording_man_painter.h"
 #include "world/world_input.h"
+#include "world/world_services.h"
 #include "world_fixture.h"
 
 namespace xv::test {
@@ -27,7 +29,7 @@ class RoleRaceTest : public WorldTest {
     // Only the start marker and the marker of route 1's first checkpoint exist.
     scope.dir().Write("pic/Aspect.mrg",
                       BuildMrgArchive({{"Aspect_0", MarkerPicture(324, 95)}, {"Aspect_3", MarkerPicture(408, 68)}}));
-    OwnRole().Race.Route = 1;
+    OwnRole().Race.route = 1;
     OwnRole().LoadAspectPictures();
   }
   std::vector<PaintedCall> Keyed() {
@@ -43,10 +45,10 @@ TEST_F(RoleRaceTest, LoadingKeepsTheMarkersThatExistAndRestartsAtTheFirstCheckpo
   RoleRaceState& race = OwnRole().Race;
   EXPECT_TRUE(race.Markers[0] && race.Markers[3]);
   EXPECT_FALSE(race.Markers[1]) << "a missing entry stays unloaded";
-  race.Checkpoint = 40;
+  race.checkpoint = 40;
   race.MarkerFrameA = 2;
   OwnRole().LoadAspectPictures();
-  EXPECT_EQ(race.Checkpoint, 1);
+  EXPECT_EQ(race.checkpoint, 1);
   EXPECT_EQ(race.MarkerFrameA, 0);
 }
 
@@ -64,8 +66,8 @@ TEST_F(RoleRaceTest, TheMarkerIsDrawnOnlyWithinTheViewAndAbsentMarkersDrawNothin
       {5, 1, 7000, 2000, false},           {1, 76, 7000, 2000, false},
   };
   for (const Case& c : cases) {
-    OwnRole().Race.Route = c.route;
-    OwnRole().Race.Checkpoint = c.checkpoint;
+    OwnRole().Race.route = c.route;
+    OwnRole().Race.checkpoint = c.checkpoint;
     OwnRole().DrawAspect(c.vx, c.vy);
     EXPECT_EQ(Keyed().size(), c.drawn ? 1u : 0u) << int(c.route) << "/" << int(c.checkpoint) << " at " << c.vx;
   }
@@ -73,7 +75,7 @@ TEST_F(RoleRaceTest, TheMarkerIsDrawnOnlyWithinTheViewAndAbsentMarkersDrawNothin
 
 TEST_F(RoleRaceTest, TheStartMarkerCyclesTwoWideFramesAndCheckpointsFourEachJustOver100Ms) {
   const auto frames = [&](std::uint8_t checkpoint) {
-    OwnRole().Race.Checkpoint = checkpoint;
+    OwnRole().Race.checkpoint = checkpoint;
     std::vector<std::int32_t> lefts;
     for (int i = 0; i < 5; ++i) {
       OwnRole().DrawAspect(7000, 2000);
@@ -127,7 +129,7 @@ TEST_F(RoleRaceTest, ComputerRacersStandOnTheStartLineAndRunApartOnceTheSprintBe
   EXPECT_TRUE(painter.calls.empty()) << "spread 240: gone";
 
   race.Sprint = 0;
-  race.Checkpoint = 2;
+  race.checkpoint = 2;
   OwnRole().DrawEscortFigures(7000, 2200);
   EXPECT_TRUE(painter.calls.empty()) << "past the first checkpoint";
 }
@@ -148,6 +150,24 @@ TEST_F(RoleRaceTest, AGroundClickOnTheRaceMapAsksForTheSprintWhileAllowedAndNone
     const std::vector<Bytes> sent = TakeSent(StageCtrl()->Commute());
     EXPECT_EQ(sent, c.asked ? std::vector<Bytes>{Bytes("\x9B\x2A", 2)} : std::vector<Bytes>{}) << c.map;
   }
+}
+
+// The walk requests on the race map report the own character's run: its first checkpoint
+// reached, the run moves on to the next.
+TEST_F(RoleRaceTest, AWalkOnTheRaceMapReportsTheOwnRunsCheckpoint) {
+  RegisterWorldServices();
+  StageCtrl()->EnterStage(kStageLogin);
+  TakeSent(StageCtrl()->Commute());
+  Own().MapId = 6457;
+  Own().SetX(7400);
+  Own().SetY(2360);
+  OwnRole().Race.route = 1;
+  OwnRole().Race.checkpoint = 1;
+  StageCtrl()->MsgSender()->SendWalk(7400, 2360, 7500, 2400);
+  const std::vector<Bytes> sent = TakeSent(StageCtrl()->Commute());
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back(), Bytes("\x9B\x2C\x01\x00", 4));
+  EXPECT_EQ(OwnRole().Race.checkpoint, 2);
 }
 
 }  // namespace

@@ -278,6 +278,8 @@ class Tqe_Man : public HitObject {
   void FrameUpdate();
   void FrameUpdateSea();
   void FlightStep(std::uint32_t elapsed);
+  // The item held on the cursor applied to this man: 0x98 0x96 with a, 0, b and the man's id.
+  void UseCursorItemOn(std::uint8_t a, std::uint8_t b);
 
   // The own character's 50-byte map record of the world entry: names into the player entry
   // (the name cleaned of barred characters), position, figure number (also the man's map id),

@@ -178,7 +178,7 @@ void Tqe_SceneCtrl::ChangeScene(std::uint16_t m) {
     if (!EventFlagMap(m)) role->EventMapFlag = 0;
     role->Race.InRace = m == kRaceMap ? 1 : 0;
     role->Race.Sprint = 0;
-    if (m != kRaceMap) role->Race.Running = 0;
+    if (m != kRaceMap) role->Race.running = 0;
   }
   if (m == kRaceMap && hooks.loadRacePictures) hooks.loadRacePictures();
   if (TParticleSystem* particles = Particles()) particles->Clear();

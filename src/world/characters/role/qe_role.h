@@ -479,6 +479,18 @@ class Tqe_Role {
   void ResetLifeSkill(int skill, std::uint8_t level);
   // Every basic skill level times numerator / denominator, proficiency cleared.
   void ScalePracticeSkills(int numerator, int denominator);
+  // The practice-skill table: with a slot, the value of the first entry of that slot and kind;
+  // with slot 0, the first non-zero value of the kind (0 when none). The index search takes
+  // slot 0's first entry of the kind whatever its value; 255 when none.
+  std::uint16_t PracticeSkillLevel(int slot, int kind) const;
+  std::uint8_t IndexOfPracticeSkill(int slot, int kind) const;
+  static constexpr std::uint8_t kNoPracticeSkill = 255;
+  // The five unique-technique point bytes added up.
+  std::uint16_t UniqueArtPointsUsed() const;
+  // The stage's experience high count in units of 2,000,000,000 over the 32-bit experience.
+  std::int64_t CombatExp64() const;
+  // Attribute 53 through the condition setter.
+  void SetLoadBase(std::uint16_t value);
   // Worn equipment (or a checked entry of lists 1 and 2) of the id, value and old sub-value takes
   // the new sub-value; 0 wears it out, with its notices and its look taken off the own man.
   void ApplyEquipmentWear(std::uint16_t itemId, std::uint16_t value, std::uint8_t oldSub, std::uint8_t newSub);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "client/checkpoint_routes.h"
 #include "core/byte_string.h"
 
 namespace xv {
@@ -59,17 +60,14 @@ struct RoleToolState {
 };
 
 // The race on map 6457 and its checkpoint run.
-struct RoleRaceState {
+struct RoleRaceState : RaceState {
   struct Entry {
     std::int32_t CharacterId = 0;
     std::uint8_t Value = 0;
     std::uint8_t HorseKind = 0;  // 0..5
   };
   std::uint8_t Speed = 0;       // drawn as a bar of 10 px per point
-  std::uint8_t Route = 0;       // 1..4
-  std::uint8_t Checkpoint = 0;  // 1..75
-  std::uint8_t InRace = 0;      // the map view follows the own man, the race drawing is used
-  std::uint8_t Running = 0;     // clicks on map 6457 are ignored while clear
+  std::uint8_t InRace = 0;  // the map view follows the own man, the race drawing is used
   std::uint8_t Sprint = 0;
   std::array<Entry, 7> Entries{};
   // The horse race: the starting gate's animation offset and phase, and the sprint allowance

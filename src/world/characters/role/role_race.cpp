@@ -31,7 +31,7 @@ void Tqe_Role::LoadAspectPictures() {
   }
   Race.MarkerFrameA = 0;
   Race.MarkerFrameB = 0;
-  Race.Checkpoint = 1;
+  Race.checkpoint = 1;
   Race.MarkerTick = FrameClock;
 }
 
@@ -41,9 +41,9 @@ void Tqe_Role::DrawAspect(std::int32_t vx, std::int32_t vy) {
     Race.MarkerFrameB = Race.MarkerFrameB >= 1 ? 0 : static_cast<std::uint8_t>(Race.MarkerFrameB + 1);
     Race.MarkerTick = FrameClock;
   }
-  if (Race.Route < 1 || Race.Route > kCheckpointRoutes || Race.Checkpoint < 1 || Race.Checkpoint > kCheckpointsPerRoute)
+  if (Race.route < 1 || Race.route > kCheckpointRoutes || Race.checkpoint < 1 || Race.checkpoint > kCheckpointsPerRoute)
     return;
-  const RoutePoint& point = CheckpointAt(Race.Route, Race.Checkpoint);
+  const RoutePoint& point = CheckpointAt(Race.route, Race.checkpoint);
   if (point.kind >= Race.Markers.size()) return;
   if (point.x < vx || point.x > vx + kViewWidth || point.y < vy || point.y > vy + kViewHeight) return;
   const std::shared_ptr<Tqe_Mem8bit>& picture = Race.Markers[point.kind];
@@ -56,7 +56,7 @@ void Tqe_Role::DrawAspect(std::int32_t vx, std::int32_t vy) {
 }
 
 void Tqe_Role::DrawEscortFigures(std::int32_t vx, std::int32_t vy) {
-  if (Race.Checkpoint > 1) return;
+  if (Race.checkpoint > 1) return;
   const bool standing = Race.InRace == 1 && Race.Sprint == 0;
   const bool running = Race.Sprint == 1 && Race.GateOffset <= kLastSpread;
   if (!standing && !running) return;
