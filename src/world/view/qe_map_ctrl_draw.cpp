@@ -155,7 +155,6 @@ void Tqe_MapCtrl::DrawOverlays() {
   if (const auto& draw = MapViewLinkSet().drawOverlays) draw(*this);
   StepFireworkShow();
   if (ShowOn != 0) DrawFireworks();
-  StepWeddingShow();
   if (const auto& gifts = MapViewLinkSet().drawCashGifts) gifts(*this);
 }
 
