@@ -570,6 +570,17 @@ void RegisterGameHandlers() {
         commands::OnAffectionTarget(CommandForm(), handler != nullptr ? handler->Hit : nullptr);
       });
   };
+  // The affection's circling flight: a man starts, the second joins his ring, the pair lands.
+  MiscFeatureLinkSet().showHeart = [](std::int32_t id) {
+    Tqe_ManManager* men = ManManager();
+    if (Tqe_Man* man = men != nullptr ? WorldManOfId(id) : nullptr) men->StartFlight(*man);
+  };
+  MiscFeatureLinkSet().startPairPose = [](std::int32_t a, std::int32_t b) {
+    if (Tqe_ManManager* men = ManManager()) men->PairFlight(a, b);
+  };
+  MiscFeatureLinkSet().endPairPose = [](std::int32_t a, std::int32_t b) {
+    if (Tqe_ManManager* men = ManManager()) men->LandFlight(a, b);
+  };
   // The family tables are filled: the choice lists and the option pop-up add their sub-codes.
   RegisterOptionPopSubCodes(ActivityRouter());
   // The martial-art point items: their window, and its caps (50/23).

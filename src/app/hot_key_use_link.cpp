@@ -60,11 +60,6 @@ void ConnectHotKeyItemUse() {
     }
   };
   CompanionPortSet().setGhostName = [](std::string_view name) { OpenDevilForm().SetName(name); };
-  // Message 50/121 keeps the combat experience's high count on the stage controller.
-  HotKeyUsePortSet().experienceHighCount = [] {
-    const Tqe_StageCtrl* stage = StageCtrl();
-    return stage != nullptr ? stage->CombatExpHigh : std::uint8_t{0};
-  };
   HotKeyUsePortSet().openCraftKinds = OpenKindsForTool;
   HotKeyUsePortSet().openCraftRecipes = OpenRecipesForTool;
   HotKeyUsePortSet().openFishQuestion = [](int layout) { OpenInnerCore(layout == 4); };

@@ -134,6 +134,15 @@ void ConnectNpcServices() {
   ConnectNpcServicePorts();
   RegisterServiceWindowStandIns();
   NpcServicePortSet().ownsSeaBase = OwnsSeaBase;
+  // Service 130: the unique-technique points used against their cap, raised by the third rebirth.
+  NpcServicePortSet().specialPointsUsed = [] {
+    const Tqe_Role* role = Role();
+    return role != nullptr ? static_cast<std::int32_t>(role->UniqueArtPointsUsed()) : 0;
+  };
+  NpcServicePortSet().pointExtension = [] {
+    const Tqe_Role* role = Role();
+    return role != nullptr && role->ArtRules.ThirdTransformation != 0;
+  };
   StageServices& services = Services();
   services.inHeadquartersOrg = OwnsSeaBase;
   services.fortWarBlocked = [] {

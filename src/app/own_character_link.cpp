@@ -96,7 +96,7 @@ void ConnectEventPackToOwnCharacter() {
   // The practice test reads the own practice skills by group and slot.
   events.practiceSkillLevel = [](std::int32_t group, std::int32_t slot) {
     const Tqe_Role* role = Role();
-    return role != nullptr ? PracticeSkillLevel(*role, group, slot) : 0;
+    return role != nullptr ? role->PracticeSkillLevel(group, slot) : std::uint16_t{0};
   };
   // A martial-art movement effect hides the own man from the scene objects' presses.
   events.ownMovementArt = [] {

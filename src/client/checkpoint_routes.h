@@ -17,6 +17,14 @@ struct RoutePoint {
   std::uint8_t kind = 255;
 };
 
+// The own character's run along a route: the walk requests on the race map report its
+// checkpoints and its finish.
+struct RaceState {
+  std::uint8_t route = 0;       // 1..4 while racing
+  std::uint8_t checkpoint = 0;  // 1..75
+  std::uint8_t running = 0;     // clicks on the race map walk only while set
+};
+
 // Route 1..4, point 1..75; anything else raises RangeError.
 const RoutePoint& CheckpointAt(int route, int point);
 

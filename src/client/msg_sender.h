@@ -11,17 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "client/checkpoint_routes.h"
 #include "core/byte_string.h"
 
 namespace xv {
 
 class Tqe_Commute;
-
-struct RaceState {
-  std::uint8_t route = 0;       // 1..4 while racing
-  std::uint8_t checkpoint = 0;  // 1..75
-  std::uint8_t running = 0;
-};
 
 struct MapPosition {
   std::int32_t x = 0;

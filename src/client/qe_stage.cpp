@@ -121,6 +121,7 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
       const auto [x, y] = Services().ownPosition();
       return MapPosition{x, y};
     };
+    senderHooks.raceState = []() -> RaceState* { return Services().ownRaceState ? Services().ownRaceState() : nullptr; };
     senderHooks.ownMapNumber = [] { return Services().ownMapId ? static_cast<int>(Services().ownMapId()) : 0; };
     senderHooks.addNoteLine = [](std::string_view text, int colour) { AddStageNote(text, colour); };
     senderHooks.addChatLine = [](std::string_view text, int kind, bool links, std::int32_t senderId) {

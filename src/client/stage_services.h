@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "client/checkpoint_routes.h"
 #include "client/resume_activity.h"
 #include "core/byte_string.h"
 
@@ -158,6 +159,9 @@ struct StageServices {
   std::function<Bytes(std::string_view text, std::string_view upper)> censorText;
   std::function<bool()> gameMasterFlag;
   std::function<std::int32_t()> ownMapId;
+  // The own character's run on the race map, which the walk requests there report; none without
+  // an own character.
+  std::function<RaceState*()> ownRaceState;
   // The own character's money lock (set while the owner's money is locked).
   std::function<bool()> ownMoneyLocked;
   // The own character's game points left (message 50/111), for the points line.

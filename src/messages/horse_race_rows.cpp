@@ -60,9 +60,9 @@ void SetRaceTrack(Tqe_StageCtrl&, std::string_view body) {
   Tqe_Role* role = Role();
   if (role == nullptr) return;
   RoleRaceState& race = role->Race;
-  race.Route = track;
-  race.Checkpoint = 1;
-  race.Running = 1;
+  race.route = track;
+  race.checkpoint = 1;
+  race.running = 1;
   race.GatePhase = 1;
   race.Sprint = 0;
 }
@@ -114,7 +114,7 @@ void ReadRaceRiders(Tqe_StageCtrl&, std::string_view body) {
       man->SetSpeedLevel(level);
     }
     // A player who is not on the map keeps the slot as it was.
-    role->Race.Checkpoint = 1;
+    role->Race.checkpoint = 1;
     role->Race.GateOffset = 0;
   }
   if (role != nullptr && role->Money >= kRaceFee) role->Money -= kRaceFee;

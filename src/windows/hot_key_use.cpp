@@ -533,13 +533,8 @@ bool NoRoom() {
   return false;
 }
 
-std::int64_t CombatExp64(const Tqe_Role& role) {
-  const auto& high = HotKeyUsePortSet().experienceHighCount;
-  return (high ? static_cast<std::int64_t>(high()) : 0) * 2'000'000'000 + role.Experience;
-}
-
 bool BoxFits(const Tqe_Role& role, std::uint16_t box) {
-  const std::int64_t exp = CombatExp64(role);
+  const std::int64_t exp = role.CombatExp64();
   if (exp > kBoxExpCeiling) return hot_key_steps::Note("已超过使用之实战上限"_gbk), false;
   if (box == 28316 && exp < kSmallBoxExpFloor) return hot_key_steps::Note("未达使用之实战上限"_gbk), false;
   const std::array<std::pair<std::uint16_t, int>, 5> contents =

@@ -51,9 +51,8 @@ struct HotKeyUsePorts {
   std::function<bool()> mapSkillLevelMet;
   // A battle item used on maps 1750/1751 leaves the saved hot-key pages.
   std::function<void(std::uint16_t itemId)> clearItemFromSavedPages;
-  // The stage controller's on-line counter and experience high count.
+  // The stage controller's on-line counter.
   std::function<std::int64_t()> onlineCounter;
-  std::function<std::uint8_t()> experienceHighCount;
   // Windows opened by items: the portable stall's item window (58257; it checks the trade level
   // itself), the explanation window (58256), the bonus window's page 5 (58006), the fish-fight
   // question window (37309..37313, layout 3 or 4).

@@ -1,5 +1,7 @@
 #include "world/world_input.h"
 
+#include "client/msg_sender.h"
+#include "client/qe_stage.h"
 #include "client/stage_input_world.h"
 #include "client/stage_services.h"
 #include "screens/qe_control_form.h"
@@ -222,6 +224,16 @@ HomeEditorPresses& HallEditorPressHooks() {
   return hooks;
 }
 
+void AskForRaceSprint(const Tqe_ManManager& men) {
+  constexpr std::uint16_t kRaceMap = 6457;
+  constexpr int kSprintRequest = 42;
+  Tqe_Role* role = Role();
+  if (role == nullptr || men.OwnMan == nullptr || men.OwnMan->MapId != kRaceMap) return;
+  if (role->Race.SprintAllowance == 0 || role->Race.Sprint != 0) return;
+  Tqe_StageCtrl* stage = StageCtrl();
+  if (Tqe_MsgSender* sender = stage != nullptr ? stage->MsgSender() : nullptr) sender->SendContestCommand(kSprintRequest, {});
+}
+
 void RegisterWorldInput(StageServices& services) {
   services.makeInputWorld = [](Tqe_StageCtrl& ctrl) -> std::unique_ptr<StageInputWorld> {
     return std::make_unique<WorldInputWorld>(ctrl);
@@ -231,6 +243,7 @@ void RegisterWorldInput(StageServices& services) {
     Tqe_ManManager* men = MenWithOwnMan();
     if (!men || (Role() && Role()->WorkStep == kWorkRequestStep)) return;
     if (men->LeapMode) return men->LeapTo(x, y);
+    AskForRaceSprint(*men);
     const auto& sailing = TheCharacterHooks().ownSailing;
     const auto& seaClicked = TheCharacterHooks().seaClicked;
     if (sailing && sailing() && seaClicked)

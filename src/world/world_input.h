@@ -72,5 +72,8 @@ std::function<Tqe_GrBasic*()>& WorldMapWindowHook();
 std::function<Tqe_GrBasic*()>& MazeMapWindowHook();
 // The scene controller's kind, none without one.
 std::optional<int> WorldSceneKind();
+// A ground click on the race map asks for the sprint while the server allows one and none runs.
+class Tqe_ManManager;
+void AskForRaceSprint(const Tqe_ManManager& men);
 
 }  // namespace xv

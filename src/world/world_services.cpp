@@ -174,6 +174,7 @@ void FillFrameHooks(StageServices& s) {
 
 void FillOwnCharacterHooks(StageServices& s) {
   s.ownMapId = [] { return OwnMan() ? static_cast<std::int32_t>(OwnMan()->MapId) : 0; };
+  s.ownRaceState = []() -> RaceState* { return Role() != nullptr ? &Role()->Race : nullptr; };
   s.ownName = [] { return OwnMan() ? OwnMan()->GetName() : Bytes(); };
   s.ownPosition = [] {
     const Tqe_Man* man = OwnMan();
@@ -306,8 +307,22 @@ void FillCharacterHooks() {
   };
   h.ownRaceSprint = [] { return Role() != nullptr && Role()->Race.Sprint != 0; };
   h.ownRacing = [] { return Role() != nullptr && Role()->Race.InRace != 0; };
-  h.ownRaceRunning = [] { return Role() != nullptr && Role()->Race.Running != 0; };
+  h.ownRaceRunning = [] { return Role() != nullptr && Role()->Race.running != 0; };
   h.ownRaceSpeed = [] { return Role() != nullptr ? static_cast<std::int32_t>(Role()->Race.Speed) : 0; };
+  h.ownFlightSeconds = [](std::uint8_t profession) -> std::int32_t {
+    const Tqe_Role* role = Role();
+    if (role == nullptr) return 0;
+    return profession < 128 ? role->Jing : role->Shen;
+  };
+  h.spendOwnFlightPool = [](std::uint8_t profession) {
+    if (Tqe_Role* role = Role()) role->SetAttribute(profession < 128 ? 22 : 26, 0);
+  };
+  h.drawRaceMarkers = [](std::int32_t vx, std::int32_t vy) {
+    if (Tqe_Role* role = Role()) {
+      role->DrawAspect(vx, vy);
+      role->DrawEscortFigures(vx, vy);
+    }
+  };
   // The own man's drawing watches the pill timers on the wall clock.
   h.watchOwnPills = [] {
     Tqe_Role* role = Role();
@@ -405,6 +420,9 @@ void RegisterWorldServices() {
   MapViewLinkSet().ownWalkDirection = [] { return ManManager() ? ManManager()->OwnWalkDirection() : -1; };
   FillPlayerHooks(s);
   // The group the own man leads follows his repeated scene-change request.
+  SceneHookSet().loadRacePictures = [] {
+    if (Tqe_Role* role = Role()) role->LoadAspectPictures();
+  };
   SceneHookSet().partySceneChange = [](bool, std::uint16_t map, std::uint16_t x, std::uint16_t y,
                                        std::uint8_t direction) {
     const Tqe_ManManager* men = ManManager();

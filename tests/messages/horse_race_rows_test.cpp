@@ -51,7 +51,7 @@ TEST_F(HorseRaceTest, RidersBySlotAndTheFee) {
   EXPECT_EQ(e[3].CharacterId, 4444) << "a player off the map keeps the old slot";
   EXPECT_EQ(e[4].CharacterId, kRival);
   EXPECT_EQ(e[4].Value, 2);
-  EXPECT_EQ(Race().Checkpoint, 1);
+  EXPECT_EQ(Race().checkpoint, 1);
   EXPECT_EQ(OwnRole().Money, 700u);
   OwnRole().Money = 299;
   Run(kRaceRiders, Riders({1, 2, 3, 4, 5, 6, 7}));
@@ -71,8 +71,8 @@ TEST_F(HorseRaceTest, RidersBySlotAndTheFee) {
 
 TEST_F(HorseRaceTest, TrackSprintAndItsEnd) {
   Run(kRaceTrack, BodyWriter().U8(3));
-  EXPECT_EQ(Race().Route, 3);
-  EXPECT_EQ(Race().Running, 1);
+  EXPECT_EQ(Race().route, 3);
+  EXPECT_EQ(Race().running, 1);
   EXPECT_EQ(Race().GatePhase, 1);
   Run(kRaceSprintAllowance, BodyWriter().U8(1));
   EXPECT_EQ(Race().SprintAllowance, 1);

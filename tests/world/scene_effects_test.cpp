@@ -18,6 +18,8 @@
 #include "world/characters/world_population.h"
 #include "world/events/vex_event_pack.h"
 #include "world/scene/scene_effects.h"
+#include "world/view/particle_system.h"
+#include "world/view/qe_map_ctrl.h"
 #include "world_fixture.h"
 
 namespace xv::test {
@@ -470,6 +472,28 @@ TEST_F(SceneEffectsTest, TheEleventhTextFireworkIsDropped) {
   Scene().LaunchTextFirework(400, 300, "again");
   EXPECT_EQ(launched.back(), 4);
   EXPECT_EQ(Scene().TextFireworks[4].Length, 5);
+}
+
+TEST_F(SceneEffectsTest, TheWeddingCongratulationBurstsAndFliesAtItsOwnPointsUnlessEverySlotFlies) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> fired;
+  SceneEffectPortSet().launchTextFirework = [&](std::int32_t, std::int32_t x, std::int32_t y, std::int32_t,
+                                                std::string_view) { fired.emplace_back(x, y); };
+  ASSERT_NE(MapView(), nullptr);
+  ASSERT_NE(Particles(), nullptr);
+  MapView()->OriginX = 100;
+  MapView()->OriginY = 40;
+  const auto& launch = MapViewLinkSet().launchWeddingText;
+  ASSERT_TRUE(launch);
+  const std::int32_t before = Particles()->LiveCount;
+  launch(450, 450, 400, 400, "wish", 7);
+  ASSERT_EQ(fired.size(), 1u);
+  EXPECT_EQ(fired[0], (std::pair<std::int32_t, std::int32_t>{500, 440}));
+  EXPECT_GT(Particles()->LiveCount, before);
+  for (int i = 0; i < 9; ++i) Scene().LaunchTextFirework(0, 0, "hi");
+  const std::int32_t full = Particles()->LiveCount;
+  launch(450, 450, 400, 400, "wish", 7);
+  EXPECT_EQ(fired.size(), 10u) << "all ten slots fly: no firework";
+  EXPECT_EQ(Particles()->LiveCount, full) << "and no burst";
 }
 
 TEST_F(SceneEffectsTest, ShowEffectTalkNeedsTheHeadsNpc) {

@@ -1,7 +1,6 @@
 #include "features/event_windows/rov_exchange_point.h"
 
 #include <memory>
-#include <numeric>
 #include <string>
 
 #include "core/gbk_text.h"
@@ -151,8 +150,7 @@ Trov_ExchangePoint* ExchangePointWindow() { return ExchangeSlot().get(); }
 void OpenExchangePoint() {
   const Tqe_Role* role = Role();
   if (role == nullptr) return;
-  const auto& values = role->Techniques.Values;
-  const std::int32_t total = std::accumulate(values.begin(), values.end(), 0);
+  const std::int32_t total = role->UniqueArtPointsUsed();
   if (total > (ThirdRebirthDone() ? kTotalAfterRebirth : kTotalBefore)) {
     PointNotice("无剩余绝技点数"_gbk);
     return;

@@ -155,23 +155,6 @@ PracticeEntry PracticeEntryAt(const Tqe_Role& role, std::size_t i) {
 
 }  // namespace
 
-int PracticeSkillLevel(const Tqe_Role& role, int branch, int number) {
-  for (std::size_t i = 0; i < role.Helpers.PracticeSkills.size(); ++i) {
-    const PracticeEntry e = PracticeEntryAt(role, i);
-    if (e.number != number) continue;
-    if (branch == 0 ? e.level > 0 : e.branch == branch) return e.level;
-  }
-  return 0;
-}
-
-int IndexOfPracticeSkill(const Tqe_Role& role, int branch, int number) {
-  for (std::size_t i = 0; i < role.Helpers.PracticeSkills.size(); ++i) {
-    const PracticeEntry e = PracticeEntryAt(role, i);
-    if (e.number == number && (branch == 0 || e.branch == branch)) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 // Types 21..23 are the sun, moon and star branches; 20 and 24 accept any branch; any other type
 // names the branch itself.
 bool HasAdvancedSkillLevel(const Tqe_Role& role, int type, int number, int level) {
@@ -275,7 +258,7 @@ void TVex_ComChooseForm2::CraftClick() {
   if (role == nullptr) return;
   if (Within(product, 61262, 61531)) {
     const std::optional<PracticeBlock> block = PracticeBlockOf(product);
-    if (block && PracticeSkillLevel(*role, block->branch, block->number) >= 100)
+    if (block && role->PracticeSkillLevel(block->branch, block->number) >= 100)
       return CraftNote("技能等级已是最高级，无需再练习"_gbk);
   }
   if (Within(product, 49058, 49063)) {
@@ -439,14 +422,14 @@ void TVex_ComChooseForm2::CraftStep() {
   if (EntriesFull()) return Refuse("「超过数量上限」"_gbk, true);
   Tqe_Role* role = CraftRole();
   if (role == nullptr) return;
-  int keptIndex = -1;
+  std::uint8_t keptIndex = Tqe_Role::kNoPracticeSkill;
   if (IsPracticeProduct(product)) {
     if (links.setWorkToolKind) links.setWorkToolKind(0);
     const std::optional<PracticeBlock> block = PracticeBlockOf(product);
-    if (block && PracticeSkillLevel(*role, block->branch, block->number) >= 100)
+    if (block && role->PracticeSkillLevel(block->branch, block->number) >= 100)
       return Refuse("技能等级已是最高级，无需再练习"_gbk, true);
     CraftPracticeFlag() = 1;
-    if (block) keptIndex = IndexOfPracticeSkill(*role, block->branch, block->number);
+    if (block) keptIndex = role->IndexOfPracticeSkill(block->branch, block->number);
   } else {
     CraftPracticeFlag() = 0;
   }
@@ -465,7 +448,7 @@ void TVex_ComChooseForm2::CraftStep() {
     sender->SendHomeCmd57();
   SendCraft(product, number);
   if (links.loadCraftCursor) links.loadCraftCursor(CursorFile);
-  if (CraftPracticeFlag() != 0 && keptIndex >= 0 && links.setWorkToolKind)
+  if (CraftPracticeFlag() != 0 && keptIndex != Tqe_Role::kNoPracticeSkill && links.setWorkToolKind)
     links.setWorkToolKind(static_cast<std::uint8_t>(keptIndex + 100));
 }
 

@@ -266,7 +266,7 @@ void TVex_ComChooseForm2::ListRecipes(std::uint16_t value) {
     };
   context.practiceSkillLevel = [](int branch, int number) {
     const Tqe_Role* role = CraftLinkSet().role ? CraftLinkSet().role() : Role();
-    return role != nullptr ? PracticeSkillLevel(*role, branch, number) : 0;
+    return role != nullptr ? role->PracticeSkillLevel(branch, number) : 0;
   };
   const Tqe_Role* role = links.role ? links.role() : Role();
   context.currentToolId = role != nullptr ? static_cast<std::uint16_t>(role->Tool.CursorItemId) : 0;

@@ -210,8 +210,6 @@ bool NeedsLoadCheck(std::uint16_t product);
 bool IsPracticeProduct(std::uint16_t product);
 
 // The practice-skill entries of the role (branch, skill number, level).
-int PracticeSkillLevel(const Tqe_Role& role, int branch, int number);
-int IndexOfPracticeSkill(const Tqe_Role& role, int branch, int number);
 bool HasAdvancedSkillLevel(const Tqe_Role& role, int type, int number, int level);
 
 }  // namespace xv

@@ -19,7 +19,7 @@ const ManPictureNames& ManPictureEntries() {
       "pic\\GenFlash01.mrg", "Flash0",
       "pic\\ItemNpc1.mrg", "year920",
       {{{2, "anm001"}, {3, "anm014"}, {4, "anm008"}, {5, "anm012"}, {6, "anm021"}, {11, "anm022"}, {13, "seaf68"}, {15, "stat15"}}},
-      "pic\\ManFlight.mrg", "flight", "shadow",
+      "pic\\ItemNpc1.mrg", "mLheart2", "mLheart1",
       "pic\\ManTitle.mrg",
       {"title4", "title5", "title6", "title7", "title8", "title9", "title10"},
       "pic\\ManTitle.mrg", "leader",

@@ -1,5 +1,5 @@
 // Where the character table's shared pictures come from: archives, entries and picture-cache
-// names, in one table. The entries of the status icons, the flight and its shadow, the title
+// names, in one table. The entries of the status icons, the title
 // pictures and the union leader's picture are ours, as is which of the ranked players' pictures
 // each place shows on maps and on scenes.
 #pragma once
@@ -28,7 +28,7 @@ struct ManPictureNames {
   std::string_view itemNpcArchive, yearPrefix;
   // Status kind → picture-cache name of its icon strip.
   std::array<std::pair<std::size_t, std::string_view>, 8> statusIcons;
-  std::string_view flightArchive, flight, shadow;
+  std::string_view heartArchive, heartAbove, heartBelow;
   // Title values 4..10.
   std::string_view titleArchive;
   std::array<std::string_view, 7> titles;

@@ -79,6 +79,10 @@ struct CharacterHooks {
   std::function<bool()> ownHoldsTimedEffectItem;
   // A flight of the own man ended on the ground: its flight attribute is cleared.
   std::function<void()> ownFlightLanded;
+  // The circling flight's own pool: attribute 22, or 26 for a profession code of 128 and above;
+  // its fiftieth is the own flight's seconds, and a landing pair spends it.
+  std::function<std::int32_t(std::uint8_t profession)> ownFlightSeconds;
+  std::function<void(std::uint8_t profession)> spendOwnFlightPool;
   // The boat table of the sea-travel view: it exists and is active (the men then move in the sea
   // view), it is in sea mode with the own character aboard (ground clicks sail), and the own
   // ship's sailing target is sent.
@@ -274,6 +278,8 @@ class Tqe_Man : public HitObject {
   void FrameUpdate();
   void FrameUpdateSea();
   void FlightStep(std::uint32_t elapsed);
+  // The item held on the cursor applied to this man: 0x98 0x96 with a, 0, b and the man's id.
+  void UseCursorItemOn(std::uint8_t a, std::uint8_t b);
 
   // The own character's 50-byte map record of the world entry: names into the player entry
   // (the name cleaned of barred characters), position, figure number (also the man's map id),
@@ -628,8 +634,10 @@ class Tqe_Man : public HitObject {
   std::uint32_t FaceTime = 0;
   std::uint8_t FightIconShown = 0;
   std::uint32_t FightIconTime = 0;
-  // The flight picture's frame, its last step and its interval.
+  // The flight picture's frame, its last step and its interval; whether the man shows it (the
+  // first of a pair does, the second shares it).
   std::int32_t FlightPicFrame = 0;
+  std::uint8_t FlightPicShown = 0;
   std::uint32_t FlightPicTime = 0;
   std::uint32_t FlightPicInterval = 100;
   std::uint8_t BubbleShown = 0;

@@ -508,8 +508,8 @@ void Tqe_Man::DrawFlightPicture(std::int32_t vx, std::int32_t vy) {
   }
   const PixelRect frame{FlightPicFrame * 180, 0, FlightPicFrame * 180 + 180, 180};
   ManPainter& painter = TheManPainter();
-  painter.Additive(men->FlightPic, CentreX - vx - 120, GetY() - vy - 145, frame, {0, 0, 800, 600});
-  painter.Additive(men->ShadowPic, CentreX - vx - 120, CentreY - vy - 100, frame, {0, 0, 800, 600});
+  painter.Additive(men->HeartPic2, CentreX - vx - 120, GetY() - vy - 145, frame, {0, 0, 800, 600});
+  painter.Additive(men->HeartPic1, CentreX - vx - 120, CentreY - vy - 100, frame, {0, 0, 800, 600});
 }
 
 void Tqe_Man::DrawGroundRing(std::int32_t vx, std::int32_t vy) {

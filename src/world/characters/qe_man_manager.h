@@ -104,7 +104,15 @@ class Tqe_ManManager {
   // True when a placed object of kinds 21 or 23 covers the 16-pixel cell (only while the
   // placed-object table is shown).
   bool IsObjectCell(std::int32_t column, std::int32_t row) const;
-  // A man's circling flight ends.
+  // The circling flight of a couple: the eight points at radius 30 round (x, y) as 16-bit values;
+  // a man's flight started round his place (hearts loaded when missing); the second man paired
+  // onto the first one's ring (ids swapped so that the first names the man already flying; both
+  // take the shorter flight time); the pair sent down (the own man's flight pool spent when he
+  // flew, the cursor's action cancelled); a man's flight ended and its state cleared.
+  void SetFlightRing(Tqe_Man& man, std::int32_t x, std::int32_t y);
+  void StartFlight(Tqe_Man& man);
+  void PairFlight(std::int32_t a, std::int32_t b);
+  void LandFlight(std::int32_t a, std::int32_t b);
   void StopFlight(Tqe_Man& man);
 
   // The leap: the reach of the equipped movement skill in 16-pixel cells (before doubling; 0
@@ -142,10 +150,11 @@ class Tqe_ManManager {
   };
   std::array<GenFlashRecord, 7> GenFlash;
   // The pictures the drawing of a man uses beyond those: status icons by kind, the title
-  // pictures, the flight and shadow pictures and the ground ring (the entries named in
+  // pictures and the ground ring (the entries named in
   // ManPictureEntries()).
   std::array<std::int32_t, 16> StatusIconPicNo{};
-  Tqe_Mem8bit FlightPic, ShadowPic;
+  // The circling flight's hearts, above the man and below him, loaded with the first flight.
+  Tqe_Mem8bit HeartPic2, HeartPic1;
   // The title pictures of title values 4..10 and the union leader's picture.
   std::array<Tqe_Mem8bit, 7> TitlePics;
   Tqe_Mem8bit LeaderPic;

@@ -122,11 +122,6 @@ Tqe_ManManager::Tqe_ManManager() : men_(kSlots) {
   StatusIconPicNo.fill(-1);
   for (const auto& [kind, name] : names.statusIcons) StatusIconPicNo[kind] = CachedPictureNumber(name);
   {
-    auto flight = OpenManArchive(names.flightArchive);
-    LoadManPicture(flight.get(), names.flight, FlightPic);
-    LoadManPicture(flight.get(), names.shadow, ShadowPic);
-  }
-  {
     auto titles = OpenManArchive(names.titleArchive);
     for (std::size_t k = 0; k < TitlePics.size(); ++k) LoadManPicture(titles.get(), names.titles[k], TitlePics[k]);
   }

@@ -288,10 +288,4 @@ bool Tqe_ManManager::IsObjectCell(std::int32_t column, std::int32_t row) const {
   return covers && covers(column, row);
 }
 
-void Tqe_ManManager::StopFlight(Tqe_Man& man) {
-  man.Flying = 0;
-  man.Landing = 0;
-  man.SetMotion(kMotionStanding, 0, 100, 8);
-}
-
 }  // namespace xv

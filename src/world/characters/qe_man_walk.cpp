@@ -404,6 +404,13 @@ void Tqe_Man::FrameUpdateSea() {
   }
 }
 
+void Tqe_Man::UseCursorItemOn(std::uint8_t a, std::uint8_t b) {
+  const auto id = static_cast<std::uint32_t>(Id);
+  Bytes body{static_cast<char>(a), '\0', static_cast<char>(b)};
+  for (int shift = 0; shift < 32; shift += 8) body += static_cast<char>((id >> shift) & 0xFF);
+  if (Tqe_MsgSender* sender = WalkSender()) sender->SendTableGameSub150(body);
+}
+
 void Tqe_Man::NextFlightPoint(std::uint8_t sceneKind) {
   std::int32_t& x = BoatId != 0 ? SeaX : x_;
   std::int32_t& y = BoatId != 0 ? SeaY : y_;

@@ -176,9 +176,9 @@ void Tqe_SceneCtrl::ChangeScene(std::uint16_t m) {
   if (hooks.setHomeLot) hooks.setHomeLot(InHomeLot != 0);
   if (Tqe_Role* role = Role()) {
     if (!EventFlagMap(m)) role->EventMapFlag = 0;
-    role->RaceJoined = m == kRaceMap ? 1 : 0;
-    role->RaceSprint = 0;
-    if (m != kRaceMap) role->RaceStarted = 0;
+    role->Race.InRace = m == kRaceMap ? 1 : 0;
+    role->Race.Sprint = 0;
+    if (m != kRaceMap) role->Race.running = 0;
   }
   if (m == kRaceMap && hooks.loadRacePictures) hooks.loadRacePictures();
   if (TParticleSystem* particles = Particles()) particles->Clear();

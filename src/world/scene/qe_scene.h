@@ -177,6 +177,9 @@ class Tqe_SceneCtrl {
   // A text firework at a screen point after a burst of `rockets`; none when ten are flying. The
   // style drawn (1..6), 0 when none was launched.
   std::int32_t LaunchTextFirework(std::int32_t x, std::int32_t y, std::string_view text, std::int32_t rockets = 8);
+  // The same with the burst and the firework at points of their own.
+  std::int32_t LaunchTextFirework(std::int32_t burstX, std::int32_t burstY, std::int32_t fireX, std::int32_t fireY,
+                                  std::string_view text, std::int32_t rockets);
   void FreeTextFirework(std::int32_t slot);
   // The first free text-firework slot (1..10) taken for a text of `length` bytes; 0 when all ten
   // are flying. Every character firework, launched here or by a server message, takes its slot

@@ -105,6 +105,7 @@ void InstallSceneViewLinks(bool on) {
     links.drawUnderDrawables = nullptr;
     links.ownPosition = nullptr;
     links.otherMenOnOwnMap = nullptr;
+    links.launchWeddingText = nullptr;
     return;
   }
   links.ownPosition = [] {
@@ -133,6 +134,10 @@ void InstallSceneViewLinks(bool on) {
   links.drawObject = DrawSceneObject;
   links.drawOverlays = DrawPopulationOverlays;
   links.drawUnderDrawables = DrawLanternShadows;
+  links.launchWeddingText = [](std::int32_t burstX, std::int32_t burstY, std::int32_t fireX, std::int32_t fireY,
+                               std::string_view text, std::int32_t rockets) {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->LaunchTextFirework(burstX, burstY, fireX, fireY, text, rockets);
+  };
 }
 
 void Tqe_SceneCtrl::DrawMapView() {

@@ -126,16 +126,23 @@ void Tqe_SceneCtrl::OnPlayerTargetPicked() {
 
 std::int32_t Tqe_SceneCtrl::LaunchTextFirework(std::int32_t x, std::int32_t y, std::string_view text,
                                                std::int32_t rockets) {
+  return LaunchTextFirework(x, y, x, y, text, rockets);
+}
+
+std::int32_t Tqe_SceneCtrl::LaunchTextFirework(std::int32_t burstX, std::int32_t burstY, std::int32_t fireX,
+                                               std::int32_t fireY, std::string_view text, std::int32_t rockets) {
   const std::int32_t slot = TakeTextFireworkSlot(text.size());
   if (slot == 0) return 0;
-  // The screen point becomes the map point the burst and the firework take.
+  // The screen points become the map points the burst and the firework take.
   if (const Tqe_MapCtrl* view = MapView()) {
-    x += view->OriginX;
-    y += view->OriginY;
+    burstX += view->OriginX;
+    burstY += view->OriginY;
+    fireX += view->OriginX;
+    fireY += view->OriginY;
   }
-  if (TParticleSystem* particles = Particles()) particles->Burst(x, y, 0, rockets);
+  if (TParticleSystem* particles = Particles()) particles->Burst(burstX, burstY, 0, rockets);
   const auto style = static_cast<std::int32_t>(Random(kFireworkStyles)) + 1;
-  if (const auto& launch = SceneEffectPortSet().launchTextFirework) launch(slot, x, y, style, text);
+  if (const auto& launch = SceneEffectPortSet().launchTextFirework) launch(slot, fireX, fireY, style, text);
   TextFireworkShown = 1;
   return style;
 }

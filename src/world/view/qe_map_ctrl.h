@@ -6,10 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "resources/pixel_routines.h"
 #include "world/view/ods_fire.h"
+#include "world/scenemap/elm_handle.h"
 #include "world/scenemap/lf_scene_handle.h"
 
 namespace xv {
@@ -93,12 +96,18 @@ struct MapViewLinks {
   std::function<bool(std::int32_t x, std::int32_t y)> floorPointBlocked;
   // The running cash-gift throw ticked and drawn (after the fireworks).
   std::function<void(Tqe_MapCtrl& view)> drawCashGifts;
+  // The wedding show's congratulation: a text firework after a burst of `rockets`, both at
+  // screen points; nothing when every text-firework slot is flying.
+  std::function<void(std::int32_t burstX, std::int32_t burstY, std::int32_t fireX, std::int32_t fireY,
+                     std::string_view text, std::int32_t rockets)>
+      launchWeddingText;
 };
 MapViewLinks& MapViewLinkSet();
 void ResetMapViewLinks();
 
 class Tqe_MapCtrl {
  public:
+  Tqe_MapCtrl() { ResetWeddingShow(); }
   static constexpr std::int32_t kMaxDrawItems = 2000;
   static constexpr std::int32_t kWindowWidth = 800;
   static constexpr std::int32_t kWindowHeight = 600;
@@ -187,6 +196,25 @@ class Tqe_MapCtrl {
   std::uint8_t WeddingOn = 0;
   // Set with it when either partner's man carries the companion 52016.
   std::uint8_t WeddingCompanionOn = 0;
+  // The wedding show's banner pairs: 0..4 rise from the bottom corners, 5 sweeps across, 6..8
+  // fan out from below. A is drawn with "qebd002", B with "qebd001".
+  struct BannerPair {
+    std::int32_t AX = 0, AY = 0, BX = 0, BY = 0;
+  };
+  static constexpr std::size_t kSweepPair = 5;
+  static constexpr std::int32_t kBannerSide = 36;
+  // Each frame: while WeddingOn is 0 the phases clear and the banners go back to their start;
+  // while it is 1 the show is drawn and moved.
+  void StepWeddingShow();
+  void ResetWeddingShow();
+  void DrawWeddingShow();
+  void LaunchWeddingText();
+  std::array<BannerPair, 9> Banners{};
+  std::uint8_t Phase2 = 0;
+  std::uint8_t Phase3 = 0;
+  std::uint8_t BannerFrame = 0;
+  PixelRect BannerRect{0, 0, kBannerSide, kBannerSide};
+  TLFTime BannerTimer;
   // The show's random draws (0 .. bound-1); tests set a fixed one.
   std::function<int(int bound)> ShowRandom;
 

@@ -155,6 +155,7 @@ void Tqe_MapCtrl::DrawOverlays() {
   if (const auto& draw = MapViewLinkSet().drawOverlays) draw(*this);
   StepFireworkShow();
   if (ShowOn != 0) DrawFireworks();
+  StepWeddingShow();
   if (const auto& gifts = MapViewLinkSet().drawCashGifts) gifts(*this);
 }
 

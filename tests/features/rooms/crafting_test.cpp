@@ -287,9 +287,9 @@ TEST_F(CraftingTest, SpiritAndPracticeEntries) {
   OwnRole().Shen = 25;
   EXPECT_FALSE(HasEnoughSpirit());
   OwnRole().Helpers.PracticeSkills[3] = {2, 8, 100, 0, 0, 0, 0, 0};
-  EXPECT_EQ(PracticeSkillLevel(OwnRole(), 2, 8), 100);
-  EXPECT_EQ(PracticeSkillLevel(OwnRole(), 0, 8), 100);
-  EXPECT_EQ(IndexOfPracticeSkill(OwnRole(), 1, 8), -1);
+  EXPECT_EQ(OwnRole().PracticeSkillLevel(2, 8), 100);
+  EXPECT_EQ(OwnRole().PracticeSkillLevel(0, 8), 100);
+  EXPECT_EQ(OwnRole().IndexOfPracticeSkill(1, 8), Tqe_Role::kNoPracticeSkill);
   EXPECT_TRUE(HasAdvancedSkillLevel(OwnRole(), 22, 8, 100));
   EXPECT_TRUE(HasAdvancedSkillLevel(OwnRole(), 24, 8, 50));
   EXPECT_FALSE(HasAdvancedSkillLevel(OwnRole(), 21, 8, 1));

@@ -479,6 +479,18 @@ class Tqe_Role {
   void ResetLifeSkill(int skill, std::uint8_t level);
   // Every basic skill level times numerator / denominator, proficiency cleared.
   void ScalePracticeSkills(int numerator, int denominator);
+  // The practice-skill table: with a slot, the value of the first entry of that slot and kind;
+  // with slot 0, the first non-zero value of the kind (0 when none). The index search takes
+  // slot 0's first entry of the kind whatever its value; 255 when none.
+  std::uint16_t PracticeSkillLevel(int slot, int kind) const;
+  std::uint8_t IndexOfPracticeSkill(int slot, int kind) const;
+  static constexpr std::uint8_t kNoPracticeSkill = 255;
+  // The five unique-technique point bytes added up.
+  std::uint16_t UniqueArtPointsUsed() const;
+  // The stage's experience high count in units of 2,000,000,000 over the 32-bit experience.
+  std::int64_t CombatExp64() const;
+  // Attribute 53 through the condition setter.
+  void SetLoadBase(std::uint16_t value);
   // Worn equipment (or a checked entry of lists 1 and 2) of the id, value and old sub-value takes
   // the new sub-value; 0 wears it out, with its notices and its look taken off the own man.
   void ApplyEquipmentWear(std::uint16_t itemId, std::uint16_t value, std::uint8_t oldSub, std::uint8_t newSub);
@@ -628,11 +640,7 @@ class Tqe_Role {
   std::uint16_t CartId = 0;   // scheduled cart or ferry ridden, 0 none
   std::uint8_t ArrivalBlock = 0;  // no event hot spot until the arrival on a map is finished
   std::uint32_t ShipId = 0;   // ship the own character is on, 0 none
-  // The race map 6457: joined, started and sprinting; the event flag of maps 1300, 2800, 3300
-  // and 8100.
-  std::uint8_t RaceJoined = 0;
-  std::uint8_t RaceStarted = 0;
-  std::uint8_t RaceSprint = 0;
+  // The event flag of maps 1300, 2800, 3300 and 8100.
   std::uint8_t EventMapFlag = 0;
   std::uint8_t WorkStep = 0;  // 5 while a work request runs
   // The kind of the automatic gathering (0 none, 1 farm, 2 fish, 3 mine, 4 chop) and the plot
@@ -659,6 +667,12 @@ class Tqe_Role {
   RoleRideRecord RideRecord;
   RoleToolState Tool;
   RoleRaceState Race;
+  // The race on map 6457: the missing marker pictures loaded and the run restarted at
+  // checkpoint 1; the current checkpoint's marker and, on the start line, the computer racers
+  // drawn for the view at (vx, vy).
+  void LoadAspectPictures();
+  void DrawAspect(std::int32_t vx, std::int32_t vy);
+  void DrawEscortFigures(std::int32_t vx, std::int32_t vy);
   RolePillState Pills;
   // The second status picture's value the battle raises its player fighter's copy to.
   std::int32_t Status2Value = 0;

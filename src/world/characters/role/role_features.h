@@ -8,9 +8,12 @@
 #include <memory>
 #include <string_view>
 
+#include "client/checkpoint_routes.h"
 #include "core/byte_string.h"
 
 namespace xv {
+
+class Tqe_Mem8bit;
 
 // The 22-byte ride record as the ride message sends it.
 struct RoleRideRecord {
@@ -57,24 +60,28 @@ struct RoleToolState {
 };
 
 // The race on map 6457 and its checkpoint run.
-struct RoleRaceState {
+struct RoleRaceState : RaceState {
   struct Entry {
     std::int32_t CharacterId = 0;
     std::uint8_t Value = 0;
     std::uint8_t HorseKind = 0;  // 0..5
   };
   std::uint8_t Speed = 0;       // drawn as a bar of 10 px per point
-  std::uint8_t Route = 0;       // 1..4
-  std::uint8_t Checkpoint = 0;  // 1..75
-  std::uint8_t InRace = 0;      // the map view follows the own man, the race drawing is used
-  std::uint8_t Running = 0;     // clicks on map 6457 are ignored while clear
+  std::uint8_t InRace = 0;  // the map view follows the own man, the race drawing is used
   std::uint8_t Sprint = 0;
   std::array<Entry, 7> Entries{};
   // The horse race: the starting gate's animation offset and phase, and the sprint allowance
   // (while set and no sprint runs, a click on the race map asks for a sprint).
+  // Also how far apart the computer racers have run since the sprint began.
   std::uint8_t GateOffset = 0;
   std::uint8_t GatePhase = 0;
   std::uint8_t SprintAllowance = 0;
+  // The checkpoint markers "Aspect_0".."Aspect_12" (none until loaded) and their two frame
+  // counters: picture 0 cycles two frames, the others four, each just over 100 ms.
+  std::array<std::shared_ptr<Tqe_Mem8bit>, 13> Markers{};
+  std::uint8_t MarkerFrameA = 0;
+  std::uint8_t MarkerFrameB = 0;
+  std::uint32_t MarkerTick = 0;
 };
 
 // A stopwatch of a pill's effect: started at a date-time (in days) for a limit in seconds.

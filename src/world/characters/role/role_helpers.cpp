@@ -1,0 +1,56 @@
+// Small own-character lookups several features share: the practice-skill table, the
+// unique-technique points, the 64-bit combat experience and the load base.
+
+#include <numeric>
+
+#include "client/qe_stage.h"
+#include "world/characters/role/qe_role.h"
+
+namespace xv {
+namespace {
+
+constexpr int kLoadBaseCode = 53;
+constexpr std::int64_t kExperienceHighUnit = 2'000'000'000;
+
+struct PracticeRow {
+  int slot, kind;
+  std::uint16_t value;
+};
+
+PracticeRow PracticeRowAt(const Tqe_Role& role, std::size_t i) {
+  const auto& e = role.Helpers.PracticeSkills[i];
+  return {e[0], e[1], static_cast<std::uint16_t>(e[2] | e[3] << 8)};
+}
+
+}  // namespace
+
+std::uint16_t Tqe_Role::PracticeSkillLevel(int slot, int kind) const {
+  for (std::size_t i = 0; i < Helpers.PracticeSkills.size(); ++i) {
+    const PracticeRow e = PracticeRowAt(*this, i);
+    if (e.kind != kind) continue;
+    if (slot == 0 ? e.value > 0 : e.slot == slot) return e.value;
+  }
+  return 0;
+}
+
+std::uint8_t Tqe_Role::IndexOfPracticeSkill(int slot, int kind) const {
+  for (std::size_t i = 0; i < Helpers.PracticeSkills.size(); ++i) {
+    const PracticeRow e = PracticeRowAt(*this, i);
+    if (e.kind == kind && (slot == 0 || e.slot == slot)) return static_cast<std::uint8_t>(i);
+  }
+  return kNoPracticeSkill;
+}
+
+std::uint16_t Tqe_Role::UniqueArtPointsUsed() const {
+  return static_cast<std::uint16_t>(std::accumulate(Techniques.Values.begin(), Techniques.Values.end(), 0));
+}
+
+std::int64_t Tqe_Role::CombatExp64() const {
+  const Tqe_StageCtrl* stage = StageCtrl();
+  const std::int64_t high = stage != nullptr ? stage->CombatExpHigh : 0;
+  return high * kExperienceHighUnit + Experience;
+}
+
+void Tqe_Role::SetLoadBase(std::uint16_t value) { SetAttributeByCondition(kLoadBaseCode, value); }
+
+}  // namespace xv
