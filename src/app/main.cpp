@@ -33,6 +33,7 @@
 #include "windows/ods_cash_gift.h"
 #include "windows/ods_let_char_fire.h"
 #include "world/scene/mini_game_host.h"
+#include "world/scene/qe_scene.h"
 #include "world/view/ods_fire.h"
 #include "world/world_services.h"
 
@@ -74,6 +75,10 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
     // So do its battles: the computer fighters decide the same way on every run.
     xv::TGU::SetDefaultRandomSource([engine = std::make_shared<std::mt19937>(1u)](std::int32_t n) {
       return std::uniform_int_distribution<std::int32_t>(0, n - 1)(*engine);
+    });
+    // And the scene's own draws (a congratulation firework's style, among others).
+    xv::Tqe_SceneCtrl::SetDefaultRandomSource([engine = std::make_shared<std::mt19937>(3u)](std::uint32_t n) {
+      return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(*engine);
     });
     // The fireworks and cash gifts likewise, so that their frames compare with the golden ones.
     const auto effects = std::make_shared<std::mt19937>(2u);

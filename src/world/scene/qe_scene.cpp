@@ -403,9 +403,19 @@ void Tqe_SceneCtrl::CheckZoneOwner() {
   }
 }
 
+namespace {
+Tqe_SceneCtrl::RandomSource& DefaultSceneRandom() {
+  static Tqe_SceneCtrl::RandomSource source;
+  return source;
+}
+}  // namespace
+
+void Tqe_SceneCtrl::SetDefaultRandomSource(RandomSource source) { DefaultSceneRandom() = std::move(source); }
+
 std::uint32_t Tqe_SceneCtrl::Random(std::uint32_t n) {
   if (n == 0) return 0;
   if (random_) return random_(n) % n;
+  if (const auto& source = DefaultSceneRandom()) return source(n) % n;
   static std::mt19937 engine{std::random_device{}()};
   return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(engine);
 }

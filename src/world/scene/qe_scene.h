@@ -252,9 +252,11 @@ class Tqe_SceneCtrl {
   LightFill LightBufferFill(std::uint16_t faintValue) const;
 
   // Random numbers of the scene, uniform over 0..n-1 (n >= 1): a seeded engine unless a source
-  // is set; tests set a fixed one.
+  // is set; tests set a fixed one. The default source outlives the scene controllers (each scene
+  // change makes a new one), so that a scripted run draws the same numbers on every run.
   using RandomSource = std::function<std::uint32_t(std::uint32_t n)>;
   void SetRandomSource(RandomSource source) { random_ = std::move(source); }
+  static void SetDefaultRandomSource(RandomSource source);
   std::uint32_t Random(std::uint32_t n);
 
   // Map tables.
