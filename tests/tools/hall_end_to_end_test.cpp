@@ -28,6 +28,16 @@ constexpr int kOrgTabX = 453, kCommandTabY = 193, kHallBuildX = 253, kHallBuildY
 // The tool window at (660, 70): the palette's first row (stone wall) and the OK button.
 constexpr int kPaletteRowX = 690, kPaletteRowY = 88;
 constexpr int kToolOkX = 690, kToolOkY = 280;
+// On the siege halls: the palette's ninth row (stone pillar), the record buttons that stand for
+// undo and move, and the shared choice dialog at (300, 170) with its name input and OK. In the
+// 6,900 x 5,000 world of hall 9606 the view's origin (3002, 416) centres the own man (3402, 716);
+// cell (c, r) lies at screen (3402 + 48 (r - c) - 3002, 16 (c + r) + 16 - 2500 - 416): the free
+// cells (100, 96) and (101, 96) beside the server's pillars (98..99, 96) at (208, 236) and
+// (160, 252).
+constexpr int kPillarRowY = 88 + 8 * 18;
+constexpr int kFirstPillarX = 208, kFirstPillarY = 236, kSecondPillarX = 160, kSecondPillarY = 252;
+constexpr int kSaveX = 750, kSaveY = 280, kLoadX = 750, kLoadY = 300;
+constexpr int kNameX = 420, kNameY = 310, kChooseYesX = 374, kChooseYesY = 359;
 
 TEST(HallEndToEnd, AHallIsLaidOutBuiltAndSubmitted) {
   using namespace test_server::hall_scene;
@@ -81,6 +91,73 @@ TEST(HallEndToEnd, AHallIsLaidOutBuiltAndSubmitted) {
   for (const std::string& step : {std::string("hall: build request 048125"), std::string("hall: building starts (180/5/1)"),
                                  std::string("hall: layout submitted 058125") + "01243E01253E01263E022A44022A45242C40" + "01273E",
                                  std::string("hall: layout accepted (180/6/1)"), std::string("hall: the new floor laid out")}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+}
+
+// The siege hall 9606's editor keeps saved layouts in "prlfile\Altar.dat": the founder places a
+// stone pillar, saves the working layout as the first record under a typed name (the file
+// written whole, the layout submitted); in the next editing, whose tool window reads the file
+// anew, he places another pillar and loads the record, which puts the saved layout back in place
+// of the working one and submits it.
+TEST(HallEndToEnd, ASiegeHallLayoutIsSavedAndLoadedAgain) {
+  using namespace test_server::hall_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(kSiegeHallName)}), "");
+  constexpr int kRun = 900;
+  std::ostringstream s;
+  s << LoginSteps();
+  const auto openEditor = [&s](const std::string& anchor, int from) {
+    for (const auto& [frame, x, y] : {std::tuple{from, kSystemButtonX, kSystemButtonY[kCommandMenuButton]},
+                                      std::tuple{from + 20, kOrgTabX, kCommandTabY}, std::tuple{from + 40, kHallBuildX, kHallBuildY}})
+      s << anchor << frame << " move " << x << ' ' << y << '\n' << anchor << frame + 5 << " click " << x << ' ' << y << '\n';
+  };
+  const auto press = [&s](const std::string& anchor, int frame, int x, int y) {
+    s << anchor << frame << " move " << x << ' ' << y << '\n' << anchor << frame + 5 << " click " << x << ' ' << y << '\n';
+  };
+  openEditor("kind6+", 60);
+  press("kind7+", 20, kPaletteRowX, kPillarRowY);
+  s << "kind7+40 move " << kFirstPillarX << ' ' << kFirstPillarY << '\n'
+    << "kind7+45 down " << kFirstPillarX << ' ' << kFirstPillarY << '\n'
+    << "kind7+50 up " << kFirstPillarX << ' ' << kFirstPillarY << '\n';
+  press("kind7+", 60, kSaveX, kSaveY);
+  press("kind7+", 80, kNameX, kNameY);
+  for (int i = 0; i < 16; ++i) s << "kind7+" << 90 + i << " key 8\n";
+  s << "kind7+110 text 东墙\n";
+  press("kind7+", 120, kChooseYesX, kChooseYesY);
+  // The next editing: another pillar, then the load button and the dialog's OK on the first record.
+  openEditor("kind6+", 280);
+  press("kind6+", 350, kPaletteRowX, kPillarRowY);
+  s << "kind6+370 move " << kSecondPillarX << ' ' << kSecondPillarY << '\n'
+    << "kind6+375 down " << kSecondPillarX << ' ' << kSecondPillarY << '\n'
+    << "kind6+380 up " << kSecondPillarX << ' ' << kSecondPillarY << '\n';
+  press("kind6+", 390, kLoadX, kLoadY);
+  press("kind6+", 420, kChooseYesX, kChooseYesY);
+  const fs::path saving = session.Work() / "saving.ppm", loading = session.Work() / "loading.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, "kind7+115:" + saving.string() + ",kind6+410:" + loading.string()), 0)
+      << session.ClientErrors();
+  EXPECT_EQ(session.ErrorLogs(), "");
+  // The dialog with the typed name; later the same record offered with its name read back from
+  // the file and the pillars' count once it stands (5 left: 4 in stock, 4 placed, 3 taken).
+  EXPECT_EQ(ComparePicture(saving, "hall_layout_saving.ppm"), "");
+  EXPECT_EQ(ComparePicture(loading, "hall_layout_loading.ppm"), "");
+
+  // The file whole; the first hall's first record holds the name in the traditional script and
+  // the three pillars of the working layout, the rest empty.
+  const std::string file = ReadAll(session.ResourceRoot() / "prlfile" / "Altar.dat");
+  constexpr std::size_t kFileBytes = 812970, kEntriesAt = 9 * 10 * 33;
+  ASSERT_EQ(file.size(), kFileBytes);
+  EXPECT_EQ(HexOf(file.substr(0, 5)), "04aa46c0f0");
+  EXPECT_EQ(HexOf(file.substr(kEntriesAt, 24)), "010062006000" "010063006000" "010064006000" "000000000000");
+  EXPECT_EQ(file.find_first_not_of('\0', kEntriesAt + 18), std::string::npos);
+
+  // The save submitted the working layout; the load submitted the record, not the second pillar.
+  const std::string report = session.Report();
+  const std::string saved = "hall: layout submitted 058625" + std::string("016260016360016460") + "\n";
+  std::size_t at = report.find("hall: the floor laid out (180/8)");
+  for (const std::string& step : {std::string("hall: build request 048625"), saved, std::string("hall: the new floor laid out"),
+                                 std::string("hall: build request 048625"), saved}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }

@@ -530,6 +530,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"cabinet", "takes the own character into his house at a fixed time and lays its floor with a cabinet"},
       {"game_room", "a scripted second player takes the seat of every table opened, the test's own table"},
       {"hall", "takes the own character into an organisation hall at a fixed time, whatever he is doing"},
+      {"hall-records", "takes the own character into a siege hall at a fixed time, whatever he is doing"},
       {"campfires", "places, changes and puts out campfires at fixed times, whoever lit them"},
       {"siege", "starts a siege battle at a fixed time, wherever the own character stands"},
       {"hallsiege", "takes the own character into a hall and starts its siege at fixed times, whatever he is doing"},

@@ -2026,9 +2026,10 @@ TEST(EndToEnd, APlayerStoresTeasWithTheLogisticsKeeperWithClicksAndTypedText) {
 
 // At the road's east end, by input alone in the play mode's own scenes: the sea guide makes the
 // own character the master of an organisation that holds the sea headquarters and opens its menu.
-// Its first row takes the player into the sea zone, where the layout editor opens: the small mine,
-// chosen in the building window, is placed with a click on the sea and confirmed (0xA6 1), and the
-// player is back beside the guide. His menu's fourth row opens the feeding reward: 10001 is
+// Its first row takes the player into the sea zone, where the layout editor opens: ten steps down
+// with the arrow key, the small mine, chosen in the building window, is placed with a click on the
+// sea, the battery with a click on the island, and the layout confirmed (0xA6 1); the player is
+// back beside the guide. His menu's fourth row opens the feeding reward: 10001 is
 // refused, 500 is set (0xA6 7). The third row asks for the holy beast (0xA6 4), whose window the
 // server's state opens; its feed button opens the feeding window, where a right press on the feed
 // the guide gave and a typed amount feed two units (0xA6 5). His fourth talk pays the member's
@@ -2037,11 +2038,12 @@ TEST(EndToEnd, APlayerStoresTeasWithTheLogisticsKeeperWithClicksAndTypedText) {
 TEST(EndToEnd, APlayerLaysOutTheSeaHeadquartersThroughTheSeaGuideWithClicksAndTypedText) {
   constexpr int kOriginX = 1076;
   constexpr std::pair<int, int> kGuide{37 * 48 - 23 - kOriginX, 25 * 48 - 76 - chance_row::kOriginY};
-  // The menu at (280, 140): its first and fourth rows. In the editor (origin (6900, 3700)) the
-  // building window's small mine row, a point on the sea and the confirm button. Back in the
-  // town the view stops at the map's east edge: the origin (1120, 840).
+  // The menu at (280, 140): its first and fourth rows. In the editor (origin (6900, 3700), then
+  // (6900, 4020)) the building window's small mine and battery rows, a point on the sea, one on
+  // the island and the confirm button. Back in the town the view stops at the map's east edge:
+  // the origin (1120, 840).
   constexpr std::pair<int, int> kFirstRow{375, 237}, kThirdRow{375, 277}, kFourthRow{375, 297}, kMineRow{600, 240},
-      kSea{300, 300}, kConfirm{570, 395};
+      kBatteryRow{600, 165}, kSea{300, 300}, kIsland{110, 340}, kConfirm{570, 395};
   // The beast window at (185, 105): its feed button; in the feeding window the fourth tab and its
   // first cell; the amount question's OK.
   constexpr std::pair<int, int> kFeedButton{185 + 335 + 43, 105 + 215 + 15}, kFeedTab{475, 159},
@@ -2052,7 +2054,7 @@ TEST(EndToEnd, APlayerLaysOutTheSeaHeadquartersThroughTheSeaGuideWithClicksAndTy
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
   constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kEastEnd = 1440, kTalk = 1570, kMenu = kTalk + 50,
-                kEditor = kMenu + 80, kBack = kEditor + 150, kReward = kBack + 100, kBeast = kReward + 80,
+                kEditor = kMenu + 80, kBack = kEditor + 200, kReward = kBack + 100, kBeast = kReward + 80,
                 kBeastShown = kBeast + 110, kStore = kBeast + 300, kRun = kStore + 120;
   std::ostringstream s;
   s << LoginSteps();
@@ -2060,9 +2062,12 @@ TEST(EndToEnd, APlayerLaysOutTheSeaHeadquartersThroughTheSeaGuideWithClicksAndTy
   for (const int frame : {kEast, kFurtherEast, kEastEnd}) ClickAt(s, frame, standing_row::kEastFromTheChanceRow);
   ClickAt(s, kTalk, kGuide);
   ClickAt(s, kMenu + 10, kFirstRow);
-  ClickAt(s, kEditor, kMineRow);
-  ClickAt(s, kEditor + 15, kSea);
-  ClickAt(s, kEditor + 40, kConfirm);
+  for (int i = 0; i < 10; ++i) s << kEditor + 2 * i << " key 40\n";
+  ClickAt(s, kEditor + 30, kMineRow);
+  ClickAt(s, kEditor + 45, kSea);
+  ClickAt(s, kEditor + 55, kBatteryRow);
+  ClickAt(s, kEditor + 70, kIsland);
+  ClickAt(s, kEditor + 90, kConfirm);
   ClickAt(s, kBack, kGuideBack);
   ClickAt(s, kBack + 50, kFourthRow);
   s << kReward << " text 10001\n" << kReward + 5 << " key 13\n" << kReward + 40 << " text 500\n" << kReward + 45 << " key 13\n";
@@ -2087,7 +2092,8 @@ TEST(EndToEnd, APlayerLaysOutTheSeaHeadquartersThroughTheSeaGuideWithClicksAndTy
   EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 48 ", "town: the sea guide's guild holds the sea headquarters",
                                               "seazone: the layout asked for (0xA6 2)",
                                               "town: the sea guide takes the player into the sea zone 9857",
-                                              "seazone: the layout editor opens", "seazone: layout of 1 objects: 60@",
+                                              "seazone: the layout editor opens",
+                                              "seazone: layout of 2 objects: 60@7200,4320 40@7010,4360; stock 2 1 2 2 1",
                                               "seazone: the layout succeeds", "town: back beside the sea guide",
                                               "event fired map 1000 event 48 ", "seazone: a feeding reward of 500 (0xA6 7)",
                                               "event fired map 1000 event 48 ", "seazone: the holy beast asked for (0xA6 4)",

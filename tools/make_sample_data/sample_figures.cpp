@@ -275,6 +275,28 @@ Bytes MarkerPostSet() {
   return StaticSet(frame, -3, -44, Colours({{90, 60, 30}, {200, 40, 40}}));
 }
 
+// The headquarters' sea facilities as the layout editor draws them at their anchor: a spiked
+// sea mine (figure 41194) and a stone battery with its gun (41200), taller than wide as its
+// footprint is.
+Bytes SeaMineSet() {
+  IndexFrame frame(36, 36);
+  frame.Rect(16, 0, 4, 36, 2);
+  frame.Rect(0, 16, 36, 4, 2);
+  frame.Ellipse(5, 5, 26, 26, 1);
+  frame.Rect(12, 11, 5, 4, 3);
+  return StaticSet(frame, -18, -18, Colours({{50, 50, 60}, {120, 120, 130}, {220, 220, 230}}));
+}
+
+Bytes SeaBatterySet() {
+  IndexFrame frame(96, 150);
+  frame.Rect(8, 40, 80, 110, 1);
+  for (int x = 8; x < 88; x += 20) frame.Rect(x, 28, 12, 12, 1);
+  for (int y = 58; y < 150; y += 22) frame.Rect(8, y, 80, 2, 2);
+  frame.Rect(48, 52, 46, 12, 3);
+  frame.Ellipse(36, 46, 24, 24, 3);
+  return StaticSet(frame, -40, -150 + 24, Colours({{150, 140, 120}, {90, 80, 70}, {40, 40, 45}}));
+}
+
 // The parts a body is read with: walking (1) and standing (7) on the map; the battle's striking
 // poses (2..5) and the new-character screen's poses (2..6, read as 2..4 by most kinds, whose
 // part 3 is part 2 for kinds 6..8 and 132..134).
@@ -339,6 +361,8 @@ FigureCounts WriteFigures(const std::filesystem::path& root) {
                                                    {"role\\420072.cp", AreaMarkSet()},
                                                    {"role\\420073.cp", AreaMarkSet()},
                                                    {"role\\41131w.cp", MarkerPostSet()},
+                                                   {"role\\41194w.cp", SeaMineSet()},
+                                                   {"role\\41200w.cp", SeaBatterySet()},
                                                    // The public cart, moving and standing.
                                                    {"role\\42104w.cp", CartSet()},
                                                    {"role\\42104s.cp", CartSet()},

@@ -44,7 +44,8 @@ Bytes RingStrip(const Strip& s) {
 
 // In the corner, open water with the sample sea's grass shore to the east, so that the fort
 // scene's facilities stand on the shore as on the sample tile map; the shore is closed to ships.
-// The rest is the open sea of the headquarters, blocked to walkers like all water; the border is
+// The rest is the open sea of the headquarters, blocked to walkers like all water, with one
+// grass island in the editor's first view for the facilities built on land; the border is
 // blocked too.
 void WriteSeaZoneMap(const std::filesystem::path& root) {
   constexpr std::uint8_t kGrass = 44, kWater = 80;
@@ -54,10 +55,11 @@ void WriteSeaZoneMap(const std::filesystem::path& root) {
   for (int x = 0; x < kSampleSeaZoneWidth; ++x)
     for (int y = 0; y < kSampleSeaZoneHeight; ++y) {
       const bool corner = x < kSampleFortCornerWidth && y < kSampleFortCornerHeight;
-      const bool land = corner && x >= kSampleShoreColumn;
+      const bool island = x >= kSampleIslandLeft && x <= kSampleIslandRight && y >= kSampleIslandTop && y <= kSampleIslandBottom;
+      const bool land = (corner && x >= kSampleShoreColumn) || island;
       map.Cell(x, y, {land ? kGrass : kWater, 0, 0, 0, 0});
       if (land) shore.emplace_back(x, y);
-      if (corner) continue;
+      if (corner || island) continue;
       for (int sx = 0; sx < kSubCells; ++sx)
         for (int sy = 0; sy < kSubCells; ++sy) map.Block(kSubCells * x + sx, kSubCells * y + sy);
     }

@@ -17,6 +17,9 @@ inline constexpr int kSampleSeaZoneWidth = 170, kSampleSeaZoneHeight = 125;  // 
 // The first sea zone's corner, as the fort scene knows it: open water and, from the sample
 // sea's shore column east, the grass shore its facilities stand on.
 inline constexpr int kSampleFortCornerWidth = 40, kSampleFortCornerHeight = 30;
+// The island in the headquarters editor's view, where a battery stands (world 6912..7151 x
+// 4128..4415); the sea east of it takes the mines.
+inline constexpr int kSampleIslandLeft = 144, kSampleIslandRight = 148, kSampleIslandTop = 86, kSampleIslandBottom = 91;
 
 // After WriteSampleSea, whose empty "pic\OdsShip.mrg" it replaces.
 void WriteSampleFort(const std::filesystem::path& root);

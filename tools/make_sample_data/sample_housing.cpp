@@ -214,7 +214,9 @@ std::vector<NamedPicture> HousingWindowPictures(FontFace& font) {
           {"Mir003", HomeButtons(font, 57, 20, "复原")},
           {"Mir004", HomeButtons(font, 57, 20, "删除")},
           {"Mir005", HomeButtons(font, 57, 20, "搬移")},
-          {"Mir006", HomeButtons(font, 130, 20, "显示阻挡")}};
+          {"Mir006", HomeButtons(font, 130, 20, "显示阻挡")},
+          {"Btn_AR", HomeButtons(font, 57, 20, "储存")},
+          {"Btn_AL", HomeButtons(font, 57, 20, "读取")}};
 }
 
 void AddSampleFurnitureItems(std::vector<ItemData>& items) {
@@ -231,6 +233,7 @@ void WriteSampleHousing(const std::filesystem::path& root) {
                      {std::to_string(kSampleHouseFloor),
                       OpenScene("interior", kSampleInteriorWidth, kSampleInteriorHeight)},
                      {std::string(kSampleHallScene), OpenScene("hall", kSampleHallWidth, kSampleHallHeight)},
+                     {std::to_string(kSampleSiegeHallMap), OpenScene("hall", kSampleSiegeHallWidth, kSampleSiegeHallHeight)},
                      {std::to_string(kSampleHallSiegeMap), HallSiegeField()}}));
   WritePartFiles(root, "Rov_Kbjs.pkb", "Rov_Kcbs.pkb", kSampleHomeParts, 100);
   std::vector<test::MrgEntrySpec> furniture;

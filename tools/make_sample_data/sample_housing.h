@@ -36,6 +36,11 @@ inline constexpr int kSampleHomeParts = 78, kSampleHallParts = 163;
 // its pixel size puts the hall's walk-open cells (columns 20..93, rows 45..84) inside the world.
 inline constexpr std::string_view kSampleHallScene = "1234";
 inline constexpr int kSampleHallWidth = 6000, kSampleHallHeight = 1900;
+// The siege hall 9606 plays on its own scene "9606", as open as the halls' one: the hall whose
+// editor keeps saved layouts. Scenes are at most 343 cells of 20 pixels wide, so its world holds
+// the middle of the hall's walk-open cells (columns 74..166, rows 87..122), not all of them.
+inline constexpr std::int32_t kSampleSiegeHallMap = 9606;
+inline constexpr int kSampleSiegeHallWidth = 6800, kSampleSiegeHallHeight = 4900;
 // The hall's component pictures in "pic\KComMrg.Mrg": "t" and five digits.
 std::string HallPictureName(int component);
 // The siege of hall 9601 (battle kind 5) plays on the scene "9601" in "dat\WSG7.dat": the hall's

@@ -797,7 +797,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
-  if (SceneChosen(hall_scene::kName)) {
+  if (SceneChosen(hall_scene::kName) || SceneChosen(hall_scene::kSiegeHallName)) {
     if (auto answer = hall_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);

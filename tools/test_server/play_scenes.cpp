@@ -553,6 +553,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           board_games_scene::ChessScene(), board_games_scene::MahjongScene(),
           four_seat_scene::MahjongScene(), four_seat_scene::CardScene(),
           hall_scene::Scene(ownId),
+          hall_scene::SiegeHallScene(ownId),
           campfires_scene::Scene(),
           siege_scene::Scene(ownId),
           formation_scene::Scene(ownId),

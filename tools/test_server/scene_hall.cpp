@@ -17,23 +17,32 @@ Bytes LayoutBody(const std::vector<HallPart>& parts) {
   return w.Body();
 }
 
+ServerScene HallScene(std::string_view name, std::uint32_t ownId, std::uint16_t map, std::uint16_t x, std::uint16_t y,
+                      const std::vector<HallPart>& floor) {
+  ServerScene scene{std::string(name), {}};
+  scene.steps.push_back({kFoundedMs, kOrgFounded, fixture::OrgFoundedBody(ownId, kHallOrgId, "青龙帮"),
+                         "hall: the own organisation founded, its founder in the first seat (79)"});
+  scene.steps.push_back({kFoundedMs, kHeadquartersOwners, fixture::HeadquartersOwnersBody({kHallOrgId}),
+                         "hall: the own organisation holds the first headquarters (157/6)"});
+  scene.steps.push_back({kIntoHallMs, play::kOwnMapChange, BodyWriter().U16(map).U16(x).U16(y).U8(4).Body(),
+                         "hall: the own character goes into the hall " + std::to_string(map)});
+  scene.steps.push_back({kIntoHallMs + 50, play::kSceneReady, {}, "hall: hall ready"});
+  scene.steps.push_back({kLayoutMs, kHallCode, LayoutBody(floor), "hall: the floor laid out (180/8)"});
+  return scene;
+}
+
 }  // namespace
 
 std::vector<HallPart> FirstLayout() {
   return {{1, 36, 62}, {1, 37, 62}, {1, 38, 62}, {2, 42, 68}, {2, 42, 69}, {36, 44, 64}};
 }
 
-ServerScene Scene(std::uint32_t ownId) {
-  ServerScene scene{std::string(kName), {}};
-  scene.steps.push_back({kFoundedMs, kOrgFounded, fixture::OrgFoundedBody(ownId, kHallOrgId, "青龙帮"),
-                         "hall: the own organisation founded, its founder in the first seat (79)"});
-  scene.steps.push_back({kFoundedMs, kHeadquartersOwners, fixture::HeadquartersOwnersBody({kHallOrgId}),
-                         "hall: the own organisation holds the first headquarters (157/6)"});
-  scene.steps.push_back({kIntoHallMs, play::kOwnMapChange, BodyWriter().U16(kHallMap).U16(kOwnX).U16(kOwnY).U8(4).Body(),
-                         "hall: the own character goes into the hall 9601"});
-  scene.steps.push_back({kIntoHallMs + 50, play::kSceneReady, {}, "hall: hall ready"});
-  scene.steps.push_back({kLayoutMs, kHallCode, LayoutBody(FirstLayout()), "hall: the floor laid out (180/8)"});
-  return scene;
+ServerScene Scene(std::uint32_t ownId) { return HallScene(kName, ownId, kHallMap, kOwnX, kOwnY, FirstLayout()); }
+
+std::vector<HallPart> SiegeHallLayout() { return {{1, 98, 96}, {1, 99, 96}}; }
+
+ServerScene SiegeHallScene(std::uint32_t ownId) {
+  return HallScene(kSiegeHallName, ownId, kSiegeHallMap, kSiegeOwnX, kSiegeOwnY, SiegeHallLayout());
 }
 
 std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view body) {

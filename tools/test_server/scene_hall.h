@@ -36,6 +36,16 @@ std::vector<HallPart> FirstLayout();
 
 ServerScene Scene(std::uint32_t ownId);
 
+// The siege-hall scene ("hall-records"): the same organisation, taken into the siege hall 9606
+// instead, whose floor holds two stone pillars; its hall commands are answered as above, so
+// the editor's saved layouts can be stored and put back by input. The own character stands on
+// cell (100, 100) of the hall: world point (3402, 716).
+inline constexpr std::string_view kSiegeHallName = "hall-records";
+inline constexpr std::uint16_t kSiegeHallMap = 9606;
+inline constexpr std::uint16_t kSiegeOwnX = 3402, kSiegeOwnY = 716;
+std::vector<HallPart> SiegeHallLayout();
+ServerScene SiegeHallScene(std::uint32_t ownId);
+
 struct Answer {
   std::string note;
   std::vector<SceneStep> steps;  // from now
