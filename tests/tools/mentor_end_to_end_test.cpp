@@ -19,21 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace xv::literals;
 
-// The master's command list by input: the command menu's system button, its sixth tab and the
-// cell "为人师表" (cell 25: column 1 of the fourth row) open the rule pages of taking an
-// apprentice; the sample book's first page has its answer as choice 2 (the pages at (200, 30),
-// the choice at y 110), and the answer window's OK (at (300 + 100, 100 + 198)) opens the list.
-// The pointer then leaves the list. Done 80 frames after `frame`.
-void OpenMastersListByInput(std::ostream& s, int frame) {
-  constexpr int kAnswerChoiceX = 300, kAnswerChoiceY = 30 + 110 + 8, kAnswerOkX = 420, kAnswerOkY = 306;
-  PressSystemButton(s, frame, kCommandMenuButton);
-  Click(s, frame + 15, MenuTabX(6), kMenuTabY);
-  Click(s, frame + 30, MenuCellX(1), MenuCellY(3));
-  Click(s, frame + 55, kAnswerChoiceX, kAnswerChoiceY);
-  Click(s, frame + 72, kAnswerOkX, kAnswerOkY);
-  s << frame + 80 << " move 400 560\n";
-}
-
 TEST(MentorEndToEnd, AnApprenticeAcceptsAMasterAndTheMastersTeachingWindowSavesTwoLevels) {
   using namespace test_server::mentor_scene;
   // The offer and teaching windows stand at (25, 52): the accept button at (348, 80), the
