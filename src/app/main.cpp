@@ -105,8 +105,7 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
       xv::app::KeepNoticeLines();
     };
   }
-  if (script->byFrame.empty() && script->stepsByFrame.empty() && script->afterKind.empty() && saves.empty() &&
-      sceneSaves.empty())
+  if (script->byFrame.empty() && script->afterKind.empty() && saves.empty() && sceneSaves.empty())
     return std::nullopt;
   // Saved frames show the control bar's clock: it reads the frame count from a fixed noon, so
   // the same run draws the same pictures.
@@ -151,8 +150,6 @@ std::optional<std::string> ScriptedRunHooks(xv::platform::Platform& platform, xv
     for (const xv::app::FrameSave& save : sceneSaves)
       if (due(save) && !(std::ofstream(save.path, std::ios::trunc) << xv::app::SceneReportText()))
         std::fprintf(stderr, "xiaverse: cannot write %s\n", save.path.string().c_str());
-    if (const auto steps = script->stepsByFrame.find(frame); steps != script->stepsByFrame.end())
-      for (const auto& step : steps->second) step();
     auto& steps = script->byFrame;
     while (!steps.empty() && steps.begin()->first <= frame + 1) {
       for (const auto& event : steps.begin()->second) platform.nullInput()->Push(event);

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "platform/system_locale.h"
-#include "screens/qe_command_form.h"
 
 namespace xv::app {
 namespace {
@@ -74,10 +73,6 @@ void InputScript::AnchorKind(int kind, std::uint64_t frame) {
     auto& into = byFrame[frame + n];
     into.insert(into.end(), events.begin(), events.end());
   }
-  for (auto& [n, steps] : anchored->second.stepsByFrame) {
-    auto& into = stepsByFrame[frame + n];
-    into.insert(into.end(), steps.begin(), steps.end());
-  }
   afterKind.erase(anchored);
 }
 
@@ -97,14 +92,6 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       return where + ": expected FRAME WHAT";
     ScriptTimeline& script = anchored ? whole.afterKind[kind] : whole;
     int x = 0, y = 0;
-    if (what == "mentor") {
-      // The master's command list, as the rule explanation pages' confirmation of "take an
-      // apprentice" opens it.
-      script.stepsByFrame[frame].push_back([] {
-        if (const auto& open = RuleEntryPortSet().actions[1]) open();
-      });
-      continue;
-    }
     std::vector<InputEvent>& events = script.byFrame[frame];
     if (what == "key" || what == "keydown" || what == "keyup") {
       // A key pressed and released in one frame, or held from its keydown to its keyup.
@@ -113,7 +100,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       if (!(in >> keyWord) || !ParseNumber(keyWord, key) || key == 0 || key > 0xFF)
         return where + ": expected a virtual-key code 1..255";
       // Held modifiers may follow the key: "alt", "ctrl", "shift".
-      ShiftState held = 0;
+      platform::ShiftState held = 0;
       for (std::string modifier; in >> modifier;) {
         if (modifier == "alt") held |= platform::ssAlt;
         else if (modifier == "ctrl") held |= platform::ssCtrl;
@@ -149,7 +136,7 @@ std::optional<std::string> ParseInputScript(const std::string& text, InputScript
       events.push_back(InputEvent::Mouse(InputKind::MouseDown, MouseButton::mbRight, 0, x, y));
       events.push_back(InputEvent::Mouse(InputKind::MouseUp, MouseButton::mbRight, 0, x, y));
     } else {
-      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen or mentor";
+      return where + ": expected key VK [alt|ctrl|shift], keydown VK, keyup VK, text CHARS, click X Y, dblclick X Y, move X Y, down X Y, up X Y, rclick X Y inside the screen";
     }
   }
   return std::nullopt;

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,17 +27,12 @@ namespace xv::app {
 //   FRAME up X Y          left button released at X Y
 //   FRAME rclick X Y      right button pressed and released at X Y
 //   FRAME dblclick X Y    left button pressed and released twice at X Y
-// Steps no input reaches yet in these tests, run at the end of FRAME:
-//   FRAME mentor          the master's command list, as the rule pages' "take an apprentice"
-//                         opens it
 // A scripted run's mini-games draw from a generator of fixed seed.
 // FRAME is a frame number from 1, or "kindK+N": N frames (from 1) after the first frame that
 // shows a scene of kind K (a battle is kind 2). When the server's answers arrive depends on the
 // machine, so steps meant for a scene count from its entry rather than from the start.
 struct ScriptTimeline {
   std::map<std::uint64_t, std::vector<platform::InputEvent>> byFrame;
-  // The game's own steps (mentor), run in order at the end of their frame.
-  std::map<std::uint64_t, std::vector<std::function<void()>>> stepsByFrame;
 };
 struct InputScript : ScriptTimeline {
   // Steps counted from the first frame showing a scene kind, keyed by the kind; they join the

@@ -587,20 +587,21 @@ constinit const TextTable<0, 11> SelfCommandPictures{{
     "btn135"_gbk, "btn155"_gbk, "btn156"_gbk, "btn155"_gbk, "btn156"_gbk, "btn166"_gbk,
 }};
 
-constinit const TextTable<0, 24> SystemCommandNames{{
+constinit const TextTable<0, 25> SystemCommandNames{{
     "背叛师门"_gbk, "更改外号"_gbk, "拍卖"_gbk, "删除角色"_gbk, "安全交易"_gbk,
     "授权捡取遗物物品"_gbk, "新手说明"_gbk, "充值"_gbk, "查询剩余点数"_gbk, "寄喜帖"_gbk,
     "查询死亡公告"_gbk, "查询拍卖物品"_gbk, "寄信给客服中心"_gbk, "音乐选单"_gbk, "商城交易"_gbk,
     "娱乐币兑换"_gbk, "每日登入好礼"_gbk, "兑换选单"_gbk, "贴心提醒"_gbk, "积分兑奖"_gbk,
     "简/繁转换"_gbk, "光影信息"_gbk, "系统背包"_gbk, "内挂"_gbk, "丹药时效显示"_gbk,
+    "为人师表"_gbk,
 }};
 
-constinit const TextTable<0, 24> SystemCommandPictures{{
+constinit const TextTable<0, 25> SystemCommandPictures{{
     "btn067"_gbk, "btn090"_gbk, "btn091"_gbk, "btn092"_gbk, "btn114"_gbk, "btn110"_gbk,
     "btn112"_gbk, "btn117"_gbk, "btn122"_gbk, "btn140"_gbk, "btn168"_gbk, "btn079"_gbk,
     "btn178"_gbk, "btn184"_gbk, "kbtn001"_gbk, "ExBonus"_gbk, "btn145"_gbk, "outfort"_gbk,
     "btn190"_gbk, "btn193"_gbk, "move457"_gbk, "btn167"_gbk, "btn145"_gbk, "btn122"_gbk,
-    "btn167"_gbk,
+    "btn167"_gbk, "btn189"_gbk,
 }};
 
 std::string_view SectName(int code) {

@@ -70,8 +70,8 @@ extern const TextTable<0, 7> MercenaryStyleHelp;
 extern const TextTable<0, 9> MercenaryOrigins;
 extern const TextTable<0, 11> SelfCommandNames;
 extern const TextTable<0, 11> SelfCommandPictures;
-extern const TextTable<0, 24> SystemCommandNames;
-extern const TextTable<0, 24> SystemCommandPictures;
+extern const TextTable<0, 25> SystemCommandNames;
+extern const TextTable<0, 25> SystemCommandPictures;
 
 // The name of a sect by sect code: codes 10..41 read entry code - 10 of SectNames and codes
 // 52..54 entry code - 24 (the entries of codes 38..40). Any other code raises RangeError.

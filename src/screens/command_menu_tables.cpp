@@ -14,7 +14,7 @@ constexpr std::array<CommandTab, kCommandTabs + 1> kCommandTabRows{{
     {3000, 12, 12, "tab007", "tab007s", 0},
     {4000, 26, 26, "tab008", "tab008s", 0},
     {5000, 29, 29, "tab021", "tab021s", 0},
-    {8000, 25, 25, "tab009", "tab009s", 0},
+    {8000, 26, 26, "tab009", "tab009s", 0},
 }};
 
 constexpr std::array<std::string_view, 13> kChatCommandPictures{
@@ -36,8 +36,8 @@ constexpr std::array<std::string_view, 29> kOrganisationPictures{
 constexpr std::array<std::int16_t, 32> kActionCommandOfCell{
     0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
     16, 17, 18, 19, 20, 24, 25, 27, 33, 34, 36, 37, 35, 22, 23, 38};
-constexpr std::array<std::int16_t, 25> kSystemCommandOfCell{
-    0, 1, 2, 3, 4, 5, 6, 8, 11, 14, 16, 17, 19, 20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37};
+constexpr std::array<std::int16_t, 26> kSystemCommandOfCell{
+    0, 1, 2, 3, 4, 5, 6, 8, 11, 14, 16, 17, 19, 20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37, 38};
 
 bool CommandCellExists(int tab, int index, bool debug) {
   if (tab < 1 || tab > kCommandTabs || index < 0) return false;
@@ -105,7 +105,7 @@ std::optional<std::int32_t> TranslateMenuNumber(std::int32_t number) {
       if (index < 0 || index > 11) return std::nullopt;
       return number;
     case 8:
-      if (index < 0 || index > 24) return std::nullopt;
+      if (index < 0 || index > 25) return std::nullopt;
       return 8000 + kSystemCommandOfCell[static_cast<std::size_t>(index)];
     default:
       return number;

@@ -358,8 +358,9 @@ constexpr TableInfo kAllTables[] = {
     XV_TABLE(MercenaryOrigins, 10),
     XV_TABLE(SelfCommandNames, 12),
     XV_TABLE(SelfCommandPictures, 12),
-    XV_TABLE(SystemCommandNames, 25),
-    XV_TABLE(SystemCommandPictures, 25),
+    // Tab 6's 25 cells and the master's cell that opens the rule pages of taking an apprentice.
+    XV_TABLE(SystemCommandNames, 26),
+    XV_TABLE(SystemCommandPictures, 26),
     // Events, contests and stories.
     XV_TABLE(LevelStepNames, 10),
     XV_TABLE(GunColumnLabels, 4),

@@ -100,7 +100,8 @@ TEST(CommandMenuTables, CellsNamesPicturesAndNumbers) {
       {5, 5, false, "btn141", 5005},  {5, 6, false, "btn073", 5006},  {5, 12, false, "btn081", 5012},
       {5, 19, false, "btn088", 5019}, {5, 20, false, "btnN153", 5020}, {5, 28, false, "ptbm", 5028},
       {5, 29, false, "", -1},         {6, 14, false, "kbtn001", 8014}, {6, 24, false, "btn167", 8024},
-      {6, 25, false, "", -1},         {6, -1, false, "", -1},         {7, 0, false, "", -1},
+      {6, 25, false, "btn189", 8025}, {6, 26, false, "", -1},         {6, -1, false, "", -1},
+      {7, 0, false, "", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.tab) + "/" + std::to_string(c.index));
@@ -111,6 +112,7 @@ TEST(CommandMenuTables, CellsNamesPicturesAndNumbers) {
   EXPECT_EQ(CommandNameOf(2, 21, false), "娱乐场"_gbk);
   EXPECT_EQ(CommandNameOf(4, 25, false), "恭喜"_gbk);
   EXPECT_EQ(CommandNameOf(1, 12, true), "天外飞仙"_gbk);
+  EXPECT_EQ(CommandNameOf(6, 25, false), "为人师表"_gbk);
   EXPECT_EQ(CommandTabOf(2).highestFirstRow, 1);
   EXPECT_EQ(CommandTabOf(5).simplifiedTabPicture, "tab021s");
 }
@@ -118,7 +120,7 @@ TEST(CommandMenuTables, CellsNamesPicturesAndNumbers) {
 TEST(CommandMenuTables, MenuNumbersBecomeCommands) {
   const std::pair<std::int32_t, std::optional<std::int32_t>> cases[] = {
       {2018, 2018}, {2021, 2024}, {2028, 2035}, {2030, 2023}, {2031, 2038}, {2032, std::nullopt}, {8019, 8021},
-      {8007, 8008}, {8012, 8019}, {8024, 8037}, {8025, std::nullopt}, {3011, 3011}, {3020, std::nullopt},
+      {8007, 8008}, {8012, 8019}, {8024, 8037}, {8025, 8038}, {8026, std::nullopt}, {3011, 3011}, {3020, std::nullopt},
       {1012, 1012}, {4023, 4023}, {5028, 5028}, {9000, 9000}, {1324, 1324},
   };
   for (const auto& [menu, command] : cases) EXPECT_EQ(TranslateMenuNumber(menu), command) << menu;

@@ -1,8 +1,10 @@
 // The home stalls between two clients on one server: the house's owner posts buy-up orders and
 // puts goods on sale through his stall windows; a visitor buys from the sell stall and sells to
-// an order, and both see the other's trade.
+// an order, and both see the other's trade. A visitor alone plays find the cake from the house's
+// game table.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -100,6 +102,54 @@ TEST(HomeStallsEndToEnd, TheVisitorBuysFromTheSellStallAndSellsToAnOrder) {
   EXPECT_NE(ownerEnd.find("note " + HexOf("你要收购数量2金额300两的(上品)人参已成功向示例访客收购"_gbk) + "\n"), std::string::npos)
       << ownerEnd;
   EXPECT_EQ(ComparePicture(chosen, "home_stalls_chosen.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The visitor presses the game table on the owner's floor (0x9E 33); the table's answer (188/43,
+// the fee paid) opens the game board, scrolled down to its row 20, whose click starts find the
+// cake in the house; five clicks on cakes decide it, and its end gives the house back.
+TEST(HomeStallsEndToEnd, TheVisitorPlaysFindTheCakeFromTheGameTable) {
+  // The game table at cell (22, 24) of the floor in the view of the house's middle cell. The game
+  // board at (100, 50), its border 8: its down arrow, its twelfth row. The cakes' cells: column c,
+  // row r from (135 + 100 c, 85 + 100 r).
+  constexpr int kGameTableX = 448, kGameTableY = 112;
+  constexpr int kBoardDownX = 100 + 8 + 230 + 6, kBoardDownY = 50 + 8 + 318 + 6, kTwelfthRowX = 160,
+                kTwelfthRowY = 50 + 88 + 20 * 11 + 8;
+  constexpr int kTable = 420, kBoard = kTable + 40, kCake = kBoard + 280, kFirstClick = kCake + 300, kRun = kFirstClick + 320;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "home-stalls"}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kTable, kGameTableX, kGameTableY);
+  for (int i = 0; i < 8; ++i) Click(s, kBoard + 30 * i, kBoardDownX, kBoardDownY, 3);
+  Click(s, kCake, kTwelfthRowX, kTwelfthRowY);
+  for (int i = 0; i < 5; ++i) Click(s, kFirstClick + 30 * i, 135 + 100 * i + 30, 85 + 100 * (i % 4) + 20);
+  const fs::path playing = session.Work() / "playing.txt", decided = session.Work() / "decided.txt", end = session.Work() / "end.txt";
+  ASSERT_EQ(session.RunClient("visitor", s.str(), kRun, {},
+                              std::to_string(kFirstClick - 10) + ":" + playing.string() + "," + std::to_string(kFirstClick + 140) +
+                                  ":" + decided.string() + "," + std::to_string(kRun) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const char* step : {"home stalls: the floor with the game table (187/3)", "home command 21",
+                           "home stalls: the game table's board for the visitor, 100 paid (188/43)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  const std::string atPlay = ReadAll(playing);
+  EXPECT_NE(atPlay.find("mini-game 22\n"), std::string::npos) << atPlay;
+  EXPECT_NE(atPlay.find("role money 900 "), std::string::npos) << "the table's fee paid\n" << atPlay;
+  // Found or not, as the generator drew: the game is decided after the five clicks, and its end
+  // gives the house back.
+  const std::string atDecision = ReadAll(decided), atEnd = ReadAll(end);
+  const std::size_t line = atDecision.find("cake tries ");
+  ASSERT_NE(line, std::string::npos) << atDecision;
+  int tries = -1, ended = -1, found = -1;
+  ASSERT_EQ(std::sscanf(atDecision.c_str() + line, "cake tries %d ended %d found %d", &tries, &ended, &found), 3) << atDecision;
+  EXPECT_EQ(ended, 1) << atDecision;
+  EXPECT_TRUE(found == 1 || tries == 0) << "five misses use every try\n" << atDecision;
+  EXPECT_EQ(atEnd.find("mini-game"), std::string::npos) << atEnd;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -1,7 +1,7 @@
 // Mentorship against the play server's mentor scene: a master's invitation (185/17) with his offer
 // (185/12) and introduction (185/15) opens the offer window, whose accept button answers 0x99
 // 0x11 with his id and 1; a scripted apprentice's request (185/16) is answered yes (0x99 0x10);
-// the master's command list opens the teaching window (0x99 0x0F, 0x99 0x14), two teaching
+// the master's command list, opened from the command menu, opens the teaching window (0x99 0x0F, 0x99 0x14), two teaching
 // levels are typed into the prompt and saved (0x99 0x0C with both pairs).
 #include <gtest/gtest.h>
 
@@ -18,10 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace xv::literals;
-
-// The master's command list opened at `frame` + 90 by the rule pages' confirmation of "take an
-// apprentice" (the `mentor` verb: no cell of the command menu opens those pages yet).
-void OpenMastersList(std::ostream& s, int frame) { s << frame + 90 << " mentor\n"; }
 
 TEST(MentorEndToEnd, AnApprenticeAcceptsAMasterAndTheMastersTeachingWindowSavesTwoLevels) {
   using namespace test_server::mentor_scene;
@@ -46,7 +42,7 @@ TEST(MentorEndToEnd, AnApprenticeAcceptsAMasterAndTheMastersTeachingWindowSavesT
   s << kOfferShown - 5 << " move 400 560\n";
   Click(s, kAccept, kAcceptX, kAcceptY);
   Click(s, kRequestYes, kQuestionOkX, kQuestionOkY);
-  OpenMastersList(s, kMentor);
+  OpenMastersListByInput(s, kMentor);
   Click(s, kTeach, kFirstCommandX, kFirstCommandY);
   Click(s, kFirstLevel, kRowX, kRow0Y);
   s << kFirstLevel + 15 << " text 60\n" << kFirstLevel + 20 << " key 13\n";
@@ -109,19 +105,19 @@ TEST(MentorEndToEnd, TheMastersListTakesAnApprenticeByAWorldClickAndExpelsOne) {
   Click(s, kAccept, kAcceptX, kAcceptY);
   Click(s, kRequestYes, kQuestionOkX, kQuestionOkY);
   // The teaching window once, so the teaching is set up; then the list again.
-  OpenMastersList(s, kMentor);
+  OpenMastersListByInput(s, kMentor);
   Click(s, kTeach, kCommandX, CommandY(1));
   Click(s, kCloseTeach, kTeachCloseX, kTeachCloseY);
-  OpenMastersList(s, kSecond);
+  OpenMastersListByInput(s, kSecond);
   Click(s, kTake, kCommandX, CommandY(3));
   Click(s, kNewcomer, kNewcomerX, kManY);
-  OpenMastersList(s, kAgain);
+  OpenMastersListByInput(s, kAgain);
   Click(s, kApprentice - 20, kCommandX, CommandY(3));
   Click(s, kApprentice, kApprenticeX, kManY);
-  OpenMastersList(s, kThird);
+  OpenMastersListByInput(s, kThird);
   Click(s, kExpelRow, kCommandX, CommandY(6));
   Click(s, kExpelApprentice, kApprenticeRowX, kApprenticeRowY);
-  OpenMastersList(s, kFourth);
+  OpenMastersListByInput(s, kFourth);
   Click(s, kShowRow, kCommandX, CommandY(7));
   const fs::path list = session.Work() / "mentor_command_list.ppm", end = session.Work() / "end.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kListShot) + ":" + list.string(),

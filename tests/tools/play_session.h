@@ -358,6 +358,21 @@ inline void OpenSectWindowByInput(std::ostream& s, int frame) {
   Click(s, frame + 100, kAnswerOkX, kAnswerOkY);
 }
 
+// The master's command list by input: the command menu's system button, its sixth tab and the
+// cell "为人师表" (cell 25: column 1 of the fourth row) open the rule pages of taking an
+// apprentice; the sample book's first page has its answer as choice 2 (the pages at (200, 30),
+// the choice at y 110), and the answer window's OK (at (300 + 100, 100 + 198)) opens the list.
+// The pointer then leaves the list. Done 80 frames after `frame`.
+inline void OpenMastersListByInput(std::ostream& s, int frame) {
+  constexpr int kAnswerChoiceX = 300, kAnswerChoiceY = 30 + 110 + 8, kAnswerOkX = 420, kAnswerOkY = 306;
+  PressSystemButton(s, frame, kCommandMenuButton);
+  Click(s, frame + 15, MenuTabX(6), kMenuTabY);
+  Click(s, frame + 30, MenuCellX(1), MenuCellY(3));
+  Click(s, frame + 55, kAnswerChoiceX, kAnswerChoiceY);
+  Click(s, frame + 72, kAnswerOkX, kAnswerOkY);
+  s << frame + 80 << " move 400 560\n";
+}
+
 // From the command menu (at `frame` = 620 in the game-room runs) into the game room of a kind row
 // of the menu's first step (1 Go, 3 five-in-a-row, 4 chess mahjong, 5 the card game, 6 mahjong;
 // rows 25 pixels apart), table 1 opened public with the message "hi", chips 500 of the first

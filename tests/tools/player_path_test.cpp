@@ -1207,7 +1207,9 @@ constexpr std::pair<int, int> kMentorEnvoy{NameX(21), chance_row::kNameY}, kMatc
 
 // The places east of the chance row, by input alone in the play mode's own scenes: the master's
 // envoy brings a master's invitation, accepted with the offer window's accept button (0x99 0x11),
-// and an apprentice's request, answered yes (0x99 0x10). The matchmaker opens the wedding booking
+// and an apprentice's request, answered yes (0x99 0x10); the command menu's "为人师表" and the rule
+// pages then open the master's list (0x99 0x0F), whose first row opens the teaching window (0x99
+// 0x14), closed by its close button. The matchmaker opens the wedding booking
 // list: a free cell booked with OK and confirm (0x8A 0x02), no gift given (0x8A 0x03), the groom's
 // proposal accepted (0x8A 0x07) and the marriage's show starts. The sect elder makes the own
 // character fit to found a sect: the command menu's guide entry opens the sect window, whose
@@ -1216,6 +1218,8 @@ TEST(EndToEnd, APlayerMeetsTheMastersEnvoyTheMatchmakerAndTheSectElderWithClicks
   using namespace standing_row;
   // The offer window at (25, 52): its accept button; the shared question's OK.
   constexpr std::pair<int, int> kAccept{25 + 348 + 24, 52 + 80 + 10}, kQuestionOk{345, 298};
+  // The master's list at (300, 200): its first row; the teaching window's close button.
+  constexpr std::pair<int, int> kTeachRow{300 + 127, 200 + 86}, kTeachClose{25 + 685 + 8, 52 + 43 + 8};
   // The booking window at (30, 100): the third day's second third and the confirm button; the gift
   // window's OK; the proposal's accept button.
   constexpr std::pair<int, int> kBookingCell{30 + 104 + 72 * 2 + 20, 100 + 124 + 42 + 10}, kBookingConfirm{30 + 285 + 28, 100 + 303 + 15},
@@ -1224,7 +1228,7 @@ TEST(EndToEnd, APlayerMeetsTheMastersEnvoyTheMatchmakerAndTheSectElderWithClicks
   constexpr std::pair<int, int> kFound{343, 171};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  constexpr int kWalk = 600, kEast = 1200, kMentor = 1350, kWedding = 1550, kSect = 1850, kRun = kSect + 260;
+  constexpr int kWalk = 600, kEast = 1200, kMentor = 1350, kWedding = 1660, kSect = 1960, kRun = kSect + 260;
   std::ostringstream s;
   s << LoginSteps();
   chance_row::WalkToTheChanceRow(s, kWalk);
@@ -1232,6 +1236,9 @@ TEST(EndToEnd, APlayerMeetsTheMastersEnvoyTheMatchmakerAndTheSectElderWithClicks
   ClickAt(s, kMentor, kMentorEnvoy);
   ClickAt(s, kMentor + 70, kAccept);
   ClickAt(s, kMentor + 130, kQuestionOk);
+  OpenMastersListByInput(s, kMentor + 160);
+  ClickAt(s, kMentor + 250, kTeachRow);
+  ClickAt(s, kMentor + 280, kTeachClose);
   ClickAt(s, kWedding, kMatchmaker);
   ClickAt(s, kWedding + 70, kBookingCell);
   ClickAt(s, kWedding + 90, kQuestionOk);
@@ -1251,7 +1258,8 @@ TEST(EndToEnd, APlayerMeetsTheMastersEnvoyTheMatchmakerAndTheSectElderWithClicks
                                     "town: the master's envoy brings a master's invitation (185/17)",
                                     "mentor: the master's invitation (185/17)", "mentor: the invitation answered 7E4E000001 (0x99 0x11)",
                                     "mentor: he asks to be taught (185/16)", "mentor: the request answered 7F4E000001 (0x99 0x10)",
-                                    "mentor: he is the own apprentice (185/14)", "event fired map 1000 event 31 ",
+                                    "mentor: he is the own apprentice (185/14)", "mentor: the master's command list (0x99 0x0F)",
+                                    "mentor: the teaching looked up", "event fired map 1000 event 31 ",
                                     "town: the matchmaker brings the groom and the booking list (174/1)",
                                     "wedding: the booking list (174/1)", "wedding: booked at day 2 third 1 (0x8A 0x02)",
                                     "wedding: the gifts 000000000000000000000000000000 (0x8A 0x03)",

@@ -603,8 +603,10 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     }
     case kMapEntryDone:
       report(who + "map entry done");
-      // The cabinet scene lays out the floor of each map entered (the house's is the one that counts).
+      // The cabinet and home-stalls scenes lay out the floor of each map entered (the house's is the one
+      // that counts).
       if (SceneChosen(cabinet_scene::kName)) PlayFromNow(connection, {cabinet_scene::FloorStep()});
+      if (SceneChosen(home_stalls_scene::kName)) PlayFromNow(connection, {home_stalls_scene::FloorStep()});
       return {};
     case party_scene::kTeamAnswer: {
       const std::uint8_t answer = in.U8();

@@ -14,6 +14,19 @@ constexpr std::uint8_t kKnownPlayer = 64, kManCame = 2, kServices = 185, kStepLi
 constexpr std::uint8_t kCharacterRequest = 0x99, kRemember = 0x1F, kTravel = 0x20;
 constexpr std::uint8_t kContest = 0x9B, kInvite = 0x14, kWithdraw = 0x16, kInviteParty = 0x17, kWithdrawParty = 0x19;
 constexpr int kMemorySlots = 10;
+// The lantern's movement slot and the step art, whose list remembers and travels.
+constexpr std::uint8_t kArtSlot = 110, kMovementSlot = 7;
+constexpr std::uint16_t kStepArt = 1305;
+
+// The step art's list (185/48): slot 1 remembers a place of the start map, slot 2 too once
+// `second` is remembered; the others are empty.
+Bytes StepList(bool second) {
+  BodyWriter slots;
+  slots.U8(kStepList).U16(play::kStartMap).U16(play::kStartX).U16(play::kStartY);
+  if (second) slots.U16(play::kStartMap).U16(play::kStartX + 40).U16(play::kStartY);
+  for (int slot = second ? 3 : 2; slot <= kMemorySlots; ++slot) slots.U16(0).U16(0).U16(0);
+  return slots.Body();
+}
 
 }  // namespace
 
@@ -25,16 +38,14 @@ ServerScene Scene() {
   man.y = play::kStartY;
   man.direction = 6;
   man.name = rival.name;
-  // Slot 1 remembers a place of the start map; the others are empty.
-  BodyWriter slots;
-  slots.U8(kStepList).U16(play::kStartMap).U16(play::kStartX).U16(play::kStartY);
-  for (int slot = 2; slot <= kMemorySlots; ++slot) slots.U16(0).U16(0).U16(0);
   ServerScene scene{std::string(kName), {}};
   scene.steps.push_back({100, kKnownPlayer, BodyWriter().U32(kRivalId).Raw(fixture::PlayerRecord(rival)).Body(),
                          "duel-invite: the rival is known"});
   scene.steps.push_back({150, kManCame, BodyWriter().U32(kRivalId).U16(play::kStartMap).Raw(fixture::ManRecordFull(man)).Body(),
                          "duel-invite: the rival comes onto the map"});
-  scene.steps.push_back({kStepListMs, kServices, slots.Body(), "duel-invite: the step art's list (185/48)"});
+  scene.steps.push_back({150, kArtSlot, BodyWriter().U8(kMovementSlot).U16(kStepArt).Body(),
+                         "duel-invite: the step art in the movement slot (110)"});
+  scene.steps.push_back({kStepListMs, kServices, StepList(false), "duel-invite: the step art's list (185/48)"});
   return scene;
 }
 
@@ -46,6 +57,8 @@ std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
   if (code == kCharacterRequest && (sub == kRemember || sub == kTravel)) {
     a.note = std::string(sub == kRemember ? "duel-invite: a slot remembered " : "duel-invite: travel to the slot ") + rest +
              (sub == kRemember ? " (0x99 0x1F)" : " (0x99 0x20)");
+    // The step art's list comes again after each, the remembered place listed.
+    a.steps.push_back({0, kServices, StepList(true), "duel-invite: the step art's list again (185/48)"});
     return a;
   }
   if (code != kContest) return std::nullopt;

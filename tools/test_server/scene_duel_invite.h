@@ -1,7 +1,9 @@
 // The duel invitation scene ("duel-invite"): a rival is known and comes onto the map beside the
-// own man, and the step art's list comes (185/48) with one remembered place (map 1000) among the
-// ten slots. The memory requests (0x99 0x1F, 0x99 0x20) and the duel requests (0x9B 0x14, the
-// party's 0x9B 0x17 and their withdrawals 0x9B 0x16, 0x9B 0x19) are reported.
+// own man, the step art (1305) is put in the lantern's movement slot (110), and the step art's
+// list comes (185/48) with one remembered place (map 1000) among the ten slots. The memory
+// requests (0x99 0x1F, 0x99 0x20) and the duel requests (0x9B 0x14, the party's 0x9B 0x17 and
+// their withdrawals 0x9B 0x16, 0x9B 0x19) are reported; each memory request brings the list again,
+// with slot 2 remembered.
 #pragma once
 
 #include <cstdint>

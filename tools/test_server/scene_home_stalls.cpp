@@ -17,7 +17,8 @@ constexpr std::uint8_t kEstate = 188, kParcelList = 16;
 constexpr std::uint8_t kOrderList = 17, kOrderPosted = 18, kPaidForSale = 21, kBoughtUp = 23, kSellRows = 24,
                        kRowSet = 26, kPurchased = 28, kSoldToBuyer = 30;
 constexpr std::uint8_t kPlaceOrder = 17, kSellToOrder = 19, kPutOnSale = 21, kBuy = 23, kLeaveSellStall = 28,
-                       kLeaveBuyUpStall = 29;
+                       kLeaveBuyUpStall = 29, kUseGameTable = 33;
+constexpr std::uint8_t kFurniture = 187, kFloorLayout = 3, kGameTableAnswer = 43, kGameTableOpen = 1;
 constexpr std::uint8_t kHouseStyle = 1, kDone = 1;
 
 Bytes Estate(std::uint8_t subCode, const BodyWriter& rest) { return Bytes(1, static_cast<char>(subCode)) + rest.Body(); }
@@ -66,6 +67,12 @@ ServerScene Scene(std::uint32_t ownId) {
 
 std::vector<items_scene::WorldItem> OwnerItems() {
   return {{sample::kSampleStallGoods, 0, sample::kSampleStallFullValue}, {sample::kSampleBuyUpGinseng, 0, 1}};
+}
+
+SceneStep FloorStep() {
+  return {0, kFurniture,
+          BodyWriter().U8(kFloorLayout).U8(kHouseStyle).U8(0).U8(kGameTablePart).U8(kGameTableCol).U8(kGameTableRow).Body(),
+          "home stalls: the floor with the game table (187/3)"};
 }
 
 void HomeStallDesk::Entered(int connection, std::uint32_t ownId) {
@@ -129,6 +136,10 @@ std::vector<stalls_scene::Relay> HomeStallDesk::Request(int connection, std::str
     BodyWriter orders;
     for (const Order& o : orders_) orders.U8(o.number).U16(o.id).U16(o.count).U32(o.total);
     out.push_back(To(connection, Estate(kOrderList, orders), "the visitor is shown the orders (188/17)"));
+  } else if (sub == kUseGameTable && fromVisitor && visitorMoney_ >= kGameTableFee) {
+    visitorMoney_ -= kGameTableFee;
+    out.push_back(To(connection, Estate(kGameTableAnswer, BodyWriter().U8(kGameTableOpen).U32(visitorMoney_)),
+                     "the game table's board for the visitor, " + std::to_string(kGameTableFee) + " paid (188/43)"));
   } else if (sub == kSellToOrder && fromVisitor && !b.empty()) {
     const auto number = static_cast<std::uint8_t>(b[0]);
     for (const Order& o : orders_) {

@@ -5,7 +5,9 @@
 // (188/24), the rows he puts on sale (0x9E 21) are set (188/26), and when he leaves that (0x9E 28)
 // the visitor is shown them (188/24). The visitor's purchase (0x9E 23) is told to both (188/28,
 // 188/30); then the visitor is shown the orders (188/17), and his sale to one (0x9E 19) is told to
-// both (188/21, 188/23).
+// both (188/21, 188/23). The floor (187/3, sent at each map entry done) holds the game table
+// (part 77) at cell (22, 24); the visitor's press on it (0x9E 33) is answered with the board, the
+// table's fee paid (188/43).
 #pragma once
 
 #include <cstdint>
@@ -28,11 +30,15 @@ inline constexpr std::uint16_t kHouseFloor = 23001;
 inline constexpr int kIntoHouseMs = 100, kParcelListMs = 200, kBuyUpOpensMs = 400;
 // The money both characters enter the world with.
 inline constexpr std::uint32_t kEntryMoney = 1000;
+inline constexpr std::uint8_t kGameTablePart = 77, kGameTableCol = 22, kGameTableRow = 24;
+inline constexpr std::uint32_t kGameTableFee = 100;
 
 // Each character into the owner's house; the owner's buy-up stall opened.
 ServerScene Scene(std::uint32_t ownId);
 // The owner's goods: the sample tea and ginseng in the first list.
 std::vector<items_scene::WorldItem> OwnerItems();
+// The house floor's layout with the game table.
+SceneStep FloorStep();
 
 class HomeStallDesk {
  public:

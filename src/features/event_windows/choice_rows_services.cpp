@@ -27,7 +27,10 @@ namespace choice_rows {
 namespace {
 
 // ---- kinds 8, 9 ----
+// The movement art in use is the one in the lantern's movement slot (the eighth art slot, as the
+// leap and the light-foot row read it); 1305 is the step art that remembers and travels.
 constexpr std::uint16_t kStepArt = 1305;
+constexpr std::size_t kMovementArtSlot = 7;
 constexpr std::int32_t kStepAction = 5;
 constexpr std::int32_t kRememberRow = 2, kTravelRow = 3;
 constexpr std::size_t kMemoryRecordBytes = 6;
@@ -303,7 +306,7 @@ void ChooseMovementArtAction(TOds_Form& form, std::int32_t row) {
   }
   if (row != choice_rows::kRememberRow && row != choice_rows::kTravelRow) return;
   const Tqe_Role* role = Role();
-  if (role == nullptr || role->Travel.MovementArt != choice_rows::kStepArt) return;
+  if (role == nullptr || role->EquippedArts[choice_rows::kMovementArtSlot] != choice_rows::kStepArt) return;
   if (const Tqe_SceneCtrl* scene = SceneCtrl(); scene != nullptr && scene->IsActionBanned(choice_rows::kStepAction)) return;
   if (row == choice_rows::kTravelRow && choice_rows::TravelBarredFrom(choice_rows::CurrentMap())) {
     choice_rows::Notice("此场景无法使用此物品"_gbk);

@@ -72,6 +72,10 @@ constexpr std::uint32_t kExpelFame = 2000;
 constexpr std::int32_t kPickCursor = 6;
 // Social action 27: the bow to the own master.
 constexpr std::uint8_t kBowAction = 27;
+// The command menu's cell "为人师表" (tab 6, after the system commands), our number: the rule pages
+// of taking an apprentice, whose confirmation opens the master's list.
+constexpr std::int32_t kTakeApprenticeCommand = 8038;
+constexpr std::uint8_t kTakeApprenticeEntry = 1;
 
 void SendOwnId() {
   const Tqe_Role* role = Role();
@@ -345,8 +349,9 @@ void ConnectMentorshipWindows() {
   ports.teachListFilled = [](int count) { MakeTeachingWindow().RightBar->SetCount(count); };
   // The command menu's "take an apprentice" after the rule pages opens the master's list;
   // "become an apprentice" arms the pick of the master (the animation before it is the menu's own).
-  RuleEntryPortSet().actions[1] = OpenMasterCommandList;
+  RuleEntryPortSet().actions[kTakeApprenticeEntry] = OpenMasterCommandList;
   RuleEntryPortSet().actions[2] = ArmTakeMaster;
+  RegisterCommandAction(kTakeApprenticeCommand, [](Tqe_CommandForm& menu) { menu.OpenRulePages(kTakeApprenticeEntry); });
   // The characters' frame pass greets the own master once he stands near.
   TheCharacterHooks().greetOwnMaster = BowToMaster;
   // The offline study window: the scene effect 206 and item 37368.

@@ -534,7 +534,7 @@ TEST_F(ChoiceKindsTest, TheStepArtRemembersAndTravelsOnlyWithItsArtAndOffBarredM
   openSteps();
   Pick(3);  // without the step art nothing opens
   EXPECT_FALSE(form->Shown);
-  Role()->Travel.MovementArt = 1305;
+  Role()->EquippedArts[7] = 1305;  // the step art in the lantern's movement slot
   openSteps();
   Pick(3);
   ASSERT_TRUE(form->Shown);

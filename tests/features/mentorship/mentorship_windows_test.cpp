@@ -326,9 +326,12 @@ TEST_F(MentorshipWindowsTest, LearningConditionsFollowTheArtsStrength) {
   EXPECT_EQ(CheckField(23, -5), std::nullopt);
 }
 
+// The command menu's cell "为人师表" (menu number 8025) goes by the rule pages (none here) to the
+// master's list.
 TEST_F(MentorshipWindowsTest, TheMastersCommandListOpensTheTeachingWindowAndTheConditionList) {
   SetBasic(0, 100);
-  OpenMasterCommandList();
+  CommandForm().RunCommand(8025);
+  EXPECT_EQ(CommandForm().MentorMode, 1);
   EXPECT_EQ(TakeSent(), (std::vector<std::string>{"990f"}));
   ASSERT_TRUE(OdsForm()->Visible);
   EXPECT_EQ(OdsForm()->Rows.size(), 7u);

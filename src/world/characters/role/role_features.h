@@ -102,13 +102,11 @@ struct RolePillState {
 
 // The movement skills and recall points: the destination index chosen (1..75, 0 none), the
 // recall choice (the remembered-point slot 1..10 chosen for travel, 0 none; the 0x99 requests'
-// pending byte) and whether the own final travel request is sent; the movement art in use
-// (state word 38; 1305 the step art that remembers and travels to the points).
+// pending byte) and whether the own final travel request is sent.
 struct RoleTravelState {
   std::uint8_t Destination = 0;
   std::uint8_t RecallChoice = 0;
   std::uint8_t TravelPending = 0;
-  std::uint16_t MovementArt = 0;
 };
 
 // The own character's values the hot-key bar's item rules read and set: the two event boxes'
