@@ -148,6 +148,14 @@ void ConnectBattlefieldMessages() {
     const TGU_Fight* battle = BattleState();
     return battle != nullptr ? battle->Side1[0].Camp : 0;
   };
+  // The mode's hero table is the roster: a listed sender speaks under his hero's class name.
+  Services().heroClassName = [](std::uint32_t id) -> std::optional<Bytes> {
+    const int record = FindBattlefieldPlayer(static_cast<std::int32_t>(id));
+    if (record == 0) return std::nullopt;
+    const std::uint8_t hero = BattlefieldPlayerRecord(record).Hero;
+    if (hero > 51) return std::nullopt;
+    return Bytes(HeroNames(hero));
+  };
   Services().battlegroundFighter = [](std::uint32_t id) -> std::optional<BattlegroundFighter> {
     const Trov_Warkind_19_Form* panel = BattlegroundPanel();
     TGU_Fight* battle = BattleState();
@@ -176,6 +184,14 @@ void ConnectBattlegroundToBattle() {
     if (earlier) earlier(step);
   };
   ports.showBattlegroundScreen = ShowPanelForBar;
+  // A field item is picked up only into one of the six places of the player's own roster record.
+  ports.battlegroundPlaceFree = [] {
+    const Tqe_Role* role = Role();
+    const int record = role != nullptr ? FindBattlefieldPlayer(static_cast<std::int32_t>(role->OwnId)) : 0;
+    if (record == 0) return false;
+    const auto& items = BattlefieldPlayerRecord(record).Items;
+    return std::any_of(items.begin(), items.end(), [](const BattlefieldItem& item) { return item.Id == 0; });
+  };
   ports.battlegroundView = []() -> std::optional<BattlegroundView> {
     Trov_Warkind_19_Form* panel = OpenBattlegroundPanel();
     if (!panel) return std::nullopt;
