@@ -142,12 +142,6 @@ void ConnectBattlefieldMessages() {
     if (!scene || group < 2 || group > 5 || element < 0 || element >= TLF_SceneHandle::kLayerSlots) return;
     scene->Element(group, element).State = state;
   };
-  // A sender listed among the screen's party markers, with a fighter in the running battle.
-  // The own side is that of the battle's first fighter record.
-  Services().ownFighterSide = []() -> std::uint8_t {
-    const TGU_Fight* battle = BattleState();
-    return battle != nullptr ? battle->Side1[0].Camp : 0;
-  };
   // The mode's hero table is the roster: a listed sender speaks under his hero's class name.
   Services().heroClassName = [](std::uint32_t id) -> std::optional<Bytes> {
     const int record = FindBattlefieldPlayer(static_cast<std::int32_t>(id));
@@ -155,6 +149,12 @@ void ConnectBattlefieldMessages() {
     const std::uint8_t hero = BattlefieldPlayerRecord(record).Hero;
     if (hero > 51) return std::nullopt;
     return Bytes(HeroNames(hero));
+  };
+  // A sender listed among the screen's party markers, with a fighter in the running battle.
+  // The own side is that of the battle's first fighter record.
+  Services().ownFighterSide = []() -> std::uint8_t {
+    const TGU_Fight* battle = BattleState();
+    return battle != nullptr ? battle->Side1[0].Camp : 0;
   };
   Services().battlegroundFighter = [](std::uint32_t id) -> std::optional<BattlegroundFighter> {
     const Trov_Warkind_19_Form* panel = BattlegroundPanel();

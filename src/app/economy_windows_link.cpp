@@ -75,8 +75,8 @@ void ConnectCrystalRefining() {
   RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { Tmir_StoneMaker::CloseInstance(); }});
 }
 
-// The zodiac NPC's choice (kind 27, service 51, variant 1) and the
-// drawing band of 169/212; the band leaves with the world's windows.
+// The zodiac NPC's choice (kind 27, service 51, variant 1) and the drawing band of 169/212; the
+// band leaves with the world's windows.
 void ConnectZodiacChoice() {
   EventPortSet().showZodiacDraw = [](std::uint8_t sign) { ShowZodiacDraw(sign); };
   RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { FreeZodiacBand(); }});

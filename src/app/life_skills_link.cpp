@@ -78,7 +78,6 @@ void ConnectAlchemyFurnace() {
   zone.setFurnaceResult = [] {
     if (Tmir_GoldStoveForm* furnace = GoldStoveForm()) furnace->StepReady = 1;
   };
-  // A practice result while the cursor holds a mode of its own says the advanced skill practises.
   // The row the restore list chose; an index past the list's room restores nothing.
   zone.restoringItem = []() -> std::optional<ItemKey> {
     const Tmir_HighLevelSkill* skills = HighLevelSkill();
@@ -87,6 +86,7 @@ void ConnectAlchemyFurnace() {
     const Tmir_HighLevelSkill::RestoreEntry& e = skills->RestoreList[skills->ChosenRestore];
     return ItemKey{e.ItemId, e.Value, e.SubValue};
   };
+  // A practice result while the cursor holds a mode of its own says the advanced skill practises.
   zone.cursorBusy = [] { return GameCursor() != nullptr && GameCursor()->Kind != 0; };
   zone.servantMode = [] {
     const Tmir_HighLevelSkill* holder = HighLevelSkill();
@@ -126,7 +126,6 @@ void ConnectAlchemyFurnace() {
       skills->PracticeLifeSkillByBook(id);
     }
   };
-  // The repair tools' cursor invites the character it clicks.
   // The second set of life-skill records (189/37) stands for the second life skills; the
   // advanced fishing level is the fishing kind's advanced-skill entry (it has no grades).
   HotKeyUsePortSet().secondLifeSkillLevel = [](int skill) {
@@ -153,19 +152,20 @@ void ConnectAlchemyFurnace() {
     const auto& entry = role->Sheet.AdvancedSkills[index];
     return WorkStatus{Bytes(std::to_string(entry.Level)), Bytes(WorkPercentText(entry.Proficiency, entry.Level))};
   };
+  // The repair tools' cursor invites the character it clicks.
   HotKeyUsePortSet().workTargetClick = [](std::int32_t, platform::ShiftState) {
     const Tqe_MenuHandler* handler = MenuHandler();
     Tmir_HighLevelSkill* skills = HighLevelSkill();
     if (handler != nullptr && skills != nullptr) skills->InviteRepairTarget(dynamic_cast<const Tqe_Man*>(handler->Hit));
   };
-  // Too little energy for a practice step: the automatic work stops where it stands (no end
-  // request; the loop's next step finds it idle).
   // An interruption (a battle, an activity) stops a running or waiting automatic work loop; the
   // idle state is what "cleared" leaves, as the loop's own end does.
   Ports().stopLifeSkillLoop = [] {
     Tmir_HighLevelSkill* skills = HighLevelSkill();
     if (skills != nullptr && (skills->WorkState == 0 || skills->WorkState == 2)) skills->SetWorkState(1);
   };
+  // Too little energy for a practice step: the automatic work stops where it stands (no end
+  // request; the loop's next step finds it idle).
   zone.stopWorkLoop = [] {
     if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->SetWorkState(1);
   };
