@@ -1,7 +1,13 @@
 #include "app/battle_menus_link.h"
 
+#include <string>
+
+#include "battle/battle_ports.h"
 #include "battle/gu_menu.h"
+#include "screens/qe_text_input_form.h"
+#include "screens/shared_dialogs.h"
 #include "ui/input_dispatch.h"
+#include "ui/qe_editor.h"
 #include "world/characters/qe_npc.h"
 
 namespace xv::app {
@@ -25,6 +31,20 @@ void ConnectBattleMenus() {
   input.holdsPress = [] { return GuMenu() != nullptr && GuMenu()->Shown != 0; };
   TheNpcHooks().openBattleMenu = [](std::uint16_t npcId) {
     if (TGU_Menu* menus = GuMenu()) menus->Talk.Open(npcId);
+  };
+  // The staff's target filter (Ctrl+Z) asks on the shared text prompt, whose answer does nothing
+  // in battle: the battle reads the typed id from the prompt's input on the next keys.
+  BattlePorts& ports = BattlePortSet();
+  ports.openTextPrompt = [](std::string_view prompt) {
+    if (Tqe_TextInputForm* input = TextInputForm()) input->AskText(prompt, [](bool, const Bytes&) {});
+  };
+  ports.promptText = []() -> std::string {
+    const Tqe_TextInputForm* input = TextInputForm();
+    return input != nullptr && input->PlainEditor != nullptr ? std::string(input->PlainEditor->Text) : std::string();
+  };
+  ports.setPromptText = [](std::string_view text) {
+    if (Tqe_TextInputForm* input = TextInputForm(); input != nullptr && input->PlainEditor != nullptr)
+      input->PlainEditor->SetText(text);
   };
 }
 

@@ -142,6 +142,14 @@ void ConnectBattlefieldMessages() {
     if (!scene || group < 2 || group > 5 || element < 0 || element >= TLF_SceneHandle::kLayerSlots) return;
     scene->Element(group, element).State = state;
   };
+  // The mode's hero table is the roster: a listed sender speaks under his hero's class name.
+  Services().heroClassName = [](std::uint32_t id) -> std::optional<Bytes> {
+    const int record = FindBattlefieldPlayer(static_cast<std::int32_t>(id));
+    if (record == 0) return std::nullopt;
+    const std::uint8_t hero = BattlefieldPlayerRecord(record).Hero;
+    if (hero > 51) return std::nullopt;
+    return Bytes(HeroNames(hero));
+  };
   // A sender listed among the screen's party markers, with a fighter in the running battle.
   // The own side is that of the battle's first fighter record.
   Services().ownFighterSide = []() -> std::uint8_t {
@@ -176,6 +184,14 @@ void ConnectBattlegroundToBattle() {
     if (earlier) earlier(step);
   };
   ports.showBattlegroundScreen = ShowPanelForBar;
+  // A field item is picked up only into one of the six places of the player's own roster record.
+  ports.battlegroundPlaceFree = [] {
+    const Tqe_Role* role = Role();
+    const int record = role != nullptr ? FindBattlefieldPlayer(static_cast<std::int32_t>(role->OwnId)) : 0;
+    if (record == 0) return false;
+    const auto& items = BattlefieldPlayerRecord(record).Items;
+    return std::any_of(items.begin(), items.end(), [](const BattlefieldItem& item) { return item.Id == 0; });
+  };
   ports.battlegroundView = []() -> std::optional<BattlegroundView> {
     Trov_Warkind_19_Form* panel = OpenBattlegroundPanel();
     if (!panel) return std::nullopt;

@@ -4,6 +4,7 @@
 #include "client/stage_parts.h"
 #include "features/economy/mir_gun_bullet_loaded.h"
 #include "features/economy/mir_important_mes.h"
+#include "world/scene/mini_game_host.h"
 #include "features/economy/mir_permit_worker_form.h"
 #include "features/economy/mir_radar.h"
 #include "features/stalls/stall_objects.h"
@@ -74,8 +75,8 @@ void ConnectCrystalRefining() {
   RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { Tmir_StoneMaker::CloseInstance(); }});
 }
 
-// The zodiac NPC's choice (kind 27, service 51, variant 1) in place of its stand-in, and the
-// drawing band of 169/212; the band leaves with the world's windows.
+// The zodiac NPC's choice (kind 27, service 51, variant 1) and the drawing band of 169/212; the
+// band leaves with the world's windows.
 void ConnectZodiacChoice() {
   EventPortSet().showZodiacDraw = [](std::uint8_t sign) { ShowZodiacDraw(sign); };
   RegisterStagePart(StagePart::WorldHiddenWindows, {{}, [](Tqe_StageCtrl&) { FreeZodiacBand(); }});
@@ -92,6 +93,8 @@ void ConnectImportantMessages() {
                     {[](Tqe_StageCtrl&) { CreateImportantMes(); }, [](Tqe_StageCtrl&) { FreeImportantMes(); }});
   EstateRouter().Register(kImportantMessageSubCode,
                           [](Tqe_StageCtrl&, std::string_view body) { HandleImportantMessage(body); });
+  // A mini-game hides the ticker with the system buttons and shows it again at its end.
+  MiniGameHostPortSet().importantMessagePopup = []() -> Tqe_GrBasic* { return ImportantMes(); };
 }
 
 // The zone services' fourth choice.

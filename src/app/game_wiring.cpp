@@ -412,6 +412,8 @@ namespace {
 // The self-practice window and the self-made arts' builder, for the message families, the battle
 // entry and the window manager.
 void ConnectSelfMadeArtWindows() {
+  // The self-challenge's art set is the weapon class the creation battle lets the hand hold.
+  RoleHookSet().selfMadeArtWeaponClass = [] { return static_cast<int>(CommandForm().SelfChallengeSet); };
   FamilyPorts& ports = Ports();
   ports.selfPracticeWindowExists = [] { return DrillWindow() != nullptr; };
   ports.resumeSelfPractice = [](std::uint8_t replenish) {
@@ -662,7 +664,6 @@ void RegisterGameHandlers() {
   ConnectItemServices();
   ConnectTravel();
   ConnectEventWindows();
-  // Last: the NPC services' windows whose features registered none get their stand-ins.
   ConnectNpcServices();
   ConnectCompanions();
   ConnectFestiveWindows();

@@ -40,7 +40,7 @@ void ResumeWorkCursor(bool onlyWhileWorking);
 // The practice cursor (47) taken up again, or else the alchemy furnace shown again with its
 // cursor (89); false when neither applies.
 bool ResumePracticeOrFurnace();
-// The NPC service effects (scene effect kinds 15..27 but the shop's) and their windows' stand-ins.
+// The NPC service effects (scene effect kinds 15..27 but the shop's) and their windows' doors.
 void ConnectNpcServices();
 // The stall windows, their item uses and their closing from outside (stalls_link.cpp).
 void ConnectStallsToWorld();

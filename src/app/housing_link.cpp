@@ -1,5 +1,9 @@
 // The estate message's ports to the housing controller and its command list.
 #include "app/game_wiring.h"
+
+#include <algorithm>
+#include <functional>
+
 #include "features/commands/command_world.h"
 #include "features/housing/hall_editor.h"
 #include "features/housing/hall_windows.h"
@@ -15,11 +19,50 @@
 #include "screens/qe_sys_button.h"
 #include "world/events/vex_event_pack.h"
 #include "features/housing/home_handle.h"
+#include "screens/qe_command_form.h"
+#include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/scene_effects.h"
 #include "world/world_input.h"
 
 namespace xv::app {
+namespace {
+
+constexpr std::uint16_t kTaxItem = 63063;
+constexpr std::uint16_t kHouseDeed = 40840;
+
+// The first entry of the item in the own character's list 3; -1 without one.
+int HousingBagIndex(std::uint16_t itemId, const std::function<bool(const RoleItemEntry&)>& fits) {
+  const Tqe_Role* role = Role();
+  if (role == nullptr) return -1;
+  const RoleItemList& bag = role->ItemList(3);
+  for (int i = 0; i < std::min(bag.Length, RoleItemList::kRoom); ++i) {
+    const RoleItemEntry& e = bag.Entries[static_cast<std::size_t>(i)];
+    if (e.ItemId == itemId && fits(e)) return i;
+  }
+  return -1;
+}
+
+// The tax command and the tax item ask for the own plots with the request flag set; the item
+// also sets the command window's tax flag, which lets the list pay with the item.
+void ConnectHouseTax() {
+  CommandMenuPortSet().wantTaxList = [] {
+    if (Tmir_homeHandle* home = HomeHandle()) home->TaxListWanted = true;
+  };
+  HousingPorts& ports = HousingPortSet();
+  ports.taxFlag = [] { return CommandForm().TaxFlag != 0; };
+  ports.clearTaxFlag = [] { CommandForm().TaxFlag = 0; };
+  EstatePortSet().clearHouseCommandMark = [] { CommandForm().TaxFlag = 0; };
+  ports.holdsDeed = [](std::uint16_t floorOne, std::uint16_t floorTwo) {
+    return HousingBagIndex(kHouseDeed, [&](const RoleItemEntry& e) { return e.Value == floorOne || e.Value == floorTwo; }) >= 0;
+  };
+  ports.taxItemPosition = [] { return HousingBagIndex(kTaxItem, [](const RoleItemEntry&) { return true; }); };
+  ports.useTaxItem = [](int position) {
+    if (Tqe_Role* role = Role()) role->UseItem(3, position, 0);
+  };
+}
+
+}  // namespace
 
 void ConnectHousingToEstates() {
   // Inside the hall interiors the system buttons give way to the construction window.
@@ -80,6 +123,7 @@ void ConnectHousingToEstates() {
   };
   HallEditorPressHooks() = {.leftDown = HallEditorLeftPress, .leftUp = HallEditorLeftRelease, .rightDown = HallEditorRightPress};
   CommandWorldPortSet().requestZoneBuilding = RequestZoneBuilding;
+  ConnectHouseTax();
   RegisterHomeAttributeCommand();
   RegisterHomeStallWindows();
   RegisterGameBoard();

@@ -3,6 +3,12 @@
 // closing by the client core; the exploring, restoring and practice items; the practice window's
 // commands and the elemental totals' triggers.
 #include "app/game_wiring.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "core/item_key.h"
 #include "battle/gu_fight.h"
 #include "features/life_skills/book_lists.h"
 #include "features/life_skills/explore_list.h"
@@ -17,6 +23,7 @@
 #include "messages/family_ports.h"
 #include "messages/item_messages.h"
 #include "messages/life_skill_zone.h"
+#include "screens/qe_note_form.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
@@ -71,6 +78,14 @@ void ConnectAlchemyFurnace() {
   zone.setFurnaceResult = [] {
     if (Tmir_GoldStoveForm* furnace = GoldStoveForm()) furnace->StepReady = 1;
   };
+  // The row the restore list chose; an index past the list's room restores nothing.
+  zone.restoringItem = []() -> std::optional<ItemKey> {
+    const Tmir_HighLevelSkill* skills = HighLevelSkill();
+    if (skills == nullptr || skills->ChosenRestore >= Tmir_HighLevelSkill::kRestoreRoom) return std::nullopt;
+    if (skills->ChosenRestore >= skills->RestoreList.size()) return ItemKey{};
+    const Tmir_HighLevelSkill::RestoreEntry& e = skills->RestoreList[skills->ChosenRestore];
+    return ItemKey{e.ItemId, e.Value, e.SubValue};
+  };
   // A practice result while the cursor holds a mode of its own says the advanced skill practises.
   zone.cursorBusy = [] { return GameCursor() != nullptr && GameCursor()->Kind != 0; };
   zone.servantMode = [] {
@@ -111,11 +126,43 @@ void ConnectAlchemyFurnace() {
       skills->PracticeLifeSkillByBook(id);
     }
   };
+  // The second set of life-skill records (189/37) stands for the second life skills; the
+  // advanced fishing level is the fishing kind's advanced-skill entry (it has no grades).
+  HotKeyUsePortSet().secondLifeSkillLevel = [](int skill) {
+    const Tqe_Role* role = Role();
+    if (role == nullptr || skill < 0 || static_cast<std::size_t>(skill) >= role->Sheet.ThirdTierSkills.size()) return 0;
+    return static_cast<int>(role->Sheet.ThirdTierSkills[static_cast<std::size_t>(skill)].Level);
+  };
+  HotKeyUsePortSet().advancedFishingLevel = [] {
+    const Tmir_HighLevelSkill* skills = HighLevelSkill();
+    return skills != nullptr ? std::max(skills->EntryLevel(10, 0), 0) : 0;
+  };
+  // Of the status line's sources only the advanced skill that a result raised last is kept: it
+  // shows for ten seconds, then its number is cleared.
+  NoteFormServices().workStatus = []() -> std::optional<WorkStatus> {
+    Tmir_HighLevelSkill* skills = HighLevelSkill();
+    const Tqe_Role* role = Role();
+    if (skills == nullptr || role == nullptr || skills->ResultEntry == 0) return std::nullopt;
+    if (FrameClock - skills->ResultTick >= 10000) {
+      skills->ResultEntry = 0;
+      return std::nullopt;
+    }
+    const std::size_t index = skills->ResultEntry - 1u;
+    if (index >= role->Sheet.AdvancedSkills.size()) return std::nullopt;
+    const auto& entry = role->Sheet.AdvancedSkills[index];
+    return WorkStatus{Bytes(std::to_string(entry.Level)), Bytes(WorkPercentText(entry.Proficiency, entry.Level))};
+  };
   // The repair tools' cursor invites the character it clicks.
   HotKeyUsePortSet().workTargetClick = [](std::int32_t, platform::ShiftState) {
     const Tqe_MenuHandler* handler = MenuHandler();
     Tmir_HighLevelSkill* skills = HighLevelSkill();
     if (handler != nullptr && skills != nullptr) skills->InviteRepairTarget(dynamic_cast<const Tqe_Man*>(handler->Hit));
+  };
+  // An interruption (a battle, an activity) stops a running or waiting automatic work loop; the
+  // idle state is what "cleared" leaves, as the loop's own end does.
+  Ports().stopLifeSkillLoop = [] {
+    Tmir_HighLevelSkill* skills = HighLevelSkill();
+    if (skills != nullptr && (skills->WorkState == 0 || skills->WorkState == 2)) skills->SetWorkState(1);
   };
   // Too little energy for a practice step: the automatic work stops where it stands (no end
   // request; the loop's next step finds it idle).

@@ -1,5 +1,5 @@
 // The NPC service effects join the scene's effect interpreter; the windows their rows open that
-// no feature has registered get recording stand-ins; the ports read what the stage and the
+// keep their own instances are registered as doors; the ports read what the stage and the
 // features above keep. The fort war's refusals read the command menu, the organisations' sea
 // base and the own ship.
 #include <array>
@@ -10,6 +10,7 @@
 #include "client/stage_services.h"
 #include "features/housing/housing_world.h"
 #include "features/economy/mail_editor.h"
+#include "features/event_windows/rov_exchange_point.h"
 #include "features/npc_services/confession_board.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "features/npc_services/npc_services.h"
@@ -17,9 +18,11 @@
 #include "features/sea/ods_boat.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/sea/ods_ctrl_boat.h"
+#include "features/storage/strongbox.h"
 #include "messages/attribute_weapons.h"
 #include "messages/pet_shark_record.h"
 #include "screens/qe_command_form.h"
+#include "ui/window_registry.h"
 #include "windows/ods_billboard.h"
 #include "windows/ods_study_wugon.h"
 #include "world/characters/qe_npc.h"
@@ -132,7 +135,10 @@ void ConnectNpcServices() {
   RegisterStudyWindow();
   RegisterBillboardKind();
   ConnectNpcServicePorts();
-  RegisterServiceWindowStandIns();
+  // The strongbox's code window and the point exchange keep their own instances.
+  RegisterWindowDoor(RegisteredWindow::StrongBox,
+                     [](std::int32_t mode, std::int32_t) { OpenApplyStrongBox(static_cast<std::uint8_t>(mode)); });
+  RegisterWindowDoor(RegisteredWindow::ExchangePoint, [](std::int32_t, std::int32_t) { OpenExchangePoint(); });
   NpcServicePortSet().ownsSeaBase = OwnsSeaBase;
   // Service 130: the unique-technique points used against their cap, raised by the third rebirth.
   NpcServicePortSet().specialPointsUsed = [] {

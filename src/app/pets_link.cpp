@@ -35,7 +35,7 @@ void ConnectPets() {
   PetFormPortSet().openGrowthPoints = [] { OpenPetPointForm(); };
   CompanionPortSet().showBoardedPets = [] { OpenPetListForm(); };
   PetFormPortSet().openSkills = [] { OpenPetSkillForm(); };
-  // Replaces the stand-in that the NPC services registered for the development list.
+  // The development list that the NPC services open.
   RegisterPetSkillWindows();
   ItemUsePortSet().showDisguise = [](int kind, int origin) { ShowDisguiseList(kind, origin); };
   ItemUsePortSet().canUseIceTalisman = CanUseIceTalisman;

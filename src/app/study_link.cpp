@@ -65,6 +65,7 @@ void ConnectItemUseOwners() {
     if (const Tqe_Role* role = Role()) FaceOffFormMadeOnce().Open(role->Appearance, role->Profession, 1);
   };
   StudyItemPortSet().castrationAnswer = [](bool ok) { commands::OnSelfCastrationConfirmed(CommandForm(), ok); };
+  HotKeyUsePortSet().castrationAnswer = [](bool ok, std::int32_t) { commands::OnSelfCastrationConfirmed(CommandForm(), ok); };
   StudyItemPortSet().lifetimeSectMember = [] {
     const Tqe_Role* role = Role();
     return role != nullptr && role->LifetimeNpcSect != 0;

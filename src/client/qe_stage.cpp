@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "client/gm_jail_log.h"
 #include "client/msg_sender.h"
@@ -194,6 +195,15 @@ void Tqe_StageCtrl::EnterStage(std::uint8_t stage) {
     senderHooks.markQuitting = [this] { QuitRequested = true; };
     senderHooks.setToolKind = [](std::uint16_t itemId) {
       if (Services().setOwnToolKind) Services().setOwnToolKind(itemId);
+    };
+    // The settings keep the friend names and their marks side by side.
+    senderHooks.friendList = [] {
+      std::vector<FriendEntry> friends;
+      if (const Tqe_GameSet* settings = GameSet()) {
+        const std::size_t count = std::min(settings->FriendNames.size(), settings->FriendMarks.size());
+        for (std::size_t i = 0; i < count; ++i) friends.push_back({settings->FriendNames[i], settings->FriendMarks[i]});
+      }
+      return friends;
     };
     senderHooks.onlinePlayerId = [](std::string_view name) {
       return Services().onlinePlayerId ? Services().onlinePlayerId(name) : std::nullopt;

@@ -120,6 +120,9 @@ struct CommandMenuPorts {
   std::function<void(int slot, const HotKeyRecord& record)> putOwnHotKeySlot;
   // The merge answer: the name of the organisation the own player entry belongs to (empty none).
   std::function<Bytes()> ownOrgName;
+  // The housing controller's own-plot request flag: the house list that the tax command or the
+  // tax item asked for is shown when it arrives.
+  std::function<void()> wantTaxList;
 };
 CommandMenuPorts& CommandMenuPortSet();
 
@@ -292,6 +295,9 @@ class Tqe_CommandForm : public Tqe_Form {
   std::vector<Bytes> TipRecords;
   std::uint8_t OrgRequestFlag = 0;
   std::uint8_t AlreadyBooked = 0;
+  // Set by the tax item's use, so that the house list it opens pays the tax with that item;
+  // every close of the list clears it.
+  std::uint8_t TaxFlag = 0;
   std::uint8_t RememberedSubValue = 0;
   std::uint8_t ArtCreationKind = 0;
   // The self-made art set (1..3) the builder makes, set when the server lets a new set begin.

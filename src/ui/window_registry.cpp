@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ui/qe_form.h"
 #include "ui/qe_menu_handler.h"
 
 namespace xv {
@@ -21,9 +22,20 @@ std::array<Slot, kKinds>& Slots() {
 
 Slot& SlotOf(RegisteredWindow which) { return Slots()[static_cast<std::size_t>(which)]; }
 
+class WindowDoor : public Tqe_Form {
+ public:
+  void Paint() override {}
+  void PaintAndHitTest(PaintHandler&) override {}
+};
+
 }  // namespace
 
 void RegisterWindowKind(RegisteredWindow which, RegisteredWindowKind kind) { SlotOf(which).kind = std::move(kind); }
+
+void RegisterWindowDoor(RegisteredWindow which, std::function<void(std::int32_t a, std::int32_t b)> open) {
+  RegisterWindowKind(which, {[] { return std::make_unique<WindowDoor>(); },
+                             [open = std::move(open)](Tqe_GrBasic&, std::int32_t a, std::int32_t b) { open(a, b); }});
+}
 
 Tqe_GrBasic* WindowInstance(RegisteredWindow which) { return SlotOf(which).instance.get(); }
 bool WindowKindRegistered(RegisteredWindow which) { return static_cast<bool>(SlotOf(which).kind.make); }

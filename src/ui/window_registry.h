@@ -27,7 +27,6 @@ enum class RegisteredWindow : std::uint8_t {
   Mercenary,               // Tny_MercenaryForm
   Lottery,                 // TLF_LotteryHandle
   JailList,                // Tny_PureListForm
-  FaceOff,                 // Tny_FaceOffForm
   ZoneStoreRes,            // TVex_ZoneStoreResForm
   ShipyardMenu,            // TOds_MainSelForm
   NpcTournament,           // Trov_NpcRaceForm
@@ -46,7 +45,6 @@ enum class RegisteredWindow : std::uint8_t {
   AdvancedRepair,          // Tmir_HighLevelSkillRepair
   LogoutStudy,             // TOrb_LogoutStudy
   GameBoard,               // Tmir_Game_BoardForm
-  PetStore,                // Tny_PetStoreForm
   PetLifeSkill,            // Tmir_SelSkillForm
   SlotMachine,             // TOds_Laba
   CartTicket,              // TOds_CartTicket
@@ -113,6 +111,9 @@ struct RegisteredWindowKind {
 };
 
 void RegisterWindowKind(RegisteredWindow which, RegisteredWindowKind kind);
+// A kind whose window keeps its own instance elsewhere: the registry's window is a door without
+// a face, and opening it opens the real window with the opener's two arguments.
+void RegisterWindowDoor(RegisteredWindow which, std::function<void(std::int32_t a, std::int32_t b)> open);
 // The instance, or null while none was made (or when another layer made it and set it here).
 Tqe_GrBasic* WindowInstance(RegisteredWindow which);
 bool WindowKindRegistered(RegisteredWindow which);

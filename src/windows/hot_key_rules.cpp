@@ -23,6 +23,7 @@
 #include "windows/item_use.h"
 #include "windows/item_use_direct.h"
 #include "windows/item_use_steps.h"
+#include "windows/item_use_study.h"
 #include "windows/qe_item_form.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -357,7 +358,8 @@ Out BattleScroll(const HotKeyUse& use) {
   const Bytes cost = CheckForceCost(use.id);
   if (!cost.empty()) return hks::Note(cost), Out::Done;
   hks::Use(use);
-  hks::MissingPort("clay-doll state");
+  if (const auto& set = StudyItemPortSet().setClayFigure) set(use.id);
+  else hks::MissingPort("clay-doll state");
   return Out::Done;
 }
 

@@ -101,6 +101,10 @@ UseOutcome CaptainItem(const ItemUse& use) {
 
 UseOutcome HomeItem(const ItemUse& use) {
   Tqe_MsgSender* sender = ListSender();
+  if (use.id == 63063) {
+    CommandForm().TaxFlag = 1;
+    if (const auto& want = CommandMenuPortSet().wantTaxList) want();
+  }
   if (sender != nullptr) sender->SendHomeCommand(use.id == 63063 ? 0x18 : 0x40, {});
   Hide(use);
   return UseOutcome::Done;

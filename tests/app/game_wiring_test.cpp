@@ -2,6 +2,7 @@
 // parts already built.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <deque>
@@ -53,6 +54,7 @@
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
+#include "screens/qe_text_input_form.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
 #include "screens/qe_sys_button.h"
@@ -2005,6 +2007,120 @@ TEST(GameWiring, TheCartsEdgeCursorHoldsForFifteenSeconds) {
   scene.TimedActionStep();
   EXPECT_FALSE(cursor.TargetMode);
   EXPECT_EQ(scene.TimedActionOn, 0);
+}
+
+// The advanced skills answer the hot-key tool checks (the second life-skill records, the fishing
+// entry's level), the restore result (the chosen row; past the list's room nothing), an
+// interruption (a running or waiting work loop goes idle) and the status line (the skill a result
+// raised, for ten seconds).
+TEST(GameWiring, TheAdvancedSkillsAnswerTheToolChecksTheRestoreAndTheStatusLine) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Role& role = *Role();
+  Tmir_HighLevelSkill& skills = *HighLevelSkill();
+  const HotKeyUsePorts& keys = HotKeyUsePortSet();
+  ASSERT_TRUE(keys.secondLifeSkillLevel && keys.advancedFishingLevel);
+  role.Sheet.ThirdTierSkills[4].Level = 7;
+  EXPECT_EQ(keys.secondLifeSkillLevel(4), 7);
+  EXPECT_EQ(keys.secondLifeSkillLevel(11), 0);
+  role.Sheet.AdvancedSkills = {};
+  EXPECT_EQ(keys.advancedFishingLevel(), 0);
+  role.Sheet.AdvancedSkills[2] = {0, 10, 42, 900};
+  EXPECT_EQ(keys.advancedFishingLevel(), 42);
+
+  const auto& restoring = LifeSkillZonePortSet().restoringItem;
+  ASSERT_TRUE(restoring);
+  skills.RestoreList = {{11001, 3, 1, 2, 10, "x"}};
+  skills.ChosenRestore = 0;
+  EXPECT_EQ(restoring(), (ItemKey{11001, 3, 2}));
+  skills.ChosenRestore = 7;
+  EXPECT_EQ(restoring(), ItemKey{});
+  skills.ChosenRestore = 501;
+  EXPECT_EQ(restoring(), std::nullopt);
+
+  const auto& stop = Ports().stopLifeSkillLoop;
+  ASSERT_TRUE(stop);
+  for (const auto& [before, after] : {std::pair{0, 1}, std::pair{2, 1}, std::pair{3, 3}, std::pair{1, 1}}) {
+    skills.SetWorkState(static_cast<std::uint8_t>(before));
+    stop();
+    EXPECT_EQ(skills.WorkState, after) << before;
+  }
+
+  const auto& status = NoteFormServices().workStatus;
+  ASSERT_TRUE(status);
+  skills.ResultEntry = 0;
+  EXPECT_EQ(status(), std::nullopt);
+  skills.ResultEntry = 3;
+  skills.ResultTick = FrameClock;
+  FrameClock += 9999;
+  const std::optional<WorkStatus> shown = status();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->level, Bytes("42"));
+  EXPECT_EQ(shown->value, Bytes("4%"));
+  FrameClock += 1;
+  EXPECT_EQ(status(), std::nullopt);
+  EXPECT_EQ(skills.ResultEntry, 0);
+}
+
+// The friend channel reaches the marked friends of the settings who are on line; the battleground
+// roster names a sender's hero class and has a free item place or not; the self-made art's
+// weapon class is the self-challenge's; the staff's target prompt is the shared text prompt.
+TEST(GameWiring, FriendsHeroesTheSelfChallengeAndTheTargetPromptReachTheirOwners) {
+  WiredGame game(fixture::RecordStage::World);
+  if (GameSet() == nullptr) CreateGameSet();
+  GameSet()->FriendNames = {Bytes("Lin"), Bytes("Wu"), Bytes("Yu")};
+  GameSet()->FriendMarks = {Bytes("“"_gbk), Bytes(""), Bytes("“"_gbk)};
+  const auto online = Services().onlinePlayerId;
+  Services().onlinePlayerId = [](std::string_view name) -> std::optional<std::uint32_t> {
+    if (name == "Lin") return 0x01020304u;
+    return std::nullopt;
+  };
+  TakeSent(game.Ctrl().Commute());
+  game.Ctrl().MsgSender()->SendFriendChat("hi");
+  Services().onlinePlayerId = online;
+  const std::vector<Bytes> sent = TakeSent(game.Ctrl().Commute());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find(Bytes("\x01\x04\x03\x02\x01", 5)), Bytes::npos) << "one friend, Lin's id";
+
+  ResetBattlefieldData();
+  const auto own = static_cast<std::int32_t>(Role()->OwnId);
+  BattlefieldPlayer& record = BattlefieldPlayerRecord(2);
+  record.PlayerId = own;
+  record.Hero = 5;
+  ASSERT_TRUE(Services().heroClassName && BattlePortSet().battlegroundPlaceFree);
+  EXPECT_EQ(Services().heroClassName(static_cast<std::uint32_t>(own)), Bytes(HeroNames(5)));
+  EXPECT_EQ(Services().heroClassName(static_cast<std::uint32_t>(own) + 1), std::nullopt);
+  EXPECT_TRUE(BattlePortSet().battlegroundPlaceFree());
+  for (BattlefieldItem& item : record.Items) item.Id = 4001;
+  EXPECT_FALSE(BattlePortSet().battlegroundPlaceFree());
+  ResetBattlefieldData();
+
+  CommandForm().SelfChallengeSet = 14;
+  ASSERT_TRUE(RoleHookSet().selfMadeArtWeaponClass);
+  EXPECT_EQ(RoleHookSet().selfMadeArtWeaponClass(), 14);
+
+  const BattlePorts& battle = BattlePortSet();
+  ASSERT_TRUE(battle.openTextPrompt && battle.promptText && battle.setPromptText);
+  battle.openTextPrompt("输入目标者ID"_gbk);
+  ASSERT_NE(TextInputForm(), nullptr);
+  EXPECT_TRUE(TextInputForm()->Visible);
+  EXPECT_EQ(TextInputForm()->Prompt(), Bytes("输入目标者ID"_gbk));
+  battle.setPromptText("#512");
+  EXPECT_EQ(battle.promptText(), "#512");
+  TextInputForm()->Cancel();
+}
+
+// Every window kind that the NPC services, the command menu and the screens open through the
+// registry has its own maker in the wired game; only the kinds whose features keep the instance
+// there themselves have none, and nothing opens them through the registry.
+TEST(GameWiring, EveryRegistryWindowThatIsOpenedHasItsMaker) {
+  WiredGame game(fixture::RecordStage::World);
+  using W = RegisteredWindow;
+  const std::array kept{W::GameRoom, W::GameRoomMenu, W::Barbecue, W::ReadWish, W::EditWish, W::TreasureBox};
+  for (auto i = static_cast<std::size_t>(W::StudyArts); i < static_cast<std::size_t>(W::kCount); ++i) {
+    const auto which = static_cast<W>(i);
+    const bool keptByFeature = std::find(kept.begin(), kept.end(), which) != kept.end();
+    EXPECT_NE(WindowKindRegistered(which), keptByFeature) << "registry window " << i;
+  }
 }
 
 }  // namespace

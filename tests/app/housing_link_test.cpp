@@ -5,8 +5,16 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "features/housing/home_handle.h"
+#include "features/housing/housing_lists.h"
 #include "features/housing/housing_world.h"
+#include "support/client/sent_records.h"
+#include "messages/estate_message.h"
+#include "screens/qe_command_form.h"
+#include "windows/item_use.h"
+#include "world/characters/role/qe_role.h"
 #include "wired_game.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/events/vex_event_pack.h"
@@ -136,6 +144,43 @@ TEST(HousingLink, AHouseEntranceIsMarkedAndLeadsInOnlyWhereTheParcelHasAHouse) {
   EXPECT_EQ(out->y, 311);
   EXPECT_EQ(out->direction, 1);
   EXPECT_FALSE(houseExit(23002).has_value()) << "the upper floor has no way out";
+}
+
+// The tax item asks for the own houses with the housing controller's request flag and the
+// command window's tax flag set: the answer shows the house list, whose row pays the tax with the
+// item (the item used, then 0x9E 0x0F) because the house's deed is held; the close clears the flag.
+TEST(HousingLink, TheTaxItemShowsTheHouseListAndPaysWithTheItem) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Role* role = Role();
+  ASSERT_TRUE(role != nullptr && HomeHandle() != nullptr);
+  constexpr std::uint16_t kMap = 21001, kTaxItem = 63063;
+  constexpr std::uint8_t kParcel = 4, kStyle = 2;
+  RoleItemList& bag = role->ItemList(3);
+  const int deedAt = bag.Length;
+  bag.Entries[static_cast<std::size_t>(deedAt)] = RoleItemEntry{40840, Tmir_homeHandle::HouseMapId(kMap, kParcel), 0, 1, 0};
+  bag.Entries[static_cast<std::size_t>(deedAt + 1)] = RoleItemEntry{kTaxItem, 0, 0, 1, 0};
+  bag.Length = deedAt + 2;
+  role->Money = 100000000;
+  TakeSent(game.Ctrl().Commute());
+
+  const ItemUseRow* use = FindItemUseRow(kTaxItem);
+  ASSERT_NE(use, nullptr);
+  use->run(ItemUse{.tab = 3, .row = deedAt + 1, .id = kTaxItem});
+  EXPECT_EQ(CommandForm().TaxFlag, 1);
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), std::vector<Bytes>{Bytes("\x9E\x18", 2)});
+
+  const Bytes plot = Bytes(1, 31) + Bytes{static_cast<char>(kMap & 0xFF), static_cast<char>(kMap >> 8)} + Bytes(1, kParcel) + Bytes(1, kStyle);
+  game.Ctrl().HandleReceivedRecord(kEstateMessageCode, plot);
+  Tmir_PickUpForm* list = PickUpList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->Visible);
+  list->RowClicked(0);
+  const std::vector<Bytes> sent = TakeSent(game.Ctrl().Commute());
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_NE(sent[0].find(Bytes("\x57\xF6", 2)), Bytes::npos);
+  EXPECT_EQ(sent[1].substr(0, 2), Bytes("\x9E\x0F", 2));
+  EXPECT_EQ(PickUpList(), nullptr);
+  EXPECT_EQ(CommandForm().TaxFlag, 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/ods_form.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/hot_key_use_fixture.h"
+#include "windows/item_use_study.h"
 #include "windows/ods_item_form.h"
 #include "windows/ods_text_input_form.h"
 #include "windows/qiankun_list.h"
@@ -377,6 +378,24 @@ TEST_F(HotKeyRulesTest, SectBooksNeedTheirArtBelowLevel200) {
 }
 
 // The rows are found first-match: an id claimed by two rows would silently lose its second rule.
+// A battle art scroll works only in battle and not while a clay doll is in force; its use makes
+// it the battle's clay doll, as the inventory's use does.
+TEST_F(HotKeyRulesTest, ABattleArtScrollBecomesTheClayDoll) {
+  DefineItemRows({{.id = 58603, .kind = 20}});
+  std::uint16_t clay = 0;
+  StudyItemPortSet().setClayFigure = [&clay](std::uint16_t id) { clay = id; };
+  RoleHookSet().clayFigureValue = [&clay] { return std::int32_t{clay}; };
+  OnCell(0, 58603);
+  ExpectUse(0, "非战斗中,无法使用"_gbk, {});
+  InBattle(1);
+  ExpectUse(0, {}, {0x0B});
+  EXPECT_EQ(clay, 58603);
+  OnCell(0, 58603);
+  ExpectUse(0, "绝学泥偶效用仍在,不得使用此指令"_gbk, {});
+  StudyItemPortSet().setClayFigure = nullptr;
+  RoleHookSet().clayFigureValue = nullptr;
+}
+
 TEST(HotKeyRuleRows, NoIdIsClaimedByTwoRows) {
   std::vector<HotKeyRuleRow> rows(HotKeyRuleRows().begin(), HotKeyRuleRows().end());
   std::sort(rows.begin(), rows.end(), [](const HotKeyRuleRow& a, const HotKeyRuleRow& b) { return a.first < b.first; });

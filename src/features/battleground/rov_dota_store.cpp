@@ -61,13 +61,6 @@ std::optional<StoreTable> ReadStoreTableFile(std::string_view path, bool& missin
   return ParseStoreTable(bytes);
 }
 
-// The NPC services' registry row: a door without a face that opens the store of kind 0.
-class DotaStoreDoor : public Tqe_Form {
- public:
-  void Paint() override {}
-  void PaintAndHitTest(PaintHandler&) override {}
-};
-
 }  // namespace
 
 std::string_view StoreTablePath(std::int32_t map, int kind) {
@@ -306,8 +299,7 @@ TRov_DotaStore* OpenDotaStore(int kind) {
 }
 
 void RegisterDotaStoreWindow() {
-  RegisterWindowKind(RegisteredWindow::DotaStore, {[] { return std::make_unique<DotaStoreDoor>(); },
-                                                   [](Tqe_GrBasic&, std::int32_t, std::int32_t) { OpenDotaStore(0); }});
+  RegisterWindowDoor(RegisteredWindow::DotaStore, [](std::int32_t, std::int32_t) { OpenDotaStore(0); });
 }
 
 void CloseDotaStore() {

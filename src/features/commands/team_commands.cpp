@@ -170,6 +170,7 @@ bool OwnPositionNearEdge() {
 void RegisterHousehold() {
   RegisterCommandAction(2023, [](Tqe_CommandForm&) {
     if (Tqe_MsgSender* sender = Sender()) sender->SendHomeCmd24();
+    if (const auto& want = CommandMenuPortSet().wantTaxList) want();
   });
   RegisterCommandAction(2025, [](Tqe_CommandForm&) {
     if (Tqe_MsgSender* sender = Sender()) sender->SendCmd163(3, {});

@@ -1,5 +1,5 @@
-// The windows and service objects the NPC services open through the window registry, with a
-// least recording stand-in for each kind that its feature has not registered yet.
+// The windows and service objects the NPC services open through the window registry, and the
+// recording stand-ins the feature's tests put in their place.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,8 @@ namespace xv {
 // values; true when it was opened. Without a registered kind the row logs and opens nothing.
 bool OpenServiceWindow(RegisteredWindow which, std::int32_t a = 0, std::int32_t b = 0);
 
-// The stand-ins: every kind still without a maker gets one that records its opens.
+// The feature's own tests stand in for the other features' windows: every kind still without a
+// maker gets one that records its opens. The wired game registers every kind its rows open.
 void RegisterServiceWindowStandIns();
 struct StandInOpen {
   RegisteredWindow which;
