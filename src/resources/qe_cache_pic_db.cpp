@@ -123,7 +123,7 @@ Tqe_CachePicDB::Tqe_CachePicDB(std::string_view firstArchivePath, std::int32_t b
                                CacheSurfaceMaker surfaceMaker, const MenuArchiveOpener& open)
     : surfaceMaker_(std::move(surfaceMaker)) {
   blockCapacity_ = 2 * static_cast<std::int64_t>(std::max(blockBudget, 0));
-  block_ = ZeroedVector<std::uint16_t>(static_cast<std::size_t>((blockCapacity_ + 8) / 2));
+  block_ = ZeroedBuffer<std::uint16_t>(static_cast<std::size_t>((blockCapacity_ + 8) / 2));
   OpenArchives(firstArchivePath, open);
   // The tables grow past their usual size when the archives hold more pictures, so that the
   // two QR numbers always have places.

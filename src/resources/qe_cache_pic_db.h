@@ -182,7 +182,7 @@ class Tqe_CachePicDB {
   Tqe_Mem8bit paletteWork_;
   std::int64_t blockBytesInUse_ = 0;
   std::int64_t blockCapacity_ = 0;  // bytes usable for pictures: twice the budget
-  ZeroedVector<std::uint16_t> block_;
+  ZeroedBuffer<std::uint16_t> block_;
   std::int32_t loadedCount_ = 0;
   Tqe_PlainPic infoPicture_;
   std::unique_ptr<Tqe_PlainPic> infoSurface_;

@@ -32,7 +32,7 @@ void Tqe_MemSur::Allocate(std::int32_t width, std::int32_t height) {
   if (!IsPictureSize(width, height))
     throw RangeError("picture size " + std::to_string(width) + "x" + std::to_string(height));
   // A fresh zeroed block (zeroed_memory.h), not the old one cleared.
-  pixels_ = ZeroedVector<std::uint16_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  pixels_ = ZeroedBuffer<std::uint16_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   width_ = width;
   height_ = height;
   pitch_ = 2 * width;
@@ -47,7 +47,7 @@ void Tqe_MemSur::Reshape(std::int32_t width, std::int32_t height) {
   pixels_.resize(after);
   // Grown within the room: the new pixels are old storage, which the zeroed block's resize
   // leaves as it was (a larger block comes zeroed).
-  if (after > before && after <= room) std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(before), pixels_.end(), 0);
+  if (after > before && after <= room) std::fill(pixels_.data() + before, pixels_.data() + after, std::uint16_t{0});
   width_ = width;
   height_ = height;
   pitch_ = 2 * width;
@@ -56,7 +56,6 @@ void Tqe_MemSur::Reshape(std::int32_t width, std::int32_t height) {
 
 void Tqe_MemSur::Release() {
   pixels_.clear();
-  pixels_.shrink_to_fit();
   width_ = height_ = pitch_ = 0;
   allocated_ = false;
 }

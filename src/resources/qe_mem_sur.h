@@ -68,7 +68,7 @@ class Tqe_MemSur {
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   std::int32_t pitch_ = 0;
-  ZeroedVector<std::uint16_t> pixels_;
+  ZeroedBuffer<std::uint16_t> pixels_;
   bool allocated_ = false;
   std::uint8_t keyMask_ = 0;
   std::uint16_t keyColour_ = 0;
