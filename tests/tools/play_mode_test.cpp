@@ -520,7 +520,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"ground", "refuses the first pick-up whatever is asked for, and changes the own items"},
       {"companions", "moves the own character north-west at a fixed time and gives him a horse, a pet and a mercenary"},
       {"stable", "the companions scene, and the stable's list at a fixed time whatever the player does"},
-      {"child", "a pregnancy, a birth and a name prompt at fixed times whatever the player does"},
+      {"child", "a pregnancy, a birth and a name prompt at fixed times whatever the player does; the town's midwife plays it on her talk"},
       {"child-windows", "makes the own character a pregnant woman leading a party with her husband, with a child, at fixed times"},
       {"sect", "makes the own character a sect founder at a fixed time and gives him the sample items"},
       {"furnace", "gives the own character only the furnace items and makes him an alchemist at a fixed time"},
@@ -545,12 +545,12 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"story-talk", "opens a story scene at a fixed time and answers its end with a road encounter"},
       {"event-battle", "starts a field game battle at a fixed time, wherever the own character stands"},
       {"pets", "gives the own character a pet and only its foods and scroll, and sends the pet on an errand at a fixed time"},
-      {"petbank", "gives the own character a pet carrying a medicine and only two pet foods, and settles its moves by echo"},
+      {"petbank", "gives the own character a pet carrying a medicine and only two pet foods, and settles its moves by echo; the town's pet keeper plays it on his second talk"},
       {"study", "answers the woodcutter's talk with his study window, raises the learning points and gives only the sample manual"},
       {"economy-windows", "answers the woodcutter's talk with the treasure box and gives only its sample items"},
       {"economy-zodiac", "answers the woodcutter's talk with the zodiac guess in place of his question"},
       {"economy-repair", "gives the own character only a repair box, worn blades and the card, and draws the zodiac at a fixed time"},
-      {"ferry", "moors a ferry below the own character, gives only its ticket and lands the passenger by echo"},
+      {"ferry", "moors a ferry below the own character, gives only its ticket and lands the passenger by echo; the town's carter plays it on his third talk"},
       {"wedding", "opens the booking list at a fixed time and marries the own character to the groom it brings"},
       {"mentor", "opens a master's invitation at a fixed time and makes the own character a master of the apprentice it brings"},
       {"duel-invite", "opens the step art's list at a fixed time and brings a rival onto the map"},
@@ -783,6 +783,7 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {8, {8, 13}, "the gaming-house hand: the slot machine"},
                {12, {12, 22}, "the carter: the timetable board"},
                {12, {12, 21}, "the carter again: the ticket office"},
+               {12, {12}, "the carter a third time: no effect, the ferry scene's ferry and its ticket"},
                {13, {13, 9}, "the lottery seller: the ticket window"},
                {22, {22, 31}, "the shark master: the shark window"},
                {22, {22, 66}, "the shark master again: the fish-fight arena"},
@@ -792,6 +793,7 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {31, {31}, "the matchmaker: no effect, the wedding scene's booking list"},
                {32, {32}, "the sect elder: no effect, the sect scene's founder"},
                {33, {33}, "the pet keeper: no effect, the pets scene's pet"},
+               {33, {33}, "the pet keeper again: no effect, the pet bank scene's pet and two foods"},
                {37, {37}, "the hunter: no effect, the dusk and the way to the lake"},
                {35, {35}, "the market warden: no effect, the stall keeper"},
                {36, {36}, "the shipwright: no effect, the dock scene's hull"},
@@ -818,7 +820,8 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {48, {48, 500}, "the sea guide: the sea headquarters' menu"},
                {43, {43, 440}, "the peddler: the confession board"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
-               {49, {}, "no one's event"}};
+               {49, {49}, "the midwife: no effect, the child scene's pregnancy"},
+               {50, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;
 }
 

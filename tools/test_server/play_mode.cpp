@@ -1091,15 +1091,16 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
-  if (SceneChosen(pets_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
-    if (auto answer = pets_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+  // In the town the pet bank's pet follows the pets scene's: the pet bank answers first.
+  if (SceneChosen(pet_bank_scene::kName)) {
+    if (auto answer = pet_bank_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
   }
-  if (SceneChosen(pet_bank_scene::kName)) {
-    if (auto answer = pet_bank_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+  if (SceneChosen(pets_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = pets_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
