@@ -1683,6 +1683,42 @@ TEST(EndToEnd, APlayerBuildsAShipsPartAtTheShipwrightsDockWithClicksDragsAndType
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The shipwright's next talk, by input alone in the play mode's own scenes: his first opens the
+// dock, left by the bar's leave button; his second takes the player to the start point and puts
+// his ship to sea there (186/30). The ship control window's buttons set the sails and weigh
+// anchor, a click on the water steers, the landing button and a click on the shore land him.
+TEST(EndToEnd, APlayerSailsTheShipwrightsShipWithClicksAlone) {
+  constexpr std::pair<int, int> kUp{600, 30}, kShipwright{30 * 48 - 31 - 1120, 104}, kDockLeave{30, 500};
+  // The ship control window at (0, 442): its anchor and sails buttons and its landing button; at
+  // the start point (the view's origin (800, 600)) the water left of the ship and the shore east of
+  // where it stops.
+  constexpr std::pair<int, int> kAnchor{195, 538}, kSails{235, 538}, kLand{224, 490}, kWater{200, 300}, kShore{545, 300};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kFirst = 400, kSecond = 650, kTalk = 900, kAgain = kTalk + 80, kSailsAt = kAgain + 100, kRun = kSailsAt + 200;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kFirst, kUp);
+  ClickAt(s, kSecond, kUp);
+  ClickAt(s, kTalk, kShipwright);
+  ClickAt(s, kTalk + 50, kDockLeave);
+  ClickAt(s, kAgain, kShipwright);
+  ClickAt(s, kSailsAt, kSails);
+  ClickAt(s, kSailsAt + 20, kWater);
+  ClickAt(s, kSailsAt + 60, kAnchor);
+  ClickAt(s, kSailsAt + 100, kLand);
+  ClickAt(s, kSailsAt + 115, kShore);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 36 ", "dock: the captain leaves", "event fired map 1000 event 36 ",
+                                    "town: the shipwright takes the player to the start point", "sail: the own ship is put to sea",
+                                    "sail: sailing starts", "sail: sails set", "sail: steer heading 270 to 1000,900",
+                                    "sail: anchor weighed", "sail: land at "}),
+            "")
+      << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // The land broker beside the hunter, by input alone in the play mode's own scenes: his talk takes
 // the player to the sample village's parcels (the housing scene); a click on the bare parcel 3 asks
 // its price, OK buys it (0x9E 1) and the server takes the player into his new house.

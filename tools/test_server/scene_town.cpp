@@ -44,6 +44,7 @@
 #include "test_server/scene_point_items.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_rebirth.h"
+#include "test_server/scene_sail.h"
 #include "test_server/scene_sea_zone.h"
 #include "test_server/scene_sect.h"
 #include "test_server/scene_self_made_arts.h"
@@ -313,10 +314,23 @@ std::optional<TalkAnswer> FarRowEastTalk(std::uint16_t event, std::uint32_t ownI
 // requests as its buyer's from then on). The shipwright west of him plays the dock scene (its
 // requests answered from then on). Each talk is granted no effect.
 std::optional<TalkAnswer> MarketWardenTalk(std::uint16_t event, std::uint32_t ownId) {
-  if (event == sample::kSampleShipwright.event)
-    return TalkAnswer{"town: the shipwright makes the own character captain of a new hull in its dock (186/1)",
-                      {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())},
-                      dock_scene::DockScene(ownId, kDockHelperX, kDockHelperY).steps, dock_scene::kDockName};
+  if (event == sample::kSampleShipwright.event) {
+    // His talks take turns: the dock, then the own ship put to sea where the sailing scene steers
+    // it, at the start point.
+    static int talks = 0;
+    const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
+    if (talks++ % 2 == 0)
+      return TalkAnswer{"town: the shipwright makes the own character captain of a new hull in its dock (186/1)", done,
+                        dock_scene::DockScene(ownId, kDockHelperX, kDockHelperY).steps, dock_scene::kDockName};
+    constexpr int kAfterTheWayMs = 200;
+    std::vector<SceneStep> steps = FightSceneChangeAnswer(play::kStartMap, play::kStartX, play::kStartY, 0);
+    for (SceneStep step : sail_scene::Scene(ownId).steps) {
+      step.afterMs += kAfterTheWayMs;
+      steps.push_back(step);
+    }
+    return TalkAnswer{"town: the shipwright takes the player to the start point and puts his ship to sea (186/30)", done,
+                      steps, sail_scene::kName};
+  }
   if (event != sample::kSampleMarketWarden.event) return std::nullopt;
   return TalkAnswer{"town: the market warden brings the stall keeper",
                     {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())}, {},

@@ -16,7 +16,8 @@
 // master's envoy brings the mentor scene's invitation, the matchmaker the wedding scene's groom
 // and booking list, the sect elder the sect scene's founder, the pet keeper the pets scene's pet
 // with its foods and scroll (at his next talk the pet bank scene's pet and two foods). North of
-// the start point the midwife plays the child scene. In the far row's east part the hunter brings the dusk and leads the
+// the start point the midwife plays the child scene; the shipwright's second talk puts the own
+// ship to sea at the start point (the sailing scene). In the far row's east part the hunter brings the dusk and leads the
 // player to the lake, whose bandit a click of the attack command fights (the fight scene's battle);
 // the monsters' attacks and giving up are answered as the companions scene answers them. The land
 // broker takes the player to the housing scene's village, whose way out leads back to the town, and
