@@ -1753,6 +1753,46 @@ TEST(EndToEnd, APlayerBuysAParcelThroughTheLandBrokerWithClicksAlone) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// Out of the bought house, by input alone in the play mode's own scenes: after the land broker's
+// parcel is bought and the player is in his house, a click on the floor just below him walks onto
+// its way out, the leave-home service (0x24 5 2): the player asks to be on his parcel in the village
+// (a scene change request), and the server sets him down before the parcel he bought, where a click
+// below him walks onto the village's way out back to the town.
+TEST(EndToEnd, APlayerBuysAParcelAndWalksOutOfHisHouseWithClicksAlone) {
+  using namespace standing_row;
+  constexpr std::pair<int, int> kBroker{25 * 48 - 23 - kEastOriginX, 25 * 48 - 76 - 840};
+  constexpr std::pair<int, int> kParcel{400, 190}, kPriceOk{360, 306};
+  // In the house the player stands at (960, 32) under the view's origin (560, 0): the way out below.
+  // Back in the village (the view's origin (980, 100)) the village's way out just below him.
+  constexpr std::pair<int, int> kHouseExit{400, 100}, kVillageExit{400, 400};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kTalk = 1350, kAsk = kTalk + 100, kOut = kAsk + 200, kRun = kOut + 300;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, kEastFromTheChanceRow);
+  ClickAt(s, kTalk, kBroker);
+  ClickAt(s, kAsk, kParcel);
+  ClickAt(s, kAsk + 30, kPriceOk);
+  ClickAt(s, kOut, kHouseExit);
+  ClickAt(s, kOut + 150, kVillageExit);
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+      << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 38 ", "housing: parcel 3 bought (188/1)",
+                                              "housing: the own character goes into his house 23001",
+                                              "event fired map 23001 event 0 ", "event 0 granted effects [0]",
+                                              "scene change request 8 map 21000 ",
+                                              "scene change: the own character goes to map 21000",
+                                              "event fired map 21000 event 0 ", "scene change request 8 map 1000 "}),
+            "")
+      << session.Report();
+  const std::string atEnd = ReadAll(end);
+  EXPECT_EQ(atEnd.rfind("map 1000\n", 0), 0u) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // The land broker's two turns, by input alone in the play mode's own scenes: his first talk takes
 // the player to the village's parcels; a click just below him there walks onto the village's way
 // out, which leads back to the town beside the start point's portal. From the start point he walks
