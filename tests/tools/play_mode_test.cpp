@@ -239,7 +239,7 @@ TEST_F(PlayMode, WhatTheClientSendsAfterAMapEntryIsLoggedAndNotAnswered) {
   EXPECT_TRUE(Exchange(3).empty());
   EXPECT_EQ(log, (std::vector<std::string>{"SCENE LOADED 3 value 1", "PLAY 3 map entry done",
                                            "PLAY 3 group command 3", "PLAY 3 placed at 1200,900 kind 5",
-                                           "PLAY 3 option switches 07010602"}));
+                                           "PLAY 3 option switches 7=1 6=2"}));
 }
 
 TEST_F(PlayMode, ArtChoicesAreGrantedAsAsked) {

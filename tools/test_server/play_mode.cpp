@@ -172,6 +172,17 @@ std::string Printable(std::string_view gbk) { return platform::GbkToUtf8(gbk); }
 
 std::string Secret(std::string_view text) { return "(" + std::to_string(text.size()) + " bytes)"; }
 
+// A list of switches as "number=value" pairs; a lone last byte, which no pair explains, in hex.
+std::string SwitchPairs(std::string_view pairs) {
+  std::string out;
+  std::size_t at = 0;
+  for (; at + 2 <= pairs.size(); at += 2)
+    out += (at ? " " : "") + std::to_string(static_cast<std::uint8_t>(pairs[at])) + "=" +
+           std::to_string(static_cast<std::uint8_t>(pairs[at + 1]));
+  if (at < pairs.size()) out += (at ? " " : "") + ToHex(pairs.substr(at));
+  return out;
+}
+
 Bytes Record(std::uint8_t code, std::string_view body) { return ServerRecord(code, body); }
 
 }  // namespace
@@ -597,8 +608,12 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
         report("SCENE LOADED " + std::to_string(connection) + " value " + std::to_string(value));
         StartScenes(connection, s);
       } else {
-        report(who + "option switches " + ToHex(m.body));
+        report(who + "option switches " + SwitchPairs(m.body));
       }
+      return {};
+    }
+    case kChannelSwitches: {
+      report(who + "channel switches " + SwitchPairs(m.body));
       return {};
     }
     case kMapEntryDone:
