@@ -1574,10 +1574,10 @@ TEST(EndToEnd, APlayerFollowsTheHunterAndFightsTheLakeBanditWithClicksAlone) {
 // his event, a battle; two art attacks fell the fight's NPC and the way back brings the tile map.
 TEST(EndToEnd, APlayerAttacksTheRoamingWolfWithClicksAlone) {
   // Up beside the lake, then north-west: at (850, 370) the view's origin is (450, 70), the wolf's
-  // figure where his roaming has taken him by the click's frame (his feet at (590, 266), above the
-  // pond's north-east corner; the roaming draws from the game's generator, which the map's other
+  // figure where his roaming has taken him by the click's frame (his feet at (605, 212), north of
+  // the pond's north-east corner; the roaming draws from the game's generator, which the map's other
   // objects draw from too).
-  constexpr std::pair<int, int> kNorth{400, 30}, kNorthWest{50, 40}, kWolf{139, 172};
+  constexpr std::pair<int, int> kNorth{400, 30}, kNorthWest{50, 40}, kWolf{155, 118};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
   constexpr int kUp = 400, kWest = 650, kArm = 950, kFight = kArm + 80, kRun = kFight + 1400;
@@ -1597,7 +1597,7 @@ TEST(EndToEnd, APlayerAttacksTheRoamingWolfWithClicksAlone) {
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
       << session.ClientErrors();
   const std::string report = session.Report();
-  EXPECT_EQ(MissingInOrder(report, {"walk from 1200,630 to 850,370", "message 130 0000",
+  EXPECT_EQ(MissingInOrder(report, {"walk from 1200,630 to 850,370", "roaming monsters 0 met (0x82)",
                                     "event effect map 1000 event 34 effect ", "battle request ",
                                     "fight: the battle starts (209)", "fight: the NPC's hit points to 0",
                                     "battle report 229 solo outcome result 1\n",

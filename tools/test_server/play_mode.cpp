@@ -1364,8 +1364,15 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  constexpr std::uint8_t kMonstersMet = 0x82, kMonstersLeft = 0x83;
   if (CarriesCardSecret(static_cast<std::uint8_t>(m.code), m.body)) {
     report(who + "message " + std::to_string(m.code) + " (" + std::to_string(m.body.size()) + " bytes withheld)");
+  } else if ((m.code == kMonstersMet || m.code == kMonstersLeft) && !m.body.empty() && m.body.size() % 2 == 0) {
+    // The roaming monsters of the map whose home square the own man stepped into or out of, by id.
+    std::string ids;
+    for (std::size_t at = 0; at < m.body.size(); at += 2)
+      ids += (at ? " " : "") + std::to_string(static_cast<std::uint8_t>(m.body[at]) | static_cast<std::uint8_t>(m.body[at + 1]) << 8);
+    report(who + "roaming monsters " + ids + (m.code == kMonstersMet ? " met (0x82)" : " left (0x83)"));
   } else {
     report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body.substr(0, 64)) +
            (m.body.size() > 64 ? "..." : ""));
