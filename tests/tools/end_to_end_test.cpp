@@ -68,7 +68,7 @@ std::string TownNpcLines() {
         std::tuple{42, 1584, 1200, "观天道人"_gbk}, std::tuple{43, 1680, 1200, "杂货郎"_gbk},
         std::tuple{44, 1392, 1296, "驯兽师"_gbk}, std::tuple{45, 1488, 1296, "后勤总管"_gbk},
         std::tuple{46, 1584, 1296, "珍宝商人"_gbk}, std::tuple{47, 1680, 1296, "擂台主簿"_gbk},
-        std::tuple{48, 1776, 1200, "海域向导"_gbk}})
+        std::tuple{48, 1776, 1200, "海域向导"_gbk}, std::tuple{49, 1056, 240, "稳婆"_gbk}})
     lines += "npc " + std::to_string(slot) + " id 102 at " + std::to_string(x) + " " + std::to_string(y) +
              " dir 2 visible 1 name " + HexOf(name) + " shout \n";
   return lines;

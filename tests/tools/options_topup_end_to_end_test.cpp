@@ -7,6 +7,7 @@
 // configured page to the browser. The guide (8006) leads by its last topic to the rule pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -73,9 +74,10 @@ TEST(OptionsTopUpEndToEnd, OptionsArePairedOutTheScreenModeWaitsAndThePasswordCh
   EXPECT_EQ(ReadAll(done).find("password change shown"), std::string::npos) << ReadAll(done);
   const std::string report = session.Report();
   // Option 7 turned over from the sample's stored state; the twelve pairs in their order.
-  const std::size_t pairs = report.find("option switches 07");
+  const std::size_t pairs = report.find("option switches 7=");
   ASSERT_NE(pairs, std::string::npos) << report;
-  EXPECT_EQ(report.substr(pairs + 16, 48).find_first_not_of("0123456789abcdefABCDEF"), std::string::npos) << report;
+  const std::string line = report.substr(pairs, report.find('\n', pairs) - pairs);
+  EXPECT_EQ(std::count(line.begin(), line.end(), '='), 12) << line;
   EXPECT_NE(report.find("passwords set for sample: password (6 bytes), second password (6 bytes)"), std::string::npos)
       << report;
   EXPECT_EQ(report.find("newpw1"), std::string::npos);

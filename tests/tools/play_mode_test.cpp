@@ -239,7 +239,7 @@ TEST_F(PlayMode, WhatTheClientSendsAfterAMapEntryIsLoggedAndNotAnswered) {
   EXPECT_TRUE(Exchange(3).empty());
   EXPECT_EQ(log, (std::vector<std::string>{"SCENE LOADED 3 value 1", "PLAY 3 map entry done",
                                            "PLAY 3 group command 3", "PLAY 3 placed at 1200,900 kind 5",
-                                           "PLAY 3 option switches 07010602"}));
+                                           "PLAY 3 option switches 7=1 6=2"}));
 }
 
 TEST_F(PlayMode, ArtChoicesAreGrantedAsAsked) {
@@ -508,7 +508,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"tournament", "answers the woodcutter's talk with the NPC tournament window in place of his question"},
       {"logistics", "answers the woodcutter's talk with the logistics centre's lists in place of his question"},
       {"own-notices", "pays, gives and takes items and starts another player's travel show at fixed times"},
-      {"sail", "puts the own character's ship to sea at a fixed time, whatever he is doing"},
+      {"sail", "puts the own character's ship to sea at a fixed time, whatever he is doing; the town's shipwright plays it on his second talk"},
       {"mall", "opens the full-screen mall at a fixed time over whatever the player does"},
       {"inlay", "a strengthening result without a strengthening asked for"},
       {"fort", "puts the own ship to sea among forts that fire at it at fixed times"},
@@ -520,7 +520,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"ground", "refuses the first pick-up whatever is asked for, and changes the own items"},
       {"companions", "moves the own character north-west at a fixed time and gives him a horse, a pet and a mercenary"},
       {"stable", "the companions scene, and the stable's list at a fixed time whatever the player does"},
-      {"child", "a pregnancy, a birth and a name prompt at fixed times whatever the player does"},
+      {"child", "a pregnancy, a birth and a name prompt at fixed times whatever the player does; the town's midwife plays it on her talk"},
       {"child-windows", "makes the own character a pregnant woman leading a party with her husband, with a child, at fixed times"},
       {"sect", "makes the own character a sect founder at a fixed time and gives him the sample items"},
       {"furnace", "gives the own character only the furnace items and makes him an alchemist at a fixed time"},
@@ -546,12 +546,12 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"story-talk", "opens a story scene at a fixed time and answers its end with a road encounter"},
       {"event-battle", "starts a field game battle at a fixed time, wherever the own character stands"},
       {"pets", "gives the own character a pet and only its foods and scroll, and sends the pet on an errand at a fixed time"},
-      {"petbank", "gives the own character a pet carrying a medicine and only two pet foods, and settles its moves by echo"},
+      {"petbank", "gives the own character a pet carrying a medicine and only two pet foods, and settles its moves by echo; the town's pet keeper plays it on his second talk"},
       {"study", "answers the woodcutter's talk with his study window, raises the learning points and gives only the sample manual"},
       {"economy-windows", "answers the woodcutter's talk with the treasure box and gives only its sample items"},
       {"economy-zodiac", "answers the woodcutter's talk with the zodiac guess in place of his question"},
       {"economy-repair", "gives the own character only a repair box, worn blades and the card, and draws the zodiac at a fixed time"},
-      {"ferry", "moors a ferry below the own character, gives only its ticket and lands the passenger by echo"},
+      {"ferry", "moors a ferry below the own character, gives only its ticket and lands the passenger by echo; the town's carter plays it on his third talk"},
       {"wedding", "opens the booking list at a fixed time and marries the own character to the groom it brings"},
       {"mentor", "opens a master's invitation at a fixed time and makes the own character a master of the apprentice it brings"},
       {"duel-invite", "opens the step art's list at a fixed time and brings a rival onto the map"},
@@ -784,6 +784,7 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {8, {8, 13}, "the gaming-house hand: the slot machine"},
                {12, {12, 22}, "the carter: the timetable board"},
                {12, {12, 21}, "the carter again: the ticket office"},
+               {12, {12}, "the carter a third time: no effect, the ferry scene's ferry and its ticket"},
                {13, {13, 9}, "the lottery seller: the ticket window"},
                {22, {22, 31}, "the shark master: the shark window"},
                {22, {22, 66}, "the shark master again: the fish-fight arena"},
@@ -793,9 +794,11 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {31, {31}, "the matchmaker: no effect, the wedding scene's booking list"},
                {32, {32}, "the sect elder: no effect, the sect scene's founder"},
                {33, {33}, "the pet keeper: no effect, the pets scene's pet"},
+               {33, {33}, "the pet keeper again: no effect, the pet bank scene's pet and two foods"},
                {37, {37}, "the hunter: no effect, the dusk and the way to the lake"},
                {35, {35}, "the market warden: no effect, the stall keeper"},
                {36, {36}, "the shipwright: no effect, the dock scene's hull"},
+               {36, {36}, "the shipwright again: no effect, the sailing scene's ship at the start point"},
                {38, {38}, "the land broker: no effect, the housing scene's village"},
                {38, {38}, "the land broker again: no effect, the furnishing scene's house"},
                {39, {39}, "the groom: no effect, the horse dealer"},
@@ -819,7 +822,8 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {48, {48, 500}, "the sea guide: the sea headquarters' menu"},
                {43, {43, 440}, "the peddler: the confession board"},
                {1, {1, 1}, "the woodcutter: his question, not a service"},
-               {49, {}, "no one's event"}};
+               {49, {49}, "the midwife: no effect, the child scene's pregnancy"},
+               {50, {}, "no one's event"}};
   for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;
 }
 

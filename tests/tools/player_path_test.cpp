@@ -1315,6 +1315,135 @@ TEST(EndToEnd, APlayerTakesThePetKeepersPetAndFeedsItWithClicksAlone) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The pet keeper's next talk, by input alone in the play mode's own scenes: after the pets scene's
+// pet he gives two more foods and the pet bank scene's pet, which carries a medicine. The command
+// menu's pet command opens the pet window, whose bank button opens the pet bank; in its third tab
+// the two foods are picked from the bag and OK puts them on the pet (0x97 28), which the server
+// settles (183/36).
+TEST(EndToEnd, APlayerBanksTwoFoodsOnThePetKeepersSecondPetWithClicksAlone) {
+  using namespace standing_row;
+  constexpr std::pair<int, int> kPetKeeper{27 * 48 - 8 - 776, chance_row::kNameY};
+  constexpr std::pair<int, int> kPetCell{MenuCellX(1), MenuCellY(2)};
+  // The pet window at (135, 58): its bank button; the pet bank at (100, 30): its third tab, its
+  // OK button and its bag cells, five a row, where the town's five goods and the first pet's four
+  // come before the two foods given last.
+  constexpr std::pair<int, int> kBankButton{135 + 172 + 24, 58 + 390 + 10}, kBankTab3{100 + 16 + 150 + 28, 30 + 187 + 10},
+      kBankOk{100 + 333 + 28, 30 + 342 + 15};
+  const auto bagCell = [](int i) { return std::pair<int, int>{100 + 66 + 18 + 40 * (i % 5), 30 + 210 + 18 + 40 * (i / 5)}; };
+  const std::pair<int, int> kFirstFood = bagCell(9), kSecondFood = bagCell(10);
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kPet = 1450, kAgain = 1550, kMenu = 1650,
+                kBank = kMenu + 80, kPick = kBank + 40, kRun = kPick + 120;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, kEastFromTheChanceRow);
+  ClickAt(s, kFurtherEast, kEastFromTheChanceRow);
+  ClickAt(s, kPet, kPetKeeper);
+  ClickAt(s, kAgain, kPetKeeper);
+  PressSystemButton(s, kMenu, kCommandMenuButton);
+  ClickAt(s, kMenu + 20, {kCommandTab2X, kCommandTab2Y});
+  ClickAt(s, kMenu + 40, kPetCell);
+  ClickAt(s, kBank, kBankButton);
+  ClickAt(s, kBank + 20, kBankTab3);
+  ClickAt(s, kPick, kFirstFood);
+  ClickAt(s, kPick + 20, kSecondFood);
+  s << kPick + 40 << " move 600 500\n";
+  ClickAt(s, kPick + 80, kBankOk);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 33 ", "town: the pet keeper gives the pet's foods",
+                                    "event fired map 1000 event 33 ", "town: the pet keeper gives two foods",
+                                    "petbank: the kept pet (183/22)", "petbank: the medicine carried (183/35)",
+                                    "petbank: the pet's state asked (0x97 0x19)", "petbank: items put on 54001 54003 (0x97 28)",
+                                    "petbank: items put on 54001 54003 settled (183/36)"}),
+            "")
+      << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// North of the start point, by input alone in the play mode's own scenes: two clicks at the top of
+// the screen walk up the meadow, where the midwife stands up and left of the player. Her talk
+// brings a pregnancy (its ring over the own man), the birth and the child's name to ask; the name
+// typed and Enter send it (0xA4 23), and the server's name and profile give the own child.
+TEST(EndToEnd, APlayerNamesTheMidwifesNewbornWithClicksAndTypedText) {
+  // The screen's top above the player; the midwife's name line once he stands at (1200, 340) (the
+  // view's origin (800, 40)).
+  constexpr std::pair<int, int> kUp{400, 20}, kMidwife{22 * 48 - 24 - 800, 5 * 48 - 75 - 40};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kTalk = 1000, kRing = kTalk + 100, kName = kTalk + 350, kRun = kName + 60;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kWalk, kUp);
+  ClickAt(s, kWalk + 150, kUp);
+  ClickAt(s, kTalk, kMidwife);
+  s << kName << " text 小宝\n" << kName + 10 << " key 13\n";
+  const auto pregnant = session.Work() / "pregnant.txt", end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              std::to_string(kRing) + ":" + pregnant.string() + "," + std::to_string(kRun) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 49 ", "town: the midwife brings a pregnancy",
+                                    "child: the own pregnancy (191/95)", "child: a son is born (191/61)",
+                                    "child: its name asked (191/85)", "child: named (0xA4 23)",
+                                    "child: the own child's profile (191/68)"}),
+            "")
+      << report;
+  EXPECT_NE(ReadAll(pregnant).find("own mark ring"), std::string::npos) << ReadAll(pregnant);
+  EXPECT_NE(ReadAll(end).find("own 1 name " + HexOf("小宝"_gbk)), std::string::npos) << ReadAll(end);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The carter's third talk, by input alone in the play mode's own scenes: after the timetable board
+// and the ticket office he gives a ferry ticket, and the ferry of line 6 moors below the start
+// point (185/1). Two clicks walk back there; a press on the ferry opens the destination window,
+// whose look-up, first row and OK board it with the ticket (0x99 0x01); the ferry leaves (185/3)
+// and lands the player at port 15 (185/2).
+TEST(EndToEnd, APlayerTakesTheCartersFerryWithClicksAlone) {
+  using namespace town;
+  // The timetable board's close button; the ticket office at (35, 80): its close button.
+  constexpr std::pair<int, int> kBoardClose{521, 98}, kOfficeClose{508, 380};
+  // Back east, then the start point; the moored ferry there; the destination window at (290, 110):
+  // its look-up button, the list's first row (port 15) and OK.
+  constexpr std::pair<int, int> kEastEdge{740, 380}, kStartPoint{610, 220}, kFerry{200, 350},
+      kGoalLookUp{290 + 181 + 8, 110 + 111 + 10}, kGoalFirstRow{342 + 40, 240 + 10 + 8}, kGoalOk{290 + 55 + 24, 110 + 160 + 10};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kToRoad = 800, kBoard = 950, kOffice = 1050, kFerryTalk = 1150, kBack = 1250,
+                kAboard = 1550, kRun = kAboard + 60 + 200;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kWalk, kWestEdge);
+  ClickAt(s, kToRoad, kTownRoad);
+  ClickAt(s, kBoard, kCarter);
+  ClickAt(s, kBoard + 60, kBoardClose);
+  ClickAt(s, kOffice, kCarter);
+  ClickAt(s, kOffice + 60, kOfficeClose);
+  ClickAt(s, kFerryTalk, kCarter);
+  ClickAt(s, kBack, kEastEdge);
+  ClickAt(s, kBack + 160, kStartPoint);
+  ClickAt(s, kAboard, kFerry);
+  ClickAt(s, kAboard + 20, kGoalLookUp);
+  ClickAt(s, kAboard + 40, kGoalFirstRow);
+  ClickAt(s, kAboard + 60, kGoalOk);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 12 ", "town: the carter shows the timetable board",
+                                    "event fired map 1000 event 12 ", "event fired map 1000 event 12 ",
+                                    "town: the carter gives a ferry ticket", "ferry: vehicle 601 moored at port 14 (185/1)",
+                                    "walk from 990,980 to 1200,900",
+                                    "ferry: boards vehicle 601 at station 14 with item 38006 (0x99 0x01)",
+                                    "ferry: the own character takes seat 1 (185/4)", "ferry: vehicle 601 leaves (185/3)",
+                                    "ferry: vehicle 601 lands the own character at port 15 (185/2)"}),
+            "")
+      << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // The beast tamer two cells east of the pet keeper, by input alone in the play mode's own scenes:
 // his talk puts the little ghost's gourd, its food and a disguise into the bag (behind the town's
 // own third-list goods); a right press on the gourd opens the ghost window and asks the ghost's
@@ -1453,10 +1582,10 @@ TEST(EndToEnd, APlayerFollowsTheHunterAndFightsTheLakeBanditWithClicksAlone) {
 // his event, a battle; two art attacks fell the fight's NPC and the way back brings the tile map.
 TEST(EndToEnd, APlayerAttacksTheRoamingWolfWithClicksAlone) {
   // Up beside the lake, then north-west: at (850, 370) the view's origin is (450, 70), the wolf's
-  // figure where his roaming has taken him by the click's frame (his feet at (590, 266), above the
-  // pond's north-east corner; the roaming draws from the game's generator, which the map's other
+  // figure where his roaming has taken him by the click's frame (his feet at (605, 212), north of
+  // the pond's north-east corner; the roaming draws from the game's generator, which the map's other
   // objects draw from too).
-  constexpr std::pair<int, int> kNorth{400, 30}, kNorthWest{50, 40}, kWolf{139, 172};
+  constexpr std::pair<int, int> kNorth{400, 30}, kNorthWest{50, 40}, kWolf{155, 118};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
   constexpr int kUp = 400, kWest = 650, kArm = 950, kFight = kArm + 80, kRun = kFight + 1400;
@@ -1476,7 +1605,7 @@ TEST(EndToEnd, APlayerAttacksTheRoamingWolfWithClicksAlone) {
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
       << session.ClientErrors();
   const std::string report = session.Report();
-  EXPECT_EQ(MissingInOrder(report, {"walk from 1200,630 to 850,370", "message 130 0000",
+  EXPECT_EQ(MissingInOrder(report, {"walk from 1200,630 to 850,370", "roaming monsters 0 met (0x82)",
                                     "event effect map 1000 event 34 effect ", "battle request ",
                                     "fight: the battle starts (209)", "fight: the NPC's hit points to 0",
                                     "battle report 229 solo outcome result 1\n",
@@ -1562,6 +1691,42 @@ TEST(EndToEnd, APlayerBuildsAShipsPartAtTheShipwrightsDockWithClicksDragsAndType
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The shipwright's next talk, by input alone in the play mode's own scenes: his first opens the
+// dock, left by the bar's leave button; his second takes the player to the start point and puts
+// his ship to sea there (186/30). The ship control window's buttons set the sails and weigh
+// anchor, a click on the water steers, the landing button and a click on the shore land him.
+TEST(EndToEnd, APlayerSailsTheShipwrightsShipWithClicksAlone) {
+  constexpr std::pair<int, int> kUp{600, 30}, kShipwright{30 * 48 - 31 - 1120, 104}, kDockLeave{30, 500};
+  // The ship control window at (0, 442): its anchor and sails buttons and its landing button; at
+  // the start point (the view's origin (800, 600)) the water left of the ship and the shore east of
+  // where it stops.
+  constexpr std::pair<int, int> kAnchor{195, 538}, kSails{235, 538}, kLand{224, 490}, kWater{200, 300}, kShore{545, 300};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kFirst = 400, kSecond = 650, kTalk = 900, kAgain = kTalk + 80, kSailsAt = kAgain + 100, kRun = kSailsAt + 200;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kFirst, kUp);
+  ClickAt(s, kSecond, kUp);
+  ClickAt(s, kTalk, kShipwright);
+  ClickAt(s, kTalk + 50, kDockLeave);
+  ClickAt(s, kAgain, kShipwright);
+  ClickAt(s, kSailsAt, kSails);
+  ClickAt(s, kSailsAt + 20, kWater);
+  ClickAt(s, kSailsAt + 60, kAnchor);
+  ClickAt(s, kSailsAt + 100, kLand);
+  ClickAt(s, kSailsAt + 115, kShore);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 36 ", "dock: the captain leaves", "event fired map 1000 event 36 ",
+                                    "town: the shipwright takes the player to the start point", "sail: the own ship is put to sea",
+                                    "sail: sailing starts", "sail: sails set", "sail: steer heading 270 to 1000,900",
+                                    "sail: anchor weighed", "sail: land at "}),
+            "")
+      << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // The land broker beside the hunter, by input alone in the play mode's own scenes: his talk takes
 // the player to the sample village's parcels (the housing scene); a click on the bare parcel 3 asks
 // its price, OK buys it (0x9E 1) and the server takes the player into his new house.
@@ -1593,6 +1758,46 @@ TEST(EndToEnd, APlayerBuysAParcelThroughTheLandBrokerWithClicksAlone) {
       << session.Report();
   const std::string atEnd = ReadAll(end);
   EXPECT_EQ(atEnd.rfind("map 23001\nkind 8\n", 0), 0u) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// Out of the bought house, by input alone in the play mode's own scenes: after the land broker's
+// parcel is bought and the player is in his house, a click on the floor just below him walks onto
+// its way out, the leave-home service (0x24 5 2): the player asks to be on his parcel in the village
+// (a scene change request), and the server sets him down before the parcel he bought, where a click
+// below him walks onto the village's way out back to the town.
+TEST(EndToEnd, APlayerBuysAParcelAndWalksOutOfHisHouseWithClicksAlone) {
+  using namespace standing_row;
+  constexpr std::pair<int, int> kBroker{25 * 48 - 23 - kEastOriginX, 25 * 48 - 76 - 840};
+  constexpr std::pair<int, int> kParcel{400, 190}, kPriceOk{360, 306};
+  // In the house the player stands at (960, 32) under the view's origin (560, 0): the way out below.
+  // Back in the village (the view's origin (980, 100)) the village's way out just below him.
+  constexpr std::pair<int, int> kHouseExit{400, 100}, kVillageExit{400, 400};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kTalk = 1350, kAsk = kTalk + 100, kOut = kAsk + 200, kRun = kOut + 300;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, kEastFromTheChanceRow);
+  ClickAt(s, kTalk, kBroker);
+  ClickAt(s, kAsk, kParcel);
+  ClickAt(s, kAsk + 30, kPriceOk);
+  ClickAt(s, kOut, kHouseExit);
+  ClickAt(s, kOut + 150, kVillageExit);
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+      << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 38 ", "housing: parcel 3 bought (188/1)",
+                                              "housing: the own character goes into his house 23001",
+                                              "event fired map 23001 event 0 ", "event 0 granted effects [0]",
+                                              "scene change request 8 map 21000 ",
+                                              "scene change: the own character goes to map 21000",
+                                              "event fired map 21000 event 0 ", "scene change request 8 map 1000 "}),
+            "")
+      << session.Report();
+  const std::string atEnd = ReadAll(end);
+  EXPECT_EQ(atEnd.rfind("map 1000\n", 0), 0u) << atEnd;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -632,7 +632,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   TVex_objArray objects;
   objects.LoadSceneObjects(sample::kSampleMapId);
   const TVex_EventPack& pack = objects.Pack();
-  EXPECT_EQ(objects.Count, 49);  // with the games-of-chance row, the hall guide, the art master, the places east of them, the far row's east end, the bandit, the market warden and the shipwright
+  EXPECT_EQ(objects.Count, 50);  // with the games-of-chance row, the hall guide, the art master, the places east of them, the far row's east end, the bandit, the market warden, the shipwright and the midwife
   EXPECT_FALSE(pack.PictureScene);
   // The two roaming monsters, always active, in their slots' order; the hunter's bandit, about in
   // his double-hour alone. The event of each is the battle.
@@ -653,7 +653,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).ObjType, kTriggerZone);
   EXPECT_EQ(objects.At(sample::kSampleTriggerSlot).CellX, sample::kSampleTriggerCellX);
   EXPECT_EQ(pack.SceneTarget(sample::kSamplePortalEvent), sample::kSamplePictureSceneId);
-  ASSERT_EQ(pack.NpcCount, 45);
+  ASSERT_EQ(pack.NpcCount, 46);
   EXPECT_EQ(pack.NpcTable[0].Name, GbkString<"老樵夫">());
   EXPECT_EQ(pack.NpcTable[0].Slot, sample::kSampleNpcSlot);
   EXPECT_EQ(pack.NpcTable[0].Figure, sample::kSampleNpcId);

@@ -41,6 +41,8 @@ constexpr std::uint8_t kPortalKind = 3;
 constexpr std::uint8_t kQuestionKind = 9;
 constexpr std::uint8_t kTextKind = 1;
 constexpr std::uint8_t kReportKind = 22;
+constexpr std::uint8_t kShopKind = 10;
+constexpr std::uint8_t kServiceKind = 19;  // an NPC service, by its number
 constexpr std::int32_t kChoices = 3;
 constexpr std::int32_t kNoText = -1;  // an empty page of a talk
 // The choices' events and their text effects follow the portal's and the NPC's.
@@ -93,6 +95,25 @@ test::EventPackBuilder WayBackPack(const std::string& header, int cellX, int cel
   return pack;
 }
 
+// The house floor's way out: a trigger zone (event 0, effect 0, decided by the server) whose effect
+// is the leave-home service. Its cells are the picture scene's 20 pixels.
+test::EventPackBuilder HouseExitPack() {
+  constexpr std::int32_t kLeaveHomeService = 58;
+  static_assert(kSampleHouseExitEvent == 0 && kSampleHouseExitEffect == 0);
+  test::EventPackBuilder pack("SampleHouse");
+  const std::int32_t condition = ServerDecides(pack);
+  TVex_Effect leave;
+  leave.Kind = kServiceKind;
+  leave.Param = kLeaveHomeService;
+  if (pack.AddEffect(leave) != kSampleHouseExitEffect || pack.AddEvent({condition}, {kSampleHouseExitEffect}) != kSampleHouseExitEvent)
+    throw std::logic_error("the house's way out misplaced");
+  TVex_Object trigger = SampleObject(kTriggerZone, kSampleHouseExitCellX, kSampleHouseExitCellY, kSampleHouseExitEvent);
+  trigger.Width = kSampleHouseExitSize;
+  trigger.Height = kSampleHouseExitSize;
+  pack.AddObject(0, trigger);
+  return pack;
+}
+
 }  // namespace
 
 void WriteSampleEvents(const std::filesystem::path& root) {
@@ -131,7 +152,7 @@ void WriteSampleEvents(const std::filesystem::path& root) {
 
   // The shop that the woodcutter keeps in the shop scene: no event of the map runs it.
   TVex_Effect shop;
-  shop.Kind = 10;
+  shop.Kind = kShopKind;
   shop.Param = kSampleShopService;
   if (pack.AddEffect(shop) != kSampleShopEffect) throw std::logic_error("sample shop effect misplaced");
   AddSampleLotteryEffect(pack);
@@ -211,17 +232,19 @@ void WriteSampleEvents(const std::filesystem::path& root) {
   const test::EventPackBuilder village = WayBackPack("SampleVillage", kSampleVillageExitCellX, kSampleVillageExitCellY,
                                                      kSampleVillageExitSize);
   const std::string villageEntry = std::to_string(kSampleVillageId);
+  const test::EventPackBuilder house = HouseExitPack();
+  const std::string houseEntry = std::to_string(kSampleHouseFloor);
   test::EventPackBuilder field("SampleTalkMap");
   AddSampleTalkMapObjects(field);
   const std::string fieldEntry = std::to_string(kSampleTalkMapId);
   WriteDataFile(root / "pic" / "NpcMrg3.Mrg",
                 test::BuildMrgArchive({{entry, pack.ObjectsEntry()}, {yardEntry, yard.ObjectsEntry()},
                                        {hallEntry, hall.ObjectsEntry()}, {fieldEntry, field.ObjectsEntry()},
-                                       {villageEntry, village.ObjectsEntry()}}));
+                                       {villageEntry, village.ObjectsEntry()}, {houseEntry, house.ObjectsEntry()}}));
   WriteDataFile(root / "pic" / "EvtMrg3.Mrg",
                 test::BuildMrgArchive({{entry, pack.EventsEntry()}, {yardEntry, yard.EventsEntry()},
                                        {hallEntry, hall.EventsEntry()}, {fieldEntry, field.EventsEntry()},
-                                       {villageEntry, village.EventsEntry()}}));
+                                       {villageEntry, village.EventsEntry()}, {houseEntry, house.EventsEntry()}}));
   const std::vector<std::pair<std::int32_t, Bytes>> texts = {
       {kSampleQuestionText, GbkString<"砍了一天柴，累了。你要问什么？">()},
       {kSampleQuestionText + 1, GbkString<"这是哪里？">()},

@@ -1,6 +1,6 @@
 // The scripted layer of the sample tile map 1000: a portal trigger zone and an NPC with their
 // events, conditions and effects ("pic\NpcMrg3.mrg", "pic\EvtMrg3.mrg"), the sample picture
-// scene's portal back, and the event texts ("pic\TextMrg2.mrg"); the older archives are written
+// scene's portal back, the ways out of the hall, the village and the house, and the event texts ("pic\TextMrg2.mrg"); the older archives are written
 // empty.
 #pragma once
 
@@ -45,6 +45,14 @@ inline constexpr int kSampleVillageExitCellY = 24;
 inline constexpr int kSampleVillageExitSize = 40;
 inline constexpr std::int32_t kSampleVillageExitEvent = 0;
 inline constexpr std::int32_t kSampleVillageExitEffect = 0;
+// The house floor 23001's pack: a trigger zone of 40 x 40 pixels just below where the housing and
+// furnishing scenes put the own character (960, 32), whose event (decided by the server) is the
+// leave-home service, the way out to the house's parcel in the village.
+inline constexpr int kSampleHouseExitCellX = 47;
+inline constexpr int kSampleHouseExitCellY = 4;
+inline constexpr int kSampleHouseExitSize = 40;
+inline constexpr std::int32_t kSampleHouseExitEvent = 0;
+inline constexpr std::int32_t kSampleHouseExitEffect = 0;
 // The NPC: its event, decided by the server, asks a question with three numbered choices. It
 // stands still and shouts its lines in turn; its id names a row of the sample NPC table.
 inline constexpr int kSampleNpcCellX = 31;

@@ -100,7 +100,8 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
                          {kSampleQuartermaster, {}, GbkString<"后勤总管">()},
                          {kSampleJewelMerchant, {}, GbkString<"珍宝商人">()},
                          {kSampleArenaClerk, {}, GbkString<"擂台主簿">()},
-                         {kSampleSeaGuide, {}, GbkString<"海域向导">()}};
+                         {kSampleSeaGuide, {}, GbkString<"海域向导">()},
+                         {kSampleMidwife, {}, GbkString<"稳婆">()}};
   for (const Placed& p : town) {
     while (pack.NextEvent() < p.npc.event) {
       if (pack.NextEvent() == kSampleLakeBanditEvent)

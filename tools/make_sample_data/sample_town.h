@@ -156,6 +156,11 @@ inline constexpr SampleTownNpc kSampleMarketWarden{35, 33, 5, kSampleMarketWarde
 inline constexpr std::int32_t kSampleShipwrightEvent = 36;
 inline constexpr SampleTownNpc kSampleShipwright{36, 30, 5, kSampleShipwrightEvent};
 
+// North of the road up from the start point, out of every view of the start and the town: the
+// midwife, whose talk brings a pregnancy, the birth and the child's name to ask.
+inline constexpr std::int32_t kSampleMidwifeEvent = 49;
+inline constexpr SampleTownNpc kSampleMidwife{49, 22, 5, kSampleMidwifeEvent};
+
 // Adds the town's events and NPCs; the service effects must be in the pack already.
 void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides);
 

@@ -172,6 +172,17 @@ std::string Printable(std::string_view gbk) { return platform::GbkToUtf8(gbk); }
 
 std::string Secret(std::string_view text) { return "(" + std::to_string(text.size()) + " bytes)"; }
 
+// A list of switches as "number=value" pairs; a lone last byte, which no pair explains, in hex.
+std::string SwitchPairs(std::string_view pairs) {
+  std::string out;
+  std::size_t at = 0;
+  for (; at + 2 <= pairs.size(); at += 2)
+    out += (at ? " " : "") + std::to_string(static_cast<std::uint8_t>(pairs[at])) + "=" +
+           std::to_string(static_cast<std::uint8_t>(pairs[at + 1]));
+  if (at < pairs.size()) out += (at ? " " : "") + ToHex(pairs.substr(at));
+  return out;
+}
+
 Bytes Record(std::uint8_t code, std::string_view body) { return ServerRecord(code, body); }
 
 }  // namespace
@@ -597,8 +608,12 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
         report("SCENE LOADED " + std::to_string(connection) + " value " + std::to_string(value));
         StartScenes(connection, s);
       } else {
-        report(who + "option switches " + ToHex(m.body));
+        report(who + "option switches " + SwitchPairs(m.body));
       }
+      return {};
+    }
+    case kChannelSwitches: {
+      report(who + "channel switches " + SwitchPairs(m.body));
       return {};
     }
     case kMapEntryDone:
@@ -1093,15 +1108,16 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
-  if (SceneChosen(pets_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
-    if (auto answer = pets_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
+  // In the town the pet bank's pet follows the pets scene's: the pet bank answers first.
+  if (SceneChosen(pet_bank_scene::kName)) {
+    if (auto answer = pet_bank_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
   }
-  if (SceneChosen(pet_bank_scene::kName)) {
-    if (auto answer = pet_bank_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+  if (SceneChosen(pets_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    if (auto answer = pets_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
@@ -1350,8 +1366,15 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
+  constexpr std::uint8_t kMonstersMet = 0x82, kMonstersLeft = 0x83;
   if (CarriesCardSecret(static_cast<std::uint8_t>(m.code), m.body)) {
     report(who + "message " + std::to_string(m.code) + " (" + std::to_string(m.body.size()) + " bytes withheld)");
+  } else if ((m.code == kMonstersMet || m.code == kMonstersLeft) && !m.body.empty() && m.body.size() % 2 == 0) {
+    // The roaming monsters of the map whose home square the own man stepped into or out of, by id.
+    std::string ids;
+    for (std::size_t at = 0; at < m.body.size(); at += 2)
+      ids += (at ? " " : "") + std::to_string(static_cast<std::uint8_t>(m.body[at]) | static_cast<std::uint8_t>(m.body[at + 1]) << 8);
+    report(who + "roaming monsters " + ids + (m.code == kMonstersMet ? " met (0x82)" : " left (0x83)"));
   } else {
     report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body.substr(0, 64)) +
            (m.body.size() > 64 ? "..." : ""));

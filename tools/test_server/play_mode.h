@@ -40,6 +40,8 @@ inline constexpr std::uint8_t kEnterStep = 25;
 // option switches.
 inline constexpr std::uint8_t kSceneCommand = 36;
 inline constexpr std::uint8_t kSceneLoadedSubCode = 5;
+// The client's chat channel switches, pairs of channel and value as the option switches are.
+inline constexpr std::uint8_t kChannelSwitches = 42;
 inline constexpr std::uint8_t kWorldEntry = 30;
 inline constexpr std::uint8_t kRoleName = 32;
 inline constexpr std::uint8_t kNameCheck = 37;

@@ -784,8 +784,14 @@ std::optional<ItemAnswer> Answer(std::uint32_t ownId, std::uint8_t code, std::st
 
 std::vector<SceneStep> SceneChangeAnswer(std::uint16_t map, std::uint16_t x, std::uint16_t y, std::uint8_t direction) {
   using namespace map_change_scenes;
-  if (map != sample::kSamplePictureSceneId && map != play::kStartMap) return {};
+  if (map != sample::kSamplePictureSceneId && map != play::kStartMap && map != sample::kSampleVillageId) return {};
   const std::string what = "scene change: the own character goes to map " + std::to_string(map);
+  // Out of the house the player stands where the housing scene set him down, before the parcel he
+  // bought and above the village's way out (the sample house's own parcel lies in the dark).
+  if (map == sample::kSampleVillageId) {
+    x = sample::kSampleVillageX;
+    y = sample::kSampleVillageY;
+  }
   return {{0, play::kOwnMapChange, MapChange(map, x, y, direction), what},
           {kReadyAfterMs, play::kSceneReady, {}, "scene change: scene ready"}};
 }
@@ -800,7 +806,8 @@ std::vector<EventReply> EventReplies() {
            {word(sample::kSampleFollowUpEffect), word(sample::kSampleFollowUpAnswerEffect)}, true},
           {yard, word(sample::kSampleYardPortalEvent), {word(sample::kSampleYardPortalEffect)}, true},
           {sample::kSampleHallExitMap, word(sample::kSampleHallExitEvent), {word(sample::kSampleHallExitEffect)}, true},
-          {sample::kSampleVillageId, word(sample::kSampleVillageExitEvent), {word(sample::kSampleVillageExitEffect)}, true}};
+          {sample::kSampleVillageId, word(sample::kSampleVillageExitEvent), {word(sample::kSampleVillageExitEffect)}, true},
+          {sample::kSampleHouseFloor, word(sample::kSampleHouseExitEvent), {word(sample::kSampleHouseExitEffect)}, true}};
 }
 
 }  // namespace xv::test_server

@@ -18,6 +18,7 @@
 #include "test_server/scene_cart.h"
 #include "test_server/scene_champion.h"
 #include "test_server/scene_chance.h"
+#include "test_server/scene_child.h"
 #include "test_server/scene_choice.h"
 #include "test_server/scene_clock_games.h"
 #include "test_server/scene_companions.h"
@@ -43,6 +44,7 @@
 #include "test_server/scene_point_items.h"
 #include "test_server/scene_post.h"
 #include "test_server/scene_rebirth.h"
+#include "test_server/scene_sail.h"
 #include "test_server/scene_sea_zone.h"
 #include "test_server/scene_sect.h"
 #include "test_server/scene_self_made_arts.h"
@@ -236,11 +238,20 @@ std::optional<TalkAnswer> StandingTalk(std::uint16_t event, std::uint32_t ownId)
     return TalkAnswer{"town: the sect elder makes the own character fit to found a sect (125)", done,
                       sect_scene::Scene(ownId).steps, sect_scene::kName};
   if (event == sample::kSamplePetKeeperEvent) {
-    // The pets scene's bag comes into the town's bag, behind its goods.
+    // His talks take turns: the pets scene's pet with its bag (behind the town's goods), then the
+    // pet bank scene's pet, which carries a medicine, with two more foods to bank on it.
+    static int talks = 0;
+    if (talks++ % 2 == 1)
+      return TalkAnswer{"town: the pet keeper gives two foods (36) and the pet that carries a medicine (183/22)",
+                        Joined(done, {GivenItems(pet_bank_scene::Items())}), pet_bank_scene::Scene().steps,
+                        pet_bank_scene::kName};
     return TalkAnswer{"town: the pet keeper gives the pet's foods and scroll (36) and the pet (125)",
                       Joined(done, {GivenItems(pets_scene::Items())}),
                       pets_scene::Scene(ownId).steps, pets_scene::kName};
   }
+  if (event == sample::kSampleMidwifeEvent)
+    return TalkAnswer{"town: the midwife brings a pregnancy, the birth and the child's name to ask (191/95)", done,
+                      child_scene::Scene(ownId).steps, child_scene::kName};
   if (event == sample::kSampleTamerEvent) {
     // The little ghost's gourd, its food and a disguise come into the town's bag, behind its goods.
     return TalkAnswer{"town: the beast tamer gives the ghost's gourd, its food and a disguise (36) and basic poison (118)",
@@ -303,10 +314,23 @@ std::optional<TalkAnswer> FarRowEastTalk(std::uint16_t event, std::uint32_t ownI
 // requests as its buyer's from then on). The shipwright west of him plays the dock scene (its
 // requests answered from then on). Each talk is granted no effect.
 std::optional<TalkAnswer> MarketWardenTalk(std::uint16_t event, std::uint32_t ownId) {
-  if (event == sample::kSampleShipwright.event)
-    return TalkAnswer{"town: the shipwright makes the own character captain of a new hull in its dock (186/1)",
-                      {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())},
-                      dock_scene::DockScene(ownId, kDockHelperX, kDockHelperY).steps, dock_scene::kDockName};
+  if (event == sample::kSampleShipwright.event) {
+    // His talks take turns: the dock, then the own ship put to sea where the sailing scene steers
+    // it, at the start point.
+    static int talks = 0;
+    const std::vector<Bytes> done{ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())};
+    if (talks++ % 2 == 0)
+      return TalkAnswer{"town: the shipwright makes the own character captain of a new hull in its dock (186/1)", done,
+                        dock_scene::DockScene(ownId, kDockHelperX, kDockHelperY).steps, dock_scene::kDockName};
+    constexpr int kAfterTheWayMs = 200;
+    std::vector<SceneStep> steps = FightSceneChangeAnswer(play::kStartMap, play::kStartX, play::kStartY, 0);
+    for (SceneStep step : sail_scene::Scene(ownId).steps) {
+      step.afterMs += kAfterTheWayMs;
+      steps.push_back(step);
+    }
+    return TalkAnswer{"town: the shipwright takes the player to the start point and puts his ship to sea (186/30)", done,
+                      steps, sail_scene::kName};
+  }
   if (event != sample::kSampleMarketWarden.event) return std::nullopt;
   return TalkAnswer{"town: the market warden brings the stall keeper",
                     {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body())}, {},
@@ -455,6 +479,19 @@ std::optional<TalkAnswer> PeddlerTalk(std::uint16_t map, std::uint16_t event) {
                     confession_scene::kName};
 }
 
+// The carter's third talk gives a ferry ticket and moors the ferry below the start point (the
+// ferry scene's steps, its requests answered from then on); his other talks are the cart scene's.
+std::optional<TalkAnswer> CarterFerryTalk(std::uint16_t event) {
+  if (event != sample::kSampleCarterEvent) return std::nullopt;
+  constexpr int kFerryTurn = 2, kTurns = 3;
+  static int talks = 0;
+  if (talks++ % kTurns != kFerryTurn) return std::nullopt;
+  return TalkAnswer{"town: the carter gives a ferry ticket (36) and the ferry moors below the start point",
+                    {ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body()),
+                     GivenItems(cart_scene::FerryItems())},
+                    cart_scene::FerryScene().steps, cart_scene::kFerryName};
+}
+
 }  // namespace
 
 std::vector<SceneStep> SeaGuideWays(std::string_view request, std::vector<SceneStep> answer) {
@@ -547,6 +584,7 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
   if (std::optional<TalkAnswer> eastEnd = EastEndTalk(event, ownId)) return eastEnd;
   if (std::optional<TalkAnswer> peddler = PeddlerTalk(map, event)) return peddler;
   if (std::optional<TalkAnswer> warden = MarketWardenTalk(event, ownId)) return warden;
+  if (std::optional<TalkAnswer> ferry = CarterFerryTalk(event)) return ferry;
   for (const Service& service : kServices) {
     if (static_cast<std::uint16_t>(service.event) != event) continue;
     const auto woodcutter = static_cast<std::uint16_t>(sample::kSampleNpcEvent);

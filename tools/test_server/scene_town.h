@@ -2,7 +2,8 @@
 // the scene of its service answers the woodcutter in the scripted tests: the shopkeeper's shop,
 // the banker's and the postmaster's next service, the gaming-house hand's slot machine, the
 // strongbox keeper's strongbox, the rebirth elder's rebirth window, the swordsmith's weapon
-// categories, the carter's timetable board and ticket office, the lottery seller's ticket window.
+// categories, the carter's timetable board and ticket office (at his third talk the ferry scene's
+// ferry and its ticket), the lottery seller's ticket window.
 // In the far row the herald starts the battleground round that waits for the player, the envoy
 // the cross-server lobby, the crier the quiz and the clan battle, the duel master and the clock
 // master their games in turn, the thrower a shower of goods around himself; their scenes' requests
@@ -14,7 +15,9 @@
 // player into hall 9601 with the holy-beast scene, whose way out leads back. East of that row the
 // master's envoy brings the mentor scene's invitation, the matchmaker the wedding scene's groom
 // and booking list, the sect elder the sect scene's founder, the pet keeper the pets scene's pet
-// with its foods and scroll. In the far row's east part the hunter brings the dusk and leads the
+// with its foods and scroll (at his next talk the pet bank scene's pet and two foods). North of
+// the start point the midwife plays the child scene; the shipwright's second talk puts the own
+// ship to sea at the start point (the sailing scene). In the far row's east part the hunter brings the dusk and leads the
 // player to the lake, whose bandit a click of the attack command fights (the fight scene's battle);
 // the monsters' attacks and giving up are answered as the companions scene answers them. The land
 // broker takes the player to the housing scene's village, whose way out leads back to the town, and
