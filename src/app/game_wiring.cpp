@@ -752,6 +752,7 @@ void ConnectHallToBattle() {
 }
 
 void ConnectRoleToBuiltParts() {
+  RoleHookSet().openChoiceList = [](std::uint8_t kind, std::string_view data) { OpenChoiceList(kind, data); };
   RoleHookSet().autoUseRestoreItems = [] {
     if (Tqe_Role* role = Role()) role->AutoUseRestoreItems();
   };

@@ -323,6 +323,8 @@ std::string OwnWindowLines() {
     out += "own music " + Hex(settings->OwnMusicName) + "\n";
   if (const TB_WeatherManager* weather = WeatherManager(); weather && weather->Kind() != 0)
     out += "weather kind " + std::to_string(weather->Kind()) + " particles " + std::to_string(weather->Elements().size()) + "\n";
+  if (const TB_WeatherManager* ball = BallWeatherManager(); ball && ball->Kind() != 0)
+    out += "ball weather kind " + std::to_string(ball->Kind()) + " particles " + std::to_string(ball->Elements().size()) + "\n";
   if (const TOrb_MapForm* region = OrbMapForm(); region && region->Visible) {
     out += "region map " + std::to_string(region->OwnRegion) + " origin " + std::to_string(region->OriginX) + " " +
            std::to_string(region->OriginY) + " own " + std::to_string(region->OwnMark.x) + " " +

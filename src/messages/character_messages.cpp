@@ -221,7 +221,7 @@ void HandleEquip(Tqe_StageCtrl& ctrl, std::string_view body) {
     const bool setItem = (item >= 11180 && item <= 11184) || (item >= 12181 && item <= 12185) ||
                          (item >= 13105 && item <= 13109) || (item >= 14095 && item <= 14099) ||
                          (item >= 15119 && item <= 15123) || (item >= 18120 && item <= 18124);
-    if (setItem && Role()) Role()->CheckEquipmentSet();
+    if (setItem && Role()) Role()->OfferWeaponArtChoice();
   }
 }
 

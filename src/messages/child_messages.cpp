@@ -25,7 +25,7 @@ using namespace xv::literals;
 
 constexpr std::uint16_t kAttributeMoney = 60, kAttributeFame = 61, kAttributeChildGift = 69;
 constexpr std::int32_t kChildGiftBase = 2000;
-constexpr std::size_t kItemRecord = 5, kGainRecord = 4, kKidRecord = 35, kLifeSkillBytes = 24;
+constexpr std::size_t kItemRecord = 5, kGainRecord = 4, kKidRecord = TOds_KidManager::kListRecordSize, kLifeSkillBytes = 24;
 
 // A 32-bit id that must not be negative: none when it is (the message is dropped).
 std::optional<std::int32_t> ChildIdField(BodyCursor& in) {
@@ -327,11 +327,11 @@ void ChildrenOnMap(Tqe_StageCtrl&, std::string_view body) {
   if (TOds_ChildManager* children = Children()) children->ReadChildList(in.Rest());
 }
 
-void KidValue(Tqe_StageCtrl&, std::string_view body) {
+void KidWalkedOn(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   const auto id = static_cast<std::int32_t>(in.DWord());
-  const std::uint16_t value = in.Word();
-  if (TOds_KidManager* kids = KidManager()) kids->SetKidValue(id, value, value);
+  const std::uint16_t code = in.Word();
+  if (TOds_KidManager* kids = KidManager()) kids->KidMoved(id, code);
 }
 
 void KeepResourcesSet(Tqe_StageCtrl&, std::string_view body) {
@@ -382,7 +382,7 @@ void KidRecords(Tqe_StageCtrl&, std::string_view body) {
   in.Word();
   std::string_view records = in.Rest();
   records = records.substr(0, records.size() / kKidRecord * kKidRecord);
-  if (TOds_KidManager* kids = KidManager()) kids->AddKidRecords(records);
+  if (TOds_KidManager* kids = KidManager()) kids->ReadKidList(records);
 }
 
 void ResourcePlace(Tqe_StageCtrl&, std::string_view body) {
@@ -427,7 +427,7 @@ void RegisterChildRows(SubCodeRouter& router) {
   router.Register(80, ItemPickedUp);
   router.Register(81, ItemDropped);
   router.Register(kChildrenOnMap, ChildrenOnMap);
-  router.Register(83, KidValue);
+  router.Register(83, KidWalkedOn);
   router.Register(86, NoticeRow("设定技能要保留的资源 完成"_gbk));
   router.Register(87, NoticeRow("设定战斗时要捡的物品 完成"_gbk));
   router.Register(90, KeepResourcesSet);

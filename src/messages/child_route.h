@@ -39,10 +39,10 @@ class TChild_Route final : public ChildRouteSource {
   std::span<const TChildCityPoint> CityPath(int list) const override;
   // The point index reached after `seconds` at 130 units a second; `found` set when the code
   // names a line (left as it was for 0 seconds, cleared for a code without a line).
-  void RouteLineProgress(std::uint16_t code, std::uint8_t seconds, bool& found, std::uint8_t& index) const;
+  void RouteLineProgress(std::uint16_t code, std::uint8_t seconds, bool& found, std::uint8_t& index) const override;
   // The same along town walk `list` (0..4); a change of map costs no time. An empty list, a
   // list the file has no block for, or a block count above 256 answers nothing.
-  void TownWalkProgress(int list, std::uint8_t seconds, bool& found, std::uint8_t& index) const;
+  void TownWalkProgress(int list, std::uint8_t seconds, bool& found, std::uint8_t& index) const override;
 
   std::uint16_t LineCount() const { return static_cast<std::uint16_t>(lines_.size()); }
   std::uint16_t BlockCount() const { return blockCount_; }

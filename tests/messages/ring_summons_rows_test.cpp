@@ -15,14 +15,14 @@ namespace {
 
 using fixture::BodyWriter;
 
-constexpr std::int32_t kFriend = 0x0102, kStranger = 0x0304;
+constexpr std::int32_t kRingFriend = 0x0102, kStranger = 0x0304;
 
 class RingSummonsTest : public EventFamilyTest {
  protected:
   void SetUp() override {
     EventFamilyTest::SetUp();
     SetGameCursor(std::make_unique<Tqe_Cursor>(std::make_unique<platform::NullCursorDevice>()));
-    AddPlayer(kFriend, "阿明");
+    AddPlayer(kRingFriend, "阿明");
   }
   void TearDown() override {
     SetGameCursor(nullptr);
@@ -48,9 +48,9 @@ TEST_F(RingSummonsTest, ARingOfferIsAnsweredOnlyWhileTheCursorHoldsThePairRing) 
     bool ok;
     const char* question;
     const char* sent;  // none: nothing sent
-  } cases[] = {{kFriend, 0, true, "『阿明』询问你是否愿意接受他的对戒", "9b3402010000010" "55a"},
+  } cases[] = {{kRingFriend, 0, true, "『阿明』询问你是否愿意接受他的对戒", "9b3402010000010" "55a"},
                {kStranger, 0, false, "『』询问你是否愿意接受他的对戒", "9b3404030000020" "55a"},
-               {kFriend, 1234, true, "『阿明』询问你是否愿意接受他的对戒", nullptr}};
+               {kRingFriend, 1234, true, "『阿明』询问你是否愿意接受他的对戒", nullptr}};
   for (const Case& c : cases) {
     ports.Questions.clear();
     HandleEventMessage(Body(90, c.proposer) + Bytes("\x05\x5a", 2));
@@ -81,7 +81,7 @@ TEST_F(RingSummonsTest, ASummonsWhileBusyAnswersThreeWithoutAsking) {
     EXPECT_EQ(TakeSent(), std::vector<std::string>{"9b360403000003"}) << c.name;
     c.busy(false);
   }
-  HandleEventMessage(Body(92, kFriend));
+  HandleEventMessage(Body(92, kRingFriend));
   EXPECT_EQ(QuestionTexts(), std::vector<std::string>{"是否愿意接受『阿明』的召唤"});
   ports.Answer(false);
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"9b360201000002"});
@@ -93,14 +93,14 @@ TEST_F(RingSummonsTest, OutcomesAreToldOnlyForAKnownReceiver) {
     std::int32_t receiver;
     std::uint8_t answer;
     std::vector<std::string> notes;
-  } cases[] = {{91, kFriend, 1, {"『阿明』同意收下你的对戒"}},
-               {91, kFriend, 2, {"『阿明』拒绝收下你的对戒"}},
-               {91, kFriend, 3, {}},
+  } cases[] = {{91, kRingFriend, 1, {"『阿明』同意收下你的对戒"}},
+               {91, kRingFriend, 2, {"『阿明』拒绝收下你的对戒"}},
+               {91, kRingFriend, 3, {}},
                {91, kStranger, 1, {}},
-               {93, kFriend, 2, {"『阿明』不同意被召唤"}},
-               {93, kFriend, 3, {"『阿明』忙碌中..."}},
-               {93, kFriend, 4, {"场景位置不对"}},
-               {93, kFriend, 1, {}},
+               {93, kRingFriend, 2, {"『阿明』不同意被召唤"}},
+               {93, kRingFriend, 3, {"『阿明』忙碌中..."}},
+               {93, kRingFriend, 4, {"场景位置不对"}},
+               {93, kRingFriend, 1, {}},
                {93, kStranger, 4, {}}};
   for (const Case& c : cases) {
     HandleEventMessage(Body(c.sub, c.receiver, {c.answer}));
@@ -108,7 +108,7 @@ TEST_F(RingSummonsTest, OutcomesAreToldOnlyForAKnownReceiver) {
   }
   // A negative id or a cut body ends the message with nothing asked, sent or told.
   EXPECT_THROW(HandleEventMessage(Body(92, -1)), RangeError);
-  EXPECT_THROW(HandleEventMessage(Body(93, kFriend)), RangeError);
+  EXPECT_THROW(HandleEventMessage(Body(93, kRingFriend)), RangeError);
   EXPECT_TRUE(ports.Questions.empty());
   EXPECT_TRUE(TakeSent().empty());
   EXPECT_TRUE(TakeNotes().empty());

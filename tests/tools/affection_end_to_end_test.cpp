@@ -1,8 +1,7 @@
 // The affection request between two married clients on one server, driven by mouse: the husband
 // runs "恩爱" from the command menu, the server shows his heart, and his click on his wife asks
 // her; she accepts the timed question with OK (0xA3 10 1), he is told, and the server puts both
-// into the shared pose (190/12, 190/15 action 2). How the pose looks is the flight's of the
-// character table, which draws nothing of it yet (docs/ports.md), so no frame is taken of it.
+// into the shared pose (190/12, 190/15 action 2): on his screen the two circle each other.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,7 +27,7 @@ TEST(AffectionEndToEnd, TheWifeAcceptsAndBothTakeTheSharedPose) {
   PlaySession session;
   session.AddSecondClient();
   ASSERT_EQ(session.Start({"--scenes", std::string(test_server::affection_scene::kName)}), "");
-  constexpr int kCommand = 640, kPick = 720, kAsked = 760, kAccept = 770, kRun = 820;
+  constexpr int kCommand = 640, kPick = 720, kAsked = 760, kAccept = 770, kPose = kAccept + 45, kRun = 820;
   std::ostringstream husband, wife;
   husband << LoginSteps();
   wife << LoginSteps();
@@ -38,9 +37,9 @@ TEST(AffectionEndToEnd, TheWifeAcceptsAndBothTakeTheSharedPose) {
   Click(husband, kPick, kWife.first, kWife.second);
   Click(wife, kAccept, kQuestionOk.first, kQuestionOk.second);
   const fs::path husbandEnd = session.Work() / "husband.txt", wifeEnd = session.SecondWork() / "wife.txt";
-  const fs::path asked = session.SecondWork() / "asked.ppm";
+  const fs::path asked = session.SecondWork() / "asked.ppm", pose = session.Work() / "pose.ppm";
   const auto [husbandStatus, wifeStatus] = session.RunTwoClients(
-      {"sample", husband.str(), {}, std::to_string(kRun) + ":" + husbandEnd.string()},
+      {"sample", husband.str(), std::to_string(kPose) + ":" + pose.string(), std::to_string(kRun) + ":" + husbandEnd.string()},
       {std::string(test_server::affection_scene::kSpouseAccount), wife.str(),
        std::to_string(kAsked) + ":" + asked.string(), std::to_string(kRun) + ":" + wifeEnd.string()},
       kRun);
@@ -58,6 +57,7 @@ TEST(AffectionEndToEnd, TheWifeAcceptsAndBothTakeTheSharedPose) {
   const std::string husbandAfter = ReadAll(husbandEnd);
   EXPECT_NE(husbandAfter.find("note " + HexOf("爱的讯息已送出，请耐心等候"_gbk)), std::string::npos) << husbandAfter;
   EXPECT_EQ(ComparePicture(asked, "affection_asked.ppm"), "");
+  EXPECT_EQ(ComparePicture(pose, "affection_pose.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

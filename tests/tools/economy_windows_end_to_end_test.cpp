@@ -252,7 +252,7 @@ TEST(EconomyWindowsEndToEnd, TheRepairBoxMendsTheChosenBladeTheCardClosesAndTheZ
   EXPECT_NE(report.find("economy windows: the zodiac draw of sign 10 (169/212/2)"), std::string::npos) << report;
   const std::string atEnd = ReadAll(end);
   EXPECT_NE(ReadAll(revealed).find("zodiac band sign 10 revealed\n"), std::string::npos) << ReadAll(revealed);
-  EXPECT_NE(ReadAll(revealed).find("weather kind 10 "), std::string::npos) << ReadAll(revealed);
+  EXPECT_NE(ReadAll(revealed).find("ball weather kind 10 "), std::string::npos) << ReadAll(revealed);
   EXPECT_EQ(ComparePicture(band, "economy_zodiac_band.ppm"), "");
   EXPECT_NE(atEnd.find("note " + HexOf("恭喜获得"_gbk)), std::string::npos) << atEnd;
   EXPECT_EQ(atEnd.find("weather kind"), std::string::npos) << atEnd;

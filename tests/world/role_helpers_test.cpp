@@ -1,5 +1,10 @@
 // The own character's shared lookups: the practice-skill table by slot and kind, the
-// unique-technique points, the 64-bit combat experience and the load base.
+// unique-technique points, the 64-bit combat experience and the load base; the art choice
+// offered for a set weapon put on.
+#include <array>
+#include <string>
+#include <vector>
+
 #include "client/qe_comm.h"
 #include "support/client/sent_records.h"
 #include "world_fixture.h"
@@ -7,7 +12,13 @@
 namespace xv::test {
 namespace {
 
-class RoleHelpersTest : public WorldTest {};
+class RoleHelpersTest : public WorldTest {
+ protected:
+  void TearDown() override {
+    RoleHookSet().openChoiceList = nullptr;
+    WorldTest::TearDown();
+  }
+};
 
 TEST_F(RoleHelpersTest, PracticeSkillsAreFoundBySlotAndKindAndSlotZeroSkipsEmptyValues) {
   auto& table = OwnRole().Helpers.PracticeSkills;
@@ -49,6 +60,39 @@ TEST_F(RoleHelpersTest, ACursorItemUsedOnAManNamesHimAfterItsTwoBytes) {
   Tqe_Man& man = *ManManager()->ManAt(ManManager()->AddMan(0x01020304));
   man.UseCursorItemOn(7, 9);
   EXPECT_EQ(TakeSent(StageCtrl()->Commute()), std::vector<Bytes>{Bytes("\x98\x96\x07\x00\x09\x04\x03\x02\x01", 9)});
+}
+
+TEST_F(RoleHelpersTest, ASetWeaponWhoseArtIsStillOpenOffersItsChoice) {
+  std::vector<std::string> opened;
+  RoleHookSet().openChoiceList = [&](std::uint8_t kind, std::string_view data) {
+    opened.push_back(std::to_string(kind) + ":" + std::string(data));
+  };
+  // A special-item record: value, item id, kind bytes at 9 and 11, the chosen art at 23.
+  const auto record = [](std::uint16_t value, std::uint16_t item, std::uint8_t kindA, std::uint8_t kindB, std::uint16_t art) {
+    std::array<std::uint8_t, 25> r{};
+    r[0] = value & 0xFF, r[1] = value >> 8, r[6] = item & 0xFF, r[7] = item >> 8;
+    r[9] = kindA, r[11] = kindB, r[23] = art & 0xFF, r[24] = art >> 8;
+    return r;
+  };
+  struct Case {
+    const char* what;
+    std::array<std::uint8_t, 25> entry;
+    std::vector<std::string> opened;
+  } cases[] = {
+      {"its art still open", record(300, 11180, 0, 11, 0), {"23:300"}},
+      {"the first kind byte counts too", record(300, 11180, 11, 0, 0), {"23:300"}},
+      {"its art already chosen", record(300, 11180, 11, 0, 4017), {}},
+      {"not a weapon of chosen art", record(300, 11180, 3, 4, 0), {}},
+      {"another value: no entry of the weapon", record(301, 11180, 11, 11, 0), {}},
+  };
+  OwnRole().Equipment[4] = {11180, 300, 0, 0};
+  for (const Case& c : cases) {
+    opened.clear();
+    StageCtrl()->AncientWeapons = {};
+    StageCtrl()->AncientWeapons[7] = c.entry;
+    OwnRole().OfferWeaponArtChoice();
+    EXPECT_EQ(opened, c.opened) << c.what;
+  }
 }
 
 }  // namespace

@@ -26,6 +26,15 @@ Bytes ChildRecord(const ChildFields& c) {
   return w.Body();
 }
 
+Bytes KidListRecord(const KidFields& k) {
+  BodyWriter w;
+  w.I32(k.id).U8(k.figure).U8(k.face);
+  for (const std::uint16_t look : k.looks) w.U16(look);
+  CountedName(w, k.name);
+  w.U8(k.state).U16(k.where).U8(k.secondsWalked).U16(k.walkerFigure);
+  return w.Body();
+}
+
 Bytes ChildProfile(const ChildProfileFields& p) {
   BodyWriter w;
   w.U16(0).U8(0).U32(0).U32(0).I32(p.childId).U32(0).U32(0).U32(p.guardianId).U8(0).U8(p.figure).U8(p.face).U8(0);

@@ -1,7 +1,7 @@
 // The children's records as the server and the data files carry them: the 39-byte child record
-// of message 191/82, the 1777-byte own child profile of 191/68, and the two route files
-// "dat\ChildLine.dat" (86-byte route lines) and "dat\CityChild.dat" (blocks of 100 town-walk
-// entries). Names are GBK.
+// of message 191/82, the kid list record of 191/101, the 1777-byte own child profile of 191/68,
+// and the two route files "dat\ChildLine.dat" (86-byte route lines) and "dat\CityChild.dat"
+// (blocks of 100 town-walk entries). Names are GBK.
 #pragma once
 
 #include <array>
@@ -25,6 +25,20 @@ struct ChildFields {
   std::uint16_t npcId = 0;
 };
 Bytes ChildRecord(const ChildFields& c);
+
+// The 35-byte kid list record of 191/101: the looks of a child and where its errand has taken it.
+struct KidFields {
+  std::int32_t id = 0;
+  std::uint8_t figure = 1;
+  std::uint8_t face = 0;
+  std::array<std::uint16_t, 3> looks{};
+  Bytes name;
+  std::uint8_t state = 0;
+  std::uint16_t where = 0;
+  std::uint8_t secondsWalked = 0;
+  std::uint16_t walkerFigure = 0;
+};
+Bytes KidListRecord(const KidFields& k);
 
 struct ChildBagEntry {
   std::uint16_t id = 0, value = 0;

@@ -146,7 +146,7 @@ TOrb_BallForm::TOrb_BallForm() {
 }
 
 void TOrb_BallForm::ShowBall(std::uint8_t sign) {
-  if (WeatherManager() == nullptr) CreateWeatherManager().SetWeather(kBandWeather, kBandWeatherDensity);
+  if (BallWeatherManager() == nullptr) CreateBallWeatherManager().SetWeather(kBandWeather, kBandWeatherDensity);
   ResultPicture = -1;
   RevealTick = 0;
   BallPicture = RollingPicture;
@@ -162,7 +162,7 @@ void TOrb_BallForm::PaintAndHitTest(PaintHandler&) {
     DrawMenuPicture(BallPicture, kBallX, kBallY, true);
     if (ResultPicture >= 0) DrawMenuPicture(ResultPicture, kResultX, kResultY, true);
   } else {
-    FreeWeatherManager();
+    FreeBallWeatherManager();
   }
   if (StartTick != 0 && FrameClock - StartTick > kRollMs) {
     RevealBall();
@@ -179,7 +179,7 @@ void TOrb_BallForm::RevealBall() {
   ResultPicture = Sign >= 1 && Sign <= 12 ? SignPictures[Sign] : -1;
   RevealTick = FrameClock;
   if (BandOptionOn()) {
-    if (TB_WeatherManager* weather = WeatherManager()) weather->Burst(kBurstGroupNumber, kBurstX, kBurstY);
+    if (TB_WeatherManager* weather = BallWeatherManager()) weather->Burst(kBurstGroupNumber, kBurstX, kBurstY);
   } else {
     Notice(Bytes(ZodiacGuessWords[0]) + Bytes(ZodiacSignText(Sign)) + Bytes(ZodiacGuessWords[1]));
   }
@@ -190,7 +190,7 @@ void TOrb_BallForm::RevealBall() {
 }
 
 void TOrb_BallForm::CloseBall() {
-  FreeWeatherManager();
+  FreeBallWeatherManager();
   if (Tqe_MenuHandler* m = MenuHandler()) {
     if (m->ModalWindow == this) m->SetModal(false, nullptr);
     m->QueueHide(this);

@@ -44,6 +44,16 @@ class ChildRouteSource {
   virtual ~ChildRouteSource() = default;
   virtual TChildRouteRecord GetRoute(std::uint16_t code) const = 0;
   virtual std::span<const TChildCityPoint> CityPath(int list) const = 0;
+  // How far a walker has come after `seconds`: the point index it is at, and whether it shows at
+  // all (`found`). Tables that know no walks show nobody.
+  virtual void RouteLineProgress(std::uint16_t /*code*/, std::uint8_t /*seconds*/, bool& found, std::uint8_t& index) const {
+    found = false;
+    index = 0;
+  }
+  virtual void TownWalkProgress(int /*list*/, std::uint8_t /*seconds*/, bool& found, std::uint8_t& index) const {
+    found = false;
+    index = 0;
+  }
 };
 // The installed tables, none while there are none. Not owned.
 const ChildRouteSource* ChildRouteTables();

@@ -173,7 +173,7 @@ void TOds_ChildManager::ReadChildList(std::string_view body) {
     body.remove_prefix(TChildRecord::kSize);
     if (record.Activity == 5 || record.Activity == 6) continue;
     const int index = AddOrUpdateChild(record);
-    if (TOds_KidManager* kids = KidManager()) kids->StoreRecord(record);
+    if (TOds_KidManager* kids = KidManager()) kids->StoreKidFromChild(record);
     const auto parentId = ManIdOfChild(record.Id);
     if (Tqe_PlayerManager* players = PlayerManager(); players != nullptr && parentId)
       if (Tqe_Player* p = players->PlayerAt(players->IndexOfId(*parentId))) p->HasKid = 1;
@@ -516,7 +516,7 @@ void TOds_ChildManager::Tick() {
   if (anyLeaving)
     for (int i = 0; i < slotCount_; ++i)
       if (const auto& c = slots_[static_cast<std::size_t>(i)]; c && c->Leaving) Free(i);
-  if (TOds_KidManager* kids = KidManager()) kids->DropExpired();
+  if (TOds_KidManager* kids = KidManager()) kids->ExpireKids();
   NextPathLeg();
 }
 
@@ -566,7 +566,7 @@ void TOds_ChildManager::PlaceOwnAfterMapEntry() {
     OwnChild->MapId = TheSceneLink().MapId();
     OwnChild->Speed = own->GetSpeed();
   }
-  if (TOds_KidManager* kids = KidManager()) kids->RespawnCityKids();
+  if (TOds_KidManager* kids = KidManager()) kids->RespawnKids();
 }
 
 void TOds_ChildManager::SetTransform(std::int32_t childId, std::uint16_t figure) {

@@ -13,6 +13,7 @@
 #include "core/byte_string.h"
 #include "world/characters/ground_items.h"
 #include "world/characters/ods_child_manager.h"
+#include "world/characters/ods_kid_manager.h"
 #include "world/characters/qe_group.h"
 #include "world/characters/qe_hunter.h"
 #include "world/characters/qe_npc.h"
@@ -173,26 +174,6 @@ class Tqe_OrgManager {
 
  private:
   SlotTable<Tqe_Organization> orgs_;
-};
-
-// The table of the players' kids: least until the kids are built; the children table and the
-// child messages already tell it what it keeps.
-class TOds_KidManager {
- public:
-  void RemoveKid(std::int32_t /*id*/) {}
-  // A child record of the map (message 191/82) kept for the kid of that id.
-  void StoreRecord(const TChildRecord& /*record*/) {}
-  // A man came into view: his kid shows as his child.
-  void ShowKidOfMan(std::int32_t /*manId*/, int /*manIndex*/) {}
-  // Once a frame: kids whose time ran out leave.
-  void DropExpired() {}
-  // After a map change: the kids walking through the city show again.
-  void RespawnCityKids() {}
-  // The kid's state byte (191/76, 77, 79, 94).
-  void SetKidState(std::int32_t /*id*/, std::uint8_t /*state*/) {}
-  // 191/83: a kid's timed value; 191/101: the 35-byte kid records.
-  void SetKidValue(std::int32_t /*id*/, std::uint16_t /*value*/, std::uint16_t /*value2*/) {}
-  void AddKidRecords(std::string_view /*records*/) {}
 };
 
 // One sky lantern rising over a map: who sent it, the lantern item and its picture, the wish,

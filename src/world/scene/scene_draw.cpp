@@ -171,6 +171,7 @@ void Tqe_SceneCtrl::Draw() {
       // The film window, arrows and traps join here once they exist.
       DrawMapView();
       if (TB_WeatherManager* weather = WeatherManager()) weather->Draw();
+      if (TB_WeatherManager* ball = BallWeatherManager()) ball->Draw();
       break;
     case kSceneBattle:
       if (const auto& battle = SceneHookSet().drawBattleFrame) battle();

@@ -125,6 +125,11 @@ std::unique_ptr<TB_WeatherManager>& WeatherManagerInstance() {
   return manager;
 }
 
+std::unique_ptr<TB_WeatherManager>& BallWeatherInstance() {
+  static std::unique_ptr<TB_WeatherManager> manager;
+  return manager;
+}
+
 }  // namespace
 
 TB_WeatherManager::TB_WeatherManager() = default;
@@ -378,6 +383,16 @@ TB_WeatherManager& CreateWeatherManager() {
 }
 
 void FreeWeatherManager() { WeatherManagerInstance().reset(); }
+
+TB_WeatherManager* BallWeatherManager() { return BallWeatherInstance().get(); }
+
+TB_WeatherManager& CreateBallWeatherManager() {
+  auto& manager = BallWeatherInstance();
+  if (!manager) manager = std::make_unique<TB_WeatherManager>();
+  return *manager;
+}
+
+void FreeBallWeatherManager() { BallWeatherInstance().reset(); }
 
 bool MapHasWeather(std::uint16_t m) { return InWeatherRanges(kSnowMaps, m); }
 

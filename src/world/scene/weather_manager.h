@@ -115,6 +115,11 @@ class TB_WeatherManager {
 TB_WeatherManager* WeatherManager();
 TB_WeatherManager& CreateWeatherManager();
 void FreeWeatherManager();
+// The ball window's own manager of burst pieces (kind 10), made and freed by that window and
+// drawn after the scene's.
+TB_WeatherManager* BallWeatherManager();
+TB_WeatherManager& CreateBallWeatherManager();
+void FreeBallWeatherManager();
 
 // The map tables of scene snow and of the weathers a map shows.
 bool MapHasWeather(std::uint16_t mapId);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 #include "messages/family_test_support.h"
@@ -89,11 +91,14 @@ TEST_F(OrbZodiacTest, TheBandRevealsTheSignAfterThreeSecondsAndHidesThreeSeconds
     GameSet()->Options[TOrb_BallForm::kBandOption] = c.option ? 1 : 0;
     Role()->Events.OwnFlags = c.prizeMark ? 1 : 0;
     FrameClock = 1000;
+    // The scene's own snow goes on beside the band's pieces.
+    CreateWeatherManager().SetWeather(1, 2);
     TOrb_BallForm& band = ShowZodiacDraw(10);
     MenuHandler()->ProcessQueues();
     ASSERT_TRUE(band.Visible);
-    ASSERT_NE(WeatherManager(), nullptr);
-    EXPECT_EQ(WeatherManager()->Kind(), 10);
+    ASSERT_NE(BallWeatherManager(), nullptr);
+    EXPECT_EQ(BallWeatherManager()->Kind(), 10);
+    EXPECT_EQ(WeatherManager()->Kind(), 1);
     const auto paintAt = [&](std::uint32_t tick) {
       FrameClock = tick;
       Tqe_MenuHandler& handler = *MenuHandler();
@@ -105,8 +110,14 @@ TEST_F(OrbZodiacTest, TheBandRevealsTheSignAfterThreeSecondsAndHidesThreeSeconds
     paintAt(4000);
     EXPECT_EQ(band.ResultPicture, -1) << "still rolling at 3000 ms";
     EXPECT_TRUE(TakeNotes().empty());
-    EXPECT_EQ(WeatherManager() != nullptr, c.option);
+    EXPECT_EQ(BallWeatherManager() != nullptr, c.option);
     paintAt(4001);
+    if (c.option) {
+      const auto& pieces = BallWeatherManager()->Elements();
+      EXPECT_EQ(std::count_if(pieces.begin(), pieces.end(), [](const TB_WeatherElement& e) { return e.Active != 0; }),
+                static_cast<std::ptrdiff_t>(TB_WeatherManager::kBurstGroup))
+          << "group 1 burst";
+    }
     EXPECT_EQ(band.ResultPicture, band.SignPictures[10]);
     EXPECT_EQ(band.BallPicture, band.SignPictures[0]);
     EXPECT_EQ(TakeNotes(), c.notes);
@@ -115,7 +126,10 @@ TEST_F(OrbZodiacTest, TheBandRevealsTheSignAfterThreeSecondsAndHidesThreeSeconds
     EXPECT_TRUE(band.Visible);
     paintAt(7002);
     EXPECT_FALSE(band.Visible);
-    EXPECT_EQ(WeatherManager(), nullptr);
+    EXPECT_EQ(BallWeatherManager(), nullptr);
+    ASSERT_NE(WeatherManager(), nullptr) << "the scene's snow stays";
+    EXPECT_EQ(WeatherManager()->Kind(), 1);
+    FreeWeatherManager();
   }
   FreeZodiacBand();
   MenuHandler()->ProcessQueues();

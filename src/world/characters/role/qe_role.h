@@ -168,6 +168,8 @@ struct RoleHooks {
   // The rented stall's item window refreshes the row of the entry (`shownOnly`: only when it is
   // shown, else whenever it exists); units it lost go back to its grid when `putBack` is set.
   std::function<void(const StallEntryView& entry, bool putBack, bool shownOnly)> rentedStallRowChanged;
+  // The shared choice list of that kind, opened with its data.
+  std::function<void(std::uint8_t kind, std::string_view data)> openChoiceList;
 };
 RoleHooks& RoleHookSet();
 void ResetRoleHooks();
@@ -291,8 +293,9 @@ class Tqe_Role {
   // Whether the summon items may be used now (a refusal shows its own notice). The summon
   // rules come with the summoning feature; until then nothing refuses.
   bool CanUseSummonItem() const { return true; }
-  // The equipment set bonuses after a set item is put on, settled with the equipment rules.
-  void CheckEquipmentSet() {}
+  // After one of the set weapons is put on: when the special-item table's entry of the weapon
+  // in slot 5 still waits for its art, the choice of that art (choice list 23) opens.
+  void OfferWeaponArtChoice();
   // The server's ageing tick (138/1): escort goods, contracts, letters and other counted items
   // of lists 3..5 run down one step; what runs out is removed with its report. A counter of 200
   // never runs down; one already at 0 is removed like one at 1.

@@ -1,7 +1,9 @@
 // Small own-character lookups several features share: the practice-skill table, the
-// unique-technique points, the 64-bit combat experience and the load base.
+// unique-technique points, the 64-bit combat experience and the load base; and the art choice
+// of a set weapon put on.
 
 #include <numeric>
+#include <string>
 
 #include "client/qe_stage.h"
 #include "world/characters/role/qe_role.h"
@@ -11,6 +13,15 @@ namespace {
 
 constexpr int kLoadBaseCode = 53;
 constexpr std::int64_t kExperienceHighUnit = 2'000'000'000;
+// The special-item table's record: value at 0, item id at 6, kind bytes at 9 and 11, the chosen
+// art at 23; kind 11 is a weapon whose art is chosen by the player.
+constexpr std::size_t kSpecialValue = 0, kSpecialItem = 6, kSpecialKindA = 9, kSpecialKindB = 11, kSpecialArt = 23;
+constexpr std::uint8_t kArtChosenKind = 11, kWeaponArtChoiceList = 23;
+constexpr std::size_t kArtWeaponSlot = 5;
+
+std::uint16_t SpecialWord(const std::array<std::uint8_t, 25>& r, std::size_t at) {
+  return static_cast<std::uint16_t>(r[at] | r[at + 1] << 8);
+}
 
 struct PracticeRow {
   int slot, kind;
@@ -52,5 +63,18 @@ std::int64_t Tqe_Role::CombatExp64() const {
 }
 
 void Tqe_Role::SetLoadBase(std::uint16_t value) { SetAttributeByCondition(kLoadBaseCode, value); }
+
+void Tqe_Role::OfferWeaponArtChoice() {
+  const Tqe_StageCtrl* stage = StageCtrl();
+  if (stage == nullptr) return;
+  const RoleEquipmentSlot& weapon = Equipment[kArtWeaponSlot - 1];
+  for (const auto& r : stage->AncientWeapons) {
+    if (SpecialWord(r, kSpecialItem) != weapon.ItemId || SpecialWord(r, kSpecialValue) != weapon.Value) continue;
+    const bool choosable = r[kSpecialKindA] == kArtChosenKind || r[kSpecialKindB] == kArtChosenKind;
+    if (choosable && SpecialWord(r, kSpecialArt) == 0)
+      if (const auto& open = RoleHookSet().openChoiceList) open(kWeaponArtChoiceList, std::to_string(weapon.Value));
+    return;
+  }
+}
 
 }  // namespace xv
