@@ -312,7 +312,7 @@ void Tqe_InfoForm::FillStatusLines() {
     return;
   }
   for (std::size_t i = 0; i < StatusList.size() && i < StatusLines.size(); ++i)
-    StatusLines[i]->SetCaption(StatusText(role, StatusList[i], GeneralPoisonResistance, ItemPoisonResistance));
+    StatusLines[i]->SetCaption(StatusText(role, StatusList[i], role.Sheet.PlainAntidote, role.Sheet.ItemAntidote));
 }
 
 void Tqe_InfoForm::Refresh() {
@@ -344,7 +344,7 @@ void Tqe_InfoForm::Refresh() {
   PartnerValues[3]->SetCaption(role->Castration == 1 ? "有"_gbk : "无"_gbk);
   PartnerValues[4]->SetCaption(std::to_string(role->Sheet.GameCoins));
   FillSkillPages();
-  StatusList = BuildStatusList(*role, GeneralPoisonResistance, ItemPoisonResistance);
+  StatusList = BuildStatusList(*role, role->Sheet.PlainAntidote, role->Sheet.ItemAntidote);
   const int advanced = role->AdvancedSkillCount();
   AdvancedSkillState = advanced >= 12 ? 2 : advanced >= 1 ? 1 : 0;
   if (AdvancedSkillState >= 1) FillAdvancedSkills();

@@ -42,9 +42,6 @@ class Tqe_InfoForm : public CharacterSheetForm {
   void DrawWeaponPoints();
   void DrawResistancePage();
 
-  // Written by the poison-resistance message whether the sheet is shown or not.
-  Bytes GeneralPoisonResistance;
-  Bytes ItemPoisonResistance;
   // 0 no advanced skill, 1 one to eleven, 2 twelve or more.
   std::uint8_t AdvancedSkillState = 0;
   std::uint8_t ThirdTierFlag = 0;

@@ -186,7 +186,7 @@ TEST_F(CharacterSheetTest, TheStatusLinesListPoisonLastAndThePregnancyWithItsSta
   EXPECT_EQ(sheet->StatusLines[3]->Caption, Gbk("中了物品毒 3 单"_gbk));
 
   role.Status = {};
-  sheet->GeneralPoisonResistance = Gbk("抗一般毒"_gbk);
+  role.Sheet.PlainAntidote = Gbk("抗一般毒"_gbk);
   role.Sheet.PregnancyStart = ToDateTime({.year = 2008, .month = 3, .day = 7, .hour = 9, .minute = 5});
   role.Sheet.PregnancyPossibleFrom = ToDateTime({.year = 2008, .month = 12, .day = 25, .hour = 23, .minute = 59});
   sheet->Open();
