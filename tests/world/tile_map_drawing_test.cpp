@@ -260,6 +260,27 @@ TEST_F(TileMapDrawingTest, AStillViewsKeptGroundGivesWayToEveryChange) {
            Case{"the view moves a pixel", {101, 70}, none},
            Case{"the view moves a cell down", {100, 118}, none},
            Case{"the water shows its next phase", {100, 70}, [](TVex_Draw& m, Tqe_PlainPic&) { m.FrameCounter = 7; }},
+           Case{"the water's phase comes round again", {100, 70},
+                [](TVex_Draw& m, Tqe_PlainPic&) {
+                  std::vector<std::int32_t> list;
+                  for (const std::int32_t counter : {7, 7, 14, 14}) {
+                    m.FrameCounter = counter;
+                    m.DrawFrame(100, 70, list);
+                  }
+                  m.FrameCounter = 0;
+                }},
+           Case{"the view moved while the water was in another phase", {100, 70},
+                [](TVex_Draw& m, Tqe_PlainPic&) {
+                  std::vector<std::int32_t> list;
+                  for (const std::int32_t counter : {7, 7}) {
+                    m.FrameCounter = counter;
+                    m.DrawFrame(100, 70, list);
+                  }
+                  m.DrawFrame(100, 118, list);
+                  m.FrameCounter = 7;
+                  m.DrawFrame(100, 70, list);
+                  m.FrameCounter = 0;
+                }},
            Case{"a new texture after the view's reset", {100, 70},
                 [](TVex_Draw& m, Tqe_PlainPic&) {
                   m.GroundTextures[0]->DrawTo(0, 0, *m.GroundTextures[1], 0);
@@ -275,7 +296,7 @@ TEST_F(TileMapDrawingTest, AStillViewsKeptGroundGivesWayToEveryChange) {
       m.FrameCounter = counter;
       Frame(100, 70);
     }
-    ASSERT_TRUE(m.KeptGroundValid) << c.change;
+    ASSERT_TRUE(m.KeptGroundValid()) << c.change;
     c.apply(m, surface);
     const std::int32_t counter = m.FrameCounter;
     std::fill_n(surface.Pixels(), surface.Width() * surface.Height(), std::uint16_t{0x1234});
@@ -287,6 +308,33 @@ TEST_F(TileMapDrawingTest, AStillViewsKeptGroundGivesWayToEveryChange) {
     Frame(c.view.x, c.view.y);
     EXPECT_TRUE(std::equal(shown.begin(), shown.end(), surface.Pixels())) << c.change;
   }
+}
+
+// On a still view each water phase is drawn from the tiles once and then copied when its turn
+// comes again; a move of the view drops every phase's copy.
+TEST_F(TileMapDrawingTest, EachWaterPhaseKeepsItsOwnGroundUntilTheViewMoves) {
+  TileMapBuilder b(40, 30);
+  for (int x = 0; x < 40; ++x)
+    for (int y = 0; y < 30; ++y) b.Cell(x, y, {static_cast<std::uint8_t>(x % 5 == 2 ? 80 : 44), 0, 0, 0, 0});
+  surface.SetSize(800, 600);
+  TVex_Draw& m = Load(b);
+  const auto kept = [&m] {
+    std::string phases;
+    for (const auto& copy : m.KeptGrounds) phases += copy.valid ? '1' : '0';
+    return phases;
+  };
+  const auto frames = [&](std::initializer_list<std::int32_t> counters) {
+    for (const std::int32_t counter : counters) {
+      m.FrameCounter = counter;
+      Frame(100, 70);
+    }
+  };
+  frames({0, 7, 14, 0});  // each phase's first frame draws its tiles
+  EXPECT_EQ(kept(), "100");
+  frames({7, 14});
+  EXPECT_EQ(kept(), "111");
+  Frame(100, 118);
+  EXPECT_EQ(kept(), "000");
 }
 
 TEST_F(TileMapDrawingTest, MazeRoadMapsScrollTheirFlowingTexturesEverySixthFrame) {

@@ -129,11 +129,11 @@ class TVex_Draw : public KeptLargeObject {
   static std::int32_t GroundOrder(std::int32_t code);
   std::int32_t TextureOfCode(std::int32_t code) const;
   void TextureOrigin(std::int32_t x, std::int32_t y, std::int32_t code);
-  // Brings the visible tiles' pictures up to date; whether any of them changed (drawn, or
-  // showing another water phase).
+  // Brings the visible tiles' pictures up to date; whether any of them was drawn. A tile that
+  // only turns to another water phase shows a picture it already holds.
   bool RenderVisibleTiles();
   // The visible tiles onto the surface, or the kept copy of the same ground (below).
-  void DrawGround(Tqe_PlainPic& surface, std::int32_t x, std::int32_t y, bool tilesChanged);
+  void DrawGround(Tqe_PlainPic& surface, std::int32_t x, std::int32_t y, bool tilesDrawn);
   // The kept ground no longer matches the tiles (made, cleared or moved in the cache).
   void ForgetKeptGround();
   void DrawTransitions(std::int32_t x, std::int32_t y);
@@ -178,15 +178,22 @@ class TVex_Draw : public KeptLargeObject {
   Tqe_PlainPic ScratchTile;
   // The ground of a view that stood still, as the tiles drew it over the surface's top rows:
   // a still view (the idle world) copies it in one piece instead of drawing its 234 tiles.
-  // Taken on the second frame of the same view and surface size with no tile changed, and
-  // used while that holds.
+  // Taken on the second frame of the same view and surface size with no tile drawn, and used
+  // while that holds. The water's phases take turns on a still view, each tile holding a picture
+  // per phase: one copy per phase, so that the turns copy too instead of drawing the tiles again.
   struct GroundView {
     std::int32_t x = 0, y = 0, width = 0, height = 0;
     bool operator==(const GroundView&) const = default;
   };
+  struct KeptGroundCopy {
+    bool valid = false;
+    std::vector<std::uint16_t> pixels;
+  };
   std::optional<GroundView> LastGroundView;
-  bool KeptGroundValid = false;
-  std::vector<std::uint16_t> KeptGround;
+  std::array<KeptGroundCopy, 3> KeptGrounds;
+  // The copy for the water phase being shown.
+  KeptGroundCopy& KeptGroundOfPhase();
+  bool KeptGroundValid() { return KeptGroundOfPhase().valid; }
   std::unique_ptr<Tqe_Mem8bit> TransitionMasks;
   std::vector<TVex_Com> Coms;
   std::array<TVex_ObjectCacheEntry, kObjectCacheEntries> ObjectCache;

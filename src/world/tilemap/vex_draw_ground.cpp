@@ -200,16 +200,14 @@ TVex_CahPic& TVex_Draw::TileAt(std::int32_t col, std::int32_t row) {
 }
 
 bool TVex_Draw::RenderVisibleTiles() {
-  bool changed = false;
+  bool drawn = false;
   for (std::int32_t y = FirstRow; y <= FirstRow + 12; ++y) {
     for (std::int32_t x = FirstCol; x <= FirstCol + 17; ++x) {
       const auto cell = Cell(x, y);
       if (cell[2] != 0) continue;
       TVex_CahPic& tile = TileAt(x - FirstCol + 1, y - FirstRow + 1);
       const std::int32_t code = cell[0];
-      const std::int32_t index = WaterPhasesOf(code) ? WaterPhase : 0;
-      changed = changed || tile.Index != index;
-      tile.Index = index;
+      tile.Index = WaterPhasesOf(code) ? WaterPhase : 0;
       const auto phase = static_cast<std::size_t>(tile.Index);
       if (!MazeRoad && tile.Filled[phase]) continue;
       TextureOrigin(x, y, code);
@@ -217,18 +215,22 @@ bool TVex_Draw::RenderVisibleTiles() {
                                        PixelRect{TextureX, TextureY, TextureX + kCell, TextureY + kCell}, 0);
       tile.Filled[phase] = 1;
       DrawTransitions(x, y);
-      changed = true;
+      drawn = true;
     }
   }
-  return changed;
+  return drawn;
 }
 
 void TVex_Draw::ForgetKeptGround() {
   LastGroundView.reset();
-  KeptGroundValid = false;
+  for (KeptGroundCopy& kept : KeptGrounds) kept.valid = false;
 }
 
-void TVex_Draw::DrawGround(Tqe_PlainPic& surface, std::int32_t x, std::int32_t y, bool tilesChanged) {
+TVex_Draw::KeptGroundCopy& TVex_Draw::KeptGroundOfPhase() {
+  return KeptGrounds[static_cast<std::size_t>(std::clamp(WaterPhase, 0, 2))];
+}
+
+void TVex_Draw::DrawGround(Tqe_PlainPic& surface, std::int32_t x, std::int32_t y, bool tilesDrawn) {
   // The 18 x 13 tiles from the view's cell cover every column of a surface up to 817 pixels
   // wide and the rows down to 624 less the view's offset, when the view starts inside the map.
   constexpr std::int32_t kCoveredWidth = 18 * kCell - (kCell - 1);
@@ -236,14 +238,15 @@ void TVex_Draw::DrawGround(Tqe_PlainPic& surface, std::int32_t x, std::int32_t y
   const bool keepable = !MazeRoad && x >= 0 && y >= 0 && surface.Allocated() && surface.Width() <= kCoveredWidth &&
                         rows > 0;
   const GroundView view{x, y, surface.Width(), surface.Height()};
-  const bool still = keepable && !tilesChanged && LastGroundView == view;
+  const bool still = keepable && !tilesDrawn && LastGroundView == view;
+  if (!still) ForgetKeptGround();
   LastGroundView = keepable ? std::optional<GroundView>(view) : std::nullopt;
   const auto words = static_cast<std::size_t>(surface.Width()) * static_cast<std::size_t>(rows);
-  if (still && KeptGroundValid) {
-    std::copy_n(KeptGround.data(), words, surface.Pixels());
+  KeptGroundCopy& kept = KeptGroundOfPhase();
+  if (still && kept.valid) {
+    std::copy_n(kept.pixels.data(), words, surface.Pixels());
     return;
   }
-  KeptGroundValid = false;
   for (std::int32_t r = 1; r <= 13; ++r) {
     for (std::int32_t c = 1; c <= 18; ++c) {
       TVex_CahPic& tile = TileAt(c, r);
@@ -252,8 +255,8 @@ void TVex_Draw::DrawGround(Tqe_PlainPic& surface, std::int32_t x, std::int32_t y
     }
   }
   if (still) {
-    KeptGround.assign(surface.Pixels(), surface.Pixels() + words);
-    KeptGroundValid = true;
+    kept.pixels.assign(surface.Pixels(), surface.Pixels() + words);
+    kept.valid = true;
   }
 }
 
@@ -322,11 +325,11 @@ void TVex_Draw::DrawFrame(std::int32_t x, std::int32_t y, std::vector<std::int32
   } else {
     WaterPhase = (FrameCounter % 20) / 7;
   }
-  const bool tilesChanged = RenderVisibleTiles();
+  const bool tilesDrawn = RenderVisibleTiles();
   // The ground covers every column of the world picture down to 624 pixels less the offset when
   // the view starts inside the map: the frame's clear is left out there.
   const std::int32_t covered = x >= 0 && y >= 0 ? 13 * kCell - OffsetY : 0;
-  DrawGround(DrawTarget ? *DrawTarget : ScreenPicUnder(covered), x, y, tilesChanged);
+  DrawGround(DrawTarget ? *DrawTarget : ScreenPicUnder(covered), x, y, tilesDrawn);
   DrawCoast();
   DrawMountains();
   DrawLayer0();
