@@ -12,6 +12,7 @@
 
 #include "core/gbk_text.h"
 #include "make_sample_data/sample_chance.h"
+#include "tools/cake_game_checks.h"
 #include "tools/play_session.h"
 
 namespace xv {
@@ -146,12 +147,8 @@ TEST(ChampionEndToEnd, TheWoodcuttersTalksInTurnLotteryCakeArtRecordsRingsAndPra
   // Found or not, as the generator drew: the game is decided after the five clicks, and its end
   // gives the world back.
   const std::string atDecision = ReadAll(decided), atEnd = ReadAll(end);
-  const std::size_t line = atDecision.find("cake tries ");
-  ASSERT_NE(line, std::string::npos) << atDecision;
-  int tries = -1, ended = -1, found = -1;
-  ASSERT_EQ(std::sscanf(atDecision.c_str() + line, "cake tries %d ended %d found %d", &tries, &ended, &found), 3) << atDecision;
-  EXPECT_EQ(ended, 1) << atDecision;
-  EXPECT_TRUE(found == 1 || tries == 0) << "five misses use every try\n" << atDecision;
+  const int found = ExpectTheCakeGameDecided(atDecision);
+  ASSERT_NE(found, -1);
   EXPECT_NE(atDecision.find("outcome " + std::to_string(found) + "\n"), std::string::npos) << atDecision;
   EXPECT_EQ(atEnd.find("mini-game"), std::string::npos) << atEnd;
   EXPECT_NE(ReadAll(capped).find("note " + HexOf("该武功等级已达上限.."_gbk) + "\n"), std::string::npos) << ReadAll(capped);

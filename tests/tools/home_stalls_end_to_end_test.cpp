@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/gbk_text.h"
+#include "tools/cake_game_checks.h"
 #include "tools/play_session.h"
 
 namespace xv {
@@ -143,12 +144,8 @@ TEST(HomeStallsEndToEnd, TheVisitorPlaysFindTheCakeFromTheGameTable) {
   // Found or not, as the generator drew: the game is decided after the five clicks, and its end
   // gives the house back.
   const std::string atDecision = ReadAll(decided), atEnd = ReadAll(end);
-  const std::size_t line = atDecision.find("cake tries ");
-  ASSERT_NE(line, std::string::npos) << atDecision;
-  int tries = -1, ended = -1, found = -1;
-  ASSERT_EQ(std::sscanf(atDecision.c_str() + line, "cake tries %d ended %d found %d", &tries, &ended, &found), 3) << atDecision;
-  EXPECT_EQ(ended, 1) << atDecision;
-  EXPECT_TRUE(found == 1 || tries == 0) << "five misses use every try\n" << atDecision;
+  const int found = ExpectTheCakeGameDecided(atDecision);
+  ASSERT_NE(found, -1);
   EXPECT_EQ(atEnd.find("mini-game"), std::string::npos) << atEnd;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
