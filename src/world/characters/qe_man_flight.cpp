@@ -38,6 +38,33 @@ void PutAt(Tqe_Man& man, bool sea, std::int32_t x, std::int32_t y) {
   }
 }
 
+// Takes a man off on his ring: set down on the point before `point`, heading for `point`, circling
+// (cx, cy), with the flight picture's first frame and pace.
+struct TakeOff {
+  std::uint8_t point;
+  std::int32_t cx, cy;
+  std::int32_t picFrame;
+  std::uint32_t picInterval;
+  std::uint8_t direction;
+};
+
+void TakeOffOnRing(Tqe_Man& man, bool sea, const TakeOff& t) {
+  const auto [px, py] = man.FlightPoints[static_cast<std::size_t>(t.point - 1)];
+  PutAt(man, sea, px, py);
+  man.DestX = man.FlightPoints[t.point].first;
+  man.DestY = man.FlightPoints[t.point].second;
+  man.SegmentStartX = man.CentreX = t.cx;
+  man.SegmentStartY = man.CentreY = t.cy;
+  man.SetMotion(kMotionFlying, 0, 100, 8);
+  man.FlightPicFrame = t.picFrame;
+  man.FlightStart = FrameClock;
+  man.FlightPicInterval = t.picInterval;
+  man.FlightPoint = t.point;
+  man.Direction = t.direction;
+  man.FlightHeight = 0;
+  man.FlightSpeedPercent = kFlightSpeedStart;
+}
+
 }  // namespace
 
 void Tqe_ManManager::SetFlightRing(Tqe_Man& man, std::int32_t x, std::int32_t y) {
@@ -54,19 +81,7 @@ void Tqe_ManManager::StartFlight(Tqe_Man& man) {
   const bool sea = man.BoatId != 0;
   const std::int32_t cx = sea ? man.SeaX : man.GetX(), cy = sea ? man.SeaY : man.GetY();
   SetFlightRing(man, cx - kFlightRadius, cy);
-  PutAt(man, sea, man.FlightPoints[6].first, man.FlightPoints[6].second);
-  man.DestX = man.FlightPoints[7].first;
-  man.DestY = man.FlightPoints[7].second;
-  man.SegmentStartX = man.CentreX = cx;
-  man.SegmentStartY = man.CentreY = cy;
-  man.SetMotion(kMotionFlying, 0, 100, 8);
-  man.FlightPicFrame = 0;
-  man.FlightStart = FrameClock;
-  man.FlightPicInterval = 100;
-  man.FlightPoint = 7;
-  man.Direction = 2;
-  man.FlightHeight = 0;
-  man.FlightSpeedPercent = kFlightSpeedStart;
+  TakeOffOnRing(man, sea, {.point = 7, .cx = cx, .cy = cy, .picFrame = 0, .picInterval = 100, .direction = 2});
   man.FlightPicShown = 1;
   man.FlightSeconds = man.IsOwn ? OwnFlightSeconds(man) / kPoolPerSecond : kOtherMenSeconds;
   man.Landing = 0;
@@ -86,20 +101,8 @@ void Tqe_ManManager::PairFlight(std::int32_t a, std::int32_t b) {
   B.FlightPoints = A.FlightPoints;
   const bool sea = A.BoatId != 0;
   const auto [px, py] = B.FlightPoints[2];
-  PutAt(B, sea, px, py);
-  B.DestX = B.FlightPoints[3].first;
-  B.DestY = B.FlightPoints[3].second;
-  B.SegmentStartX = B.CentreX = px;
-  B.SegmentStartY = B.CentreY = py;
-  B.SetMotion(kMotionFlying, 0, 100, 8);
+  TakeOffOnRing(B, sea, {.point = 3, .cx = px, .cy = py, .picFrame = 3, .picInterval = 60, .direction = 7});
   B.FlightPicShown = 0;
-  B.FlightPicFrame = 3;
-  B.FlightStart = FrameClock;
-  B.FlightPicInterval = 60;
-  B.FlightPoint = 3;
-  B.Direction = 7;
-  B.FlightHeight = 0;
-  B.FlightSpeedPercent = kFlightSpeedStart;
   if (B.IsOwn) {
     B.FlightSeconds = OwnFlightSeconds(B) / kPoolPerSecond;
     if (Tqe_Cursor* cursor = GameCursor()) {
