@@ -22,7 +22,7 @@ export CCACHE_DEPEND=1
 started=$SECONDS
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DXV_WERROR=ON -DXV_SANITIZE=ON >/dev/null
+  -DXV_WERROR=ON -DXV_SANITIZE=ON -DXV_PLAYED_BUILD="$root/build/release" >/dev/null
 cmake --build "$build"
 sanitizer_built=$SECONDS
 # run.sh's folder and build type with g++ named (Debian's c++), the whole tree with warnings as
@@ -41,8 +41,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Leaks the system's GL and D-Bus libraries report at exit under a real window are theirs.
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt"
 status=0
-# One test per core: the end-to-end runs keep the scripted server in lockstep with the client's
-# frames, so they run as fast as the cores allow and their answers land on fixed frames.
+# The end-to-end entries play the release build's client, test server and sample-data tool (the
+# programs run.sh plays; XV_PLAYED_BUILD above), whose code the sanitizer build's unit tests and
+# fuzz targets check underneath. One test per core: the end-to-end runs keep the scripted server
+# in lockstep with the client's frames, so they run as fast as the cores allow and their answers
+# land on fixed frames.
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
 # The code that runs on threads of its own again, under ThreadSanitizer (a small build of its own).
 bash "$root/scripts/tsan.sh" || status=$?
