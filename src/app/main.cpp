@@ -222,6 +222,10 @@ int main(int argc, char** argv) {
       }
     }
     xv::FormHooks hooks = xv::app::MakeGameHooks(platform);
+    // A special battle holds each frame to its minimum length by pausing the thread; on the
+    // null platform's virtual time the pause moves no clock of the game and only costs the run
+    // its real time (25 ms a frame).
+    if (platform.nullTimer() != nullptr) hooks.frame.sleepMs = [](std::uint32_t) {};
     if (auto error = ScriptedRunHooks(platform, hooks)) {
       xv::app::FreeGameHooks();
       std::fprintf(stderr, "xiaverse: %s\n", error->c_str());
