@@ -60,8 +60,9 @@ inline std::string CopySampleData(const std::filesystem::path& target) {
   std::error_code failed;
   fs::create_directories(target, failed);
   for (fs::recursive_directory_iterator it(from, failed), end; !failed && it != end; it.increment(failed)) {
-    const fs::path to = target / fs::relative(it->path(), from, failed);
-    if (failed) break;
+    // The iterator's paths begin with `from` itself: a lexical cut, since fs::relative makes
+    // both paths canonical, a look-up of every folder on the way for each of the data's files.
+    const fs::path to = target / it->path().lexically_relative(from);
     if (it->is_directory(failed)) {
       fs::create_directories(to, failed);
     } else if (it->is_regular_file(failed) && it->file_size(failed) >= kSampleDataLinkedFrom) {
