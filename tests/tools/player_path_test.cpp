@@ -412,7 +412,7 @@ TEST(EndToEnd, APlayerReadsHisMailAndWinsAtFiveInARowWithKeysAndClicksAlone) {
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kFive) + ":" + won.string()), 0)
       << session.ClientErrors();
   const std::string report = session.Report();
-  EXPECT_EQ(MissingInOrder(report, {"mail: new mail (63)", "mail: fetched (0x38)", "mail: the mailbox of three (62)",
+  EXPECT_EQ(MissingInOrder(report, {"mail: new mail (63)", "mail: fetched (0x38)", "mail: the mailbox of 3, 2 unread (62)",
                                     "mail: mail 1 asked (0x3A)", "mail: the text (70)",
                                     "message 152 160401 game room: the Go tables asked",
                                     "game room: the second player seated (184/37)", "board game: a new game (184/110)",
