@@ -460,6 +460,10 @@ std::string SceneReportText() {
     out += "bar place " + Hex(bar->PlaceName) + "\n";
     if (const auto& own = ControlFormServices().own; own && own())
       out += "bar position " + ControlPositionText(own()->x, own()->y) + "\n";
+    // Whether the landed bird shows its new-mail picture.
+    if (const Tqe_BirdButton* bird = bar->Bird; bird && bird->AnimState != 0)
+      out += "mail bird frame " + std::to_string(bird->Frame) +
+             (bird->Frame == kBirdLandedFrame && bird->AllRead == 0 ? " new mail" : "") + "\n";
   }
   if (const Tqe_ControlForm* bar = ControlForm(); bar && bar->WhisperTarget != 0)
     out += "talk target " + std::to_string(bar->WhisperTarget) + "\n";

@@ -339,7 +339,7 @@ void Tqe_StageCtrl::MakeMoneyButtons() {
     Tqe_DragButton& button = *slot;
     button.SetBounds(660 + 50 * i, 5, 44, 44);
     button.Id = i;
-    if (CachePicDBExists()) button.Picture = CachePicDB().PictureByName("Btn2" + std::to_string(i + 1));
+    if (CachePicDBExists()) button.Picture = CachePicDB().PictureByName("Btn21" + std::to_string(i + 1));
     button.OnClick = [](std::int32_t id, std::int32_t x) {
       if (StageWorld().moneyButtonClick) StageWorld().moneyButtonClick(id, x);
     };

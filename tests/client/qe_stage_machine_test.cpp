@@ -12,9 +12,11 @@
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
 #include "core/errors.h"
+#include "resources/qe_cache_pic_db.h"
 #include "resources/resource_root.h"
 #include "support/common/temp_dir.h"
 #include "support/core/log_capture.h"
+#include "support/ui/menu_archive_writer.h"
 #include "ui/game_clock.h"
 #include "ui/input_dispatch.h"
 #include "ui/qe_button.h"
@@ -169,6 +171,19 @@ TEST_F(StageMachineTest, MoneyButtonsKeepTheirPlacesInTheCharacterFile) {
   const std::string saved = dir.Read("prlfile/MoneyBtn12345.prl");
   ASSERT_EQ(saved.size(), 16u);
   EXPECT_EQ(saved.substr(0, 8), test::FromHex("7A 01 00 00 16 01 00 00"));  // 378, 278
+}
+
+// The mall's and the top-up's pictures are "Btn211" and "Btn212", whatever else the menu holds
+// under the shorter names.
+TEST_F(StageMachineTest, MoneyButtonsShowTheirOwnPictures) {
+  test::WriteSeededMenuArchive(dir, "pic/menu.mrg", {"Btn21", "Btn211", "Btn212", "Btn22"});
+  CreateCachePicDB("pic\\menu.mrg", MenuBlockBudgetFor(1));
+  EnterWorld();
+  EXPECT_EQ(ctrl->MoneyButton(0)->Picture, CachePicDB().PictureByName("Btn211"));
+  EXPECT_EQ(ctrl->MoneyButton(1)->Picture, CachePicDB().PictureByName("Btn212"));
+  EXPECT_GE(ctrl->MoneyButton(1)->Picture, 0);
+  ctrl.reset();
+  DestroyCachePicDB();
 }
 
 TEST_F(StageMachineTest, MissingMoneyButtonFileIsWrittenWithTheDefaultPlaces) {

@@ -235,11 +235,11 @@ TEST(EndToEnd, MapChangeIntoThePictureSceneAndBack) {
   EXPECT_EQ(report.find("placed at"), std::string::npos) << report;
 }
 
-// The server's notices scene after the world entry: a numbered notice (93/5) and a result notice
+// The server's notices scenes after the world entry: a numbered notice (93/5) and a result notice
 // (26) reach the notice line with their texts.
 TEST(EndToEnd, ServerNoticesReachTheNoticeLine) {
   PlaySession session;
-  ASSERT_EQ(session.Start({"--scenes", "notices"}), "");
+  ASSERT_EQ(session.Start({"--scenes", "notices,notices-mailed"}), "");
   constexpr int kRun = 1000;
   const fs::path scene = session.Work() / "scene.txt";
   EXPECT_EQ(session.RunClient("sample", LoginSteps(), kRun, {}, std::to_string(kRun) + ":" + scene.string()), 0)

@@ -26,7 +26,7 @@ TEST(MailEndToEnd, TheBirdFetchesTheMailboxAndARowOpensItsMail) {
   EXPECT_EQ(session.RunClient("sample", s.str(), kMailRun, {}, {}), 0) << session.ClientErrors();
   const std::string report = session.Report();
   std::size_t at = 0;
-  for (const char* step : {"mail: new mail (63)", "mail: fetched (0x38)", "mail: the mailbox of three (62)",
+  for (const char* step : {"mail: new mail (63)", "mail: fetched (0x38)", "mail: the mailbox of 3, 2 unread (62)",
                            "mail: mail 1 asked (0x3A)", "mail: the text (70)"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;

@@ -484,6 +484,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
                                               "mahjong-table", "card-table", "strongbox", "rebirth",
                                               "choice", "cart", "auction", "lottery", "card-album", "gm"}));
   const std::map<std::string, std::string> leftOut = {
+      {"notices-mailed", "tells of a letter sent that the player never wrote; the town's post office tells it when he sends one"},
       {"options-topup", "its world entry turns every top-up way on and its band-4 case takes the login server's number from -lsname; the option, channel and password dialogs it drives are the system menu's in every run"},
       {"picture", "the map change into the picture scene comes on the server's clock, not the player's portal"},
       {"back", "the map change back comes on the server's clock"},
@@ -699,6 +700,48 @@ TEST_F(PlayModeFight, TheBattleIsDecidedByThePlayersHitsAlone) {
     EXPECT_TRUE(send(229, b(22 ^ m.result) + d(9)).empty());
     EXPECT_EQ(wait(1000), (std::vector<int>{230, 8, 49, 185})) << battle << ": back, and the NPC placed again";
   }
+}
+
+// The mail scene's mailbox as the player leaves it: a letter read is read in every later fetch,
+// deleted letters are gone, and once none is unread a new world entry tells of no new mail.
+class PlayModeMail : public PlayModeFight {
+ protected:
+  PlayModeMail() : PlayModeFight({"mail"}) {}
+  // The codes of the records the request brings, and the unread letters of a mailbox among them
+  // (-1 without one).
+  std::pair<std::vector<int>, int> Ask(std::uint8_t code, const Bytes& body) {
+    EXPECT_TRUE(server.Handle(1, ClientMessage{code, body}, [](const std::string&) {}).empty());
+    std::pair<std::vector<int>, int> out{{}, -1};
+    for (const auto& [connection, record] : server.DueRecords(server.Now(), [](const std::string&) {})) {
+      const auto kind = static_cast<std::uint8_t>(record[Head(record) - 1]);
+      out.first.push_back(kind);
+      if (kind != 62) continue;
+      const Bytes list = record.substr(Head(record));
+      out.second = 0;
+      for (std::size_t at = 0; at < list.size(); at += 32 + static_cast<std::uint8_t>(list[at]))
+        out.second += list[at + 1 + static_cast<std::uint8_t>(list[at])] == 0;
+    }
+    return out;
+  }
+};
+
+TEST_F(PlayModeMail, ReadLettersStayReadAndNewMailIsToldOnlyWhileSomeIsUnread) {
+  const std::pair<std::vector<int>, int> list3{{62}, 2}, text{{70}, -1};
+  EXPECT_EQ(Wait(300), std::vector<int>{63});
+  EXPECT_EQ(Ask(0x38, ""), list3);
+  EXPECT_EQ(Ask(0x3A, Bytes(1, '\1')), text);
+  EXPECT_EQ(Ask(0x3A, Bytes(1, '\1')), text) << "a letter read again";
+  EXPECT_EQ(Ask(0x38, ""), (std::pair<std::vector<int>, int>{{62}, 1}));
+  EXPECT_EQ(Ask(0x3A, Bytes(1, '\3')), (std::pair<std::vector<int>, int>{{}, -1})) << "no such letter";
+  server.Closed(1);
+  EnterTheWorld(server, sender, comm);
+  EXPECT_EQ(Wait(300), std::vector<int>{63}) << "one letter is still unread";
+  EXPECT_EQ(Ask(0x3A, Bytes(1, '\2')), text);
+  EXPECT_EQ(Ask(0x42, Bytes("\2\0\2", 3)), (std::pair<std::vector<int>, int>{{}, -1}));
+  EXPECT_EQ(Ask(0x38, ""), (std::pair<std::vector<int>, int>{{62}, 0})) << "the second letter kept, read";
+  server.Closed(1);
+  EnterTheWorld(server, sender, comm);
+  EXPECT_EQ(Wait(300), std::vector<int>{}) << "no unread mail, no notice";
 }
 
 // The play mode's own town: each town NPC's talk is granted its service under the NPC's own event

@@ -412,7 +412,7 @@ TEST(EndToEnd, APlayerReadsHisMailAndWinsAtFiveInARowWithKeysAndClicksAlone) {
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kFive) + ":" + won.string()), 0)
       << session.ClientErrors();
   const std::string report = session.Report();
-  EXPECT_EQ(MissingInOrder(report, {"mail: new mail (63)", "mail: fetched (0x38)", "mail: the mailbox of three (62)",
+  EXPECT_EQ(MissingInOrder(report, {"mail: new mail (63)", "mail: fetched (0x38)", "mail: the mailbox of 3, 2 unread (62)",
                                     "mail: mail 1 asked (0x3A)", "mail: the text (70)",
                                     "message 152 160401 game room: the Go tables asked",
                                     "game room: the second player seated (184/37)", "board game: a new game (184/110)",
@@ -420,6 +420,100 @@ TEST(EndToEnd, APlayerReadsHisMailAndWinsAtFiveInARowWithKeysAndClicksAlone) {
             "")
       << report;
   EXPECT_NE(ReadAll(won).find("mini-game 39\n"), std::string::npos) << ReadAll(won);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The mailbox of the play mode read to its end, by input alone: no letter-sent notice greets the
+// log-in; the landed bird shows its new-mail picture until a mailbox without unread mail was
+// shown (reading both unread letters and fetching the mailbox again); the mailbox's write button
+// opens the editor, whose letter the post office takes, and only then comes the letter-sent
+// notice.
+TEST(EndToEnd, APlayerReadsAllHisMailAndSendsALetterWithKeysAndClicksAlone) {
+  using namespace town;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  // The mailbox's third row and its write button; the editor at (400, 60) and its send button.
+  constexpr std::pair<int, int> kThirdMail{390, 221}, kWrite{575, 385}, kSend{465, 337};
+  constexpr int kLanded = 685, kBird = 690, kSecondRow = 720, kThirdRow = 770, kClosed = 820, kStillNew = 870,
+                kAgain = 880, kWriteFrame = 910, kSendFrame = 980, kClosedAgain = 1010, kRun = 1060;
+  std::ostringstream s;
+  s << LoginSteps();
+  ClickAt(s, kBird, kMailBird);
+  ClickAt(s, kSecondRow, kSecondMail);
+  ClickAt(s, kSecondRow + 30, kCloseLetter);
+  ClickAt(s, kThirdRow, kThirdMail);
+  ClickAt(s, kThirdRow + 30, kCloseLetter);
+  ClickAt(s, kClosed, kCloseMailbox);
+  ClickAt(s, kAgain, kMailBird);
+  ClickAt(s, kWriteFrame, kWrite);
+  s << kWriteFrame + 20 << " text Lin\n" << kWriteFrame + 25 << " key 13\n"
+    << kWriteFrame + 35 << " text hi\n" << kWriteFrame + 40 << " key 13\n"
+    << kWriteFrame + 50 << " text hello there\n";
+  ClickAt(s, kSendFrame, kSend);
+  ClickAt(s, kClosedAgain, kCloseMailbox);
+  const fs::path landed = session.Work() / "landed.txt", stillNew = session.Work() / "still_new.txt",
+                 done = session.Work() / "done.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              std::to_string(kLanded) + ":" + landed.string() + "," + std::to_string(kStillNew) + ":" +
+                                  stillNew.string() + "," + std::to_string(kRun) + ":" + done.string()),
+            0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"mail: new mail (63)", "mail: the mailbox of 3, 2 unread (62)",
+                                    "mail: mail 1 asked (0x3A)", "mail: mail 2 asked (0x3A)",
+                                    "mail: the mailbox of 3, 0 unread (62)", "post: a letter to Lin sent (0x37 0xFF)",
+                                    "post: the letter sent (26/3)"}),
+            "")
+      << report;
+  EXPECT_EQ(report.find("notices: result notice 3"), std::string::npos) << report;
+  const std::string mailed = "note " + HexOf("信件已成功寄给：Lin"_gbk) + "\n";
+  const std::string atLanding = ReadAll(landed), afterReading = ReadAll(stillNew), atEnd = ReadAll(done);
+  EXPECT_NE(atLanding.find("mail bird frame 12 new mail\n"), std::string::npos) << atLanding;
+  EXPECT_EQ(atLanding.find("note " + HexOf("信件已成功寄给"_gbk)), std::string::npos) << atLanding;
+  EXPECT_NE(afterReading.find("mail bird frame 12 new mail\n"), std::string::npos)
+      << "the letters read, the last mailbox shown still held unread mail\n" << afterReading;
+  EXPECT_NE(atEnd.find("mail bird frame 12\n"), std::string::npos) << atEnd;
+  EXPECT_NE(atEnd.find(mailed), std::string::npos) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The jigsaw from the play mode's bag, by input alone: the Shop and Card buttons dragged off the
+// clock's corner, the inventory's third tab and a right press on the jigsaw start game 50; Esc
+// folds the control bar off the board's bottom row and Delete clears the chat lines over the
+// board, so the whole board, the tray and the clock show.
+TEST(EndToEnd, APlayerClearsTheJigsawsBoardAndClockWithKeysAndClicksAlone) {
+  using namespace town;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  // The money buttons' centres, and where they are dropped (right of the tray, above the
+  // preview); the bag's fifth cell of the third tab, where the jigsaw lies behind the town's goods.
+  constexpr std::pair<int, int> kShop{682, 27}, kShopDrop{712, 132}, kCard{732, 27}, kCardDrop{712, 192},
+      kJigsawCell{409, 211};
+  constexpr int kDrag = 600, kInventory = 650, kRun = 1200;
+  std::ostringstream s;
+  s << LoginSteps();
+  for (const auto& [from, to, frame] : {std::tuple{kShop, kShopDrop, kDrag}, std::tuple{kCard, kCardDrop, kDrag + 20}}) {
+    s << frame << " move " << from.first << ' ' << from.second << '\n'
+      << frame + 2 << " down " << from.first << ' ' << from.second << '\n'
+      << frame + 5 << " move " << (from.first + to.first) / 2 << ' ' << (from.second + to.second) / 2 << '\n'
+      << frame + 8 << " move " << to.first << ' ' << to.second << '\n'
+      << frame + 10 << " up " << to.first << ' ' << to.second << '\n';
+  }
+  PressSystemButton(s, kInventory, kInventoryButton);
+  ClickAt(s, kInventory + 20, kInventoryTab3);
+  s << kInventory + 40 << " move " << kJigsawCell.first << ' ' << kJigsawCell.second << '\n'
+    << kInventory + 45 << " rclick " << kJigsawCell.first << ' ' << kJigsawCell.second << '\n'
+    << "kind3+20 key 27\nkind3+50 key 46\n";
+  const fs::path started = session.Work() / "started.txt", board = session.Work() / "board.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, "kind3+150:" + board.string(), "kind3+5:" + started.string()), 0)
+      << session.ClientErrors();
+  const std::string atStart = ReadAll(started);
+  EXPECT_NE(atStart.find("mini-game 50\nsystem buttons hidden\njigsaw stage 3 pieces 32 placed 0 seconds 180\n"),
+            std::string::npos)
+      << atStart;
+  EXPECT_NE(session.Report().find("jigsaw: the jigsaw item given"), std::string::npos) << session.Report();
+  // The board and tray whole, the clock at the top right beside the buttons, the bar folded.
+  EXPECT_EQ(ComparePicture(board, "jigsaw_town_board.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

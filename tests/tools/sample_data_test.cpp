@@ -255,7 +255,7 @@ TEST_F(SampleData, MenuArchiveHoldsTheScreensPictures) {
       {"new001s", 80, 40},  {"add024", 160, 28},   {"crt007", 0, 0},       {"yes003", 0, 0},
       {"brd001", 0, 0},     {"brd211", 0, 0},      {"brd309", 0, 0},       {"hbd00", 0, 0},
       {"hbd004", 0, 0},     {"hgd005", 0, 0},      {"home18", 0, 0},       {"new012", 0, 0},
-      {"yu036", 0, 0},      {"yu031", 0, 0},       {"Btn22", 0, 0},        {"ctg007", 0, 0},
+      {"yu036", 0, 0},      {"yu031", 0, 0},       {"Btn212", 0, 0},       {"ctg007", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

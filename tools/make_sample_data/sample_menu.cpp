@@ -337,8 +337,8 @@ void AddNewCharacterPictures(Catalogue& c) {
 void AddWorldStagePictures(Catalogue& c) {
   FontFace& f = c.font();
   for (const NamedPicture& p : SystemMenuPictures(f)) c.Alias(p.name, p.picture);
-  c.Add("Btn21", Buttons(f, 44, 44, 2, "Shop"));
-  c.Add("Btn22", Buttons(f, 44, 44, 2, "Card"));
+  c.Add("Btn211", Buttons(f, 44, 44, 2, "Shop"));
+  c.Add("Btn212", Buttons(f, 44, 44, 2, "Card"));
   c.Add("ctg006", Buttons(f, 36, 36, 2, "View"));
   c.Add("ctg007", Buttons(f, 36, 36, 2, "Off"));
   c.Add("vendor03", Buttons(f, 48, 24, 1, "Stall"));

@@ -449,6 +449,8 @@ void PlayServer::StartScenes(int connection, Session& s) {
     if (std::find(options_.scenes.begin(), options_.scenes.end(), scene.name) == options_.scenes.end()) continue;
     // The town's mailbox is the mail scene's: the post scene's notice would be a second one.
     if (scene.name == post_scene::kName && SceneChosen(town_scene::kName)) continue;
+    // New mail is told only while some is unread.
+    if (scene.name == mail_scene::kName && !accounts_[s.account].mailbox.HasUnread()) continue;
     for (const SceneStep& step : scene.steps) {
       timed_.push_back({connection, start + std::chrono::milliseconds(step.afterMs), Record(step.code, step.body),
                         step.note});
@@ -1193,8 +1195,8 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
   }
-  if (SceneChosen(mail_scene::kName)) {
-    if (auto answer = mail_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
+  if (SceneChosen(mail_scene::kName) && !s.account.empty()) {
+    if (auto answer = mail_scene::AnswerRequest(accounts_[s.account].mailbox, static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};

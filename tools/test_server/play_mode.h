@@ -21,6 +21,7 @@
 #include "test_server/scene_affection.h"
 #include "test_server/scene_word_ball.h"
 #include "test_server/scene_home_stalls.h"
+#include "test_server/scene_mail.h"
 #include "test_server/server_wire.h"
 
 namespace xv::test_server {
@@ -161,6 +162,7 @@ class PlayServer {
   struct Account {
     std::optional<PlayCharacter> character;
     Clock::duration online{};  // in the world in the sessions closed
+    mail_scene::Mailbox mailbox;  // as the account's sessions left it
   };
   struct Session {
     std::string account;  // empty until a login was accepted

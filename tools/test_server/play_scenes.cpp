@@ -242,8 +242,14 @@ ServerScene GroupScene(std::uint32_t ownId) {
 
 ServerScene NoticesScene() {
   using namespace notices_scene;
-  ServerScene scene{"notices", {}};
+  ServerScene scene{std::string(kName), {}};
   scene.steps.push_back({200, 93, BodyWriter().U8(5).U16(kNumberedNotice).U8(0).Body(), "notices: numbered notice 24"});
+  return scene;
+}
+
+ServerScene MailedNoticeScene() {
+  using namespace notices_scene;
+  ServerScene scene{std::string(kMailedName), {}};
   scene.steps.push_back({300, 26, BodyWriter().U8(3).Raw(Gbk(kMailedTo)).Body(), "notices: result notice 3"});
   return scene;
 }
@@ -463,7 +469,7 @@ std::vector<SceneStep> FightSceneChangeAnswer(std::uint16_t map, std::uint16_t x
 }
 
 std::vector<std::string> PlayModeScenes() {
-  return {"players", "notices", std::string(items_scene::kName), std::string(fight_scene::kName),
+  return {"players", std::string(notices_scene::kName), std::string(items_scene::kName), std::string(fight_scene::kName),
           std::string(jigsaw_scene::kName),
           // The town's services, each at its NPC or behind its button.
           std::string(town_scene::kName), std::string(shop_scene::kName), std::string(bank_scene::kName),
@@ -501,7 +507,7 @@ std::vector<std::pair<std::uint8_t, Bytes>> party_scene::JoinedAndLeft(std::uint
 
 std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
   std::vector<ServerScene> scenes{PlayersScene(ownId), PictureScene(), BackScene(),  GroupScene(ownId), BountyScene(), GameMastersScene(),
-          MentorsScene(),      NoticesScene(), PartyScene(), DuelScene(), ItemsScene(), EstatesScene(),
+          MentorsScene(),      NoticesScene(), MailedNoticeScene(), PartyScene(), DuelScene(), ItemsScene(), EstatesScene(),
           BattleScene(),       BattleScene(fight_scene::kName), BattleScene("battle-commands"),
           BattleScene(battle_scene::kArtsName), BattleScene(field_battle_scene::kName),
           JigsawScene(),

@@ -65,9 +65,11 @@ inline constexpr std::uint16_t kFollowX = 1301;  // an odd sum: the own man walk
 inline constexpr std::uint16_t kFollowY = 1000;
 }  // namespace group_scene
 
-// The notices scene: a numbered notice (93 sub-code 5) and a result notice (26 sub-code 3, the
-// mail sent to a named player).
+// The notices scene: a numbered notice (93 sub-code 5). The mailed-notice scene: the result
+// notice of a letter sent to a named player (26 sub-code 3), which the player has not sent.
 namespace notices_scene {
+inline constexpr std::string_view kName = "notices";
+inline constexpr std::string_view kMailedName = "notices-mailed";
 inline constexpr std::uint16_t kNumberedNotice = 24;
 inline constexpr const char* kMailedTo = "路人甲";
 }  // namespace notices_scene
