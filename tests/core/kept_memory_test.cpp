@@ -98,7 +98,9 @@ TEST_F(KeptMemoryTest, AKeptTableHoldsItsValueInEveryElement) {
       KeptTable<Cell> table(count, kValue);
       ASSERT_EQ(table.size(), count);
       if (round == 0) first = table.data();
-      if (round == 1 && count * sizeof(Cell) >= 64 * 1024) EXPECT_EQ(static_cast<const void*>(table.data()), first);
+      if (round == 1 && count * sizeof(Cell) >= 64 * 1024) {
+        EXPECT_EQ(static_cast<const void*>(table.data()), first);
+      }
       for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(table[i], kValue) << count << " " << round << " " << i;
       EXPECT_THROW((void)table.at(count), std::out_of_range);
       for (Cell& cell : table) cell = {9, 9, 9, 9};

@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
   }
   std::fprintf(stderr, "no fuzz target named \"%s\"; start one of these links (or set XV_FUZZ_TARGET):\n", name.c_str());
-  for (const auto& [known, target] : FuzzTargets()) std::fprintf(stderr, "  %s\n", known.c_str());
+  for (const auto& [known, target] : FuzzTargets())
+    if (target.entry) std::fprintf(stderr, "  %s\n", known.c_str());
   std::exit(2);
 }
 
