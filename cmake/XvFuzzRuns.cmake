@@ -6,8 +6,8 @@
 # A target that becomes faster may have its line raised or dropped.
 set(XV_FUZZ_SLOW_RUNS
     fuzz_hall_layout_records=130    # about 33: a whole file of 812,970 bytes per padded input
-    fuzz_login_messages=200         # about 22 a second; its 95 seeds first
-    fuzz_server_messages=800        # about 230
+    fuzz_login_messages=200         # about 250 a second over a long run, most inputs building a world
+    fuzz_server_messages=2000       # about 1,000 (the target's own -entropic=0)
     fuzz_battle_map_files=1000      # about 280
     fuzz_side_files=1200            # about 330
     fuzz_startup_tables=1500        # about 400

@@ -9,7 +9,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <new>
+#include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 namespace xv {
@@ -39,6 +42,56 @@ struct KeptAllocator {
 
 template <typename T>
 using KeptVector = std::vector<T, KeptAllocator<T>>;
+
+// A large part's table of plain elements, a fixed count of them on a kept block, every element
+// set to one value without a step per element: a vector constructs and destroys each element
+// through its allocator, a loop the optimiser drops but that the instrumented build runs in full
+// with a coverage count per step (the tile map's 1.9 million bytes and the scene map's ten
+// battle grids at every world construction).
+template <typename T>
+class KeptTable {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> &&
+                alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+ public:
+  explicit KeptTable(std::size_t count, const T& value = T{})
+      : data_(static_cast<T*>(AllocateLargeBlock(count * sizeof(T)))), size_(count) {
+    Fill(value);
+  }
+  ~KeptTable() { FreeLargeBlock(data_, size_ * sizeof(T)); }
+  KeptTable(const KeptTable&) = delete;
+  KeptTable& operator=(const KeptTable&) = delete;
+
+  T* data() { return data_; }
+  const T* data() const { return data_; }
+  std::size_t size() const { return size_; }
+  T& operator[](std::size_t at) { return data_[at]; }
+  const T& operator[](std::size_t at) const { return data_[at]; }
+  const T& at(std::size_t index) const {
+    if (index >= size_) throw std::out_of_range("kept table index");
+    return data_[index];
+  }
+  T* begin() { return data_; }
+  T* end() { return data_ + size_; }
+  const T* begin() const { return data_; }
+  const T* end() const { return data_ + size_; }
+
+  // The first element is copied into the ones after it in doubling runs, so a value of any byte
+  // pattern costs a few dozen block copies.
+  void Fill(const T& value) {
+    if (size_ == 0) return;
+    std::memcpy(static_cast<void*>(data_), &value, sizeof(T));
+    for (std::size_t done = 1; done < size_;) {
+      const std::size_t run = done < size_ - done ? done : size_ - done;
+      std::memcpy(static_cast<void*>(data_ + done), data_, run * sizeof(T));
+      done += run;
+    }
+  }
+
+ private:
+  T* data_;
+  std::size_t size_;
+};
 
 // The base of a large part whose own memory is kept the same way.
 struct KeptLargeObject {

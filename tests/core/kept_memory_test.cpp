@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <sanitizer/asan_interface.h>
 
 #if defined(__has_feature)
@@ -82,6 +83,31 @@ TEST_F(KeptMemoryTest, ALargePartIsMadeAgainInItsKeptMemoryWithItsOwnInitialValu
   KeepFreedLargeBlocks(false);
   part = std::make_unique<KeptTestPart>();
   EXPECT_EQ(part->values[1234], 0u);
+}
+
+// Every element gets the value, over counts that end a doubling run early, exactly or one past,
+// and a table made again in its predecessor's kept block shows none of what that one held.
+TEST_F(KeptMemoryTest, AKeptTableHoldsItsValueInEveryElement) {
+  KeepFreedLargeBlocks(true);
+  using Cell = std::array<std::uint8_t, 4>;
+  constexpr Cell kValue{7, 0, 0, 1};
+  for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{16384},
+                                  std::size_t{16385}, std::size_t{63001}}) {
+    const void* first = nullptr;
+    for (int round = 0; round < 2; ++round) {
+      KeptTable<Cell> table(count, kValue);
+      ASSERT_EQ(table.size(), count);
+      if (round == 0) first = table.data();
+      if (round == 1 && count * sizeof(Cell) >= 64 * 1024) {
+        EXPECT_EQ(static_cast<const void*>(table.data()), first);
+      }
+      for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(table[i], kValue) << count << " " << round << " " << i;
+      EXPECT_THROW((void)table.at(count), std::out_of_range);
+      for (Cell& cell : table) cell = {9, 9, 9, 9};
+      table.Fill(Cell{1, 2, 3, 4});
+      for (const Cell& cell : table) ASSERT_EQ(cell, (Cell{1, 2, 3, 4})) << count;
+    }
+  }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 struct RegisteredTarget {
   FuzzEntry entry = nullptr;
-  bool keepsState = false;
+  std::vector<std::string> flags;  // each "-name=value"
 };
 
 std::map<std::string, RegisteredTarget>& FuzzTargets() {
@@ -23,24 +23,38 @@ std::map<std::string, RegisteredTarget>& FuzzTargets() {
 
 FuzzEntry chosenTarget = nullptr;
 
-// A target that keeps state gets -detect_leaks=0 after the arguments it was given (libFuzzer
-// reads its flags after this hook), unless they name the flag themselves.
-void NoLeakSearchAfterEachInput(int* argc, char*** argv) {
-  for (int i = 1; i < *argc; ++i)
-    if (std::string_view((*argv)[i]).starts_with("-detect_leaks=")) return;
+// The target's own flags after the arguments it was given (libFuzzer reads its flags after this
+// hook), each unless they name it themselves.
+void AddTargetFlags(const std::vector<std::string>& flags, int* argc, char*** argv) {
+  static std::vector<std::string> added;
+  for (const std::string& flag : flags) {
+    const std::string_view name = std::string_view(flag).substr(0, flag.find('=') + 1);
+    bool named = false;
+    for (int i = 1; i < *argc && !named; ++i) named = std::string_view((*argv)[i]).starts_with(name);
+    if (!named) added.push_back(flag);
+  }
+  if (added.empty()) return;
   static std::vector<char*> args;
-  static char flag[] = "-detect_leaks=0";
   args.assign(*argv, *argv + *argc);
-  args.push_back(flag);
+  for (std::string& flag : added) args.push_back(flag.data());
   args.push_back(nullptr);
-  *argc += 1;
+  *argc = static_cast<int>(args.size()) - 1;
   *argv = args.data();
 }
 
 }  // namespace
 
 bool RegisterFuzzTarget(const char* name, FuzzEntry entry, bool keepsState) {
-  FuzzTargets()[name] = {entry, keepsState};
+  RegisteredTarget& target = FuzzTargets()[name];
+  target.entry = entry;
+  // A target that keeps state: no leak search after each input.
+  if (keepsState) target.flags.insert(target.flags.begin(), "-detect_leaks=0");
+  return true;
+}
+
+bool RegisterFuzzTargetFlags(const char* name, std::initializer_list<const char*> flags) {
+  std::vector<std::string>& own = FuzzTargets()[name].flags;
+  own.insert(own.end(), flags.begin(), flags.end());
   return true;
 }
 
@@ -51,13 +65,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   std::string name = *argc > 0 ? (*argv)[0] : "";
   if (const auto slash = name.find_last_of('/'); slash != std::string::npos) name.erase(0, slash + 1);
   if (const char* chosen = std::getenv("XV_FUZZ_TARGET"); chosen != nullptr && *chosen != '\0') name = chosen;
-  if (const auto found = FuzzTargets().find(name); found != FuzzTargets().end()) {
+  if (const auto found = FuzzTargets().find(name); found != FuzzTargets().end() && found->second.entry) {
     xv::test::chosenTarget = found->second.entry;
-    if (found->second.keepsState) xv::test::NoLeakSearchAfterEachInput(argc, argv);
+    xv::test::AddTargetFlags(found->second.flags, argc, argv);
     return 0;
   }
   std::fprintf(stderr, "no fuzz target named \"%s\"; start one of these links (or set XV_FUZZ_TARGET):\n", name.c_str());
-  for (const auto& [known, target] : FuzzTargets()) std::fprintf(stderr, "  %s\n", known.c_str());
+  for (const auto& [known, target] : FuzzTargets())
+    if (target.entry) std::fprintf(stderr, "  %s\n", known.c_str());
   std::exit(2);
 }
 

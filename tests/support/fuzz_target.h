@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 //
 // XV_FUZZ_TARGET_KEEPING_STATE(fuzz_name) marks a target that keeps what inputs make (a world,
@@ -16,9 +17,15 @@
 // which costs more than the input. Such a target is started with -detect_leaks=0 (unless its
 // command line says otherwise), and LeakSanitizer's check at the end of the run still fails the
 // run on any block no longer reachable.
+//
+// XV_FUZZ_TARGET_FLAGS(fuzz_name, "-flag=value" ...) gives a target libFuzzer flags of its own,
+// added to every start of it (the test run's entry, scripts/fuzz.sh, scripts/fuzz_rates.sh, a
+// reproduction by hand) unless its command line names the flag itself: a setting that one
+// target's speed needs travels with the target instead of with each script that starts it.
 namespace xv::test {
 using FuzzEntry = int (*)(const std::uint8_t* data, std::size_t size);
 bool RegisterFuzzTarget(const char* name, FuzzEntry entry, bool keepsState = false);
+bool RegisterFuzzTargetFlags(const char* name, std::initializer_list<const char*> flags);
 }  // namespace xv::test
 
 #define XV_FUZZ_TARGET_REGISTERED(name, keepsState)                                            \
@@ -28,3 +35,6 @@ bool RegisterFuzzTarget(const char* name, FuzzEntry entry, bool keepsState = fal
   static int name##_Entry(const std::uint8_t* data, std::size_t size)
 #define XV_FUZZ_TARGET(name) XV_FUZZ_TARGET_REGISTERED(name, false)
 #define XV_FUZZ_TARGET_KEEPING_STATE(name) XV_FUZZ_TARGET_REGISTERED(name, true)
+#define XV_FUZZ_TARGET_FLAGS(name, ...)                      \
+  [[maybe_unused]] static const bool name##_FlagsRegistered = \
+      ::xv::test::RegisterFuzzTargetFlags(#name, {__VA_ARGS__})

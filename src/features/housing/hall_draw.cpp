@@ -270,7 +270,7 @@ void TVex_KDraw::PlacePart(int part, int col, int row) {
 }
 
 void TVex_KDraw::ClearDrawing() {
-  std::fill(grid_.begin(), grid_.end(), GridCell{});
+  grid_.Fill(GridCell{});
   for (DrawingLayer& layer : Layers) layer.Clear();
   FillMask(false);
 }

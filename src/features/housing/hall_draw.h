@@ -237,7 +237,7 @@ class TVex_KDraw : public HousingCellGrid, public KeptLargeObject {
   // guardians' own picture beside their anchors, the components of any other part.
   void AddPartPictures(int col, int row, int index);
 
-  KeptVector<GridCell> grid_;
+  KeptTable<GridCell> grid_;
   std::unique_ptr<TKVex_CachePic> cache_;
   // The walls' pieces, drawn in turn from one sequence for the hall map's life.
   std::minstd_rand wallPieces_{1};

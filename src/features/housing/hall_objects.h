@@ -119,7 +119,7 @@ class TVex_KBuildingNPC {
   int DrawRecords(const Table& table);
 
   TVex_KDraw* drawer_;
-  KeptVector<Table> floors_;
+  KeptTable<Table> floors_;
   std::array<std::int32_t, kFloors> counts_{};
   Table edit_{}, saved_{};
   std::int32_t editCount_ = 0, savedCount_ = 0;

@@ -149,7 +149,9 @@ void TLF_MultiDiceHandle::OnTeamDice(std::string_view body) {
       const auto id = static_cast<std::int32_t>(in.DWord());
       if (id == TeamOwnId() && State == kConfirmStake) State = kWaitingForStart;
       if (const int i = IndexOf(id); i >= 0) Confirmed[static_cast<std::size_t>(i)] = 1;
-      Pot += Stake;
+      // The server's stake is any 32-bit value and confirmations are counted as they come: the pot
+      // wraps as the game's 32-bit count does instead of overflowing.
+      Pot = static_cast<std::int32_t>(static_cast<std::uint32_t>(Pot) + static_cast<std::uint32_t>(Stake));
       break;
     }
     case kLeft: {

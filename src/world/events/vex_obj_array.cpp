@@ -89,7 +89,8 @@ std::optional<UnpackedEntry> UnpackSceneEntry(std::string_view entry) {
 }
 
 TVex_objArray::TVex_objArray() : items_(kMaxSceneObjects), changed_(kMaxSceneObjects, 0) {
-  for (std::int32_t i = 0; i < kMaxSceneObjects; ++i) items_[static_cast<std::size_t>(i)].Reset(i);
+  // Made as a reset slot is but for its index (a reset per slot would make each object twice).
+  for (std::int32_t i = 0; i < kMaxSceneObjects; ++i) items_[static_cast<std::size_t>(i)].Index = i;
   objects3_ = OpenUsableArchive("pic\\NpcMrg3.mrg", "scene objects");
   objects2_ = OpenUsableArchive("pic\\NpcMrg2.mrg", "scene objects");
   pack_ = std::make_unique<TVex_EventPack>(*this);

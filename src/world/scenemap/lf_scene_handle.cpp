@@ -131,7 +131,6 @@ TLF_SceneHandle::TLF_SceneHandle() : cells_(static_cast<std::size_t>(kGridSide) 
   dataArchives_.push_back(OpenSceneArchive("dat\\WSG99.dat"));
   for (int n = 11; n >= 2; --n) dataArchives_.push_back(OpenSceneArchive("dat\\WSG" + std::to_string(n) + ".dat"));
   dataArchives_.push_back(OpenSceneArchive("dat\\WSG.dat"));
-  for (SceneBattleGrid& grid : grids_) grid.Cells.assign(static_cast<std::size_t>(SceneBattleGrid::kMaxSide) * SceneBattleGrid::kMaxSide, {0, 0, 0, 1});
 }
 
 TLF_SceneHandle::~TLF_SceneHandle() { CloseScenePictureArchives(); }

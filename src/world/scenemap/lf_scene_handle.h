@@ -50,7 +50,7 @@ struct SceneBattleGrid {
   std::uint8_t Flag = 0;
   std::array<std::int16_t, 8> Header{};  // [0], [1] anchor; [4], [5] second point
   std::int32_t Size = 0;
-  KeptVector<std::array<std::uint8_t, 4>> Cells;  // kMaxSide x kMaxSide, [row][col]
+  KeptTable<std::array<std::uint8_t, 4>> Cells{static_cast<std::size_t>(kMaxSide) * kMaxSide, {0, 0, 0, 1}};  // [row][col]
   std::array<std::uint8_t, 4>& Cell(std::int32_t row, std::int32_t col) {
     return Cells[static_cast<std::size_t>(row * kMaxSide + col)];
   }
@@ -149,7 +149,7 @@ class TLF_SceneHandle : public KeptLargeObject {
   std::string groundName_;
   std::int32_t rows_ = 0;
   std::int32_t cols_ = 0;
-  KeptVector<std::uint8_t> cells_;
+  KeptTable<std::uint8_t> cells_;
   bool loaded_ = false;
   std::string currentName_;
   std::vector<std::unique_ptr<Tqe_MrgFile>> dataArchives_;  // in search order: WSG99, WSG11 .. WSG2, WSG

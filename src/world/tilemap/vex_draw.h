@@ -106,7 +106,7 @@ class TVex_Draw : public KeptLargeObject {
   // The five bytes of cell (x, y): ground, transition, no-ground, mountain, coast.
   std::span<const std::uint8_t, kCellBytes> Cell(std::int32_t x, std::int32_t y) const;
   std::span<const TVex_LayerEntry> Layer(std::size_t layer) const;
-  const KeptVector<std::uint8_t>& BlockingBits() const { return Blocking; }
+  const KeptTable<std::uint8_t>& BlockingBits() const { return Blocking; }
   const std::vector<std::uint8_t>& SeaBits() const { return SeaMask; }
   const TVex_ArrivalRegion& ArrivalRegion(std::size_t map, std::size_t rowBand,
                                           std::size_t columnBand) const;
@@ -222,8 +222,8 @@ class TVex_Draw : public KeptLargeObject {
   std::int32_t ChildWorkKind = -1;
   bool ChildWorkHit = false;
   std::uint32_t LastPhaseTick = 0;
-  KeptVector<std::uint8_t> Cells;
-  KeptVector<std::uint8_t> Blocking;
+  KeptTable<std::uint8_t> Cells;
+  KeptTable<std::uint8_t> Blocking;
   std::array<std::array<TVex_ArrivalRegion, kArrivalRowBands * kArrivalColumnBands>, kArrivalMaps>
       ArrivalRegions{};
   std::int32_t LastFirstCol = -1;

@@ -268,6 +268,10 @@ TEST_F(DiceTest, TeamTableStartsByRoleAndFollowsTheStake) {
   EXPECT_EQ(table.Confirmed[0], 1);
   Team(TeamDiceStakeChanged(2, 0));
   EXPECT_EQ(Notes(), std::vector<std::string>{"已有人确认赌注不可变更赌注"});
+  // A stake near the top confirmed once more wraps the pot around (it overflowed before).
+  Team(TeamDiceValue(4, 0x5A5A5A5A));
+  Team(TeamDicePlayer(1, kMemberA));
+  EXPECT_EQ(table.Pot, static_cast<std::int32_t>(0xB4B4B4B4u));
 }
 
 TEST_F(DiceTest, AMemberWhoLeavesShiftsTheLaterSeatsDown) {
