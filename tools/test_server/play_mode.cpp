@@ -12,6 +12,7 @@
 #include "platform/code_page.h"
 #include "platform/frame_timer.h"
 #include "test_server/play_scenes.h"
+#include "test_server/request_words.h"
 #include "test_server/scene_options_topup.h"
 #include "test_server/scene_battleground_play.h"
 #include "test_server/scene_card_album.h"
@@ -577,7 +578,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     }
     case stalls_scene::kStallFamily:
       if (!SceneChosen(stalls_scene::kName) && !SceneChosen(stalls_scene::kKeptName)) break;
-      report(who + "stall request " + ToHex(m.body));
+      report(who + StallRequestWords(m.body));
       PlayRelays(stallMarket_.Request(connection, m.body));
       return {};
     case trade_scene::kTradeRequest:
@@ -589,12 +590,12 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
             tradeDesk_.ScriptedInvite(connection, accounts_[s.account].character->id, town_scene::kDealerId, m.body);
         const std::vector<stalls_scene::Relay> answer = taken.empty() ? tradeDesk_.Request(connection, m.body) : taken;
         if (answer.empty()) break;
-        report(who + "trade request " + ToHex(m.body) + (taken.empty() ? "" : " (the town's partner)"));
+        report(who + TradeRequestWords(m.body) + (taken.empty() ? "" : " (the town's partner)"));
         PlayRelays(answer);
         return {};
       }
       if (!SceneChosen(trade_scene::kName)) break;
-      report(who + "trade request " + ToHex(m.body));
+      report(who + TradeRequestWords(m.body));
       PlayRelays(tradeDesk_.Request(connection, m.body));
       return {};
     case kClientState:
@@ -676,7 +677,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
     case kStartBattle: {
-      report(who + "battle request " + ToHex(m.body));
+      report(who + BattleRequestWords(m.body));
       // The self-made arts' self-challenge is answered as won by the scene, in place of a battle.
       if (SceneChosen(self_made_arts_scene::kName) && self_made_arts_scene::IsSelfChallengeBattle(m.body)) return {};
       if (SceneChosen(fight_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
@@ -729,7 +730,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       const std::uint8_t slot = in.U8();
       const std::uint16_t art = in.U16();
       if (!in.ok() || slot >= kArtSlots) break;
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " art choice granted");
+      report(who + MessageWords(m.code, m.body) + " art choice granted");
       Bytes answer(1, static_cast<char>(slot));
       PutU16(answer, art);
       return {Record(kArtSlot, answer)};
@@ -789,13 +790,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     return {};
   }
   if (SceneChosen(home_stalls_scene::kName) && m.code == home_stalls_scene::kHomeCommand) {
-    report(who + "home command " + ToHex(m.body));
+    report(who + HomeCommandWords(m.body));
     PlayRelays(homeStallDesk_.Request(connection, m.body));
     return {};
   }
   if (SceneChosen(housing_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto steps = housing_scene::Answer(static_cast<std::uint8_t>(m.code), m.body, accounts_[s.account].character->id)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " parcel purchase answered");
+      report(who + MessageWords(m.code, m.body) + " parcel purchase answered");
       PlayFromNow(connection, *steps);
       return {};
     }
@@ -925,7 +926,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(economy_windows_scene::kName)) {
     if (auto answer = economy_windows_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1048,7 +1049,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(auction_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = auction_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1103,7 +1104,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(auction_scene::kWindowName)) {
     if (auto answer = auction_scene::AnswerWindowRequest(static_cast<std::uint8_t>(m.code), m.body)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1202,7 +1203,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(card_album_scene::kName)) {
     if (auto answer = card_album_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1236,7 +1237,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
                       : std::nullopt;
     if (!answer && SceneChosen(game_room_scene::kSlotName)) answer = game_room_scene::AnswerSlotRequest(code, m.body);
     if (answer) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1256,7 +1257,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     if (s.fourSeatKind == kCardKind && SceneChosen(four_seat_scene::kCardName))
       answer = four_seat_scene::AnswerCards(ownId, code, m.body);
     if (answer) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1270,7 +1271,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     if (s.fourSeatKind == kMahjongKind) {
       if (auto answer = board_games_scene::AnswerMahjong(accounts_[s.account].character->id,
                                                           static_cast<std::uint8_t>(m.code), m.body)) {
-        report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+        report(who + MessageWords(m.code, m.body) + " " + answer->note);
         PlayFromNow(connection, answer->steps);
         return {};
       }
@@ -1293,7 +1294,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
                   : goBang ? board_games_scene::AnswerGoBang(ownId, code, m.body, s.boardTable)
                            : board_games_scene::AnswerGo(ownId, code, m.body, s.boardTable);
     if (answer) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1302,7 +1303,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   if (std::any_of(std::begin(table_games_scene::kNames), std::end(table_games_scene::kNames),
                   [this](std::string_view name) { return SceneChosen(name); })) {
     if (auto note = table_games_scene::LeaveNote(static_cast<std::uint8_t>(m.code), m.body)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + *note);
+      report(who + MessageWords(m.code, m.body) + " " + *note);
       return {};
     }
   }
@@ -1310,7 +1311,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   if (SceneChosen(board_games_scene::kChessName) && !s.account.empty() && accounts_[s.account].character) {
     const auto code = static_cast<std::uint8_t>(m.code);
     if (auto answer = board_games_scene::AnswerChess(accounts_[s.account].character->id, code, m.body, s.boardTable)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1351,7 +1352,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = items_scene::Answer(accounts_[s.account].character->id, m.code, m.body, s.equipsAnswered,
                                             s.usesAnswered)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       if (!answer->systemLine.empty())
         return {Record(answer->code, answer->body), Record(kSystemText, static_cast<char>(kSystemLineKind) + answer->systemLine)};
       return {Record(answer->code, answer->body)};
@@ -1361,7 +1362,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
                                           std::pair{SceneChosen(duel_scene::kName), &duel_scene::AnswerRequest}}) {
     if (!chosen) continue;
     if (auto answer = answerOf(static_cast<std::uint8_t>(m.code), m.body)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1376,8 +1377,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       ids += (at ? " " : "") + std::to_string(static_cast<std::uint8_t>(m.body[at]) | static_cast<std::uint8_t>(m.body[at + 1]) << 8);
     report(who + "roaming monsters " + ids + (m.code == kMonstersMet ? " met (0x82)" : " left (0x83)"));
   } else {
-    report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body.substr(0, 64)) +
-           (m.body.size() > 64 ? "..." : ""));
+    report(who + MessageWords(m.code, m.body));
   }
   return {};
 }
