@@ -33,7 +33,8 @@ TEST(RequestWords, EachRequestReadsAsItsBuilderWroteIt) {
       {StallRequestWords, "05" "0102", "stall request 050102"},
       {TradeRequestWords, "0101" "534E0000", "trade request invite 20051"},
       {TradeRequestWords, "0102" "03", "trade request final yes"},
-      {TradeRequestWords, "0103" "01" "0400" "1627" "0000" "01" "01", "trade request offer length 4 item 10006 value 0 byte 1 count 1"},
+      {TradeRequestWords, "0103" "01" "0400" "1627" "0000" "01" "01", "trade request offer item 10006 value 0 byte 1 count 1"},
+      {TradeRequestWords, "0103" "02" "0200" "1627", "trade request take back length 2 then 1627"},
       {TradeRequestWords, "0104" "E8030000", "trade request money 1000"},
       {TradeRequestWords, "0201", "trade request 0201"},
       {HomeCommandWords, "11" "01" "F92A" "0200" "2C010000", "home command 17 (buy-up order) number 1 item 11001 count 2 total 300"},
@@ -48,6 +49,9 @@ TEST(RequestWords, EachRequestReadsAsItsBuilderWroteIt) {
       {message(49), "77", "message 49/119 (mall catalogue)"},
       {message(49), "88", "message 49/136"},
       {message(49), "C9" "0102", "message 49/201 0102"},
+      {message(4), "01" "214E0000" "00" "6869", "message 4 (nearby chat) to 20001 links 0 text hi"},
+      {message(4), "02" "214E0000" "224E0000" "01" "0102030405" "B4F3", "message 4 (nearby chat) to 20001 20002 links 1 text 大"},
+      {message(4), "03" "214E0000", "message 4 03214E0000"},
       {message(21), "0611", "message 21 0611"},
   };
   for (const WordsCase& c : cases) {

@@ -1,9 +1,11 @@
 #include "test_server/request_words.h"
 
 #include <array>
+#include <exception>
 #include <initializer_list>
 #include <optional>
 
+#include "platform/code_page.h"
 #include "test_server/server_wire.h"
 
 namespace xv::test_server {
@@ -141,6 +143,28 @@ std::string SmallRequestWords(std::string_view body) {
   return "/" + std::to_string(static_cast<std::uint8_t>(body[0])) + (body.size() > 1 ? " " + ToHex(body.substr(1)) : "");
 }
 
+// The nearby chat: the men on the sender's screen, the link block (a count, five bytes a link),
+// then the line.
+std::string NearbyChatWords(std::string_view body) {
+  constexpr std::size_t kIdBytes = 4, kLinkBytes = 5;
+  if (body.empty()) return {};
+  const std::size_t men = static_cast<std::uint8_t>(body[0]);
+  const std::size_t linksAt = 1 + men * kIdBytes;
+  if (body.size() <= linksAt) return " " + ToHex(body);
+  const std::size_t links = static_cast<std::uint8_t>(body[linksAt]);
+  const std::size_t textAt = linksAt + 1 + links * kLinkBytes;
+  if (body.size() < textAt) return " " + ToHex(body);
+  RequestFieldWords w(body.substr(1, men * kIdBytes));
+  w.Say("(nearby chat) to");
+  for (std::size_t i = 0; i < men; ++i) w.Fields({{4, ""}});
+  std::string words = w.Done() + " links " + std::to_string(links) + " text ";
+  try {
+    return words + platform::GbkToUtf8(body.substr(textAt));
+  } catch (const std::exception&) {
+    return words + ToHex(body.substr(textAt));
+  }
+}
+
 std::string ItemUseWords(std::string_view body) {
   RequestFieldWords w(body);
   w.Say("use item").Fields({{2, ""}, {2, "value"}, {1, "byte"}, {1, "count"}, {4, "serial"}, {4, "target"}});
@@ -176,8 +200,15 @@ std::string TradeRequestWords(std::string_view body) {
       break;
     }
     case kGood: {
-      if (!w.Has(1)) break;
-      w.Say(w.Take(1) == 1 ? "offer" : "take back").Fields({{2, "length"}, {2, "item"}, {2, "value"}, {1, "byte"}, {1, "count"}});
+      // The good's id and value go as a text of their four bytes.
+      constexpr std::uint32_t kGoodBytes = 4;
+      if (!w.Has(3)) break;
+      w.Say(w.Take(1) == 1 ? "offer" : "take back");
+      if (const std::uint32_t length = w.Take(2); length != kGoodBytes) {
+        w.Say("length " + std::to_string(length));
+        break;
+      }
+      w.Fields({{2, "item"}, {2, "value"}, {1, "byte"}, {1, "count"}});
       break;
     }
     case kMoney:
@@ -205,9 +236,10 @@ std::string HomeCommandWords(std::string_view body) {
 }
 
 std::string MessageWords(std::uint8_t code, std::string_view body) {
-  constexpr std::uint8_t kItemUse = 11, kSmallRequest = 49;
+  constexpr std::uint8_t kNearbyChat = 4, kItemUse = 11, kSmallRequest = 49;
   constexpr std::size_t kShownBytes = 64;
   const std::string head = "message " + std::to_string(code);
+  if (code == kNearbyChat) return head + NearbyChatWords(body);
   if (code == kItemUse) return head + ItemUseWords(body);
   if (code == kSmallRequest) return head + SmallRequestWords(body);
   return head + " " + ToHex(body.substr(0, kShownBytes)) + (body.size() > kShownBytes ? "..." : "");

@@ -17,8 +17,8 @@ std::string StallRequestWords(std::string_view body);
 std::string TradeRequestWords(std::string_view body);
 // Message 0x9E: the home stalls' sub-codes by name and their fields; other sub-codes by number.
 std::string HomeCommandWords(std::string_view body);
-// "message N ..." for any request: the item use (11) and the small requests of code 49 in words,
-// the others in hex.
+// "message N ..." for any request: the nearby chat (4), the item use (11) and the small requests of
+// code 49 in words, the others in hex.
 std::string MessageWords(std::uint8_t code, std::string_view body);
 
 }  // namespace xv::test_server
