@@ -139,7 +139,7 @@ TEST(ChampionEndToEnd, TheWoodcuttersTalksInTurnLotteryCakeArtRecordsRingsAndPra
                            "champion: the talk brings a ring offer and a summons from the party (169/90, 169/92)",
                            "message 155 365E4E000003", "message 155 345D4E000001055A",
                            "champion: the talk gives the third transformation and four arts (188/96, 128)",
-                           "message 49 5B7C15B70FF30E"}) {
+                           "message 49/91 (third-turn arts) kind 1 5500 kind 2 4023 kind 3 3827"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }

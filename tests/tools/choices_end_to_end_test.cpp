@@ -34,7 +34,7 @@ TEST(EndToEnd, AWeaponCategoryChosenFromTheNpcsListReachesTheServer) {
   const std::string report = session.Report();
   const std::size_t opened = report.find("choice: the talk opens the weapon-category list");
   ASSERT_NE(opened, std::string::npos) << report;
-  EXPECT_NE(report.find("message 49 3503", opened), std::string::npos) << report;
+  EXPECT_NE(report.find("message 49/53 (weapon category) 3", opened), std::string::npos) << report;
   EXPECT_EQ(ComparePicture(list, "choice_list_weapon_category.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }

@@ -80,8 +80,8 @@ TEST(CommandsEndToEnd, TabCommandsReachTheServerAndTheOrganisationIsFounded) {
 }
 
 // One command of the menu run by mouse and what shows it passed its gate or was refused, clauses
-// joined by " & ": "sent CODE HEX" a message in the server's log (byte for byte, in the commands'
-// order), "note TEXT" a notice, "chat TEXT" a line of the chat log, "cursor K" the pick cursor it
+// joined by " & ": "sent CODE HEX" a message in the server's log (byte for byte, or in the words
+// the log reads codes 11 and 49 in, in the commands' order), "note TEXT" a notice, "chat TEXT" a line of the chat log, "cursor K" the pick cursor it
 // armed, "dialog" the modal question, prompt or window it opened, "window TEXT" the scene report's
 // line of a window it opened (the mail editor, the assistant's panel), "opens N A" the registered
 // window N opened with A (a window of a later feature stands in for it), "unbuilt NAME" the window
@@ -367,7 +367,7 @@ TEST(CommandsEndToEnd, Tab6CommandsPassTheirGates) {
                {8030, "dialog", {638, 43}},
                {8029, "dialog", {628, 68}},
                {8032, "dialog", {583, 178}},
-               {8021, "dialog & sent 49 0A", {531, 213}},
+               {8021, "dialog & sent 49/10 (quiz score)", {531, 213}},
                {8033, "chat 系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！"},
                {8034, "dialog", {535, 101}},
                {8035, "dialog", {467, 422}},

@@ -56,7 +56,7 @@ TEST(ContestsEndToEnd, ADuelInvitationIsAcceptedAndTheOwnChallengeStartsTheFight
   const std::string report = session.Report();
   std::size_t at = report.find("duel: the challenge");
   ASSERT_NE(at, std::string::npos) << report;
-  for (const char* step : {"message 49 013F4E0000 duel: challenge accepted", "duel: the challenger's invitation (169/33)",
+  for (const char* step : {"message 49 duel answer yes to 20031 duel: challenge accepted", "duel: the challenger's invitation (169/33)",
                            "message 155 153F4E000001 duel: invitation answered", "message 155 143F4E0000 duel: own challenge",
                            "duel: the fight starts (169/34)"}) {
     at = report.find(step, at);
@@ -118,7 +118,7 @@ TEST(ContestsEndToEnd, TheTournamentWindowAsksForTheTeamsAndShowsTheAnswers) {
   at = report.find("tournament: the encounter battle with NPC 12021 (50/22)", at);
   ASSERT_NE(at, std::string::npos) << report;
   // The battle request: target 0, 1, 1, 0, kind 3, 0, 0, the NPC 12021.
-  EXPECT_NE(report.find("battle request 00000000010100030000F52E0000", at), std::string::npos) << report;
+  EXPECT_NE(report.find("battle request opponent 0 values 1 1 0 3 0 kind 0 battle 12021 target ", at), std::string::npos) << report;
   at = report.find("tournament: the line-up of one player opens the role choice (169/21)", at);
   ASSERT_NE(at, std::string::npos) << report;
   at = report.find("message 155 0F01", at);

@@ -182,7 +182,7 @@ TEST(EndToEnd, TheEventDrinkingContestIsWonByHeldPressesThenHeldArrowKeysPlayThe
   const std::string report = session.Report();
   EXPECT_NE(report.find("duel games: the talk starts the event's drinking contest"), std::string::npos) << report;
   // 0x31 0x7C, the three event values low byte first, 0x00 for the win.
-  EXPECT_NE(report.find("message 49 7C341205000000" "00"), std::string::npos) << report;
+  EXPECT_NE(report.find("message 49/124 (event game result) values 4660 5 0 lost 0"), std::string::npos) << report;
   const std::size_t granted = report.find("duel games: the talk is granted the falling-ball duel");
   ASSERT_NE(granted, std::string::npos) << report;
   // The duel's start notice (0x8A 0x0F); its end (0x24 5 1) reaches the server once the verdict

@@ -37,7 +37,7 @@ TEST(EconomyEndToEnd, TheCatalogueOpensTheMallAndItsCartChecksThePoints) {
   // The opened mall asks with the raw "1w" (code 49, body "w").
   const std::size_t catalogue = report.find("mall: the catalogue (93/9/2)");
   ASSERT_NE(catalogue, std::string::npos) << report;
-  EXPECT_NE(report.find("message 49 77", catalogue), std::string::npos) << report;
+  EXPECT_NE(report.find("message 49/119 (mall catalogue)", catalogue), std::string::npos) << report;
   for (const char* step : {"inlay: the inlay records (169/209)", "inlay: a strengthening result (169/210)"})
     EXPECT_NE(report.find(step), std::string::npos) << step << "\n" << report;
   // No game points: the cart refuses the unit.

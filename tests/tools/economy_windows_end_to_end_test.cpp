@@ -200,7 +200,7 @@ TEST(EconomyWindowsEndToEnd, TheZodiacNpcsChoiceSendsThePickedSign) {
   EXPECT_NE(ReadAll(closed).find("ticker " + HexOf("今晚比武大会开始"_gbk) + " queued 1\n"), std::string::npos) << ReadAll(closed);
   const std::size_t granted = report.find("economy windows: the talk is granted the zodiac guess (125)");
   ASSERT_NE(granted, std::string::npos) << report;
-  EXPECT_NE(report.find("message 49 C00103", granted), std::string::npos) << report;
+  EXPECT_NE(report.find("message 49/192 (zodiac) step 1 sign 3", granted), std::string::npos) << report;
   EXPECT_EQ(ReadAll(closed).find("modal window"), std::string::npos) << ReadAll(closed);
   EXPECT_EQ(ComparePicture(choice, "economy_zodiac_choice.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");

@@ -307,7 +307,7 @@ TEST(EndToEnd, ADuelChallengeIsAskedAndAccepted) {
   const std::string report = session.Report();
   const std::size_t challenge = report.find("duel: the challenge");
   ASSERT_NE(challenge, std::string::npos) << report;
-  EXPECT_NE(report.find("message 49 013F4E0000", challenge), std::string::npos) << report;
+  EXPECT_NE(report.find("message 49 duel answer yes to 20031", challenge), std::string::npos) << report;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
@@ -437,7 +437,7 @@ TEST(EndToEnd, ItemRequestsAndTheirAnswersSettleListsSlotsAndGround) {
   const std::string report = session.Report();
   std::size_t at = report.find("SCENE LOADED");
   ASSERT_NE(at, std::string::npos) << report;
-  for (const char* step : {"message 11 142701000101", "items: used 10004", "message 21 061127320064",
+  for (const char* step : {"message 11 use item 10004 value 1 byte 1 count 1 ", "items: used 10004", "message 21 061127320064",
                            "items: equipment change of slot 6 refused", "message 21 061127320064",
                            "items: equipment change of slot 6 confirmed", "message 22 06", "items: take-off of slot 6",
                            "message 13 224E0500", "items: dropped 20002"}) {
@@ -507,8 +507,8 @@ TEST(EndToEnd, TheInventoryWindowsDragsAndRightPressMakeTheItemRequests) {
   ASSERT_NE(at, std::string::npos) << report;
   for (const char* step : {"message 21 061127320064", "items: equipment change of slot 6 refused", "message 21 061127320064",
                            "items: equipment change of slot 6 confirmed", "message 22 06", "items: take-off of slot 6",
-                           "message 13 1427", "items: dropped 10004", "message 11 224E", "items: used 20002",
-                           "message 11 224E", "items: use of 20002 refused with notice 115"}) {
+                           "message 13 1427", "items: dropped 10004", "message 11 use item 20002 ", "items: used 20002",
+                           "message 11 use item 20002 ", "items: use of 20002 refused with notice 115"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
@@ -908,7 +908,7 @@ TEST(EndToEnd, ABattleIsEnteredAndTheMapChangeBringsTheWorldBack) {
   const std::string report = session.Report();
   // The attack on an NPC (1 0 0 4 1, side option 0) on battle number 10002 (the battle background
   // of the own position on the sample tile map: base 10000 and ground category 2).
-  const std::size_t request = report.find(std::string("battle request ") + "00000000" + "0100000401" + "00" + "12270000");
+  const std::size_t request = report.find("battle request opponent 0 values 1 0 0 4 1 kind 0 battle 10002 target ");
   ASSERT_NE(request, std::string::npos) << report;
   const std::size_t start = report.find("battle: the battle starts (209)", request);
   ASSERT_NE(start, std::string::npos) << report;
@@ -989,14 +989,20 @@ TEST(EndToEnd, AFightCursorClickOnTheFightableNpcEntersTheBattleAndTheMapChangeL
   EXPECT_NE(world.find("hit npc "), std::string::npos) << world;
   // Opponent 0 (the NPC goes by his place), the attack on an NPC (1 0 0 4 1, side option 0),
   // battle number 10002, a seed...
-  const std::string head = std::string("battle request ") + "00000000" + "0100000401" + "00" + "12270000";
+  const std::string head = "battle request opponent 0 values 1 0 0 4 1 kind 0 battle 10002 target ";
   const std::size_t request = report.find(head);
   ASSERT_NE(request, std::string::npos) << report << session.AllLogs();
-  ASSERT_EQ(report.find('\n', request) - request, head.size() + 2 * 12) << report;
-  // ... the fighter's place in the NPC table (not 0), a second extra of 0 and the serial.
-  const std::string tail = report.substr(request + head.size() + 8, 16);
-  EXPECT_NE(tail.substr(0, 4), "0000") << tail;
-  EXPECT_EQ(tail.substr(4, 4), "0000") << tail;
+  // ... the fighter's place in the NPC table (not 0), a second extra of 0 and the serial, the
+  // whole request and nothing after it.
+  std::istringstream tail(report.substr(request + head.size(), report.find('\n', request) - request - head.size()));
+  std::uint32_t target = 0, place = 0, second = 1, serial = 0;
+  std::string extras, serialWord, rest;
+  tail >> target >> extras >> place >> second >> serialWord >> serial;
+  EXPECT_EQ(extras, "extras") << tail.str();
+  EXPECT_NE(place, 0u) << tail.str();
+  EXPECT_EQ(second, 0u) << tail.str();
+  EXPECT_EQ(serialWord, "serial") << tail.str();
+  EXPECT_FALSE(tail >> rest) << tail.str();
   const std::size_t start = report.find("battle: the battle starts (209)", request);
   ASSERT_NE(start, std::string::npos) << report;
   ASSERT_NE(report.find("battle: the own character goes back to the tile map 1000", start), std::string::npos) << report;

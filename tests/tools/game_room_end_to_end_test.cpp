@@ -71,10 +71,10 @@ TEST(GameRoomEndToEnd, TheSlotMachinesLeverSpendsTheTicketAndTheReelsStopOnThePr
   const std::string report = session.Report();
   const std::size_t talk = report.find("slot: the talk is granted the slot machine");
   ASSERT_NE(talk, std::string::npos) << report;
-  const std::size_t used = report.find("message 11 68E3", talk);
+  const std::size_t used = report.find("message 11 use item 58216 ", talk);
   ASSERT_NE(used, std::string::npos) << report;
   EXPECT_NE(report.find("slot: the prize (190/16)", used), std::string::npos) << report;
-  EXPECT_EQ(report.find("message 11 68E3", used + 1), std::string::npos) << report;  // one ticket spent
+  EXPECT_EQ(report.find("message 11 use item 58216 ", used + 1), std::string::npos) << report;  // one ticket spent
   const std::string dump = ReadAll(scene);
   EXPECT_NE(dump.find("note " + HexOf(GbkString<"获得欢喜糖">()) + "\n"), std::string::npos) << dump;
   EXPECT_EQ(session.ErrorLogs(), "");

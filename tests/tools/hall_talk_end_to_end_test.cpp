@@ -121,7 +121,7 @@ TEST(HallTalkEndToEnd, AStorySceneThenARoadEncounterWhoseFightAsksForBattle) {
        {"story talk: a story scene (169/46)", "story talk: the story ended 1C0205 (0x9B 0x1C)", "story talk: road encounter 1 (188/61)",
         "story talk: the encounter answered 3602 (0x9E 0x36)",
         // 0x30: target 0, kinds 1, 1, target kind 0, war kind 3, sides 1 and 3, battle 14015.
-        "battle request 00000000010100030103BF360000"}) {
+        "battle request opponent 0 values 1 1 0 3 1 kind 3 battle 14015 target "}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }

@@ -78,14 +78,14 @@ TEST(HomeStallsEndToEnd, TheVisitorBuysFromTheSellStallAndSellsToAnOrder) {
   const std::string report = session.ReportAfterClosing(2);
   std::size_t at = 0;
   for (const char* step :
-       {"home stalls: the owner's buy-up stall opens (188/17)", "home command 1101F92A02002C010000",
-        "home stalls: order 1 of 2 x 11001 for 300 posted (188/18)", "home command 1102FA2A0100C8000000",
-        "home stalls: order 2 of 1 x 11002 for 200 posted (188/18)", "home command 1D",
+       {"home stalls: the owner's buy-up stall opens (188/17)", "home command 17 (buy-up order) number 1 item 11001 count 2 total 300",
+        "home stalls: order 1 of 2 x 11001 for 300 posted (188/18)", "home command 17 (buy-up order) number 2 item 11002 count 1 total 200",
+        "home stalls: order 2 of 1 x 11002 for 200 posted (188/18)", "home command 29 (buy-up stall left)",
         "home stalls: the owner's sell stall opens (188/24)", "home stalls: row 1 of 10006 at 500 set (188/26)",
-        "home stalls: row 2 of 11001 at 800 set (188/26)", "home command 1C",
-        "home stalls: the visitor is shown the sell stall (188/24)", "home command 17011627000001",
+        "home stalls: row 2 of 11001 at 800 set (188/26)", "home command 28 (sell stall left)",
+        "home stalls: the visitor is shown the sell stall (188/24)", "home command 23 (buy) row 1 item 10006 count 0 byte 1",
         "home stalls: the purchase told to the visitor (188/28)", "home stalls: the sale for 500 told to the owner (188/30)",
-        "home stalls: the visitor is shown the orders (188/17)", "home command 1C", "home command 1301",
+        "home stalls: the visitor is shown the orders (188/17)", "home command 28 (sell stall left)", "home command 19 (sell to order) number 1",
         "home stalls: the visitor paid 300 for order 1 (188/21)", "home stalls: order 1 bought up, told to the owner (188/23)"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
@@ -133,7 +133,7 @@ TEST(HomeStallsEndToEnd, TheVisitorPlaysFindTheCakeFromTheGameTable) {
       << session.ClientErrors();
   const std::string report = session.Report();
   std::size_t at = 0;
-  for (const char* step : {"home stalls: the floor with the game table (187/3)", "home command 21",
+  for (const char* step : {"home stalls: the floor with the game table (187/3)", "home command 33 (game table)",
                            "home stalls: the game table's board for the visitor, 100 paid (188/43)"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;

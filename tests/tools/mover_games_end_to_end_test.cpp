@@ -169,7 +169,7 @@ TEST(EndToEnd, TheEventBirdGameIsCagedByDragsAndReportsItsWinThenTenCutsWinThePa
   const std::string report = session.Report();
   EXPECT_NE(report.find("mover games: the talk starts the event's bird game"), std::string::npos) << report;
   // 0x31 0x7C, the three event values low byte first, 0x00 for the win.
-  EXPECT_NE(report.find("message 49 7C341205000200" "00"), std::string::npos) << report;
+  EXPECT_NE(report.find("message 49/124 (event game result) values 4660 5 2 lost 0"), std::string::npos) << report;
   EXPECT_NE(report.find("mover games: the talk is granted the paper cutting"), std::string::npos) << report;
   const std::string cutting = ReadAll(paper);
   EXPECT_NE(cutting.find("paper sheets 0 "), std::string::npos) << cutting;

@@ -47,7 +47,7 @@ TEST(OfflineStudyEndToEnd, TheStudyItemOpensTheWindowAndTheChosenArtIsSent) {
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
   // The item was used before the request.
-  EXPECT_NE(report.find("message 11 F891"), std::string::npos) << report;
+  EXPECT_NE(report.find("message 11 use item 37368 "), std::string::npos) << report;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

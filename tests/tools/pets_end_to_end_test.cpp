@@ -88,9 +88,9 @@ TEST(PetsEndToEnd, ThePetWindowFeedsTheScrollHealsAndAnErrandSellsAnItem) {
   EXPECT_NE(afterFeeding.find("note " + HexOf("你喂错饲料啦...."_gbk)), std::string::npos) << afterFeeding;
   // Buying is refused while the pet follows (the refusal's notice is the list's own, checked in
   // its unit tests): no charge of the scroll is used for it, one for the healing.
-  const std::size_t firstUse = report.find("message 11 3CF6");
+  const std::size_t firstUse = report.find("message 11 use item 63036 ");
   ASSERT_NE(firstUse, std::string::npos) << report;
-  EXPECT_EQ(report.find("message 11 3CF6", firstUse + 1), std::string::npos) << report;
+  EXPECT_EQ(report.find("message 11 use item 63036 ", firstUse + 1), std::string::npos) << report;
   EXPECT_LT(report.find("pets: food 54001 given"), firstUse);
   EXPECT_LT(firstUse, report.find("pets: the pet healed (0x97 0x13)"));
   const std::string atEnd = ReadAll(end);

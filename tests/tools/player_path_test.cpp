@@ -142,7 +142,7 @@ TEST(EndToEnd, APlayerWalksTheSampleWorldWithKeysAndClicksAlone) {
                                     "scene change: the own character goes to map 1000", "map entry done",
                                     "fight: the fightable NPC is placed (185/41)", "chat channel 1 hello\n",
                                     // the lamp, the fight and the way back
-                                    "message 11 224E", "items: used 20002", "battle request ",
+                                    "message 11 use item 20002 ", "items: used 20002", "battle request ",
                                     "fight: the battle starts (209)", "fight: the NPC's hit points to 40",
                                     "fight: the NPC's hit points to 0", "battle report 229 solo outcome result 1\n",
                                     "battle: the own character goes back to the tile map 1000", "map entry done"}),
@@ -378,7 +378,7 @@ TEST(EndToEnd, APlayerUsesTheTownsServicesWithKeysAndClicksAlone) {
                                     "post: the job item 47001 given (76)",
                                     // the slot machine
                                     "event fired map 1000 event 8 ", "town: the gaming-house hand offers the slot machine",
-                                    "message 11 68E3", "slot: the prize (190/16)"}),
+                                    "message 11 use item 58216 ", "slot: the prize (190/16)"}),
             "")
       << report;
   const std::string inTown = ReadAll(at(kInTown)), end = ReadAll(at(kRun));
@@ -608,7 +608,7 @@ TEST(EndToEnd, APlayerVisitsTheTownsKeepersAndRidesTheCartWithKeysAndClicksAlone
                                     "event fired map 1000 event 10 ", "town: the rebirth elder opens the rebirth window",
                                     "rebirth: the values 21 24 26 15 30 18 22 with mode byte 1 (141)",
                                     "event fired map 1000 event 11 ", "town: the swordsmith opens the weapon-category list",
-                                    "message 49 3503", "event fired map 1000 event 12 ",
+                                    "message 49/53 (weapon category) 3", "event fired map 1000 event 12 ",
                                     "town: the carter shows the timetable board", "event fired map 1000 event 13 ",
                                     "town: the lottery seller opens the ticket window", "lottery: 2 computer picks (0x16)",
                                     "lottery: the computer picks bought (151/32)", "message 52  auction: opened (0x34)",
@@ -1711,6 +1711,98 @@ TEST(EndToEnd, APlayerAttacksTheRoamingWolfWithClicksAlone) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The login, then a click at each frame's point.
+std::string LoginAndClicks(std::initializer_list<std::pair<int, std::pair<int, int>>> clicks) {
+  std::ostringstream s;
+  s << LoginSteps();
+  for (const auto& [frame, point] : clicks) ClickAt(s, frame, point);
+  return s.str();
+}
+
+// How often `line` stands in `text`.
+std::size_t TimesIn(const std::string& text, const std::string& line) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + line.size())) ++n;
+  return n;
+}
+
+// Up past the lake and left, by input alone in the play mode's own scenes: the player walks onto
+// the roaming wolf's ground without any command. Standing on it fires the wolf's event once (its
+// battle), which goes to the server as the event's effect and the battle request, and the client's
+// log has the touch once, not a line for every frame he stands there.
+TEST(EndToEnd, APlayerWhoWalksOntoTheWolfIsDrawnIntoHisBattle) {
+  // Up to (1200, 610), then up and left to (810, 320), where the view's origin is (410, 20): the
+  // wolf's ground at (672, 240) lies at (262, 220) on the screen.
+  constexpr std::pair<int, int> kNorth{400, 10}, kNorthWest{10, 10}, kWolfGround{262, 222};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kRun = 1500;
+  const std::string script = LoginAndClicks({{400, kNorth}, {700, kNorthWest}, {1100, kWolfGround}});
+  EXPECT_EQ(session.RunClient("sample", script, kRun), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"walk from 810,320 to 672,242", "event effect map 1000 event 34 effect ",
+                                    "battle request opponent 0 values 1 1 2 4 0 kind 0 battle ",
+                                    "fight: the battle starts (209)"}),
+            "")
+      << report;
+  const std::string logs = session.AllLogs();
+  EXPECT_EQ(TimesIn(logs, "TVex_EventPack.Happen(objType = 3, ObjID=3)"), 1u) << logs;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// North-east of the start point, by input alone in the play mode's own scenes: the patrolling
+// guide 巡路人 is clicked while he walks his row, and his line opens in the talk window (his talk
+// is the client's own: nothing goes to the server). The client's log has the click once.
+TEST(EndToEnd, APlayerTalksToThePatrollingGuideWhileHeWalks) {
+  // Up and right to (1500, 700), then on to (1700, 580), where the view stops at the map's east
+  // edge (origin (1120, 280)): the guide walks his row between (608, 200) and (704, 200) on the
+  // screen, his feet there and his body above them.
+  constexpr std::pair<int, int> kNorthEast{700, 100}, kOnward{600, 180}, kGuide{650, 170};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kTalk = 1045, kRun = 1200;
+  const std::string script = LoginAndClicks({{400, kNorthEast}, {720, kOnward}, {kTalk, kGuide}});
+  const fs::path talk = session.Work() / "talk.ppm";
+  constexpr int kTalkShown = kTalk + 150;
+  EXPECT_EQ(session.RunClient("sample", script, kRun, std::to_string(kTalkShown) + ":" + talk.string(),
+                              std::to_string(kTalk - 5) + ":" + (session.Work() / "before.txt").string()),
+            0)
+      << session.ClientErrors();
+  const std::string before = ReadAll(session.Work() / "before.txt");
+  EXPECT_NE(before.find("view 1120 280\n"), std::string::npos) << before;
+  // Half-way along his row (1728..1824) as he is clicked.
+  EXPECT_NE(before.find("npc 2 id 103 at 1756 480 "), std::string::npos) << before;
+  const std::string logs = session.AllLogs();
+  EXPECT_EQ(TimesIn(logs, "TVex_EventPack.Happen(objType(2) = 2, ObjID=2)"), 1u) << logs;
+  EXPECT_EQ(ComparePicture(talk, "town_guide_talk.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The names over the men, by input alone in the play mode's own scenes: the system menu's Display
+// button opens the option dialog, whose 显示人名 switch (off in a new character's settings) and OK
+// put the name lines over the passer-by 路人甲 of the players scene and over the own character.
+// The OK sends the option switches again (the first went with the world entry).
+TEST(EndToEnd, APlayerTurnsOnTheNamesOverTheMenInTheOptionDialog) {
+  constexpr std::pair<int, int> kDisplayButton{502, 320}, kNamesSwitch{340, 122}, kOptionsOk{372, 418};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kMenu = 400, kDisplay = 450, kSwitch = 500, kOk = 520, kShown = 600;
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kMenu, kSystemMenuButton);
+  ClickAt(s, kDisplay, kDisplayButton);
+  ClickAt(s, kSwitch, kNamesSwitch);
+  ClickAt(s, kOk, kOptionsOk);
+  const fs::path named = session.Work() / "named.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kShown + 10, std::to_string(kShown) + ":" + named.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"map entry done", "option switches 7=1"}), "")
+      << report;
+  EXPECT_EQ(ComparePicture(named, "town_names_shown.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // North-east of the start point, by input alone in the play mode's own scenes: two clicks up and
 // right bring the market warden into view; his talk brings the stall keeper, a scripted player
 // whose stall of teas is set out beside him (2, 189/26). A press on the goods on the ground asks
@@ -1740,8 +1832,8 @@ TEST(EndToEnd, APlayerBuysATeaAtTheStallKeepersStallWithClicksAndTypedText) {
   const std::string report = session.Report();
   EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 35 ", "town: the market warden brings the stall keeper",
                                     "stalls: the stall keeper comes up (2)", "stalls: the stall keeper's stall is set out (189/26)",
-                                    "stall request 2F544E000001", "stalls: the buyer is shown the goods (189/28)",
-                                    "stall request 1B544E0000010100",
+                                    "stall request 47 (goods on the ground looked at) owner 20052 slot 1", "stalls: the buyer is shown the goods (189/28)",
+                                    "stall request 27 (buy) from 20052 slot 1 count 1",
                                     "stalls: 1 of 10006 bought from 20052 slot 1, told to the buyer (189/29)"}),
             "")
       << report;
@@ -2000,7 +2092,7 @@ TEST(EndToEnd, APlayerTradesWithTheGroomsDealerAndTakesAStableHorseWithClicksAlo
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kShown) + ":" + window.string()), 0)
       << session.ClientErrors();
   EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 39 ", "town: the groom's horse dealer comes up to trade (2)",
-                                              "trade request 0101534E0000 (the town's partner)",
+                                              "trade request invite 20051 (the town's partner)",
                                               "trade: the partner takes up the invite (31)", "trade: the partner offers ",
                                               "trade: the sample offers ", "trade: the trader confirms (35/1)",
                                               "trade: the final question (35/4)", "trade: completed (34)",
@@ -2201,7 +2293,7 @@ TEST(EndToEnd, APlayerOpensTheJewelMerchantsTreasureBoxGuessesTheZodiacSetsABoun
   EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 46 ", "town: the jewel merchant opens the treasure box (188/79)",
                                               "event fired map 1000 event 46 ",
                                               "town: the jewel merchant offers the zodiac guess (125)",
-                                              "economy windows: the announcement (188/66)", "message 49 C00103",
+                                              "economy windows: the announcement (188/66)", "message 49/192 (zodiac) step 1 sign 3",
                                               "event fired map 1000 event 46 ", "town: the jewel merchant offers a bounty (125)",
                                               "message 100 06C2B7C8CBBCD7D0070000", "event fired map 1000 event 46 ",
                                               "town: the jewel merchant gives a repair box, two worn blades and the New Year card",

@@ -711,6 +711,26 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
   EXPECT_EQ(text, GbkString<"这条路我天天走，太平得很。">());
 }
 
+// With the view stopped at the map's east edge, the system buttons' column covers the last 44
+// pixels of the map (screen x 756..799). No free 16-pixel sub-cell lets a man stand so far east
+// that his figure, some 16 pixels to either side of his feet at the sub-cell's middle, reaches
+// under it; nor is more than the column's width and a figure's blocked.
+TEST_F(SampleData, AManAtTheEastEdgeStandsClearOfTheSystemButtons) {
+  TVex_Draw field;
+  field.LoadTileMap(std::to_string(sample::kSampleMapId));
+  constexpr int kColumnWidth = 44, kHalfFigure = 16, kSubCell = 16;
+  const int mapWidth = 48 * sample::kSampleMapWidth, subCells = 3 * sample::kSampleMapWidth;
+  for (int sy = 1; sy < 3 * sample::kSampleMapHeight - 1; ++sy) {
+    int lastFree = -1;
+    for (int sx = 0; sx < subCells; ++sx)
+      if (!field.IsBlocked16(sx, sy)) lastFree = sx;
+    if (lastFree < 0) continue;  // a row of the border or the waters
+    const int rightEdge = lastFree * kSubCell + kSubCell / 2 + kHalfFigure;
+    EXPECT_LT(rightEdge, mapWidth - kColumnWidth) << "row " << sy;
+    EXPECT_GE(rightEdge + kSubCell, mapWidth - kColumnWidth) << "row " << sy;
+  }
+}
+
 // A portal names its target in the target map's cells: the tile map's portal leads onto the
 // yard's free arrival point (pixels there would have asked for a place far outside the yard),
 // and the yard's own portal, a trigger zone of its 20-pixel cells, leads back onto a free cell

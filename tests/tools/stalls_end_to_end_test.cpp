@@ -72,10 +72,10 @@ TEST(StallsEndToEnd, ASecondClientBuysFromTheStallThePlayerSetsOut) {
   const std::string report = session.ReportAfterClosing(2);
   std::size_t at = 0;
   for (const char* step :
-       {"stall request 14", "stalls: 3 of 10006 into the stall (189/22)", "stall request 16",
-        "stalls: price of 10006 2 x 10007 + 0 (189/24)", "stall request 18", "stalls: the seller's stall is set out (189/26)",
-        "stalls: the buyer sees the stall (189/26)", "stall request 2F1127000001",
-        "stalls: the buyer is shown the goods (189/28)", "stall request 1B",
+       {"stall request 20 (goods into the stall) item 10006", "stalls: 3 of 10006 into the stall (189/22)", "stall request 22 (price) item 10006",
+        "stalls: price of 10006 2 x 10007 + 0 (189/24)", "stall request 24 (set out)", "stalls: the seller's stall is set out (189/26)",
+        "stalls: the buyer sees the stall (189/26)", "stall request 47 (goods on the ground looked at) owner 10001 slot 1",
+        "stalls: the buyer is shown the goods (189/28)", "stall request 27 (buy) from 10001 slot 1",
         "stalls: 1 of 10006 bought from 10001 slot 1, told to the seller (189/29)"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;

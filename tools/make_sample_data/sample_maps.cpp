@@ -233,8 +233,11 @@ void WriteSampleMaps(const std::filesystem::path& root) {
   blockCells(8, 6, 13, 9);
   blockCells(17, 13, 20, 16);
   blockCells(30, 21, 31, 22);
-  // At the east edge the view stops and the last column lies under the system buttons' column.
+  // At the east edge the view stops and the last column lies under the system buttons' column;
+  // the sub-cell before it too, so that a man standing on the last free one (his figure some 16
+  // pixels to either side of his feet) stays clear of the buttons.
   blockCells(kSampleMapWidth - 1, 0, kSampleMapWidth - 1, kSampleMapHeight - 1);
+  for (int sy = 0; sy < 3 * kSampleMapHeight; ++sy) map.Block(3 * kSampleMapWidth - 4, sy);
 
   // Objects: flowers flat on the ground, trees and a mill among the characters, a cloud and a
   // bird above them.

@@ -12,6 +12,7 @@
 #include "platform/code_page.h"
 #include "platform/frame_timer.h"
 #include "test_server/play_scenes.h"
+#include "test_server/request_words.h"
 #include "test_server/scene_options_topup.h"
 #include "test_server/scene_battleground_play.h"
 #include "test_server/scene_card_album.h"
@@ -579,7 +580,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     }
     case stalls_scene::kStallFamily:
       if (!SceneChosen(stalls_scene::kName) && !SceneChosen(stalls_scene::kKeptName)) break;
-      report(who + "stall request " + ToHex(m.body));
+      report(who + StallRequestWords(m.body));
       PlayRelays(stallMarket_.Request(connection, m.body));
       return {};
     case trade_scene::kTradeRequest:
@@ -591,12 +592,12 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
             tradeDesk_.ScriptedInvite(connection, accounts_[s.account].character->id, town_scene::kDealerId, m.body);
         const std::vector<stalls_scene::Relay> answer = taken.empty() ? tradeDesk_.Request(connection, m.body) : taken;
         if (answer.empty()) break;
-        report(who + "trade request " + ToHex(m.body) + (taken.empty() ? "" : " (the town's partner)"));
+        report(who + TradeRequestWords(m.body) + (taken.empty() ? "" : " (the town's partner)"));
         PlayRelays(answer);
         return {};
       }
       if (!SceneChosen(trade_scene::kName)) break;
-      report(who + "trade request " + ToHex(m.body));
+      report(who + TradeRequestWords(m.body));
       PlayRelays(tradeDesk_.Request(connection, m.body));
       return {};
     case kClientState:
@@ -678,7 +679,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       return {};
     }
     case kStartBattle: {
-      report(who + "battle request " + ToHex(m.body));
+      report(who + BattleRequestWords(m.body));
       // The self-made arts' self-challenge is answered as won by the scene, in place of a battle.
       if (SceneChosen(self_made_arts_scene::kName) && self_made_arts_scene::IsSelfChallengeBattle(m.body)) return {};
       if (SceneChosen(fight_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
@@ -731,7 +732,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       const std::uint8_t slot = in.U8();
       const std::uint16_t art = in.U16();
       if (!in.ok() || slot >= kArtSlots) break;
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " art choice granted");
+      report(who + MessageWords(m.code, m.body) + " art choice granted");
       Bytes answer(1, static_cast<char>(slot));
       PutU16(answer, art);
       return {Record(kArtSlot, answer)};
@@ -791,13 +792,13 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     return {};
   }
   if (SceneChosen(home_stalls_scene::kName) && m.code == home_stalls_scene::kHomeCommand) {
-    report(who + "home command " + ToHex(m.body));
+    report(who + HomeCommandWords(m.body));
     PlayRelays(homeStallDesk_.Request(connection, m.body));
     return {};
   }
   if (SceneChosen(housing_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto steps = housing_scene::Answer(static_cast<std::uint8_t>(m.code), m.body, accounts_[s.account].character->id)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " parcel purchase answered");
+      report(who + MessageWords(m.code, m.body) + " parcel purchase answered");
       PlayFromNow(connection, *steps);
       return {};
     }
@@ -927,7 +928,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(economy_windows_scene::kName)) {
     if (auto answer = economy_windows_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1050,7 +1051,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(auction_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = auction_scene::AnswerRequest(accounts_[s.account].character->id, static_cast<std::uint8_t>(m.code), m.body)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1105,7 +1106,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(auction_scene::kWindowName)) {
     if (auto answer = auction_scene::AnswerWindowRequest(static_cast<std::uint8_t>(m.code), m.body)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1204,7 +1205,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   }
   if (SceneChosen(card_album_scene::kName)) {
     if (auto answer = card_album_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1238,7 +1239,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
                       : std::nullopt;
     if (!answer && SceneChosen(game_room_scene::kSlotName)) answer = game_room_scene::AnswerSlotRequest(code, m.body);
     if (answer) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1258,7 +1259,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     if (s.fourSeatKind == kCardKind && SceneChosen(four_seat_scene::kCardName))
       answer = four_seat_scene::AnswerCards(ownId, code, m.body);
     if (answer) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1272,7 +1273,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     if (s.fourSeatKind == kMahjongKind) {
       if (auto answer = board_games_scene::AnswerMahjong(accounts_[s.account].character->id,
                                                           static_cast<std::uint8_t>(m.code), m.body)) {
-        report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+        report(who + MessageWords(m.code, m.body) + " " + answer->note);
         PlayFromNow(connection, answer->steps);
         return {};
       }
@@ -1295,7 +1296,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
                   : goBang ? board_games_scene::AnswerGoBang(ownId, code, m.body, s.boardTable)
                            : board_games_scene::AnswerGo(ownId, code, m.body, s.boardTable);
     if (answer) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1304,7 +1305,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   if (std::any_of(std::begin(table_games_scene::kNames), std::end(table_games_scene::kNames),
                   [this](std::string_view name) { return SceneChosen(name); })) {
     if (auto note = table_games_scene::LeaveNote(static_cast<std::uint8_t>(m.code), m.body)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + *note);
+      report(who + MessageWords(m.code, m.body) + " " + *note);
       return {};
     }
   }
@@ -1312,7 +1313,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
   if (SceneChosen(board_games_scene::kChessName) && !s.account.empty() && accounts_[s.account].character) {
     const auto code = static_cast<std::uint8_t>(m.code);
     if (auto answer = board_games_scene::AnswerChess(accounts_[s.account].character->id, code, m.body, s.boardTable)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1353,7 +1354,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       !s.account.empty() && accounts_[s.account].character) {
     if (auto answer = items_scene::Answer(accounts_[s.account].character->id, m.code, m.body, s.equipsAnswered,
                                             s.usesAnswered)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       if (!answer->systemLine.empty())
         return {Record(answer->code, answer->body), Record(kSystemText, static_cast<char>(kSystemLineKind) + answer->systemLine)};
       return {Record(answer->code, answer->body)};
@@ -1363,7 +1364,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
                                           std::pair{SceneChosen(duel_scene::kName), &duel_scene::AnswerRequest}}) {
     if (!chosen) continue;
     if (auto answer = answerOf(static_cast<std::uint8_t>(m.code), m.body)) {
-      report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body) + " " + answer->note);
+      report(who + MessageWords(m.code, m.body) + " " + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }
@@ -1378,8 +1379,7 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       ids += (at ? " " : "") + std::to_string(static_cast<std::uint8_t>(m.body[at]) | static_cast<std::uint8_t>(m.body[at + 1]) << 8);
     report(who + "roaming monsters " + ids + (m.code == kMonstersMet ? " met (0x82)" : " left (0x83)"));
   } else {
-    report(who + "message " + std::to_string(m.code) + " " + ToHex(m.body.substr(0, 64)) +
-           (m.body.size() > 64 ? "..." : ""));
+    report(who + MessageWords(m.code, m.body));
   }
   return {};
 }
