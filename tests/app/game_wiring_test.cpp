@@ -944,6 +944,13 @@ TEST(GameWiring, TheOwnRulesReachTheInventoryAndTheEventConditionsTheArtsAndTheS
     role.MartialArts[0].Level = c.level;
     EXPECT_EQ(events.hasRewardStateEntry(), c.reward) << c.art << "/" << c.level;
   }
+  // The flag row of condition 31/15 is the scene switches of 169/98: all eighteen, not seventeen.
+  Bytes switches("\x62", 1);
+  for (char n = 1; n <= 18; ++n) switches += n;
+  StageCtrl()->DispatchServerMessage(169, switches);
+  EXPECT_TRUE(events.controlBarFlagsSet());
+  StageCtrl()->DispatchServerMessage(169, switches.substr(0, 18));
+  EXPECT_FALSE(events.controlBarFlagsSet());
   Tqe_Man& own = *ManManager()->OwnMan;
   own.MoveSkill.Active = true;
   EXPECT_TRUE(events.ownMovementArt());
@@ -1713,6 +1720,10 @@ TEST(GameWiring, TheOwnStateReachesTheControlBarCraftingDirectUsesAndSettings) {
   ControlForm()->EventCounters[5] = 9;
   EXPECT_EQ(craft.placedObject(5), 9);
   EXPECT_EQ(craft.placedObject(24), 0);
+  // The beast products are made against the level of the headquarters' last beast record (194/4).
+  StageCtrl()->DispatchServerMessage(194, Bytes("\x04\x03", 2) + PackDWord(10) + PackDWord(0));
+  ASSERT_TRUE(craft.holyBeastLevel);
+  EXPECT_EQ(craft.holyBeastLevel(), 3);
   craft.setWorkToolKind(103);
   EXPECT_EQ(Role()->Tool.ToolSkill, 103);
 
