@@ -60,6 +60,7 @@
 #include "screens/qe_sys_button.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/input_dispatch.h"
 #include "ui/window_registry.h"
 #include "ui/shared_windows.h"
 #include "features/commands/command_world.h"
@@ -269,6 +270,50 @@ TEST(GameWiring, TheSettingsKeepTheOwnCharactersCollapsedSystemButtons) {
   EXPECT_TRUE(SysForm()->Visible);
   BattlePortSet().showSystemButtons();
   EXPECT_EQ(MenuHandler()->ShowQueue.size(), 6u);
+}
+
+// A click on the ground walks the own man only while he can move and waits for no answer: each
+// state that stops him says so once and leaves his way as it was.
+TEST(GameWiring, AGroundClickIsRefusedWhileTheOwnCharacterCannotMove) {
+  using namespace xv::literals;
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_NoteForm* notes = NoteForm();
+  Tqe_MenuHandler* handler = MenuHandler();
+  ASSERT_TRUE(notes != nullptr && handler != nullptr && ManManager()->OwnMan != nullptr && MapView() != nullptr);
+  Tqe_Role& role = *Role();
+  Tqe_Man& own = *ManManager()->OwnMan;
+  MapView()->OriginX = 0;
+  MapView()->OriginY = 0;
+  own.SetX(400);  // the click's point lies in his own route cell: he steps straight to it
+  own.SetY(300);
+  struct Case {
+    std::size_t status;  // 28: the waiting-for-answer flag instead
+    std::string_view notice;
+  };
+  constexpr std::string_view kParalysed = "麻痹中......"_gbk, kSealed = "封穴中......"_gbk,
+                             kFainted = "昏迷中......"_gbk, kWaiting = "稍待对方回应"_gbk;
+  for (const Case c : {Case{3, kParalysed}, Case{6, kSealed}, Case{9, kFainted}, Case{28, kWaiting}, Case{0, {}}}) {
+    role.Status = {};
+    role.Messages.WaitingForAnswer = c.status == 28 ? 1 : 0;
+    if (c.status != 0 && c.status < role.Status.size()) role.Status[c.status] = 1;
+    own.DestX = own.GetX();
+    own.DestY = own.GetY();
+    notes->Notice.Queue.clear();
+    FrameClock += 1000;  // past the click guard
+    handler->Hit = nullptr;
+    menu_input::MouseDown(*handler, platform::MouseButton::mbLeft, 0, 404, 300);
+    menu_input::MouseUp(*handler, platform::MouseButton::mbLeft, 0, 404, 300);
+    std::vector<Bytes> shown;
+    for (const auto& n : notes->Notice.Queue) shown.push_back(n.text);
+    if (c.notice.empty()) {
+      EXPECT_TRUE(shown.empty());
+      EXPECT_EQ(own.DestX, 404) << "free to walk";
+    } else {
+      EXPECT_EQ(shown, std::vector<Bytes>{Bytes(c.notice)}) << c.status;
+      EXPECT_EQ(own.DestX, own.GetX()) << c.status;
+    }
+  }
+  role.Messages.WaitingForAnswer = 0;
 }
 
 // The game cursor reaches the world through the wiring: its notices on the notice line, the
