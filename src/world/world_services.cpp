@@ -112,9 +112,12 @@ std::array<MapChangeStepAction, kMapChangeStepCount>& MapChangeStepActions() {
   return actions;
 }
 
-// The steps of the own map change whose owners exist: the world's own part, then what the
-// layers above set for the step. The horse, the child, the boats, the control bar and the other
-// windows named by the steps are not built yet, and their steps do nothing until they are.
+// The steps of the own map change: the world's own part, then what the layers above set for the
+// step. The own child and the errand walkers follow the scene's map entry instead
+// (`PlaceOwnAfterMapEntry`). Three steps stay empty: the control bar's timer of map 2496 (its
+// only reader, the hiding of NPC 60457 there, is not part of the client), the own speed effect
+// (named, never drawn) and the full-screen battlegrounds' hiding, whose stop of every running
+// activity has no rule of its own.
 void OwnMapChangeStepOfWorld(OwnMapChangeStep step, const OwnMapChange& change) {
   switch (step) {
     case OwnMapChangeStep::SpecialLook:
@@ -122,6 +125,9 @@ void OwnMapChangeStepOfWorld(OwnMapChangeStep step, const OwnMapChange& change) 
         own->SpecialFigure = 1;
         own->SpecialFigureId = Tqe_Man::kSpecialFigureOfMap;
       }
+      break;
+    case OwnMapChangeStep::RememberHorse:
+      if (Tqe_ManManager* men = ManManager(); men != nullptr && men->OwnMan != nullptr) men->CarryOwnHorse(*men->OwnMan);
       break;
     case OwnMapChangeStep::ClearOwnMapFlag:
       // The block on the dungeon switches' messages ends with a new dungeon or battleground.

@@ -51,6 +51,7 @@
 #include "battle/k_time.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/family_ports.h"
+#include "screens/command_menu_tables.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
@@ -270,6 +271,22 @@ TEST(GameWiring, TheSettingsKeepTheOwnCharactersCollapsedSystemButtons) {
   EXPECT_TRUE(SysForm()->Visible);
   BattlePortSet().showSystemButtons();
   EXPECT_EQ(MenuHandler()->ShowQueue.size(), 6u);
+}
+
+// Every cell of the command menu, the debug cells too, leads to an action in the wired game, but
+// the emote the menu keeps without one (4023): no cell's press ends in the log alone.
+TEST(GameWiring, EveryCommandMenuCellHasItsAction) {
+  WiredGame game(fixture::RecordStage::World);
+  std::vector<std::int32_t> missing;
+  for (int tab = 1; tab <= kCommandTabs; ++tab) {
+    for (int index = 0; index < CommandTabOf(tab).debugCells; ++index) {
+      const std::optional<std::int32_t> command = TranslateMenuNumber(CommandDragNumberOf(tab, index, true));
+      if (!command) continue;
+      const std::int32_t number = *command == 1324 ? 3003 : *command;
+      if (FindCommandAction(number) == nullptr) missing.push_back(number);
+    }
+  }
+  EXPECT_EQ(missing, (std::vector<std::int32_t>{4023}));
 }
 
 // A click on the ground walks the own man only while he can move and waits for no answer: each
