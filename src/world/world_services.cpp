@@ -19,6 +19,7 @@
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
+#include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "ui/shared_windows.h"
 #include "world/characters/qe_man_manager.h"
@@ -114,10 +115,9 @@ std::array<MapChangeStepAction, kMapChangeStepCount>& MapChangeStepActions() {
 
 // The steps of the own map change: the world's own part, then what the layers above set for the
 // step. The own child and the errand walkers follow the scene's map entry instead
-// (`PlaceOwnAfterMapEntry`). Three steps stay empty: the control bar's timer of map 2496 (its
-// only reader, the hiding of NPC 60457 there, is not part of the client), the own speed effect
-// (named, never drawn) and the full-screen battlegrounds' hiding, whose stop of every running
-// activity has no rule of its own.
+// (`PlaceOwnAfterMapEntry`). Two steps stay empty: the own speed effect (named, never drawn) and
+// the full-screen battlegrounds' hiding, whose stop of every running activity has no rule of its
+// own.
 void OwnMapChangeStepOfWorld(OwnMapChangeStep step, const OwnMapChange& change) {
   switch (step) {
     case OwnMapChangeStep::SpecialLook:
@@ -125,6 +125,11 @@ void OwnMapChangeStepOfWorld(OwnMapChangeStep step, const OwnMapChange& change) 
         own->SpecialFigure = 1;
         own->SpecialFigureId = Tqe_Man::kSpecialFigureOfMap;
       }
+      break;
+    case OwnMapChangeStep::StartMap2496Timer:
+    case OwnMapChangeStep::ClearMap2496Timer:
+      if (Tqe_NPCManager* npcs = NpcManager())
+        npcs->HidingTimer = step == OwnMapChangeStep::StartMap2496Timer ? FrameClock : 0;
       break;
     case OwnMapChangeStep::RememberHorse:
       if (Tqe_ManManager* men = ManManager(); men != nullptr && men->OwnMan != nullptr) men->CarryOwnHorse(*men->OwnMan);
