@@ -232,8 +232,9 @@ void FillSceneMapHooks() {
 }
 
 // What runs in the world, for the resume decision when the connection breaks: the own work and
-// the cursor's carried item. The self-practice window, the own action states, the advanced life
-// skills and the second activity are not built yet and never run.
+// the cursor's carried item. The self-practice window, the own action state, the ship, the
+// cursor's kind and item and the advanced life skill are not read here: the decision sees none
+// of them running.
 RunningActivities WorldActivities() {
   RunningActivities now;
   if (const Tqe_Role* role = Role()) now.workKind = role->WorkStep;
