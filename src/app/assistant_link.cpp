@@ -107,10 +107,10 @@ void PaintSideWindow(const platform::SideWindow& window, std::uint16_t* pixels, 
 }
 
 // The command menu opens the assistant through its registry row; the row's window on the game
-// surface is an empty, hidden stand-in, the panel itself being a native window.
-class AssistantStandIn final : public Tqe_Form {
+// surface stays empty and hidden, the panel itself being a native window beside it.
+class AssistantRowWindow final : public Tqe_Form {
  public:
-  AssistantStandIn() { SetVisible(false); }
+  AssistantRowWindow() { SetVisible(false); }
 };
 
 }  // namespace
@@ -179,7 +179,7 @@ void ConnectAssistant() {
     return AssistantRecipe{number, table.RecordAt(number).Rank};
   };
   RegisterWindowKind(RegisteredWindow::Assistant,
-                     {[] { return std::make_unique<AssistantStandIn>(); },
+                     {[] { return std::make_unique<AssistantRowWindow>(); },
                       [](Tqe_GrBasic&, std::int32_t, std::int32_t) { ToggleAssistantPanel(); }});
 }
 

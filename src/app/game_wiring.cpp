@@ -289,7 +289,6 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     ConnectGroupPicForm();
   };
   hooks.createBattleObject = [] { CreateBattleCtrl(); };
-  // The QR-code manager is not built yet.
   // Last of the main window's creation: the assistant and the batch top-up beside it.
   hooks.createRankUnionAndQrManager = [backend = platform.backend()] {
     CreateRankUnion();

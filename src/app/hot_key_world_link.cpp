@@ -175,6 +175,8 @@ class GameHotKeyWorld final : public HotKeyWorld {
     if (Tqe_MsgSender* sender = Sender()) sender->SendDebugSceneRequest();
   }
   void SelectSkillByHotKey(std::uint16_t key) override { BattleCtrl().SelectSkillByHotKey(key, 0); }
+  // Ctrl+F1..F12 pick from the martial-arts window's hot keys of the weapon in hand.
+  void SelectSkillByCtrlKey(std::uint16_t key) override { BattleCtrl().SelectSkillFromBar(key); }
 
   Tqe_GrBasic* ControlBar() override { return ControlForm(); }
   std::optional<std::int32_t> QuickButtonCommand(int n) override {

@@ -1,7 +1,8 @@
 // The game hot keys' view of the game: the stage controller's flags, the control bar, the
-// message window, the battle's skill keys, the prompts, the screenshot and the map view. What
-// is not built yet (the system buttons, the map window, the GM panel, the assistant, the ship
-// windows, the editors) keeps the hot keys' "no" answers until its wiring fills it.
+// message window, the battle's skill keys, the prompts, the screenshot, the map view, the GM
+// panel, the ship windows and the editors. Two answers keep the hot keys' defaults: the GM
+// display flip of command 19 ("地表透明"), whose switches nothing draws by, and the own
+// character's busy value, which nothing writes (the arrows always scroll).
 #pragma once
 
 namespace xv::app {

@@ -18,6 +18,7 @@
 #include "features/pets/rov_pet_life_skill_form.h"
 #include "features/sea/ods_boat_manager.h"
 #include "messages/activity_message.h"
+#include "messages/event_rewards.h"
 #include "screens/qe_note_form.h"
 #include "ui/qe_cursor.h"
 #include "windows/item_use.h"
@@ -83,6 +84,11 @@ void ConnectEventPackToOwnCharacter() {
     const Tqe_Role* role = Role();
     return role != nullptr && std::all_of(role->MartialArts.begin(), role->MartialArts.end(),
                                           [](const RoleMartialArt& art) { return art.Id != 0; });
+  };
+  // The control bar's flag row is the 18 scene switches that message 169 sets.
+  events.controlBarFlagsSet = [] {
+    const auto& switches = SceneSwitches();
+    return std::all_of(switches.begin(), switches.end(), [](std::uint8_t on) { return on != 0; });
   };
   events.hasRewardStateEntry = [] {
     const Tqe_Role* role = Role();

@@ -15,6 +15,7 @@
 #include "features/rooms/vex_work.h"
 #include "features/rooms/work_messages.h"
 #include "features/sea/ods_boat_manager.h"
+#include "features/sea/sea_zone_windows.h"
 #include "features/shop/vex_store_form.h"
 #include "client/stage_services.h"
 #include "messages/family_ports.h"
@@ -228,6 +229,8 @@ void ConnectCraftLinks() {
     if (bar == nullptr || index < 0 || static_cast<std::size_t>(index) >= bar->EventCounters.size()) return 0;
     return bar->EventCounters[static_cast<std::size_t>(index)];
   };
+  // The sea headquarters' beast records keep the level the beast products are made against.
+  craft.holyBeastLevel = [] { return static_cast<int>(HolyBeast().Stage); };
   craft.setWorkToolKind = [](std::uint8_t kind) {
     if (Tqe_Role* role = Role()) role->Tool.ToolSkill = kind;
   };

@@ -1,5 +1,5 @@
 // What the battle layer reaches outside itself while it enters and leaves a battle: windows,
-// subsystems not built yet, the scene, the own character, music. The program fills these at
+// other subsystems, the scene, the own character, music. The program fills these at
 // start-up (ConnectBattleLayer); a port left empty does nothing or answers "no"; tests fill
 // them with recording fakes.
 #pragma once

@@ -56,7 +56,7 @@ void FillItems(TGU_ListBox& list, std::initializer_list<std::string_view> items)
 TTalk::TTalk() {
   Picture = MenuPicture("tlk002");
   SrcRect = {0, 0, Width, Height};
-  Caption = Bytes("叫匡拒:"_gbk) + "adfsdfdfadfdfasdfadsfdasfasdfsdfasdf234234234234234234234242342342342342";
+  Caption = Bytes("请选择:"_gbk) + "adfsdfdfadfdfasdfadsfdasfasdfsdfasdf234234234234234234234242342342342342";
   ListBox.RelX = 205;
   ListBox.RelY = 235;
   ListBox.SetBounds(X + 205, Y + 235, 0, 0, 343, 108);

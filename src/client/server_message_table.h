@@ -45,8 +45,8 @@ bool HasServerMessageHandler(std::uint8_t code);
 
 enum class DispatchOutcome : std::uint8_t { Handled, Ignored, NoHandlerYet, NotInTable, NoRange };
 
-// Hands the record to the handler of its code in the code's call form. A code whose handler
-// is not built yet (or that no table lists) is dropped and counted: the first drop of a code
+// Hands the record to the handler of its code in the code's call form. A code without a
+// handler (one that no table lists) is dropped and counted: the first drop of a code
 // and every tenfold count after it go to the general log. Handlers' exceptions pass through.
 DispatchOutcome DispatchToHandler(Tqe_StageCtrl& ctrl, std::uint8_t code, std::string_view body);
 // Records of the code dropped for want of a handler since the handlers were cleared.

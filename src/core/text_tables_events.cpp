@@ -318,7 +318,7 @@ constinit const TextTable<0, 52> LoveLetterLines =
     });
 
 constinit const TextTable<0, 25> WishLightTitles{{
-    "恭喜"_gbk, "祝福"_gbk, "爱情"_gbk, "友情"_gbk, "克薄"_gbk, "新年快乐"_gbk, "恭贺新禧"_gbk,
+    "恭喜"_gbk, "祝福"_gbk, "爱情"_gbk, "友情"_gbk, "亲情"_gbk, "新年快乐"_gbk, "恭贺新禧"_gbk,
     "红包多多"_gbk, "恭喜发财"_gbk, "年年有余"_gbk, "世界和平"_gbk, "国泰民安"_gbk, "永保安康"_gbk,
     "开拓未来"_gbk, "事事如意"_gbk, "爱情顺利"_gbk, "早生贵子"_gbk, "永远幸福"_gbk, "永浴爱河"_gbk,
     "天下无敌"_gbk, "岱川制霸"_gbk, "笑傲天下"_gbk, "学业第一"_gbk, "考试顺利"_gbk, "追分成功"_gbk,

@@ -1,4 +1,4 @@
-// What the event message (169) reaches in windows of subsystems not built yet: the tournament
+// What the event message (169) reaches in windows of other subsystems: the tournament
 // and prize windows, the shared choice list and the slot machine. A port left empty does
 // nothing (a window that does not exist); tests fill them with recording fakes.
 #pragma once

@@ -14,7 +14,7 @@ namespace xv {
 
 class Tqe_StageCtrl;
 
-// What the item messages reach above them or not built yet; an empty port does nothing.
+// What the item messages reach above them; an empty port does nothing.
 struct ItemMessagePorts {
   // One of the advanced-skill holder's bonus totals for a bonus item changes by `delta`.
   std::function<void(std::uint16_t itemId, int delta)> changeSkillBonus;

@@ -1,4 +1,4 @@
-// What the mini-game message (184) reaches in windows and managers of subsystems not built yet:
+// What the mini-game message (184) reaches in windows and managers of other subsystems:
 // the quiz, record, treasure-map, bonus, red-packet and storage-bag windows, the throw and
 // weather managers, the carts, the battle's gain text and the cursor's armed action. A port
 // left empty does nothing (a window that does not exist); tests fill them with recording fakes.

@@ -14,7 +14,7 @@ namespace xv {
 
 class Tqe_StageCtrl;
 
-// What these handlers reach in windows and layers above the messages or not built yet; an
+// What these handlers reach in windows and layers above the messages; an
 // empty port does nothing (or answers "no").
 struct OwnNoticePorts {
   // The job item of a running escort job and of a running post-office job (none without one).

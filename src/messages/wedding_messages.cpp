@@ -34,7 +34,7 @@ constexpr int kMemberListChoiceKind = 14;
 constexpr int kReferralChatKind = 11;
 constexpr std::int32_t kReferralSender = -1;
 
-// A service not built yet is named once in the general log.
+// A service whose port is unset (the feature's own tests) is named once in the general log.
 void LogMissingOnce(bool& logged, std::string_view what) {
   if (logged) return;
   logged = true;
@@ -324,7 +324,7 @@ void HandleOrgDiplomacy(Tqe_StageCtrl&, std::string_view body) {
     if (ports.openOrgNews)
       ports.openOrgNews(in.Rest());
     else
-      LogMissingOnce(newsLogged, "the organisations' war news window (173/10) is not built yet");
+      LogMissingOnce(newsLogged, "the organisations' war news window (173/10) has no port joined");
     return;
   }
   if ((subCode >= 11 && subCode <= 15) || subCode == 17) {

@@ -68,11 +68,12 @@ std::map<std::int32_t, CommandAction>& CommandActions() {
   return actions;
 }
 
-// Numbers whose action is not built yet say so once each in the log.
+// A number whose feature joined no action (the wired game joins one to every cell but 4023; a
+// feature's own tests run without the others) says so once in the log.
 void LogMissingCommandOnce(std::int32_t command) {
   static std::set<std::int32_t> logged;
   if (!logged.insert(command).second) return;
-  if (TFileLog* log = GeneralLog()) log->AddLine("command " + std::to_string(command) + " has no action yet", true);
+  if (TFileLog* log = GeneralLog()) log->AddLine("command " + std::to_string(command) + " has no action joined", true);
 }
 
 // ---- tab 1: channels ----
@@ -207,7 +208,7 @@ void Tqe_CommandForm::ContinueAfterRules() {
   if (const auto& action = RuleEntryPortSet().actions[MentorMode]) return action();
   static std::set<std::uint8_t> logged;
   if (logged.insert(MentorMode).second)
-    if (TFileLog* log = GeneralLog()) log->AddLine(std::string(kEntryNames[MentorMode]) + " after the rules is not built yet", true);
+    if (TFileLog* log = GeneralLog()) log->AddLine(std::string(kEntryNames[MentorMode]) + " after the rules has no action joined", true);
 }
 
 void RegisterCommandAction(std::int32_t command, CommandAction action) { CommandActions()[command] = std::move(action); }

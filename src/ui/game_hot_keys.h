@@ -50,7 +50,7 @@ struct OwnLeapState {
 using HotKeyTextAnswer = std::function<void(bool ok, const Bytes& text)>;
 
 // What the hot keys ask of the layers above the toolkit. The game's wiring registers its
-// implementation; the ports of windows not built yet keep the defaults ("none", "no", nothing).
+// implementation; an answer it leaves out keeps the default beside it ("none", "no", nothing).
 class HotKeyWorld {
  public:
   virtual ~HotKeyWorld() = default;

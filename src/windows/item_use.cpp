@@ -284,7 +284,7 @@ bool IdIn(std::uint16_t id, std::uint16_t first, std::uint16_t last) { return id
 
 void LogMissingOnce(const char* what) {
   static std::unordered_set<std::string> told;
-  if (told.insert(what).second) LogInfo(std::string("item use: ") + what + " is not built yet");
+  if (told.insert(what).second) LogInfo(std::string("item use: ") + what + " has no port joined");
 }
 
 Bytes UseItemFields(const ItemUse& use) {

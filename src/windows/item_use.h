@@ -52,7 +52,7 @@ const ItemUseRow* FindItemUseRow(std::uint16_t id);
 // same answer as FindItemUseRow in one step.
 std::vector<std::uint16_t> BuildItemUseIndex(std::span<const ItemUseRow> rows);
 
-// What item use reads of subsystems above the windows or not built yet; unset hooks answer
+// What item use reads of subsystems above the windows; unset hooks answer
 // "no" (allowed for canUseItem).
 struct ItemUsePorts {
   std::function<bool()> quizFlag;           // the own character's quiz flag is 1

@@ -11,7 +11,7 @@
 
 namespace xv {
 
-// What the direct uses read of parts not built yet; unset ports refuse (and are logged once).
+// What the direct uses read of other features; unset ports refuse (and are logged once).
 struct DirectUsePorts {
   std::function<std::int64_t()> jianghuExperience;
   std::function<bool(int hours)> hasOnlineTime;

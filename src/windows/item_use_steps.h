@@ -31,8 +31,8 @@ bool IsMerchantCode(int code);
 // The own character's profession code (0 without the own man).
 int OwnProfession();
 bool IdIn(std::uint16_t id, std::uint16_t first, std::uint16_t last);
-// A window or service of another feature that a use would reach is not built yet: logged once
-// for each.
+// A window or service of another feature that a use would reach has no port joined: logged
+// once for each.
 void LogMissingOnce(const char* what);
 // The use's item id, value (16-bit little-endian each) and sub-value as message fields.
 Bytes UseItemFields(const ItemUse& use);

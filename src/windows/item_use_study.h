@@ -27,7 +27,7 @@ inline constexpr PracticeRow kPracticeRows[3] = {{1000, 100, 20, 30}, {2000, 80,
 // The faction a sect manual asks; none for other ids.
 std::optional<std::uint16_t> SectManualFaction(std::uint16_t itemId);
 
-// What these uses read or open of windows and services not built yet; unset ports log once and
+// What these uses read or open of other windows and services; unset ports log once and
 // answer "no" (or do nothing).
 struct StudyItemPorts {
   std::function<bool()> lifetimeSectMember;

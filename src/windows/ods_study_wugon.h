@@ -21,7 +21,7 @@ namespace xv {
 
 class Tqe_CloseButton;
 
-// What the window reads of services that are not built yet; unset ports answer "none".
+// What the window reads of other features; unset ports answer "none".
 struct StudyWindowPorts {
   // The main window's timed-study server mode (message 50 sub-code 11).
   std::function<bool()> timedStudyServerMode;

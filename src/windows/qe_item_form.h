@@ -88,7 +88,7 @@ class TOds_PocketImage : public Tqe_Image {
   CellHover Hover;
 };
 
-// What the window reads of subsystems that lie above it or are not built yet; unset hooks
+// What the window reads of subsystems that lie above it; unset hooks
 // answer "no" (and 0 ground items).
 struct InventoryPorts {
   std::function<int()> groundItemCount;

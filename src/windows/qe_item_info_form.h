@@ -17,7 +17,7 @@ namespace xv {
 
 struct ItemData;
 
-// What the tooltip reads of windows that are not built yet; unset hooks answer false.
+// What the tooltip reads of other windows; unset hooks answer false.
 struct ItemInfoLinks {
   std::function<bool()> mallWindowShown;        // the mall window exists and is visible
   std::function<bool()> slotMachineWindowExists;  // the on-line slot machine window exists

@@ -15,7 +15,7 @@
 
 namespace xv {
 
-// The dialogs the menu opens that are not built yet (each made on first use, registered and
+// The dialogs of other features that the menu opens (each made on first use, registered and
 // opened), and the running battle's pending action; unset ports do nothing.
 struct SysFormPorts {
   std::function<void()> openChangePassword;

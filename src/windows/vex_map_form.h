@@ -30,7 +30,7 @@ struct FoundPlayerRecord {
   std::uint32_t arrivalTick = 0;
 };
 
-// What the window reads of services that are not built yet; unset ports answer "none".
+// What the window reads of other features; unset ports answer "none".
 struct MapFormPorts {
   std::function<std::optional<FoundPlayerRecord>()> foundPlayer;
   std::function<void()> clearFoundArrival;

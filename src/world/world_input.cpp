@@ -4,6 +4,7 @@
 #include "client/qe_stage.h"
 #include "client/stage_input_world.h"
 #include "client/stage_services.h"
+#include "core/gbk_text.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
 #include "world/characters/ground_items.h"
@@ -17,9 +18,23 @@
 #include "world/mir_high_level_skill.h"
 #include "world/view/qe_map_ctrl.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/scene_kinds.h"
 
 namespace xv {
 namespace {
+
+// The own character's state that stops a press in the world: paralysis (status 3) and sealed
+// points (status 6), the faint counter, and a request to another player still unanswered.
+constexpr std::size_t kParalysedStatus = 3, kSealedStatus = 6;
+// A faint counter above these stops presses on ground items and on NPCs outside battle.
+constexpr std::uint16_t kFaintItemLimit = 30, kFaintNpcLimit = 70;
+
+bool FaintedPast(std::uint16_t limit) {
+  const Tqe_Role* role = Role();
+  return role != nullptr && role->FaintValue() > limit && WorldSceneKind() != kSceneBattle;
+}
+
+Bytes FaintNotice() { return Bytes("昏迷中......"_gbk); }
 
 class WorldInputWorld : public StageInputWorld {
  public:
@@ -64,6 +79,16 @@ class WorldInputWorld : public StageInputWorld {
     if (Tqe_NoteForm* note = NoteForm()) note->ClearLog();
   }
   void Notice(std::string_view text) override { AddStageNote(text, 0); }
+  // A walk is refused, with its notice, while the own character cannot move or waits for an answer.
+  std::optional<Bytes> GroundClickRefusal() override {
+    const Tqe_Role* role = Role();
+    if (role == nullptr) return std::nullopt;
+    if (role->Status[kParalysedStatus] != 0) return Bytes("麻痹中......"_gbk);
+    if (role->Status[kSealedStatus] != 0) return Bytes("封穴中......"_gbk);
+    if (role->FaintValue() != 0) return FaintNotice();
+    if (role->Messages.WaitingForAnswer != 0) return Bytes("稍待对方回应"_gbk);
+    return std::nullopt;
+  }
   void CtrlReleased() override {
     if (Tqe_ControlForm* bar = ControlForm()) bar->NumbersShown = false;
   }
@@ -88,6 +113,11 @@ class WorldInputWorld : public StageInputWorld {
   bool WorldLeftPress(HitObject* hit, ShiftState, int, int, bool modal) override {
     if (IsPlacedItemNpc(hit)) {
       if (!modal && PlacedObjectPressHooks().click) PlacedObjectPressHooks().click(hit);
+      return true;
+    }
+    const bool groundItem = dynamic_cast<Tqe_GroundItem*>(hit) != nullptr || dynamic_cast<Tqe_Body*>(hit) != nullptr;
+    if ((groundItem && FaintedPast(kFaintItemLimit)) || (dynamic_cast<Tqe_NPC*>(hit) != nullptr && FaintedPast(kFaintNpcLimit))) {
+      Notice(FaintNotice());
       return true;
     }
     if (auto* item = dynamic_cast<Tqe_GroundItem*>(hit)) {

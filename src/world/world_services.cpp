@@ -19,6 +19,7 @@
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
+#include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "ui/shared_windows.h"
 #include "world/characters/qe_man_manager.h"
@@ -112,9 +113,11 @@ std::array<MapChangeStepAction, kMapChangeStepCount>& MapChangeStepActions() {
   return actions;
 }
 
-// The steps of the own map change whose owners exist: the world's own part, then what the
-// layers above set for the step. The horse, the child, the boats, the control bar and the other
-// windows named by the steps are not built yet, and their steps do nothing until they are.
+// The steps of the own map change: the world's own part, then what the layers above set for the
+// step. The own child and the errand walkers follow the scene's map entry instead
+// (`PlaceOwnAfterMapEntry`). Two steps stay empty: the own speed effect (named, never drawn) and
+// the full-screen battlegrounds' hiding, whose stop of every running activity has no rule of its
+// own.
 void OwnMapChangeStepOfWorld(OwnMapChangeStep step, const OwnMapChange& change) {
   switch (step) {
     case OwnMapChangeStep::SpecialLook:
@@ -122,6 +125,14 @@ void OwnMapChangeStepOfWorld(OwnMapChangeStep step, const OwnMapChange& change) 
         own->SpecialFigure = 1;
         own->SpecialFigureId = Tqe_Man::kSpecialFigureOfMap;
       }
+      break;
+    case OwnMapChangeStep::StartMap2496Timer:
+    case OwnMapChangeStep::ClearMap2496Timer:
+      if (Tqe_NPCManager* npcs = NpcManager())
+        npcs->HidingTimer = step == OwnMapChangeStep::StartMap2496Timer ? FrameClock : 0;
+      break;
+    case OwnMapChangeStep::RememberHorse:
+      if (Tqe_ManManager* men = ManManager(); men != nullptr && men->OwnMan != nullptr) men->CarryOwnHorse(*men->OwnMan);
       break;
     case OwnMapChangeStep::ClearOwnMapFlag:
       // The block on the dungeon switches' messages ends with a new dungeon or battleground.
@@ -221,8 +232,9 @@ void FillSceneMapHooks() {
 }
 
 // What runs in the world, for the resume decision when the connection breaks: the own work and
-// the cursor's carried item. The self-practice window, the own action states, the advanced life
-// skills and the second activity are not built yet and never run.
+// the cursor's carried item. The self-practice window, the own action state, the ship, the
+// cursor's kind and item and the advanced life skill are not read here: the decision sees none
+// of them running.
 RunningActivities WorldActivities() {
   RunningActivities now;
   if (const Tqe_Role* role = Role()) now.workKind = role->WorkStep;

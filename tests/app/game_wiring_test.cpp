@@ -51,6 +51,7 @@
 #include "battle/k_time.h"
 #include "messages/battle_entry_cleanup.h"
 #include "messages/family_ports.h"
+#include "screens/command_menu_tables.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
@@ -60,6 +61,7 @@
 #include "screens/qe_sys_button.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/input_dispatch.h"
 #include "ui/window_registry.h"
 #include "ui/shared_windows.h"
 #include "features/commands/command_world.h"
@@ -269,6 +271,66 @@ TEST(GameWiring, TheSettingsKeepTheOwnCharactersCollapsedSystemButtons) {
   EXPECT_TRUE(SysForm()->Visible);
   BattlePortSet().showSystemButtons();
   EXPECT_EQ(MenuHandler()->ShowQueue.size(), 6u);
+}
+
+// Every cell of the command menu, the debug cells too, leads to an action in the wired game, but
+// the emote the menu keeps without one (4023): no cell's press ends in the log alone.
+TEST(GameWiring, EveryCommandMenuCellHasItsAction) {
+  WiredGame game(fixture::RecordStage::World);
+  std::vector<std::int32_t> missing;
+  for (int tab = 1; tab <= kCommandTabs; ++tab) {
+    for (int index = 0; index < CommandTabOf(tab).debugCells; ++index) {
+      const std::optional<std::int32_t> command = TranslateMenuNumber(CommandDragNumberOf(tab, index, true));
+      if (!command) continue;
+      const std::int32_t number = *command == 1324 ? 3003 : *command;
+      if (FindCommandAction(number) == nullptr) missing.push_back(number);
+    }
+  }
+  EXPECT_EQ(missing, (std::vector<std::int32_t>{4023}));
+}
+
+// A click on the ground walks the own man only while he can move and waits for no answer: each
+// state that stops him says so once and leaves his way as it was.
+TEST(GameWiring, AGroundClickIsRefusedWhileTheOwnCharacterCannotMove) {
+  using namespace xv::literals;
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_NoteForm* notes = NoteForm();
+  Tqe_MenuHandler* handler = MenuHandler();
+  ASSERT_TRUE(notes != nullptr && handler != nullptr && ManManager()->OwnMan != nullptr && MapView() != nullptr);
+  Tqe_Role& role = *Role();
+  Tqe_Man& own = *ManManager()->OwnMan;
+  MapView()->OriginX = 0;
+  MapView()->OriginY = 0;
+  own.SetX(400);  // the click's point lies in his own route cell: he steps straight to it
+  own.SetY(300);
+  struct Case {
+    std::size_t status;  // 28: the waiting-for-answer flag instead
+    std::string_view notice;
+  };
+  constexpr std::string_view kParalysed = "麻痹中......"_gbk, kSealed = "封穴中......"_gbk,
+                             kFainted = "昏迷中......"_gbk, kWaiting = "稍待对方回应"_gbk;
+  for (const Case c : {Case{3, kParalysed}, Case{6, kSealed}, Case{9, kFainted}, Case{28, kWaiting}, Case{0, {}}}) {
+    role.Status = {};
+    role.Messages.WaitingForAnswer = c.status == 28 ? 1 : 0;
+    if (c.status != 0 && c.status < role.Status.size()) role.Status[c.status] = 1;
+    own.DestX = own.GetX();
+    own.DestY = own.GetY();
+    notes->Notice.Queue.clear();
+    FrameClock += 1000;  // past the click guard
+    handler->Hit = nullptr;
+    menu_input::MouseDown(*handler, platform::MouseButton::mbLeft, 0, 404, 300);
+    menu_input::MouseUp(*handler, platform::MouseButton::mbLeft, 0, 404, 300);
+    std::vector<Bytes> shown;
+    for (const auto& n : notes->Notice.Queue) shown.push_back(n.text);
+    if (c.notice.empty()) {
+      EXPECT_TRUE(shown.empty());
+      EXPECT_EQ(own.DestX, 404) << "free to walk";
+    } else {
+      EXPECT_EQ(shown, std::vector<Bytes>{Bytes(c.notice)}) << c.status;
+      EXPECT_EQ(own.DestX, own.GetX()) << c.status;
+    }
+  }
+  role.Messages.WaitingForAnswer = 0;
 }
 
 // The game cursor reaches the world through the wiring: its notices on the notice line, the
@@ -944,6 +1006,13 @@ TEST(GameWiring, TheOwnRulesReachTheInventoryAndTheEventConditionsTheArtsAndTheS
     role.MartialArts[0].Level = c.level;
     EXPECT_EQ(events.hasRewardStateEntry(), c.reward) << c.art << "/" << c.level;
   }
+  // The flag row of condition 31/15 is the scene switches of 169/98: all eighteen, not seventeen.
+  Bytes switches("\x62", 1);
+  for (char n = 1; n <= 18; ++n) switches += n;
+  StageCtrl()->DispatchServerMessage(169, switches);
+  EXPECT_TRUE(events.controlBarFlagsSet());
+  StageCtrl()->DispatchServerMessage(169, switches.substr(0, 18));
+  EXPECT_FALSE(events.controlBarFlagsSet());
   Tqe_Man& own = *ManManager()->OwnMan;
   own.MoveSkill.Active = true;
   EXPECT_TRUE(events.ownMovementArt());
@@ -1713,6 +1782,10 @@ TEST(GameWiring, TheOwnStateReachesTheControlBarCraftingDirectUsesAndSettings) {
   ControlForm()->EventCounters[5] = 9;
   EXPECT_EQ(craft.placedObject(5), 9);
   EXPECT_EQ(craft.placedObject(24), 0);
+  // The beast products are made against the level of the headquarters' last beast record (194/4).
+  StageCtrl()->DispatchServerMessage(194, Bytes("\x04\x03", 2) + PackDWord(10) + PackDWord(0));
+  ASSERT_TRUE(craft.holyBeastLevel);
+  EXPECT_EQ(craft.holyBeastLevel(), 3);
   craft.setWorkToolKind(103);
   EXPECT_EQ(Role()->Tool.ToolSkill, 103);
 

@@ -884,6 +884,7 @@ TEST(TextTablesPlaces, GivenEntriesKeepTheirSigns) {
   EXPECT_EQ(Utf8(SiegeTimeSlots[1]), "00:00～01:30");
   EXPECT_EQ(SiegeTimeSlots[5].substr(5, 2), "\xA1\xAB");
   EXPECT_EQ(Utf8(SceneNames[0]), "高昌");
+  EXPECT_EQ(Utf8(WishLightTitles[4]), "亲情");  // its given bytes were BIG5 "親情"
   EXPECT_EQ(Utf8(SceneNames[7]), "武馆");
   EXPECT_EQ(Utf8(SceneNames[461]), "场景461");  // a stand-in text
   EXPECT_EQ(Utf8(MapNames[9]), "雪山");

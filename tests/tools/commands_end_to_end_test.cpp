@@ -83,9 +83,8 @@ TEST(CommandsEndToEnd, TabCommandsReachTheServerAndTheOrganisationIsFounded) {
 // joined by " & ": "sent CODE HEX" a message in the server's log (byte for byte, or in the words
 // the log reads codes 11 and 49 in, in the commands' order), "note TEXT" a notice, "chat TEXT" a line of the chat log, "cursor K" the pick cursor it
 // armed, "dialog" the modal question, prompt or window it opened, "window TEXT" the scene report's
-// line of a window it opened (the mail editor, the assistant's panel), "opens N A" the registered
-// window N opened with A (a window of a later feature stands in for it), "unbuilt NAME" the window
-// of a later feature it logged once, "silent" nothing at all (a silent refusal).
+// line of a window it opened (the mail editor, the assistant's panel), "silent" nothing at all
+// (a silent refusal).
 // `close` is the click that ends what it left open (the prompt's or question's Cancel, a window's
 // close button); after a pick a right click on open ground drops its cursor.
 struct CommandRun {
@@ -172,7 +171,7 @@ void RunCommands(const std::vector<CommandRun>& commands, bool lastLeftOpen = fa
   }
   saves += "," + std::to_string(frame) + ":" + (session.Work() / ("run" + std::to_string(commands.size()))).string();
   ASSERT_EQ(session.RunClient("sample", s.str(), frame + 20, {}, saves), 0) << session.ClientErrors();
-  const std::string report = session.Report(), logs = session.AllLogs();
+  const std::string report = session.Report();
   std::size_t sentAt = 0;
   std::string before;
   for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -205,15 +204,6 @@ void RunCommands(const std::vector<CommandRun>& commands, bool lastLeftOpen = fa
         EXPECT_NE(outcome.find("modal window\n"), std::string::npos);
       } else if (kind == "window") {
         EXPECT_NE(outcome.find(rest), std::string::npos) << rest;
-      } else if (kind == "opens") {
-        std::istringstream in(rest);
-        int which = 0, a = 0;
-        in >> which >> a;
-        EXPECT_NE(logs.find("RegisteredWindow(" + std::to_string(which) + ").Open(" + std::to_string(a) + ", "),
-                  std::string::npos)
-            << rest;
-      } else if (kind == "unbuilt") {
-        EXPECT_NE(logs.find(rest + " is not built yet"), std::string::npos) << rest;
       } else if (kind == "silent") {
         EXPECT_EQ(outcome, "");
       } else {

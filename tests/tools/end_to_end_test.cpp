@@ -834,7 +834,8 @@ TEST(EndToEnd, APlayerFightsTheNpcFromTheQuickBarToTheWinAndAgain) {
 // A field battle on the sample ground as the game server starts one on a tile map (209 kind 4,
 // 220 with the own fighter and two fighters of the sample NPC in side-2 slots 1 and 2, 213 with
 // the walking range 4) finds its field, the yard's battle grid: walk marks the cells within
-// four steps and a click on one reports the walk (211); the plain attack marks its reach.
+// four steps and a click on one reports the walk (211); the plain attack marks its reach. Ctrl+F1
+// before the walk is the martial-arts hot key, answered on the notice line.
 TEST(EndToEnd, AFieldBattleOnTheSampleGroundMarksTheWalkAndTheAttack) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "battle-field"}), "");
@@ -842,7 +843,8 @@ TEST(EndToEnd, AFieldBattleOnTheSampleGroundMarksTheWalkAndTheAttack) {
   std::ostringstream s;
   s << LoginSteps();
   FightTheBanditByInput(s, 700);
-  s << "kind2+240 keydown 17\nkind2+242 key 87\nkind2+244 keyup 17\n"
+  s << "kind2+230 key 112 ctrl\n"
+    << "kind2+240 keydown 17\nkind2+242 key 87\nkind2+244 keyup 17\n"
     << "kind2+255 move 448 342\nkind2+260 click 448 342\n"
     << "kind2+600 keydown 17\nkind2+602 key 65\nkind2+604 keyup 17\n";
   const fs::path walk = session.Work() / "walk.txt", attack = session.Work() / "attack.txt";
@@ -850,6 +852,8 @@ TEST(EndToEnd, AFieldBattleOnTheSampleGroundMarksTheWalkAndTheAttack) {
       << session.ClientErrors();
   const std::string report = session.Report();
   const std::string walking = ReadAll(walk), attacking = ReadAll(attack);
+  // Ctrl+F1 asks the martial-arts window's hot keys, which hold no art here.
+  EXPECT_NE(walking.find("note " + HexOf("无此武功热键"_gbk) + "\n"), std::string::npos) << walking;
   EXPECT_NE(walking.find("battle kind 4 "), std::string::npos) << walking;
   EXPECT_NE(walking.find("battle grid 35 field 800x565\n"), std::string::npos) << walking;
   EXPECT_NE(walking.find("fighter 100100123 cell 21,22 "), std::string::npos) << walking;

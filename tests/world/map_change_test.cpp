@@ -10,6 +10,7 @@
 #include "support/resources/resource_scope.h"
 #include "support/world/picture_scene_builder.h"
 #include "support/world/tile_map_builder.h"
+#include "world/characters/qe_horse.h"
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/world_services.h"
@@ -80,6 +81,29 @@ TEST_F(MapChangeTest, MessageEightMovesTheOwnCharacterToTheNewMap) {
   EXPECT_EQ(Scene().SceneKind, kSceneTileMap);
   EXPECT_EQ(Own().MapId, 1000);
   EXPECT_EQ(MapView()->MapWidth, 270 * 48);
+}
+
+// The own horse comes along a change out of the escort house (8119), ridden as before; out of
+// another map the new own entry has none.
+TEST_F(MapChangeTest, TheOwnHorseIsCarriedOutOfTheEscortHouse) {
+  for (const std::uint16_t from : {std::uint16_t{8119}, std::uint16_t{1000}}) {
+    Scene().ChangeScene(1000);
+    Scene().MapId = from;
+    Own().AttachHorse(3);
+    Own().Horse->Name = "Swift";
+    Own().Riding = 1;
+    StageCtrl()->DispatchServerMessage(8, FromHex("19 05 f4 01 40 01 05"));
+    ASSERT_NE(ManManager()->OwnMan, nullptr);
+    EXPECT_EQ(Own().MapId, 1305);
+    if (from != 8119) {
+      EXPECT_EQ(Own().Horse, nullptr);
+      continue;
+    }
+    ASSERT_NE(Own().Horse, nullptr);
+    EXPECT_EQ(Own().Horse->Name, "Swift");
+    EXPECT_EQ(Own().Horse->State, Tqe_Horse::kRidden);
+    EXPECT_EQ(ManManager()->HorseCarried, 0);
+  }
 }
 
 TEST_F(MapChangeTest, AShortMapChangeMovesNothing) {

@@ -344,6 +344,37 @@ TEST_F(NpcTest, RulesByMapIdAndServerFlags) {
   EXPECT_EQ(gm.Visible, 0);
 }
 
+// On map 2496 NPC 60457 hides for a minute from the timer that the map change sets, saying so
+// once as he vanishes, shows for three seconds, then hides again; elsewhere he stays.
+TEST_F(NpcTest, TheHidingNpcOfMap2496FollowsItsTimer) {
+  std::vector<Bytes> notes;
+  Services().addNoteLine = [&notes](std::string_view text, int) { notes.emplace_back(text); };
+  ASSERT_NE(MapView(), nullptr);
+  OnMap(2496);
+  Tqe_NPC& hider = Add(1, 60457);
+  hider.Visible = 1;
+  FrameClock = 100000;
+  Npcs().HidingTimer = FrameClock;
+  struct Step {
+    std::uint32_t at;
+    std::uint8_t visible;
+    std::size_t notes;
+  };
+  for (const Step s : {Step{100000, 0, 1}, Step{159999, 0, 1}, Step{160000, 1, 1}, Step{163000, 1, 1},
+                       Step{163001, 1, 1}, Step{170000, 0, 2}}) {
+    FrameClock = s.at;
+    Npcs().CollectVisible(0, 0);
+    EXPECT_EQ(hider.Visible, s.visible) << s.at;
+    EXPECT_EQ(notes.size(), s.notes) << s.at;
+  }
+  EXPECT_EQ(notes.front(), Bytes("隐匿..."_gbk));
+  OnMap(2497);
+  hider.Visible = 1;
+  Npcs().CollectVisible(0, 0);
+  EXPECT_EQ(hider.Visible, 1);
+  Services().addNoteLine = nullptr;
+}
+
 TEST_F(NpcTest, RoamingAndCounterNpcsFollowTheServer) {
   OnMap(1000);
   TheNpcHooks().roamingRecord = [](int record) {

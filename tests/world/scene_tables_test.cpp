@@ -45,6 +45,9 @@ TEST_F(SceneTablesTest, MapNames) {
       {4209, std::string(PlaceName(PlaceKind::EmperorRetreat))},
       {4205, ""},
       {15903, std::string(PlaceName(PlaceKind::AncestorTomb))},
+      // Names whose given bytes were the BIG5 form of these: held as the plain text.
+      {2, std::string("监狱"_gbk)}, {98, std::string("监狱"_gbk)}, {109, std::string("渡轮"_gbk)},
+      {8201, std::string("菜园"_gbk)}, {8208, std::string("斗鱼场"_gbk)},
   };
   for (const Case& c : cases) EXPECT_EQ(Tqe_SceneCtrl::SceneName(c.id), c.name) << c.id;
   EXPECT_NE(PlaceName(PlaceKind::SwordGround), PlaceName(PlaceKind::SwordGrave));

@@ -25,10 +25,10 @@ bool Refused(std::initializer_list<Check> checks) {
   return false;
 }
 
-void LogUnbuiltOnce(std::string_view what) {
+void LogUnjoinedOnce(std::string_view what) {
   static std::set<std::string, std::less<>> logged;
   if (!logged.insert(std::string(what)).second) return;
-  if (TFileLog* log = GeneralLog()) log->AddLine(std::string(what) + " is not built yet", true);
+  if (TFileLog* log = GeneralLog()) log->AddLine(std::string(what) + " has no window joined", true);
 }
 
 void AskText(std::string_view prompt, std::function<void(bool ok, const Bytes& text)> answer) {
@@ -50,7 +50,7 @@ void ShowChoiceList(TOds_Form& list, const ChoiceListLook& look, const std::vect
 }
 
 void OpenRegistered(RegisteredWindow which, std::string_view className, std::int32_t a) {
-  if (EnsureWindow(which) == nullptr) return LogUnbuiltOnce(className);
+  if (EnsureWindow(which) == nullptr) return LogUnjoinedOnce(className);
   OpenWindow(which, a);
 }
 

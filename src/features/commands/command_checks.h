@@ -34,8 +34,9 @@ Check InGroup(SceneGroup group, std::string_view notice = {});
 // The first refusing row gives its notice; true when one refused.
 bool Refused(std::initializer_list<Check> checks);
 
-// A window that is not built yet: one line in the general log the first time.
-void LogUnbuiltOnce(std::string_view what);
+// A window port the program left unset (the feature's own tests run without the other
+// features): one line in the general log the first time.
+void LogUnjoinedOnce(std::string_view what);
 
 // A window of another feature through the window registry, made when missing and opened with
 // `a`; one that no feature registered yet logs its class name once.

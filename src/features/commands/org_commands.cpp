@@ -224,7 +224,7 @@ void RegisterHall() {
     if (const auto& build = CommandWorldPortSet().requestZoneBuilding)
       build();
     else
-      LogUnbuiltOnce("RequestZoneBuilding");
+      LogUnjoinedOnce("RequestZoneBuilding");
     form.OrgRequestTime = FrameNow();
   });
   RegisterCommandAction(5025, [](Tqe_CommandForm&) {

@@ -1,8 +1,8 @@
 // Tab 6: leaving the school, nickname and name, auction, deleting the character, secure trade,
 // the remains' permission, top-up and points, mail to customer service, the mall and coin
 // exchange, the lists of tips, light and shadow and medicine timers, the script switch and the
-// assistant. Windows of other features open through the window registry; those not built yet
-// log once.
+// assistant. Windows of other features open through the window registry or the ports the
+// program joins.
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
@@ -177,7 +177,7 @@ void RegisterTradeAndAuction() {
     // and tells "身上没有喜帖" itself.
     if (const auto& open = CommandWorldPortSet().openSendInvitation) return open();
     if (Refused({RefuseIf(!Tqe_CommandForm::HasWeddingInvitation(), "身上没有喜帖"_gbk)})) return;
-    LogUnbuiltOnce("TOds_SendInvitation");
+    LogUnjoinedOnce("TOds_SendInvitation");
   });
   RegisterCommandAction(8016, [](Tqe_CommandForm&) { BuildServerList(255, 100, {}); });
 }

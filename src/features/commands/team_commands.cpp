@@ -136,7 +136,7 @@ void RegisterCompanions() {
                  RefuseIf(PetAway(), "Q宝外出或修行去,无法使用此指令"_gbk)}))
       return;
     if (const auto& open = CommandWorldPortSet().openPetWindow) return open();
-    LogUnbuiltOnce("Tny_PetForm");
+    LogUnjoinedOnce("Tny_PetForm");
     if (Tqe_MsgSender* sender = Sender()) sender->SendQPetInfoRequest();
   });
   RegisterCommandAction(2018, [](Tqe_CommandForm&) {

@@ -160,7 +160,7 @@ void RunZoneChoice(Trov_ZoneCompound_Pop& pop, std::int32_t choice) {
       if (const auto& open = ZoneServicePortSet().openWeaponPowerAdd)
         open();
       else
-        LogInfo("Trov_WeapPowerAdd.Open: the weapon attribute upgrade is not built");
+        LogInfo("Trov_WeapPowerAdd.Open: no window joined to the zone services");
       break;
     default:
       break;

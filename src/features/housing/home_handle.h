@@ -213,7 +213,7 @@ SheetCell HouseSheetCell(std::uint8_t houseKind);
 
 namespace xv {
 
-// What the housing controller reaches that is not built yet: the mercenary window's house-style
+// What the housing controller reaches in other features: the mercenary window's house-style
 // chooser (purpose 6), opened at the first kind of the parcel's group with the kind's picture
 // cell; the scene's FinishEffect after it.
 struct HousingPorts {

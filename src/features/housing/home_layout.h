@@ -113,7 +113,7 @@ TROV_KBuildingNPC* HomeBuildings();
 
 namespace xv {
 
-// What the furniture clicks reach that is not built yet: whether a player trade is open, and the
+// What the furniture clicks reach in other features: whether a player trade is open, and the
 // game-choice board of the home (made, registered and shown with its game list).
 struct HomeFurniturePorts {
   std::function<bool()> tradeOpen;

@@ -33,7 +33,8 @@ constexpr std::uint8_t kEnterSharkArena = 19;
 
 using namespace npc_services;
 
-// A window whose feature is not built yet: it draws nothing and records how it was opened.
+// A feature test's window for another feature's kind: it draws nothing and records how it was
+// opened.
 class StandInWindow : public Tqe_Form {};
 
 bool Rated() {

@@ -20,8 +20,8 @@ namespace xv {
 class Tqe_Button;
 class Tqe_ScrollButton;
 
-// The pet windows not built yet (the skill, growth-point and bank windows); unset ports are
-// logged once.
+// The other pet windows (the skill, growth-point and bank windows), through ports; unset ports
+// are logged once.
 struct PetFormPorts {
   std::function<void()> openSkills;
   std::function<void()> openGrowthPoints;

@@ -154,6 +154,16 @@ void Tqe_ManManager::RestoreOwnMan(std::int32_t x, std::int32_t y) {
   }
 }
 
+void Tqe_ManManager::CarryOwnHorse(const Tqe_Man& own) {
+  if (!own.Horse) return;
+  HorseCarried = 1;
+  HorseKind = own.Horse->Kind;
+  HorseName = own.Horse->Name.substr(0, 10);
+  HorseValue1 = own.Horse->Value1;
+  HorseValue2 = own.Horse->Value2;
+  SavedRiding = own.Riding;
+}
+
 Bytes Tqe_ManManager::FactionNameOf(std::uint16_t factionId) {
   const Tqe_FactionManager* factions = FactionManager();
   const Tqe_Faction* f = factions ? factions->FactionAt(factions->IndexOfId(factionId)) : nullptr;

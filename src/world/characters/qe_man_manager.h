@@ -202,7 +202,9 @@ class Tqe_ManManager {
   std::uint8_t SavedAuraKind = 0;
   std::uint32_t SavedAuraStart = 0;
   std::uint32_t SavedAuraLength = 0;
-  // The horse carried across a change into or out of map 8119 (filled by the map change).
+  // The horse carried across a change into or out of map 8119 (filled by the map change, or by
+  // a portal to another region): kept from the own man's horse, when he has one.
+  void CarryOwnHorse(const Tqe_Man& own);
   std::uint8_t HorseKind = 0;
   Bytes HorseName;
   std::int32_t HorseValue1 = 0;

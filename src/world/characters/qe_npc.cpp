@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/xv_log.h"
 #include "ui/game_clock.h"
@@ -20,6 +21,7 @@ using namespace xv::literals;
 
 constexpr std::uint8_t kNpcSceneTile = 0, kNpcScenePicture = 1, kNpcSceneZone = 6, kNpcSceneHome = 8;
 constexpr std::int32_t kNpcWalkLimit = 3000;
+constexpr std::int32_t kHidingNpcMap = 2496, kHidingNpc = 60457;
 
 std::uint8_t NpcSceneKind() { return TheSceneLink().SceneKind(); }
 
@@ -280,6 +282,18 @@ void Tqe_NPCManager::Tick() {
   }
 }
 
+void Tqe_NPCManager::FollowHidingTimer(Tqe_NPC& npc) {
+  constexpr std::uint32_t kHiddenMs = 60000, kCycleMs = 63000;
+  const std::uint32_t since = FrameClock - HidingTimer;
+  if (since < kHiddenMs) {
+    if (npc.Visible) AddStageNote("隐匿..."_gbk);
+    npc.Visible = 0;
+  } else {
+    npc.Visible = 1;
+  }
+  if (since > kCycleMs) HidingTimer = FrameClock;
+}
+
 void Tqe_NPCManager::CollectVisible(std::int32_t cameraX, std::int32_t cameraY) {
   const std::uint8_t kind = NpcSceneKind();
   Tqe_MapCtrl* view = MapView();
@@ -290,6 +304,7 @@ void Tqe_NPCManager::CollectVisible(std::int32_t cameraX, std::int32_t cameraY) 
   const std::int32_t m = NpcOwnMap();
   for (int i = 0; i < used_; ++i) {
     Tqe_NPC* npc = NpcAt(i);
+    if (npc != nullptr && m == kHidingNpcMap && npc->Id == kHidingNpc) FollowHidingTimer(*npc);
     if (!npc || !npc->Visible) continue;
     if (m == 2801 && npc->Id == 17019 && TheSceneLink().DoubleHour() != 6) continue;
     if (npc->X < left || npc->X >= right || npc->Y < top || npc->Y >= bottom) continue;

@@ -235,7 +235,12 @@ class Tqe_NPCManager {
   // Every NPC's frame (nothing on zone and home maps); a failing NPC does not stop the others.
   void Tick();
   // The visible NPCs inside the view (tile maps and picture scenes) into the map view's list.
+  // On map 2496 its hiding NPC (60457) follows `HidingTimer` as the collection passes it.
   void CollectVisible(std::int32_t cameraX, std::int32_t cameraY);
+  // The time stamp of that NPC's hiding: set on entering map 2496, cleared on entering another.
+  // A minute hidden from it (announced as he vanishes), then shown until three seconds have
+  // passed, when a new minute starts.
+  std::uint32_t HidingTimer = 0;
 
   // The visibility rules for every NPC; the clock's changes.
   void ApplyVisibilityAll();
@@ -274,6 +279,7 @@ class Tqe_NPCManager {
 
  private:
   void PlaceFromRecord(Tqe_NPC& npc, const NpcPlacement& record, std::int32_t cell);
+  void FollowHidingTimer(Tqe_NPC& npc);
   // The map's special changes of a loaded NPC: edition names, event slots, flag figures and
   // the city event's disguises.
   void ApplyLoadRules(Tqe_NPC& npc, std::int32_t ownMap);

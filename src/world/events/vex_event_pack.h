@@ -64,7 +64,7 @@ class EventSceneLink {
 void SetEventSceneLink(EventSceneLink* link);
 EventSceneLink* GetEventSceneLink();
 
-// What the pack reads of subsystems that are not built yet; an empty port answers "none".
+// What the pack reads of other features; an empty port answers "none".
 struct EventPackPorts {
   // A battle may not start for want of memory.
   std::function<bool()> memoryNotEnough;

@@ -87,7 +87,7 @@ bool MiniGameRegistered(std::int32_t number);
 // end tears it down).
 IMiniGame* RunningMiniGame();
 
-// What the host reaches above the world layer or not built yet; an unset port does nothing or
+// What the host reaches above the world layer; an unset port does nothing or
 // answers no.
 struct MiniGameHostPorts {
   // The housing controller's game-choice board flag (read and cleared by the quiet end).

@@ -405,7 +405,7 @@ struct SceneHooks {
   std::function<std::int32_t()> disguiseLook;
   // The new map's weather, unless a battle set it (the weather manager's steps).
   std::function<void(std::uint16_t mapId)> updateSceneWeather;
-  // The steps of the scene tick whose owners lie above or are not built yet. Each may be empty.
+  // The steps of the scene tick whose owners lie above the scene. Each may be empty.
   std::function<void()> updateManagers;     // the population and feature managers of the map kinds
   std::function<void()> drillRepeat;        // the drill window's press while the drill runs
   std::function<void()> workSteps;          // work area, farm crops and tool cursor of the map kinds

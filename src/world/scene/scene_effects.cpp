@@ -146,7 +146,8 @@ void Tqe_SceneCtrl::RunEffect() {
       found->second(head, npc, EffectSerial);
       return;
     }
-    // Its subsystem is not built yet: the effect is noted and ends, so the queue keeps moving.
+    // No handler joined for its kind (the wired game joins one to each): the effect is noted and
+    // ends, so the queue keeps moving.
     Tqe_StageCtrl* stage = StageCtrl();
     LogInfo("Tqe_SceneCtrl.RunEffect(Kind=" + std::to_string(head.Kind) + ", EffectIndex=" +
             std::to_string(head.EffectIndex) + ", EventIndex=" + std::to_string(head.EventIndex) +

@@ -1,6 +1,6 @@
 // What the scene's effect interpreter reaches outside the world layer: the talk window that the
 // windows layer builds with the world stage, the effect kinds that later subsystems carry out,
-// and the services of subsystems that are not built yet.
+// and the services of the other features.
 #pragma once
 
 #include <cstdint>
@@ -56,7 +56,7 @@ struct HouseExit {
   std::uint8_t direction = 0;
 };
 
-// What the portal and the scripted battle read of subsystems not built yet; unset ports answer
+// What the portal and the scripted battle read of other features; unset ports answer
 // "no", 0 or none.
 struct SceneEffectPorts {
   // The porter service: hired, and its cancelling (flag and value cleared, the server told).

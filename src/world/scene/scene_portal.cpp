@@ -183,15 +183,8 @@ void Tqe_SceneCtrl::RunPortal(const TVex_Effect& effect) {
     if (role && role->HorseMustBeStabled(map)) {
       if (ports.stableHorse) ports.stableHorse(own->Riding != 0);
       ShowNoticeOnce("马匹寄放至马厩"_gbk);
-    } else if (own->Horse) {
-      if (Tqe_ManManager* men = ManManager()) {
-        men->HorseCarried = 1;
-        men->HorseKind = own->Horse->Kind;
-        men->HorseName = own->Horse->Name.substr(0, 10);
-        men->HorseValue1 = own->Horse->Value1;
-        men->HorseValue2 = own->Horse->Value2;
-        men->SavedRiding = own->Riding;
-      }
+    } else if (Tqe_ManManager* men = ManManager()) {
+      men->CarryOwnHorse(*own);
     }
   }
   if (sender) sender->SendCmd36Sub5(kPortalTurnBack);

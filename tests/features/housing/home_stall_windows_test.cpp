@@ -241,6 +241,9 @@ TEST_F(HomeStallWindowsTest, TheGameTableStartsTheGameOfThePressedRow) {
   ASSERT_NE(board, nullptr);
   EXPECT_TRUE(Home().PlayedFromHome);
   EXPECT_EQ(board->TotalRows, 30);
+  // Game 21 under its own name, as the list of mini-games gives it.
+  ASSERT_GE(board->Names.size(), 19u);
+  EXPECT_EQ(board->Names[18], Bytes("21. 赌单双"_gbk));
   for (int i = 0; i < 5; ++i) board->Pager.Down();
   EXPECT_EQ(board->FirstRow, 5);
   // " 6. 切纸" is eight bytes: its text ends at Left + 96.
