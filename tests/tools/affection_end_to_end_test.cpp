@@ -47,8 +47,8 @@ TEST(AffectionEndToEnd, TheWifeAcceptsAndBothTakeTheSharedPose) {
   EXPECT_EQ(wifeStatus, 0) << session.SecondClientErrors();
   const std::string report = session.ReportAfterClosing(2);
   std::size_t at = 0;
-  for (const char* step : {"affection request 0D", "affection: his heart shows (0xA3 13, 190/15 action 1)",
-                           "affection: he picks her, she is asked (0xA3 9, 190/11)", "affection request 0A01",
+  for (const char* step : {"affection request 13 (affection)", "affection: his heart shows (0xA3 13, 190/15 action 1)",
+                           "affection: he picks her, she is asked (0xA3 9, 190/11)", "affection request 10 (answer) 1",
                            "affection: she answers yes (0xA3 10, 190/12)",
                            "affection: both take the shared pose (190/15 action 2)"}) {
     at = report.find(step, at);

@@ -133,11 +133,11 @@ TEST(ChampionEndToEnd, TheWoodcuttersTalksInTurnLotteryCakeArtRecordsRingsAndPra
   // The lottery's three numbers (0x84); the art 2699, not the character's, reported (0x98 181);
   // the summons answered busy at once, as the character is in a party ('6', 20062, 3); the ring
   // 23045 taken ('4', 20061, 1).
-  for (const char* step : {"champion: the talk opens the number lottery (125)", "message 132 071F00",
+  for (const char* step : {"champion: the talk opens the number lottery (125)", "message 132 (lottery numbers) 7 31 0",
                            "champion: the talk opens the game board (125)",
-                           "champion: the talk gives eleven arts and their records (128, 184/5)", "message 152 B58B0A",
+                           "champion: the talk gives eleven arts and their records (128, 184/5)", "message 152/181 (arts not known) 2699",
                            "champion: the talk brings a ring offer and a summons from the party (169/90, 169/92)",
-                           "message 155 365E4E000003", "message 155 345D4E000001055A",
+                           "message 155/54 (summons answer) to 20062 answer 3", "message 155/52 (ring answer) to 20061 answer 1 ring 23045",
                            "champion: the talk gives the third transformation and four arts (188/96, 128)",
                            "message 49/91 (third-turn arts) kind 1 5500 kind 2 4023 kind 3 3827"}) {
     at = report.find(step, at);

@@ -52,19 +52,19 @@ TEST(ChessEndToEnd, ACannonTakesAHorseTheDrawIsRefusedThePlayerResignsAndLeaves)
   at = report.find("board game: a new game (184/76)", at);
   ASSERT_NE(at, std::string::npos) << report;
   // Table 1, the cannon (10) from 65 to 2, the horse (24) taken.
-  at = report.find("message 152 3C010A410218 chess: the player's move (0x98 0x3C) #1", at);
+  at = report.find("message 152/60 (chess pending move) table 1 piece 10 at 65 second 2 pending 24 chess: the player's move (0x98 0x3C) #1", at);
   ASSERT_NE(at, std::string::npos) << report;
   at = report.find("chess: the opponent asks for a draw (184/72)", at);
   ASSERT_NE(at, std::string::npos) << report;
-  at = report.find("message 152 3E0102 chess: the player answers the draw 2", at);
+  at = report.find("message 152/62 (chess first answer) table 1 answer 2 chess: the player answers the draw 2", at);
   ASSERT_NE(at, std::string::npos) << report;
-  at = report.find("message 152 3F0101 chess: the player gives up 1", at);
+  at = report.find("message 152/63 (chess second button) table 1 what 1 chess: the player gives up 1", at);
   ASSERT_NE(at, std::string::npos) << report;
-  at = report.find("message 152 410102 chess: the player answers another game 2", at);
+  at = report.find("message 152/65 (chess second answer) table 1 answer 2 chess: the player answers another game 2", at);
   ASSERT_NE(at, std::string::npos) << report;
-  at = report.find("message 152 BE0103 board game: the player leaves the table", at);
+  at = report.find("message 152/190 (table play) table 1 leave board game: the player leaves the table", at);
   ASSERT_NE(at, std::string::npos) << report;
-  EXPECT_NE(report.find("message 152 160500 board game: the player leaves the room", at), std::string::npos) << report;
+  EXPECT_NE(report.find("message 152/22 (room) kind 5 page 0 board game: the player leaves the room", at), std::string::npos) << report;
   EXPECT_EQ(ReadAll(after).find("mini-game"), std::string::npos) << ReadAll(after);
   EXPECT_EQ(session.ErrorLogs(), "");
 }

@@ -217,7 +217,7 @@ TEST(ClockGamesEndToEnd, TheGrantedCatchingGameIsPlayedByKeysAndPressesAndReport
   const std::string report = session.Report();
   const std::size_t at = report.find("clock games: the talk is granted the catching game 60");
   ASSERT_NE(at, std::string::npos) << report;
-  EXPECT_NE(report.find("message 152 A3", at), std::string::npos) << report;
+  EXPECT_NE(report.find("message 152/163 (catch score)", at), std::string::npos) << report;
   EXPECT_EQ(ComparePicture(counted, "catch_game60_counted.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }
@@ -295,9 +295,9 @@ TEST(ClockGamesEndToEnd, TheCatchingVariantsArePlayedByPressesAndKeysToTheirEnds
   ASSERT_NE(first, std::string::npos) << log;
   ASSERT_NE(second, std::string::npos) << log;
   ASSERT_NE(third, std::string::npos) << log;
-  const std::size_t count = log.find("message 152 A3", first);
+  const std::size_t count = log.find("message 152/163 (catch score)", first);
   EXPECT_LT(count, second) << log;
-  EXPECT_EQ(log.find("message 152 A3", count + 1), std::string::npos) << log;
+  EXPECT_EQ(log.find("message 152/163 (catch score)", count + 1), std::string::npos) << log;
   // Game 47's catch (the caught thing, "sbubble", over the catcher), then its end: "共接到1个" and
   // one missed, the catcher gone to one end.
   EXPECT_EQ(ComparePicture(caught, "catch_caught.ppm"), "");

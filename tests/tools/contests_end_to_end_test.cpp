@@ -12,7 +12,6 @@
 // row sends the choice (0x9B 0x0F 01).
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -57,7 +56,7 @@ TEST(ContestsEndToEnd, ADuelInvitationIsAcceptedAndTheOwnChallengeStartsTheFight
   std::size_t at = report.find("duel: the challenge");
   ASSERT_NE(at, std::string::npos) << report;
   for (const char* step : {"message 49 duel answer yes to 20031 duel: challenge accepted", "duel: the challenger's invitation (169/33)",
-                           "message 155 153F4E000001 duel: invitation answered", "message 155 143F4E0000 duel: own challenge",
+                           "message 155/21 (duel invitation answered) from 20031 answer 1 duel: invitation answered", "message 155/20 (duel invite) to 20031 duel: own challenge",
                            "duel: the fight starts (169/34)"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
@@ -110,8 +109,8 @@ TEST(ContestsEndToEnd, TheTournamentWindowAsksForTheTeamsAndShowsTheAnswers) {
   const std::string report = session.Report();
   std::size_t at = report.find("tournament: the talk is granted the NPC tournament window (125)");
   ASSERT_NE(at, std::string::npos) << report;
-  for (const char* step : {"message 155 0D05 tournament: query", "tournament: the own team's members (169/18)",
-                           "message 155 0D0664696E67 tournament: query", "tournament: the named player's team (169/19)"}) {
+  for (const char* step : {"message 155/13 (query) kind 5 tournament: query", "tournament: the own team's members (169/18)",
+                           "message 155/13 (query) kind 6 text ding tournament: query", "tournament: the named player's team (169/19)"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
@@ -121,16 +120,15 @@ TEST(ContestsEndToEnd, TheTournamentWindowAsksForTheTeamsAndShowsTheAnswers) {
   EXPECT_NE(report.find("battle request opponent 0 values 1 1 0 3 0 kind 0 battle 12021 target ", at), std::string::npos) << report;
   at = report.find("tournament: the line-up of one player opens the role choice (169/21)", at);
   ASSERT_NE(at, std::string::npos) << report;
-  at = report.find("message 155 0F01", at);
+  at = report.find("message 155/15 (role chosen) 1", at);
   ASSERT_NE(at, std::string::npos) << "role 1 chosen\n" << report;
   // OK leaves the choice; the prizes offered are T[5] and T[1] of group 1, and T[2], first in the
   // grid, is dragged to the third place.
   const auto& prizes = kListedItemRows[0];
-  const auto word = [](std::uint16_t id) { return std::string{static_cast<char>(id & 0xFF), static_cast<char>(id >> 8)}; };
-  std::string order = HexOf(word(prizes[4]) + word(prizes[0]) + word(prizes[1]));
-  for (char& c : order) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  for (const std::string& step : {std::string("message 155 13"), std::string("tournament: the prizes to order (169/7)"),
-                                  "message 155 06" + order}) {
+  const std::string order =
+      std::to_string(prizes[4]) + " " + std::to_string(prizes[0]) + " " + std::to_string(prizes[1]) + " tournament:";
+  for (const std::string& step : {std::string("message 155/19 (role choice left)"), std::string("tournament: the prizes to order (169/7)"),
+                                  "message 155/6 (prize order) " + order}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }

@@ -237,7 +237,7 @@ TEST(EconomyWindowsEndToEnd, TheRepairBoxMendsTheChosenBladeTheCardClosesAndTheZ
             0)
       << session.ClientErrors();
   const std::string report = session.Report();
-  EXPECT_NE(report.find("message 155 1D9EBB000002D327000005\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("message 155/29 (repair) box 48030 value 0 uses 2 item 10195 value 0 durability 5\n"), std::string::npos) << report;
   EXPECT_NE(ReadAll(chosen).find("repair box 48030 uses 2 selected 1 10195:" + HexOf("25％"_gbk) + " 10195:" + HexOf("100％"_gbk) + "\n"),
             std::string::npos)
       << ReadAll(chosen);

@@ -437,14 +437,14 @@ TEST(EndToEnd, ItemRequestsAndTheirAnswersSettleListsSlotsAndGround) {
   const std::string report = session.Report();
   std::size_t at = report.find("SCENE LOADED");
   ASSERT_NE(at, std::string::npos) << report;
-  for (const char* step : {"message 11 use item 10004 value 1 byte 1 count 1 ", "items: used 10004", "message 21 061127320064",
-                           "items: equipment change of slot 6 refused", "message 21 061127320064",
+  for (const char* step : {"message 11 use item 10004 value 1 byte 1 count 1 ", "items: used 10004", "message 21 (equip) slot 6 item 10001 value 50 byte 100",
+                           "items: equipment change of slot 6 refused", "message 21 (equip) slot 6 item 10001 value 50 byte 100",
                            "items: equipment change of slot 6 confirmed", "message 22 06", "items: take-off of slot 6",
-                           "message 13 224E0500", "items: dropped 20002"}) {
+                           "message 13 (drop) item 20002 value 5 ", "items: dropped 20002"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
-  EXPECT_EQ(report.find("message 21 09"), std::string::npos) << report;  // the shoes were refused at home
+  EXPECT_EQ(report.find("message 21 (equip) slot 9 "), std::string::npos) << report;  // the shoes were refused at home
   const std::string table = ReadAll(scene);
   // The medicine used once, the sword back in the list after its take-off, the lamp on the
   // ground where it was dropped, the other ground item taken.
@@ -505,9 +505,9 @@ TEST(EndToEnd, TheInventoryWindowsDragsAndRightPressMakeTheItemRequests) {
   const std::string report = session.Report();
   std::size_t at = report.find("SCENE LOADED");
   ASSERT_NE(at, std::string::npos) << report;
-  for (const char* step : {"message 21 061127320064", "items: equipment change of slot 6 refused", "message 21 061127320064",
+  for (const char* step : {"message 21 (equip) slot 6 item 10001 value 50 byte 100", "items: equipment change of slot 6 refused", "message 21 (equip) slot 6 item 10001 value 50 byte 100",
                            "items: equipment change of slot 6 confirmed", "message 22 06", "items: take-off of slot 6",
-                           "message 13 1427", "items: dropped 10004", "message 11 use item 20002 ", "items: used 20002",
+                           "message 13 (drop) item 10004 ", "items: dropped 10004", "message 11 use item 20002 ", "items: used 20002",
                            "message 11 use item 20002 ", "items: use of 20002 refused with notice 115"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
@@ -756,7 +756,7 @@ TEST(EndToEnd, ChosenListRowsSetTheWhisperTargetAndReachTheServer) {
       << session.ClientErrors();
   const std::string report = session.Report();
   EXPECT_NE(report.find("mentors: the mentor list"), std::string::npos) << report;
-  EXPECT_NE(report.find("message 152 AF"), std::string::npos) << report;
+  EXPECT_NE(report.find("message 152/175 (bag)"), std::string::npos) << report;
   const std::string table = ReadAll(scene);
   EXPECT_NE(table.find("talk target 20001\n"), std::string::npos) << table;
 }

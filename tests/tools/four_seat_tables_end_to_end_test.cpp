@@ -53,13 +53,13 @@ TEST(FourSeatTablesEndToEnd, AMahjongHandIsDrawnDiscardedAndItsResultFormLeavesT
       << session.ClientErrors();
   const std::string report = session.Report();
   std::size_t at = 0;
-  for (const char* step : {"message 152 160501 mahjong table: the tables asked", "mahjong table: table 1 set up",
+  for (const char* step : {"message 152/22 (room) kind 5 page 1 mahjong table: the tables asked", "mahjong table: table 1 set up",
                            "mahjong table: the game starts (184/39)", "mahjong table: the shuffle (184/187)",
-                           "message 152 B701 mahjong table: the dealing picture ended (0x98 0xB7)",
-                           "message 152 B80106 mahjong table: action 6", "message 152 B80102 mahjong table: action 2",
-                           "mahjong table: the piece drawn (184/194)", "message 152 B90104 mahjong table: the own discard",
-                           "mahjong table: the next seat wins (184/192)", "message 152 BA0101 mahjong table: the result form",
-                           "message 152 160500 mahjong table: the player leaves the room"}) {
+                           "message 152/183 (mahjong dealing shown) table 1 mahjong table: the dealing picture ended (0x98 0xB7)",
+                           "message 152/184 (mahjong table action) table 1 action 6 mahjong table: action 6", "message 152/184 (mahjong table action) table 1 action 2 mahjong table: action 2",
+                           "mahjong table: the piece drawn (184/194)", "message 152/185 (mahjong table discard) table 1 piece 4 mahjong table: the own discard",
+                           "mahjong table: the next seat wins (184/192)", "message 152/186 (mahjong table result) table 1 answer 1 mahjong table: the result form",
+                           "message 152/22 (room) kind 5 page 0 mahjong table: the player leaves the room"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
@@ -92,14 +92,14 @@ TEST(FourSeatTablesEndToEnd, TheThreeOfClubsIsPlayedAndTheRoundsResultIsLeftWith
       << session.ClientErrors();
   const std::string report = session.Report();
   std::size_t at = 0;
-  for (const char* step : {"message 152 160601 card table: the tables asked", "card table: the game starts (184/39)",
-                           "message 152 BD0101 card table: animation 1 ended", "card table: the deal (184/202)",
-                           "message 152 BD0102 card table: animation 2 ended", "card table: the own turn (184/203)",
-                           "message 152 BE01010103 card table: 1", "card table: the own play (184/205)",
-                           "message 152 BE0104 card table: 4", "card table: the next seat passes (184/205)",
-                           "message 152 BE0104 card table: 4", "card table: the third seat wins (184/204)",
-                           "message 152 BF0101 card table: the result window's answer",
-                           "message 152 160500 card table: the player leaves the room"}) {
+  for (const char* step : {"message 152/22 (room) kind 6 page 1 card table: the tables asked", "card table: the game starts (184/39)",
+                           "message 152/189 (card animation ended) table 1 animation 1 card table: animation 1 ended", "card table: the deal (184/202)",
+                           "message 152/189 (card animation ended) table 1 animation 2 card table: animation 2 ended", "card table: the own turn (184/203)",
+                           "message 152/190 (table play) table 1 play kind 1 cards 3 card table: 1", "card table: the own play (184/205)",
+                           "message 152/190 (table play) table 1 seen card table: 4", "card table: the next seat passes (184/205)",
+                           "message 152/190 (table play) table 1 seen card table: 4", "card table: the third seat wins (184/204)",
+                           "message 152/191 (card result) table 1 answer 1 card table: the result window's answer",
+                           "message 152/22 (room) kind 5 page 0 card table: the player leaves the room"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
@@ -139,11 +139,11 @@ TEST(FourSeatTablesEndToEnd, AMahjongHandIsWonOnTheNextSeatsDiscardAndLeftByTheS
       << session.ClientErrors();
   const std::string report = session.Report();
   std::size_t at = 0;
-  for (const char* step : {"message 152 160301 mahjong: the tables asked", "mahjong: table 1 set up",
-                           "mahjong: the game starts (184/39)", "message 152 290301 mahjong: the start pressed",
-                           "mahjong: the deal, the player deals (184/52)", "message 152 31030125 mahjong: the own discard 37",
+  for (const char* step : {"message 152/22 (room) kind 3 page 1 mahjong: the tables asked", "mahjong: table 1 set up",
+                           "mahjong: the game starts (184/39)", "message 152/41 (mahjong count-down) mark 3 table 1 mahjong: the start pressed",
+                           "mahjong: the deal, the player deals (184/52)", "message 152/49 (mahjong discard) mark 3 table 1 piece 37 mahjong: the own discard 37",
                            "mahjong: the next seat discards the east wind (184/59)", "mahjong: the player wins with",
-                           "mahjong: the player's win (184/54)", "message 152 3303010102 mahjong: the score page's choice 2",
+                           "mahjong: the player's win (184/54)", "message 152/51 (mahjong score page) mark 3 table 1 seat 1 choice 2 mahjong: the score page's choice 2",
                            "mahjong: the player leaves the table (184/62)"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;

@@ -32,16 +32,16 @@ TEST(GameRoomEndToEnd, AGoTableOpensFromTheCommandMenuAndItsStartBeginsTheGame) 
       << session.ClientErrors();
   EXPECT_EQ(ComparePicture(picture, "game_room_lobby.ppm"), "");
   const std::string report = session.Report();
-  std::size_t at = report.find("message 152 160101 game room: the Go tables asked");
+  std::size_t at = report.find("message 152/22 (room) kind 1 page 1 game room: the Go tables asked");
   ASSERT_NE(at, std::string::npos) << report;
   // Chips 500 of currency 1, then table 1 public with 10 minutes and the message.
-  at = report.find("message 152 C1010101F4010000", at);
+  at = report.find("message 152/193 (stake) kind 1 table 1 currency 1 500", at);
   ASSERT_NE(at, std::string::npos) << report;
-  at = report.find("message 152 190101202020202020" "0A6869 game room: table 1 set up", at);
+  at = report.find("message 152/25 (table settings) kind 1 table 1 password blank move time 10 text hi game room: table 1 set up", at);
   ASSERT_NE(at, std::string::npos) << report;
   at = report.find("game room: the second player seated (184/37)", at);
   ASSERT_NE(at, std::string::npos) << report;
-  EXPECT_NE(report.find("message 152 1B0101 game room: the owner starts", at), std::string::npos) << report;
+  EXPECT_NE(report.find("message 152/27 (owner starts) kind 1 table 1 game room: the owner starts", at), std::string::npos) << report;
   const std::string atStart = ReadAll(started);
   EXPECT_NE(atStart.find("mini-game 36\n"), std::string::npos) << atStart;
   EXPECT_NE(atStart.find("note " + HexOf(GbkString<"此桌已经有人开局">()) + "\n"), std::string::npos) << atStart;

@@ -414,7 +414,7 @@ TEST(EndToEnd, APlayerReadsHisMailAndWinsAtFiveInARowWithKeysAndClicksAlone) {
   const std::string report = session.Report();
   EXPECT_EQ(MissingInOrder(report, {"mail: new mail (63)", "mail: fetched (0x38)", "mail: the mailbox of 3, 2 unread (62)",
                                     "mail: mail 1 asked (0x3A)", "mail: the text (70)",
-                                    "message 152 160401 game room: the Go tables asked",
+                                    "message 152/22 (room) kind 4 page 1 game room: the Go tables asked",
                                     "game room: the second player seated (184/37)", "board game: a new game (184/110)",
                                     "gobang: the player's stone (0x98 0x6E) #5", "gobang: the player's five (0x98 0x71)"}),
             "")
@@ -708,12 +708,12 @@ TEST(EndToEnd, APlayerLeadsTheThreeOfClubsAtTheCardTableWithClicksAlone) {
   ClickAt(s, kOver, kOverButton);
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
   const std::string report = session.Report();
-  EXPECT_EQ(MissingInOrder(report, {"message 152 160601 card table: the tables asked", "card table: the game starts (184/39)",
-                                    "message 152 BD0101 card table: animation 1 ended",
-                                    "message 152 BD0102 card table: animation 2 ended",
-                                    "message 152 BE01010103 card table: 1", "card table: the third seat wins (184/204)",
-                                    "message 152 BF0101 card table: the result window's answer",
-                                    "message 152 160500 card table: the player leaves the room"}),
+  EXPECT_EQ(MissingInOrder(report, {"message 152/22 (room) kind 6 page 1 card table: the tables asked", "card table: the game starts (184/39)",
+                                    "message 152/189 (card animation ended) table 1 animation 1 card table: animation 1 ended",
+                                    "message 152/189 (card animation ended) table 1 animation 2 card table: animation 2 ended",
+                                    "message 152/190 (table play) table 1 play kind 1 cards 3 card table: 1", "card table: the third seat wins (184/204)",
+                                    "message 152/191 (card result) table 1 answer 1 card table: the result window's answer",
+                                    "message 152/22 (room) kind 5 page 0 card table: the player leaves the room"}),
             "")
       << report;
   EXPECT_EQ(session.ErrorLogs(), "");
@@ -1096,7 +1096,7 @@ TEST(EndToEnd, APlayerWinsAHandOfMahjongWithClicksAlone) {
                                   after.string()),
             0)
       << session.ClientErrors();
-  EXPECT_EQ(MissingInOrder(session.Report(), {"message 152 160301 mahjong: the tables asked", "mahjong: table 1 set up",
+  EXPECT_EQ(MissingInOrder(session.Report(), {"message 152/22 (room) kind 3 page 1 mahjong: the tables asked", "mahjong: table 1 set up",
                                               "mahjong: the game starts (184/39)", "mahjong: the start pressed",
                                               "mahjong: the own discard 37", "mahjong: the player wins with",
                                               "mahjong: the player leaves the table (184/62)"}),
@@ -1242,7 +1242,7 @@ TEST(EndToEnd, APlayerInvitesAPasserByToADuelByNameWithClicksAndTypedText) {
   s << kDuel + 100 << " text 路人甲\n" << kDuel + 105 << " key 13\n";
   ClickAt(s, kDuel + 140, kWaitCancel);
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
-  EXPECT_EQ(MissingInOrder(session.Report(), {"message 155 14214E0000", "message 155 16"}), "")
+  EXPECT_EQ(MissingInOrder(session.Report(), {"message 155/20 (duel invite) to 20001", "message 155/22"}), "")
       << session.Report() << session.ClientErrors();
   EXPECT_EQ(session.ErrorLogs(), "");
 }
@@ -2297,7 +2297,7 @@ TEST(EndToEnd, APlayerOpensTheJewelMerchantsTreasureBoxGuessesTheZodiacSetsABoun
                                               "event fired map 1000 event 46 ", "town: the jewel merchant offers a bounty (125)",
                                               "message 100 06C2B7C8CBBCD7D0070000", "event fired map 1000 event 46 ",
                                               "town: the jewel merchant gives a repair box, two worn blades and the New Year card",
-                                              "message 155 1D9EBB000002D327000005",
+                                              "message 155/29 (repair) box 48030 value 0 uses 2 item 10195 value 0 durability 5",
                                               "economy windows: the zodiac draw of sign 10 (169/212/2)"}),
             "")
       << session.Report();
@@ -2373,7 +2373,7 @@ TEST(EndToEnd, APlayerFoundsAChampionTeamAtTheArenaClerksWithClicksAndTypedText)
                                     "champion: the own team in slot 4 (169/171)",
                                     "champion: two prizes held for the player (169/175)", "claimed (0x31 'j')",
                                     "event fired map 1000 event 47 ", "town: the arena clerk: champion: the talk opens the number lottery",
-                                    "message 132 030E1D", "event fired map 1000 event 47 ",
+                                    "message 132 (lottery numbers) 3 14 29", "event fired map 1000 event 47 ",
                                     "town: the arena clerk: champion: the talk opens the game board"}),
             "")
       << report;

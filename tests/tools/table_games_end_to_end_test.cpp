@@ -53,9 +53,9 @@ Played Play(const std::string& scene, const std::string& clicks, int verdictFram
 void ExpectLeftTheTable(const std::string& report, const std::string& scene) {
   std::size_t at = report.find("table games: the talk is granted the " + scene + " game");
   ASSERT_NE(at, std::string::npos) << report;
-  at = report.find("message 152 BE0003 table game: the player leaves the table", at);
+  at = report.find("message 152/190 (table play) table 0 leave table game: the player leaves the table", at);
   ASSERT_NE(at, std::string::npos) << report;
-  EXPECT_NE(report.find("message 152 160500 table game: the player leaves the room", at), std::string::npos) << report;
+  EXPECT_NE(report.find("message 152/22 (room) kind 5 page 0 table game: the player leaves the room", at), std::string::npos) << report;
 }
 
 TEST(TableGamesEndToEnd, OddOrEvenThrowsTheDiceAfterTheBetAndLeavesThreeSecondsAfterTheVerdict) {

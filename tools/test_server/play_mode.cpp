@@ -777,17 +777,17 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
       break;
   }
   if (SceneChosen(pet_trade_scene::kName) && m.code == pet_trade_scene::kPetFamily) {
-    report(who + "pet request " + ToHex(m.body));
+    report(who + PetRequestWords(m.body));
     PlayRelays(petTradeDesk_.Request(connection, m.body));
     return {};
   }
   if (SceneChosen(word_ball_scene::kName) && m.code == word_ball_scene::kLotteryRequest) {
-    report(who + "word-ball request " + ToHex(m.body));
+    report(who + WordBallRequestWords(m.body));
     PlayRelays(wordBallDesk_.Request(connection, m.body));
     return {};
   }
   if (SceneChosen(affection_scene::kName) && m.code == affection_scene::kAffectionRequest) {
-    report(who + "affection request " + ToHex(m.body));
+    report(who + AffectionRequestWords(m.body));
     PlayRelays(affectionDesk_.Request(connection, m.body));
     return {};
   }

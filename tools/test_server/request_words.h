@@ -17,8 +17,15 @@ std::string StallRequestWords(std::string_view body);
 std::string TradeRequestWords(std::string_view body);
 // Message 0x9E: the home stalls' sub-codes by name and their fields; other sub-codes by number.
 std::string HomeCommandWords(std::string_view body);
-// "message N ..." for any request: the nearby chat (4), the item use (11) and the small requests of
-// code 49 in words, the others in hex.
+// Message 0x97: the pet's, the mercenaries' and the pet trade's sub-codes by name and their fields.
+std::string PetRequestWords(std::string_view body);
+// Message 0xA2: the word balls' and the lotteries' sub-codes.
+std::string WordBallRequestWords(std::string_view body);
+// Message 0xA3: the affection window's sub-codes.
+std::string AffectionRequestWords(std::string_view body);
+// "message N ..." for any request: the nearby chat (4), the item use (11), the drop (13), the
+// equipment change (21), the small requests of code 49, the lottery numbers (132), the table games
+// (152) and the contests (155) in words, the others in hex.
 std::string MessageWords(std::uint8_t code, std::string_view body);
 
 }  // namespace xv::test_server
