@@ -331,7 +331,7 @@ void HandleOrgDiplomacy(Tqe_StageCtrl&, std::string_view body) {
     if (ports.orgRequest)
       ports.orgRequest(body);
     else
-      LogMissingOnce(requestLogged, "organisation requests (173/11..15, 17) are not handled yet");
+      LogMissingOnce(requestLogged, "organisation requests (173/11..15, 17) have no port joined");
     return;
   }
   if (subCode == 16) {
@@ -342,7 +342,7 @@ void HandleOrgDiplomacy(Tqe_StageCtrl&, std::string_view body) {
     } else if (ports.orgMemberList) {
       ports.orgMemberList(list);
     } else {
-      LogMissingOnce(memberListLogged, "the organisation member list (173/16) is not handled yet");
+      LogMissingOnce(memberListLogged, "the organisation member list (173/16) has no port joined");
     }
     return;
   }
