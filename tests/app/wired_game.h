@@ -4,6 +4,7 @@
 // test server's sample character entered it. One at a time.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -45,6 +46,7 @@ class WiredGame {
     folder_->Write("dat/KFAtr.dat", KFAttrFileBytes({{.art = 1027}}));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_->path()))
       if (entry.is_regular_file()) ownFiles_.insert(entry.path().lexically_relative(folder_->path()));
+    AgeInstallation();
     Build();
   }
   ~WiredGame() { TearDown(); }
@@ -67,6 +69,7 @@ class WiredGame {
         written.push_back(entry.path());
     for (const std::filesystem::path& file : written) std::filesystem::remove(file);
     folder_ = std::move(moved);
+    AgeInstallation();
     Build();
   }
 
@@ -94,6 +97,15 @@ class WiredGame {
       ctrl.OwnId = own.id;
       ctrl.HandleReceivedRecord(test_server::play::kWorldEntry, test_server::WorldEntryBody(own));
     }
+  }
+  // A player's installation was written long before the game starts, so the platform takes its
+  // folders' listings as complete; a folder written a moment ago is read again at every name it
+  // lacks, which made the archives the installation leaves out the most of a game's building.
+  void AgeInstallation() const {
+    const auto written = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(folder_->path(), written);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_->path()))
+      if (entry.is_directory()) std::filesystem::last_write_time(entry.path(), written);
   }
   void TearDown() {
     // The stage is left as the game leaves it (the world's windows, parts and scene go), into the

@@ -3,6 +3,8 @@
 // folder of the golden images.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,12 +20,15 @@
 namespace xv::test {
 
 inline Bytes BandPicture(std::int32_t w, std::int32_t h, int seed) {
-  std::vector<std::uint16_t> pixels;
+  // Written through a pointer into storage sized once: screens' pictures are large, and a
+  // push per pixel in unoptimised test code was most of a screens fixture's set-up.
+  std::vector<std::uint16_t> pixels(static_cast<std::size_t>(w > 0 && h > 0 ? w * h : 0));
+  std::uint16_t* out = pixels.data();
   for (std::int32_t y = 0; y < h; ++y) {
     for (std::int32_t x = 0; x < w; ++x) {
       const bool notch = x < w / 8 && y < h / 8;
       const int r = (x / 8 + seed) & 31, g = (y / 4 + 2 * seed) & 63, b = ((x + y) / 16 + seed) & 31;
-      pixels.push_back(notch ? 0 : static_cast<std::uint16_t>(r << 11 | g << 5 | b | 0x0821));
+      *out++ = notch ? 0 : static_cast<std::uint16_t>(r << 11 | g << 5 | b | 0x0821);
     }
   }
   return MenuPictureEntry(w, h, pixels);

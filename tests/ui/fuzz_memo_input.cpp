@@ -1,6 +1,7 @@
 // The multi-line input under arbitrary typing: bytes below 0x30 with the top bit clear are taken
 // as keys, the rest as typed characters; the caret stays inside its line and no line grows past
 // the wrap width.
+#include <cstddef>
 #include <cstdint>
 
 #include "support/fuzz_target.h"
@@ -15,8 +16,13 @@ XV_FUZZ_TARGET(fuzz_memo_input) {
     if (memo.CaretPos < 0 || memo.CaretPos > memo.LineLength) __builtin_trap();
     if (memo.Lines.empty() || memo.CurrentLine < 0 || memo.CurrentLine >= static_cast<std::int32_t>(memo.Lines.size()))
       __builtin_trap();
-    for (const xv::Bytes& line : memo.Lines)
-      if (line.size() > memo.WrapBytes + 1u) __builtin_trap();
+    // Every line after every byte, so a plain loop: the lines run to hundreds, and this check,
+    // unoptimised and instrumented, was most of the target's time.
+    const xv::Bytes* lines = memo.Lines.data();
+    const std::size_t count = memo.Lines.size();
+    const std::size_t widest = memo.WrapBytes + 1u;
+    for (std::size_t l = 0; l < count; ++l)
+      if (lines[l].size() > widest) __builtin_trap();
   }
   return 0;
 }

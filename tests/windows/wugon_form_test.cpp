@@ -57,7 +57,7 @@ Bytes WugonPanel(std::int32_t w, std::int32_t h, std::uint16_t colour, int frame
   return MenuPictureEntry(w * frames, h, pixels);
 }
 
-std::vector<MrgEntrySpec> WugonPictures() {
+std::vector<MrgEntrySpec> MakeWugonPictures() {
   std::vector<MrgEntrySpec> pictures;
   auto name = [](int n) { return "wug" + std::string(n < 10 ? "00" : "0") + std::to_string(n); };
   for (int n = 1; n <= 15; ++n) pictures.push_back({name(n), WugonPanel(523, 458, static_cast<std::uint16_t>(0x2104 + 0x0841 * n))});
@@ -74,6 +74,13 @@ std::vector<MrgEntrySpec> WugonPictures() {
   for (const char* arrow : {"arr201", "arr202"}) pictures.push_back({arrow, WugonPanel(36, 20, 0x07E0, 2)});
   for (const char* arrow : {"arr005", "arr006"}) pictures.push_back({arrow, WugonPanel(12, 12, 0x07E0, 2)});
   pictures.push_back({"cls002", WugonPanel(16, 16, 0xF800, 2)});
+  return pictures;
+}
+
+// Made once for the program: the pictures are constants, some 8 MB of pixels, and every case
+// writes them under its own root.
+const std::vector<MrgEntrySpec>& WugonPictures() {
+  static const std::vector<MrgEntrySpec> pictures = MakeWugonPictures();
   return pictures;
 }
 

@@ -65,17 +65,22 @@ std::uint16_t Block(int bx, int by) { return static_cast<std::uint16_t>(1 + by +
 class TileMapDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scope.dir().Write("pic/Vex_J5.mrg", BuildMrgArchive({{"Grass1", Flat(kGrass)},
-                                                          {"Snow1", Flat(kSnow)},
-                                                          {"Water1", Flat(kWaterA)},
-                                                          {"Water2", Flat(kWaterB)},
-                                                          {"Water3", Flat(kWaterC)},
-                                                          {"Water4", Flat(kWaterA)},
-                                                          {"Water5", Flat(kWaterB)},
-                                                          {"Water6", Flat(kWater6)},
-                                                          {"water7", Flat(kAltWater)}}));
-    scope.dir().Write("pic/Vex_J.mrg", BuildMrgArchive({{"Dirt1", Flat(kDirt)}}));
-    scope.dir().Write("pic/Vex_Com5.mrg", BuildMrgArchive({{"Mask3", RightNeighbourMask()}}));
+    // The ground archives are constants whose textures are encoded pixel by pixel through a
+    // callback (a quarter of the program's time when made per case): made once, written per case.
+    static const Bytes grounds = BuildMrgArchive({{"Grass1", Flat(kGrass)},
+                                                  {"Snow1", Flat(kSnow)},
+                                                  {"Water1", Flat(kWaterA)},
+                                                  {"Water2", Flat(kWaterB)},
+                                                  {"Water3", Flat(kWaterC)},
+                                                  {"Water4", Flat(kWaterA)},
+                                                  {"Water5", Flat(kWaterB)},
+                                                  {"Water6", Flat(kWater6)},
+                                                  {"water7", Flat(kAltWater)}});
+    static const Bytes dirt = BuildMrgArchive({{"Dirt1", Flat(kDirt)}});
+    static const Bytes masks = BuildMrgArchive({{"Mask3", RightNeighbourMask()}});
+    scope.dir().Write("pic/Vex_J5.mrg", grounds);
+    scope.dir().Write("pic/Vex_J.mrg", dirt);
+    scope.dir().Write("pic/Vex_Com5.mrg", masks);
     surface.SetSize(800, 600);
   }
   void TearDown() override { SetMenuHandler(nullptr); }

@@ -1,6 +1,7 @@
 #include "test_server/server_wire.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "core/protocol_constants.h"
 
@@ -46,9 +47,12 @@ Bytes Descrambled(std::string_view in) {
   if (n < 2) return out;
   out[n - 1] = static_cast<char>(U8(in, n - 1) ^ PacketKeyByte2());
   out[n - 2] = static_cast<char>(U8(in, n - 2) ^ PacketKeyByte1());
+  // Through plain pointers: the server descrambles every packet, unoptimised in the sanitizer build.
+  const auto* from = reinterpret_cast<const unsigned char*>(in.data());
+  auto* to = reinterpret_cast<unsigned char*>(out.data());
   for (std::size_t k = 3; k <= n; ++k) {
     const std::size_t i = n - k;
-    out[i] = static_cast<char>(U8(in, i) ^ U8(out, i + 2));
+    to[i] = static_cast<unsigned char>(from[i] ^ to[i + 2]);
   }
   return out;
 }
@@ -133,11 +137,16 @@ std::optional<ClientMessage> ParseClientPacket(std::string_view payload,
 
 Bytes ToHex(std::string_view bytes) {
   static const char* digits = "0123456789ABCDEF";
-  Bytes out;
-  for (char c : bytes) {
-    const auto b = static_cast<std::uint8_t>(c);
-    out += digits[b >> 4];
-    out += digits[b & 0xF];
+  // Sized once and written in place: every message the server logs passes here, and the
+  // sanitizer build's server is unoptimised, where an append per digit was a fifth of its time.
+  Bytes out(2 * bytes.size(), '\0');
+  char* to = out.data();
+  const char* from = bytes.data();
+  const std::size_t count = bytes.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto b = static_cast<std::uint8_t>(from[i]);
+    to[2 * i] = digits[b >> 4];
+    to[2 * i + 1] = digits[b & 0xF];
   }
   return out;
 }

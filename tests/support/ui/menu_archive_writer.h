@@ -3,7 +3,10 @@
 // under a test's resource root. Header-only so that the resource tests and benchmarks can use it.
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,9 +22,20 @@ inline Bytes MenuPictureEntry(std::int32_t width, std::int32_t height,
   AppendInt32(out, width);
   AppendInt32(out, height);
   AppendInt32(out, 2 * width * height);
-  for (std::uint16_t p : pixels) {
-    out += static_cast<char>(p & 0xFF);
-    out += static_cast<char>(p >> 8);
+  // Sized once and copied whole: pictures of a whole window are megabytes, and the tests run
+  // unoptimised under the sanitizers, where a string's append per byte was most of a case.
+  const std::size_t start = out.size();
+  out.resize(start + 2 * pixels.size());
+  char* at = out.data() + start;
+  const std::uint16_t* from = pixels.data();
+  const std::size_t count = pixels.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    if (count > 0) std::memcpy(at, from, 2 * count);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) {
+      at[2 * i] = static_cast<char>(from[i] & 0xFF);
+      at[2 * i + 1] = static_cast<char>(from[i] >> 8);
+    }
   }
   return out;
 }
@@ -29,10 +43,11 @@ inline Bytes MenuPictureEntry(std::int32_t width, std::int32_t height,
 // Pixel (x, y) is seed + x + 64 y (never 0 for a positive seed): every pixel is recognisable.
 inline std::vector<std::uint16_t> SeededPixels(std::int32_t width, std::int32_t height,
                                                std::uint16_t seed) {
-  std::vector<std::uint16_t> pixels;
+  std::vector<std::uint16_t> pixels(static_cast<std::size_t>(width > 0 && height > 0 ? width * height : 0));
+  std::uint16_t* out = pixels.data();
   for (std::int32_t y = 0; y < height; ++y) {
     for (std::int32_t x = 0; x < width; ++x) {
-      pixels.push_back(static_cast<std::uint16_t>(seed + x + 64 * y));
+      *out++ = static_cast<std::uint16_t>(seed + x + 64 * y);
     }
   }
   return pixels;
