@@ -28,6 +28,7 @@
 #include "support/resources/figure_writer.h"
 #include "test_server/play_mode.h"
 #include "ui/game_clock.h"
+#include "world/scene/weather_manager.h"
 #include "world/world_services.h"
 
 namespace xv::test {
@@ -115,9 +116,12 @@ class WiredGame {
       ctrl->LeaveStage();
     }
     DestroyStageCtrl();
-    // The game rooms' dice tables outlive a world, as the game's do, but not a game.
+    // The game rooms' dice tables and the two weather managers (with the pictures they loaded
+    // from the installation) outlive a world, as the game's do, but not a game.
     FreeDiceHandle();
     FreeMultiDiceHandle();
+    FreeWeatherManager();
+    FreeBallWeatherManager();
     app::FreeGameHooks();
     ClearStageParts();
     ResetStageWorldHooks();
