@@ -328,12 +328,8 @@ TVex_EventPack::TVex_EventPack(TVex_objArray& objects)
       MonsterTable(kMaxMonsterEntries),
       objects_(objects),
       check_(std::make_unique<TVex_Check>()) {
-  // Made as a reset slot is but for its war and index (a reset per slot would make each twice).
-  for (std::int32_t i = 0; i < kMaxEffects; ++i) {
-    TVex_Effect& effect = Effects[static_cast<std::size_t>(i)];
-    effect.War.Reset();
-    effect.EffectIndex = i;
-  }
+  // A made effect is a reset one but for its slot (a reset per slot would make each twice).
+  for (std::int32_t i = 0; i < kMaxEffects; ++i) Effects[static_cast<std::size_t>(i)].TakeSlot(i);
   events3_ = OpenUsableArchive("pic\\EvtMrg3.mrg", "scene events");
   events2_ = OpenUsableArchive("pic\\EvtMrg2.mrg", "scene events");
   const std::unique_ptr<Tqe_MrgFile> text2 = OpenUsableArchive("pic\\TextMrg2.mrg", "event texts");

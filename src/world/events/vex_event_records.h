@@ -122,6 +122,10 @@ struct TVex_Effect {
   // The defaults, keeping the slot's own index.
   void Reset(std::int32_t index) {
     *this = TVex_Effect{};
+    TakeSlot(index);
+  }
+  // What a made effect lacks of a reset one: its war's start and its slot's index.
+  void TakeSlot(std::int32_t index) {
     War.Reset();
     EffectIndex = index;
   }
