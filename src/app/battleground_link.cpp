@@ -1,6 +1,8 @@
 // Battle kind 19 reads the battleground screen and moves its camera through the battle's
-// ports; the screen and the mode's tables lie above the battle.
+// ports; the screen and the mode's tables lie above the battle. The own map change onto the
+// battlegrounds shows the screen, and onto the full-screen ones clears the own windows away.
 #include <algorithm>
+#include <array>
 
 #include "app/game_wiring.h"
 #include "battle/battle_ports.h"
@@ -13,13 +15,20 @@
 #include "features/battleground/battleground_ports.h"
 #include "features/battleground/rov_dota_store.h"
 #include "features/battleground/rov_warkind_19_form.h"
+#include "messages/activity_message.h"
 #include "resources/qe_cache_pic_db.h"
 #include "resources/qe_sound.h"
+#include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
 #include "screens/qe_note_form2.h"
 #include "ui/item_info_port.h"
+#include "ui/qe_menu_handler.h"
+#include "windows/qe_info_form.h"
+#include "windows/qe_info_form2.h"
+#include "windows/qe_item_form.h"
 #include "windows/qe_item_info_form.h"
+#include "windows/qe_sys_form.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/world_population.h"
@@ -253,6 +262,18 @@ void ConnectBattlegroundToBattle() {
   };
 }
 
+// The battlegrounds that take the whole screen leave no room for the own windows, and nothing
+// the character was busy with goes on there.
+void HideOwnWindowsAndStopActivities() {
+  if (Tqe_MenuHandler* handler = MenuHandler()) {
+    Tqe_InfoForm* sheet = InfoForm();
+    if (sheet != nullptr) sheet->Page = 0;
+    const std::array<Tqe_GrBasic*, 5> windows = {sheet, InfoForm2(), CommandFormIfMade(), SysForm(), InventoryForm()};
+    for (Tqe_GrBasic* window : windows) handler->SetWindowVisible(window, false);
+  }
+  InterruptActivities();
+}
+
 void ConnectBattlegroundToWorld() {
   // On a battleground map the screen stands in for the control bar; any other map ends the
   // mode's roster, frees the screen and shows the bar again.
@@ -261,6 +282,8 @@ void ConnectBattlegroundToWorld() {
                            ShowPanelForBar();
                            SetNoteForm2OnBattleground(true);
                          });
+  SetMapChangeStepAction(OwnMapChangeStep::HideWindowsForBattleground,
+                         [](const OwnMapChange&) { HideOwnWindowsAndStopActivities(); });
   SetMapChangeStepAction(OwnMapChangeStep::LeaveBattleground, [](const OwnMapChange&) {
     ClearBattlefieldPlayers();
     FreeBattlegroundPanel();

@@ -482,6 +482,16 @@ void ConnectSelfMadeArtWindows() {
   SelfPracticeInputHooks().stop = [] {
     if (TOds_DrillWugon* window = DrillWindow()) window->Stopped = 1;
   };
+  // The resume decision of a broken connection reads the window and may switch its automatic
+  // practice on.
+  ResumeWindowLinkSet().selfPracticeWindow = []() -> std::optional<SelfPracticeWindowView> {
+    const TOds_DrillWugon* window = DrillWindow();
+    if (window == nullptr) return std::nullopt;
+    return SelfPracticeWindowView{window->AutoReplenish != 0, window->Stopped != 0};
+  };
+  ResumeWindowLinkSet().switchSelfPracticeAutoOn = [] {
+    if (TOds_DrillWugon* window = DrillWindow()) window->SwitchAutoReplenishOn();
+  };
   // While the game room holds the practice (cursor activity 1) the scene presses the last row
   // each frame; the window's 5 s lock spaces the practices.
   SceneHookSet().drillRepeat = [] {

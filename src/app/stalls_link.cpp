@@ -72,7 +72,8 @@ void ConnectStallsToWorld() {
   AddItemUseRows(kStallItemRows);
   // The activity reset takes the portable stall down; entering the stall market (map 66) sends
   // the take-down itself and closes the windows here.
-  Ports().closeStallWindows = [] { CloseStallFromOutside(); };
+  // The interruption sends the take-down itself: the port only closes the windows.
+  Ports().closeStallWindows = [] { CloseStallWindows(StallKind::Portable); };
   SetMapChangeStepAction(OwnMapChangeStep::LeaveStallMarket,
                          [](const OwnMapChange&) { CloseStallWindows(StallKind::Portable); });
   RoleHookSet().rentedStallRowChanged = [](const StallEntryView& entry, bool putBack, bool shownOnly) {

@@ -233,12 +233,17 @@ void TOds_DrillWugon::ShowSkillList(std::uint8_t mode) {
 
 void TOds_DrillWugon::ResumeAutoPractice(std::uint8_t replenish) {
   if (replenish == 0) return;
-  AutoReplenish = 1;
-  ToggleText = Bytes("取消补精"_gbk);
+  SwitchAutoReplenishOn();
   const Tqe_StageCtrl* stage = StageCtrl();
   if (stage == nullptr) return;
   for (std::int32_t i = 0; i < stage->Practice.FirstLine; ++i) ScrollDown();
   if (stage->Practice.ClickX != 0 && stage->Practice.ClickY != 0) PressAt(stage->Practice.ClickX, stage->Practice.ClickY);
+}
+
+void TOds_DrillWugon::SwitchAutoReplenishOn() {
+  AutoReplenish = 1;
+  ToggleText = Bytes("取消补精"_gbk);
+  if (Tqe_StageCtrl* stage = StageCtrl()) stage->Practice.Replenish = 1;
 }
 
 bool TOds_DrillWugon::OnToggle(std::int32_t x, std::int32_t y) const {

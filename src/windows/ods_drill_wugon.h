@@ -32,6 +32,8 @@ class TOds_DrillWugon : public TOds_ScrollForm {
   // With the remembered replenish flag on: replenishing on, scrolled to the remembered line and,
   // when a click is remembered, pressed there.
   void ResumeAutoPractice(std::uint8_t replenish);
+  // Replenishing on, and remembered so for the practice taken up after the re-login.
+  void SwitchAutoReplenishOn();
   // A left press: spaced 5 s from the last practice; refused in battle, while fainted or while
   // the self-practice item effect runs; the replenish label switches replenishing; a row is
   // chosen, remembered for the resume and practised when its checks pass.

@@ -26,6 +26,7 @@
 #include "world/command_menu_links.h"
 #include "world/control_bar_links.h"
 #include "world/martial/lf_kf_manager.h"
+#include "world/mir_high_level_skill.h"
 #include "world/npc_state_links.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
@@ -115,9 +116,7 @@ std::array<MapChangeStepAction, kMapChangeStepCount>& MapChangeStepActions() {
 
 // The steps of the own map change: the world's own part, then what the layers above set for the
 // step. The own child and the errand walkers follow the scene's map entry instead
-// (`PlaceOwnAfterMapEntry`). Two steps stay empty: the own speed effect (named, never drawn) and
-// the full-screen battlegrounds' hiding, whose stop of every running activity has no rule of its
-// own.
+// (`PlaceOwnAfterMapEntry`). The own speed effect's step stays empty: it is named, never drawn.
 void OwnMapChangeStepOfWorld(OwnMapChangeStep step, const OwnMapChange& change) {
   switch (step) {
     case OwnMapChangeStep::SpecialLook:
@@ -231,15 +230,57 @@ void FillSceneMapHooks() {
   };
 }
 
-// What runs in the world, for the resume decision when the connection breaks: the own work and
-// the cursor's carried item. The self-practice window, the own action state, the ship, the
-// cursor's kind and item and the advanced life skill are not read here: the decision sees none
-// of them running.
+// The own man's action state is the low six bits of his motion state.
+constexpr std::uint8_t kActionStateBits = 0x3F;
+
+// What runs in the world when the connection breaks, read from each owner: the self-practice
+// window (above the world, through its links), the own character's work, practice and owl flags
+// and ship, the own man's action state, the cursor's work kind, timed mode and item, and the
+// advanced-skill holder: its practice (mode, book or life skill, upper tier), the porter (its
+// mode and three items), the hired servant, the furnace run (recipe key and steps left) and the
+// owl's errand; the command menu's remembered item goes with a practice by advanced book.
 RunningActivities WorldActivities() {
   RunningActivities now;
-  if (const Tqe_Role* role = Role()) now.workKind = role->WorkStep;
-  if (const Tqe_Man* own = OwnMan(); own && PlayerManager()) now.ownPlayerListed = PlayerManager()->IndexOfId(own->Id) >= 0;
-  if (const Tqe_Cursor* cursor = GameCursor()) now.cursorCarries = cursor->Carrying;
+  if (const auto& window = ResumeWindowLinkSet().selfPracticeWindow)
+    if (const std::optional<SelfPracticeWindowView> drill = window()) {
+      now.drillWindow = true;
+      now.drillAuto = drill->automatic;
+      now.drillStopped = drill->stopped;
+    }
+  if (const Tqe_Role* role = Role()) {
+    now.workKind = role->WorkStep;
+    now.ownPracticeFlag = role->SelfPractice.Replenish != 0;
+    now.ownShipIsOwn = role->ShipId != 0 && role->ShipId == role->OwnId;
+    now.ownSecondFlag = role->Events.OwlOut != 0;
+  }
+  if (const Tqe_Man* own = OwnMan()) {
+    now.actionState = static_cast<std::uint8_t>(own->MotionState & kActionStateBits);
+    now.ownPlayerListed = PlayerManager() && PlayerManager()->IndexOfId(own->Id) >= 0;
+  }
+  if (const Tqe_Cursor* cursor = GameCursor()) {
+    now.cursorCarries = cursor->Carrying;
+    now.cursorKind = cursor->WorkKind;
+    now.cursorTimed = cursor->TimedMode ? 1 : 0;
+    now.cursorItem = cursor->ItemIndex;
+  }
+  if (const Tmir_HighLevelSkill* skill = HighLevelSkill()) {
+    now.skillRunning = skill->PracticeTick != 0;
+    now.skillMode = skill->PracticeMode;
+    now.skillItem = skill->PracticeBook;
+    now.skillByte = skill->PracticeLifeSkill;
+    now.skillValue = skill->UpperTier;
+    now.skillSubMode = skill->PorterMode;
+    for (std::size_t i = 0; i < now.skillRecords.size(); ++i) {
+      const Tmir_HighLevelSkill::PorterItem& item = skill->PorterItems[i];
+      now.skillRecords[i] = {item.ItemId, item.Value, item.SubValue};
+    }
+    now.skillFlag = skill->ServantHired != 0;
+    now.skillSecondByte = skill->OwlErrand;
+    now.secondRunning = skill->SynthesisCount != 0;
+    now.secondValue = skill->SynthesisKey;
+    now.secondParameter = static_cast<std::uint32_t>(skill->SynthesisCount);
+  }
+  if (const Tqe_CommandForm* menu = CommandFormIfMade()) now.menuItemId = menu->RememberedItemId;
   return now;
 }
 
@@ -265,7 +306,9 @@ void FillResumeHooks(StageServices& s) {
     Tqe_StageCtrl* stage = StageCtrl();
     if (!stage) return false;
     bool switchDrillAutoOn = false;
-    return FindActivityToResume(WorldActivities(), stage->ResumeActivity, switchDrillAutoOn);
+    const bool found = FindActivityToResume(WorldActivities(), stage->ResumeActivity, switchDrillAutoOn);
+    if (const auto& switchOn = ResumeWindowLinkSet().switchSelfPracticeAutoOn; switchDrillAutoOn && switchOn) switchOn();
+    return found;
   };
 }
 
@@ -407,6 +450,11 @@ void StartNpcBattle(std::uint32_t npcId, int npcIndex) {
   std::int32_t number = scene->MapId;
   if (const auto& ground = SceneHookSet().setBattleGround) number = ground(npcId);
   stage->MsgSender()->SendStartBattle(0, 1, 1, 0, 9, 1, 3, static_cast<std::uint32_t>(number), npcId, npcIndex, 0);
+}
+
+ResumeWindowLinks& ResumeWindowLinkSet() {
+  static ResumeWindowLinks links;
+  return links;
 }
 
 void SetMapChangeStepAction(OwnMapChangeStep step, MapChangeStepAction action) {

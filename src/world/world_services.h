@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "client/stage_services.h"
 
@@ -12,6 +13,21 @@ namespace xv {
 // Registers the world-scene stage part and fills the scene, own-character and frame hooks of
 // the stage services (start-up, after the stage services are reset).
 void RegisterWorldServices();
+
+// The self-practice window as the resume decision sees it when the connection breaks: whether
+// its automatic practice (the replenishing) is on and whether its practice is stopped.
+struct SelfPracticeWindowView {
+  bool automatic = false;
+  bool stopped = false;
+};
+// What the resume decision reads and changes of the windows above the world; filled by the
+// self-practice window's link. Unset, no window exists.
+struct ResumeWindowLinks {
+  std::function<std::optional<SelfPracticeWindowView>()> selfPracticeWindow;
+  // The decision takes the practice up again: the window's automatic practice goes on.
+  std::function<void()> switchSelfPracticeAutoOn;
+};
+ResumeWindowLinks& ResumeWindowLinkSet();
 
 // The own map change's steps whose owners lie above the world (the battleground screen first):
 // their layer sets the step's action at start-up, in any order with RegisterWorldServices, and

@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -966,6 +967,201 @@ TEST(GameWiring, TheResumeRestoresTheAutomaticWorkAndTheHeldHotKeyItems) {
   EXPECT_TRUE(services.putItemOnHotKeys(28252, 4, 1));
   EXPECT_EQ(role.HotKeys[0].ItemId, 28252);
   EXPECT_EQ(role.HotKeys[0].EntryIndex, 5);
+}
+
+// When the connection breaks, the resume decision reads each running activity from its owner:
+// the self-practice window, the own work with the own man's action state and ship, the cursor,
+// the advanced skills' practice, porter, servant, furnace run and owl, and the command menu.
+TEST(GameWiring, TheResumeDecisionReadsEachActivityFromItsOwner) {
+  WiredGame game(fixture::RecordStage::World);
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    bool result;
+    std::uint8_t type, flags;
+    std::uint32_t value, parameter;
+    std::uint8_t kind, timed;
+  };
+  const auto working = [](std::uint8_t state) {
+    Role()->WorkStep = 5;
+    ManManager()->OwnMan->MotionState = state;
+  };
+  const auto practising = [](std::uint8_t mode, std::uint16_t book, std::uint8_t lifeSkill, std::uint8_t upperTier) {
+    Tmir_HighLevelSkill& skill = *HighLevelSkill();
+    skill.PracticeTick = 5;
+    skill.PracticeMode = mode;
+    skill.PracticeBook = book;
+    skill.PracticeLifeSkill = lifeSkill;
+    skill.UpperTier = upperTier;
+  };
+  const Case cases[] = {
+      {"nothing runs", [] {}, false, 0, 0, 0, 0, 0, 0},
+      {"automatic self-practice",
+       [] {
+         TOds_DrillWugon& drill = CreateDrillWindow();
+         drill.AutoReplenish = 1;
+         drill.Stopped = 0;
+       },
+       true, 1, 0, 0, 0, 0, 0},
+      {"a stopped self-practice", [] { CreateDrillWindow().AutoReplenish = 1; }, false, 0, 0, 0, 0, 0, 0},
+      {"mining at the own man's state 3", [&] { working(3); }, true, 3, 0, 0, 0, 0, 0},
+      {"the high bits of the motion state are not the action", [&] { working(0x40 | 6); }, true, 5, 0, 0, 0, 0, 0},
+      {"a state of no activity", [&] { working(2); }, false, 0, 0, 0, 0, 0, 0},
+      {"the cursor's work kind, timed mode and item",
+       [] {
+         ManManager()->OwnMan->MotionState = 5;
+         Tqe_Cursor& cursor = *GameCursor();
+         cursor.Carrying = true;
+         cursor.WorkKind = 2;
+         cursor.TimedMode = true;
+         cursor.ItemIndex = 777;
+       },
+       true, 2, 0, 777, 0, 2, 1},
+      {"a life-skill book practice",
+       [&] {
+         practising(2, 0, 4, 1);
+         Role()->SelfPractice.Replenish = 1;
+       },
+       true, 8, 0x10, 4, 1, 2, 0},
+      {"a proficiency book practice", [&] { practising(2, 63300, 0, 0); }, true, 8, 0, 63300, 0, 2, 0},
+      {"an advanced book practice with the porter and the servant",
+       [&] {
+         practising(0, 0, 0, 0);
+         HighLevelSkill()->PorterMode = 2;
+         HighLevelSkill()->ServantHired = 1;
+       },
+       true, 6, 0x02 | 0x04, 0, 0, 0, 0},
+      {"a furnace run",
+       [] {
+         HighLevelSkill()->SynthesisCount = 3;
+         HighLevelSkill()->SynthesisKey = 91234;
+       },
+       true, 7, 0, 91234, 3, 0, 0},
+      {"the owl out on its errand",
+       [] {
+         Role()->Events.OwlOut = 1;
+         HighLevelSkill()->OwlErrand = 2;
+       },
+       true, 0, 0x08, 0, 0, 0, 0},
+  };
+  bool fresh = true;
+  for (const Case& c : cases) {
+    if (!fresh) game.Reset();
+    fresh = false;
+    c.arrange();
+    const ResumeActivityRecord& r = game.Ctrl().ResumeActivity;
+    EXPECT_EQ(Services().findActivityToResume(), c.result) << c.what;
+    EXPECT_EQ(r.Type, c.type) << c.what;
+    EXPECT_EQ(r.Flags, c.flags) << c.what;
+    EXPECT_EQ(r.Value, c.value) << c.what;
+    EXPECT_EQ(r.Parameter, c.parameter) << c.what;
+    EXPECT_EQ(r.ActivityKind, c.kind) << c.what;
+    EXPECT_EQ(r.TimedMode, c.timed) << c.what;
+  }
+
+  // A ship work remembers that the ship is the own character's; the advanced book practice keeps
+  // the command menu's book, the porter's items that hold one and the owl's errand.
+  game.Reset();
+  working(4);
+  Role()->ShipId = Role()->OwnId;
+  ASSERT_TRUE(Services().findActivityToResume());
+  EXPECT_EQ(game.Ctrl().ResumeActivity.Type, 4);
+  EXPECT_EQ(game.Ctrl().ResumeActivity.OwnShip, 1);
+  game.Reset();
+  working(4);
+  Role()->ShipId = Role()->OwnId + 1;
+  ASSERT_TRUE(Services().findActivityToResume());
+  EXPECT_EQ(game.Ctrl().ResumeActivity.OwnShip, 0) << "aboard another's ship";
+
+  game.Reset();
+  Tmir_HighLevelSkill& skill = *HighLevelSkill();
+  skill.PracticeTick = 5;
+  CommandForm().RememberedItemId = 58700;
+  skill.PorterMode = 1;
+  skill.PorterItems = {{{28001, 3, 1}, {0, 9, 9}, {28003, 5, 2}}};
+  Role()->Events.OwlOut = 1;
+  skill.OwlErrand = 3;
+  ASSERT_TRUE(Services().findActivityToResume());
+  const ResumeActivityRecord& r = game.Ctrl().ResumeActivity;
+  EXPECT_EQ(r.Type, 6);
+  EXPECT_EQ(r.ItemId, 58700);
+  EXPECT_EQ(r.Flags, 0x01 | 0x08);
+  EXPECT_EQ(r.Records[0].ItemId, 28001);
+  EXPECT_EQ(r.Records[1].ItemId, 0) << "an entry without an item is not copied";
+  EXPECT_EQ(r.Records[2].SubValue, 2);
+  EXPECT_EQ(r.PetValue, 3);
+
+  // The replenishing of a running practice becomes the automatic practice taken up again.
+  game.Reset();
+  TOds_DrillWugon& drill = CreateDrillWindow();
+  drill.Stopped = 0;
+  Role()->SelfPractice.Replenish = 1;
+  ASSERT_TRUE(Services().findActivityToResume());
+  EXPECT_EQ(game.Ctrl().ResumeActivity.Type, 1);
+  EXPECT_EQ(game.Ctrl().ResumeActivity.Practice, 1);
+  EXPECT_EQ(game.Ctrl().ResumeActivity.Flags, 0x10);
+  EXPECT_EQ(drill.AutoReplenish, 1);
+  EXPECT_EQ(game.Ctrl().Practice.Replenish, 1) << "remembered for the practice after the re-login";
+}
+
+// A connection that breaks while the own man mines keeps the login, and the next map entry after
+// the re-login takes the work up again, once.
+TEST(GameWiring, ABrokenConnectionWhileMiningKeepsTheLoginAndTheNextMapEntryResumesTheWork) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_StageCtrl& ctrl = game.Ctrl();
+  CreateGameSet(game.Hooks().gameSet).Options[kOptionAutoReconnect] = 1;
+  ctrl.RememberedAccount = "sample";
+  Role()->WorkStep = 5;
+  ManManager()->OwnMan->MotionState = 3;
+  ctrl.OnConnectionClosed();
+  EXPECT_TRUE(ctrl.ResumeInProgress);
+  EXPECT_EQ(ctrl.RememberedAccount, "sample") << "kept for the re-login";
+  EXPECT_EQ(ctrl.ResumeActivity.Type, 3);
+
+  Role()->WorkStep = 0;
+  SceneCtrl()->SceChanging = 1;
+  ctrl.HandleSceneReady("");
+  EXPECT_EQ(Role()->WorkStep, 2) << "the work taken up again";
+  EXPECT_EQ(ctrl.ResumeActivity.Type, 0);
+  Role()->WorkStep = 0;
+  SceneCtrl()->SceChanging = 1;
+  ctrl.HandleSceneReady("");
+  EXPECT_EQ(Role()->WorkStep, 0) << "once";
+}
+
+// A map change onto a battleground that takes the whole screen hides the character sheets, the
+// menus and the inventory and stops what the character was busy with; the other battlegrounds
+// and the plain maps leave them.
+TEST(GameWiring, AFullScreenBattlegroundHidesTheOwnWindowsAndStopsTheActivities) {
+  WiredGame game(fixture::RecordStage::World);
+  const std::uint16_t plainMap = ManManager()->OwnMan->MapId;
+  const struct {
+    std::uint16_t map;
+    bool hides;
+  } cases[] = {{17011, true}, {17050, true}, {17090, true}, {17001, false}, {17091, false}, {17128, false}};
+  const Bytes stallStop("\xA0\x19", 2);
+  for (const auto& c : cases) {
+    ChangeOwnMap(plainMap);
+    Tqe_InfoForm& sheet = *InfoForm();
+    const std::array<Tqe_GrBasic*, 5> windows = {&sheet, InfoForm2(), &CommandForm(), SysForm(), InventoryForm()};
+    for (Tqe_GrBasic* window : windows) {
+      ASSERT_NE(window, nullptr) << c.map;
+      window->SetVisible(true);
+    }
+    sheet.Page = 3;
+    CreateDrillWindow().Stopped = 0;
+    Role()->AutoWorkMode = 1;
+    TakeSent(game.Ctrl().Commute());
+
+    ChangeOwnMap(c.map);
+    for (std::size_t i = 0; i < windows.size(); ++i) EXPECT_EQ(windows[i]->Visible, !c.hides) << c.map << " window " << i;
+    EXPECT_EQ(sheet.Page, c.hides ? 0 : 3) << c.map;
+    EXPECT_EQ(DrillWindow() == nullptr, c.hides) << c.map << ": the self-practice window closes";
+    EXPECT_EQ(Role()->AutoWorkMode, c.hides ? 0 : 1) << c.map;
+    const std::vector<Bytes> sent = TakeSent(game.Ctrl().Commute());
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), stallStop), c.hides ? 1 : 0) << c.map << ": the stall stops";
+  }
+  ChangeOwnMap(plainMap);
 }
 
 // The own character's rules read the inventory window's selected item and switch its layout; the

@@ -28,6 +28,7 @@
 #include "support/resources/figure_writer.h"
 #include "test_server/play_mode.h"
 #include "ui/game_clock.h"
+#include "windows/ods_drill_wugon.h"
 #include "world/scene/weather_manager.h"
 #include "world/world_services.h"
 
@@ -109,6 +110,9 @@ class WiredGame {
       if (entry.is_directory()) std::filesystem::last_write_time(entry.path(), written);
   }
   void TearDown() {
+    // The self-practice window stays with the window manager for the program's life, so a game
+    // that opened it closes it.
+    CloseAndFreeDrillWindow();
     // The stage is left as the game leaves it (the world's windows, parts and scene go), into the
     // exit stage, which builds nothing.
     if (Tqe_StageCtrl* ctrl = StageCtrl()) {

@@ -982,9 +982,4 @@ void CloseStallWindows(StallKind kind) {
   }
 }
 
-void CloseStallFromOutside() {
-  SendStall(StallRulesOf(StallKind::Portable).takeDown, {});
-  CloseStallWindows(StallKind::Portable);
-}
-
 }  // namespace xv

@@ -228,8 +228,5 @@ using TK_SetHawkString = SetHawkString<StallKind::Rented>;
 void UseStallItem(StallKind kind);
 // Every open window of the kind closed.
 void CloseStallWindows(StallKind kind);
-// Entering map 66 and the activity reset: the portable stall is taken down (sub-code 25) and its
-// windows closed.
-void CloseStallFromOutside();
 
 }  // namespace xv
