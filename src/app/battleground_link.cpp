@@ -262,6 +262,8 @@ void ConnectBattlegroundToBattle() {
   };
 }
 
+namespace {
+
 // The battlegrounds that take the whole screen leave no room for the own windows, and nothing
 // the character was busy with goes on there.
 void HideOwnWindowsAndStopActivities() {
@@ -273,6 +275,8 @@ void HideOwnWindowsAndStopActivities() {
   }
   InterruptActivities();
 }
+
+}  // namespace
 
 void ConnectBattlegroundToWorld() {
   // On a battleground map the screen stands in for the control bar; any other map ends the

@@ -2,10 +2,12 @@
 // to map 17001, the server's message 252 gives the roster and starts the round, whose battle of
 // kind 19 the client starts by itself; the other hero and a creep move, a skill is used, hits
 // fell the creep and damage the tower, whose picture changes by its stage, the tower falls, and
-// the own fall leaves the own hero watching.
+// the own fall leaves the own hero watching. And a full-screen battleground (scene
+// "battleground-full") hides the window the player opened and takes the stall down.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "test_server/scene_battleground.h"
@@ -55,6 +57,37 @@ TEST(BattlegroundEndToEnd, ARoundMovesHitsAndFellsUntilTheOwnFall) {
   EXPECT_NE(afterFall.find("battleground structure picture 1700103\n"), std::string::npos) << afterFall;
   EXPECT_NE(afterFall.find("battleground own watch 1 role 6\n"), std::string::npos) << afterFall;
   EXPECT_NE(afterFall.find(" side 1 camp 0 hp 100 fallen 1 "), std::string::npos) << afterFall;
+}
+
+// On a battleground that takes the whole screen (scene "battleground-full") the own windows and
+// the running activities end: the inventory the player opened with its system button is hidden by
+// the map change to 17011, and the stall is taken down once.
+TEST(BattlegroundEndToEnd, AFullScreenBattlegroundHidesTheOpenInventoryAndTakesTheStallDown) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(test_server::full_battleground_scene::kName)}), "");
+  const auto inWorld = [](int frames) { return "kind0+" + std::to_string(frames); };
+  // The map change comes 1.5 s after the world entry, 75 frames.
+  constexpr int kOpened = 50, kMoved = 120, kRun = 400;
+  std::ostringstream s;
+  s << LoginSteps() << inWorld(30) << " move " << kSystemButtonX << ' ' << kSystemButtonY[kInventoryButton] << '\n'
+    << inWorld(35) << " click " << kSystemButtonX << ' ' << kSystemButtonY[kInventoryButton] << '\n';
+  const fs::path opened = session.Work() / "opened.txt", moved = session.Work() / "moved.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              inWorld(kOpened) + ":" + opened.string() + "," + inWorld(kMoved) + ":" + moved.string()),
+            0)
+      << session.ClientErrors();
+  const std::string before = ReadAll(opened), after = ReadAll(moved);
+  EXPECT_NE(before.find("inventory shown\n"), std::string::npos) << before;
+  EXPECT_EQ(after.find("inventory shown"), std::string::npos) << after;
+  const std::string report = session.Report();
+  const std::string stallDown = "message 160 19\n";
+  const std::size_t moving = report.find("battleground-full: the own character goes to map 17011");
+  ASSERT_NE(moving, std::string::npos) << report;
+  const std::size_t down = report.find(stallDown, moving);
+  ASSERT_NE(down, std::string::npos) << report;
+  EXPECT_EQ(report.find(stallDown, down + 1), std::string::npos) << "once\n" << report;
+  EXPECT_EQ(report.find(stallDown), down) << "not before the map change\n" << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
 }
 
 }  // namespace

@@ -502,6 +502,7 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"battle-field", "a field battle for the tests of the sample field, against NPCs the map does not show"},
       {"battleground", "a whole battleground round on the server's clock, from the map change to the own fall"},
       {"battleground-play", "takes the own character into a battleground round at a fixed time and onto its store spot later"},
+      {"battleground-full", "takes the own character onto a full-screen battleground at a fixed time"},
       {"npc_services", "answers the woodcutter's talk with service effects in place of his question"},
       {"champion", "brings a party and opens the champion contest's sign-up board at fixed times; the town's arena clerk plays it on his talk"},
       {"rented-stall", "gives the rented stall's item and tells its money at world entry: the stall's rent, which would bring both, is no service of the town"},

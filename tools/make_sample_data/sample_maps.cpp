@@ -171,12 +171,13 @@ void WriteSamplePictureScene(const std::filesystem::path& root) {
                                        {"post", BlockPicture(40, 80, 1, 0x8A22, 0x5140)},
                                        {"ring", PortalRingPicture(kSampleYardTriggerSize, kSampleYardTriggerSize)},
                                        {"yard", BlockPicture(600, 440, 1, 0x942D, 0x6B4D)}}));
-  // Our alias table: the sample's second yard number loads the yard's record, and so does the
-  // first battleground map (its battles take the yard's battle grid).
+  // Our alias table: the sample's second yard number loads the yard's record, and so do the
+  // first battleground map (its battles take the yard's battle grid) and the first full-screen one.
   WriteDataFile(root / "dat" / "SceneAlias.txt",
                 Bytes("# scene number, the scene whose record it loads\n" + std::to_string(kSamplePictureSceneId + 1) +
                       " " + std::to_string(kSamplePictureSceneId) + "\n" + std::to_string(kSampleBattlegroundMap) + " " +
-                      std::to_string(kSamplePictureSceneId) + "\n" + std::to_string(kSampleArenaMapId) + " " +
+                      std::to_string(kSamplePictureSceneId) + "\n" + std::to_string(kSampleFullScreenBattlegroundMap) +
+                      " " + std::to_string(kSamplePictureSceneId) + "\n" + std::to_string(kSampleArenaMapId) + " " +
                       std::to_string(kSampleLanternGateId) + "\n"));
   std::vector<test::MrgEntrySpec> grounds = {
       {std::to_string(kSamplePictureSceneId), YardGround(kSamplePictureSceneCols * 20, kSamplePictureSceneRows * 20)},

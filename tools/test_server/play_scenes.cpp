@@ -516,6 +516,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           card_album_scene::Scene(),
           housing_scene::Scene(ownId),
           BattlegroundScene(ownId),
+          FullScreenBattlegroundScene(),
           battleground_play_scene::Scene(ownId),
           battleground_play_scene::WhisperScene(ownId),
           choice_scene::Scene(),

@@ -1,5 +1,8 @@
 #include "test_server/scene_battleground.h"
 
+#include <string>
+#include <vector>
+
 #include "fixture_writers/battlefield_bodies.h"
 #include "fixture_writers/body_writer.h"
 #include "make_sample_data/sample_battleground.h"
@@ -7,6 +10,25 @@
 #include "test_server/play_mode.h"
 
 namespace xv::test_server {
+
+namespace {
+
+// The own map change to a battleground map at the yard's arrival point, and its scene ready.
+void GoToBattlegroundMap(std::vector<SceneStep>& steps, int atMs, std::uint16_t map, const std::string& scene) {
+  steps.push_back({atMs, play::kOwnMapChange,
+                   fixture::BodyWriter().U16(map).U16(sample::kSamplePictureSceneX).U16(sample::kSamplePictureSceneY).U8(0).Body(),
+                   scene + ": the own character goes to map " + std::to_string(map)});
+  steps.push_back({atMs + 50, play::kSceneReady, {}, scene + ": scene ready"});
+}
+
+}  // namespace
+
+ServerScene FullScreenBattlegroundScene() {
+  using namespace full_battleground_scene;
+  ServerScene scene{std::string(kName), {}};
+  GoToBattlegroundMap(scene.steps, kMovedMs, sample::kSampleFullScreenBattlegroundMap, std::string(kName));
+  return scene;
+}
 
 ServerScene BattlegroundScene(std::uint32_t ownId) {
   using namespace battleground_scene;
@@ -25,11 +47,7 @@ ServerScene BattlegroundScene(std::uint32_t ownId) {
   };
   ServerScene scene{std::string(kName), {}};
   auto& s = scene.steps;
-  s.push_back({100, play::kOwnMapChange,
-               fixture::BodyWriter().U16(sample::kSampleBattlegroundMap).U16(sample::kSamplePictureSceneX)
-                   .U16(sample::kSamplePictureSceneY).U8(0).Body(),
-               "battleground: the own character goes to map 17001"});
-  s.push_back({150, play::kSceneReady, {}, "battleground: scene ready"});
+  GoToBattlegroundMap(s, 100, sample::kSampleBattlegroundMap, std::string(kName));
   s.push_back({300, kBattlefield, BattlefieldBody(3).U8(3).U8(1).I32(own).U8(4).U8(1).I32(kOtherId).U8(9).Body(),
                "battleground: the roster (252/3)"});
   s.push_back({kStartMs, kBattlefield,

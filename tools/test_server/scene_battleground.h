@@ -22,6 +22,14 @@ inline constexpr int kStartMs = 400, kUnitsMs = 600, kMovesMs = 800, kActionMs =
                      kTowerLostMs = 1400, kOwnFallMs = 1600;
 }  // namespace battleground_scene
 
+// Scene "battleground-full": the own character goes to the full-screen battleground 17011 (the
+// sample yard's alias) a while after the world entry, long enough for the player to open a window.
+namespace full_battleground_scene {
+inline constexpr std::string_view kName = "battleground-full";
+inline constexpr int kMovedMs = 1500;
+}  // namespace full_battleground_scene
+
 ServerScene BattlegroundScene(std::uint32_t ownId);
+ServerScene FullScreenBattlegroundScene();
 
 }  // namespace xv::test_server
