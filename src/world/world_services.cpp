@@ -284,9 +284,10 @@ RunningActivities WorldActivities() {
   return now;
 }
 
-// The resumed activity as far as its owners exist: the own work state of a map action or life
-// skill, and a map action's cursor. The work areas, the automatic work, the advanced-skill holder,
-// the furnace and their messages come with their subsystems.
+// The resumed activity as far as it is built: the own work state of a map action or life skill,
+// and a map action's cursor. The decision now records every activity, but taking up the work
+// areas' flag, the automatic work, the holder's practice, porter and owl and the furnace, with
+// their requests, is not built here yet: those records resume only the work state.
 void ResumeActivityInWorld(const ResumeActivityRecord& r) {
   constexpr std::uint8_t kResumedWorkState = 2;
   constexpr std::int32_t kWorkCursorSlot = 22;
