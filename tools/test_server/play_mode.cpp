@@ -33,6 +33,7 @@
 #include "test_server/scene_contests.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
+#include "test_server/scene_sea_gate.h"
 #include "test_server/scene_sea_zone.h"
 #include "test_server/scene_assistant.h"
 #include "test_server/scene_study.h"
@@ -828,6 +829,14 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     if (auto answer = sea_zone_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       if (SceneChosen(town_scene::kName)) answer->steps = town_scene::SeaGuideWays(m.body, std::move(answer->steps));
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(sea_gate_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    const PlayCharacter& own = *accounts_[s.account].character;
+    if (auto answer = sea_gate_scene::AnswerRequest(own.id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }

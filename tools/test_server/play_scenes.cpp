@@ -52,6 +52,7 @@
 #include "test_server/scene_dock.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
+#include "test_server/scene_sea_gate.h"
 #include "test_server/scene_sea_zone.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
@@ -526,6 +527,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           economy_scenes::MallScene(),
           economy_scenes::InlayScene(),
           fort_scene::Scene(ownId),
+          sea_gate_scene::Scene(ownId),
           sea_zone_scene::Scene(ownId),
           hot_keys_scene::Scene(ownId),
           weather_scene::Scene(),
