@@ -337,6 +337,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     accounts_[AccountKey(gm_scene::kAccount)].character = master;
   }
   if (SceneChosen(study_scene::kName)) sample.items = study_scene::Items();
+  if (SceneChosen(study_scene::kSectManualName)) sample.items = study_scene::SectManualItems();
   if (SceneChosen(economy_windows_scene::kName)) sample.items = economy_windows_scene::Items();
   if (SceneChosen(economy_windows_scene::kRepairName)) sample.items = economy_windows_scene::RepairItems();
   if (SceneChosen(assistant_scene::kName)) sample.items = assistant_scene::Items();

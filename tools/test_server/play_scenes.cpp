@@ -582,6 +582,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           child_scene::Scene(ownId),
           child_windows_scene::Scene(ownId),
           study_scene::Scene(ownId),
+          study_scene::SectManualScene(),
           economy_windows_scene::Scene(), economy_windows_scene::ZodiacScene(), economy_windows_scene::RepairScene(),
           cart_scene::Scene(),
           cart_scene::FerryScene(),
