@@ -108,11 +108,8 @@ TEST(StudyEndToEnd, ASectManualOfAnotherSectIsRefusedFromTheBagAndFromItsHotKey)
     << kBag + 40 << " rclick " << kFirstCellX << ' ' << kFirstCellY << "\n";
   PressSystemButton(s, kAgain, kInventoryButton);
   Click(s, kAgain + 10, kTab3X, kTab3Y);
-  s << kAgain + 25 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n"
-    << kAgain + 30 << " down " << kFirstCellX << ' ' << kFirstCellY << "\n"
-    << kAgain + 35 << " move " << kHotKeyX << ' ' << kHotKeyY << "\n"
-    << kAgain + 40 << " up " << kHotKeyX << ' ' << kHotKeyY << "\n"
-    << kKey << " key " << kAltOne << " alt\n";
+  Drag(s, kAgain + 25, kFirstCellX, kFirstCellY, kHotKeyX, kHotKeyY);
+  s << kKey << " key " << kAltOne << " alt\n";
   const fs::path used = session.Work() / "used.txt", end = session.Work() / "end.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
                               std::to_string(kUsed) + ":" + used.string() + "," + std::to_string(kRun) + ":" + end.string()),
