@@ -388,6 +388,9 @@ class Tqe_CommandForm : public Tqe_Form {
   // Set while the own character learns from another player: the catalogue's learning rules
   // are then the teacher's business.
   bool LearnFromMasterMode = false;
+  // The player last picked to learn from (0 none): the master the study window's requests name,
+  // since the window itself knows only an NPC teacher.
+  std::int32_t CurrentMasterId = 0;
   // The own master was greeted with a bow this session.
   bool MasterGreeted = false;
   // Set while the player asked to see a master's offer, and while a master's offer (185/17) is

@@ -31,6 +31,7 @@
 #include "windows/ods_item_form.h"
 #include "windows/qiankun_list.h"
 #include "windows/ods_text_input_form.h"
+#include "windows/qe_item_form.h"
 #include "windows/server_list.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/martial/lf_kf_manager.h"
@@ -174,9 +175,10 @@ WindowOut GreetingCard(const HotKeyUse& use) {
   return WindowOut::Done;
 }
 
+// The sect manuals: the same check as their use from the inventory (the own sect's asks the
+// server, another's is refused on the notice line).
 WindowOut SpecialTool(const HotKeyUse& use) {
-  if (const auto& open = HotKeyUsePortSet().openSpecialTool) return open(use.id), WindowOut::Done;
-  hkw::MissingPort("OpenSpecialTool");
+  Tqe_ItemForm::CheckSectManual(use.id);
   return WindowOut::Done;
 }
 
@@ -286,9 +288,9 @@ WindowOut SectBook(const HotKeyUse& use) {
   const int level = role->SkillLevel(art);
   if (level < 1) return hkw::Note(ArtName(art) + Bytes("等级不足"_gbk)), WindowOut::Done;
   if (level >= 200) return hkw::Note(ArtName(art) + Bytes("等级超过200级"_gbk)), WindowOut::Done;
-  const auto& can = HotKeyUsePortSet().canLearnSectBook;
-  if (!can) hkw::MissingPort("CanLearnSectBook");
-  if (!can || !can(art)) return WindowOut::Done;
+  // The inventory's check of the same books: a lifetime sect member with the art, sect skill,
+  // experience, points, basic skills and full pools; it arms the study cursor.
+  if (!Tqe_ItemForm::CheckMemberStudy(art)) return WindowOut::Done;
   hkw::Use(use);
   hot_key_rules::RememberItem(use);
   return WindowOut::Done;

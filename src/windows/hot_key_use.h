@@ -105,10 +105,8 @@ struct HotKeyUsePorts {
   std::function<void(std::uint16_t id)> openSkyLantern;
   std::function<bool()> greetingCardExists;
   std::function<void()> openGreetingCard;
-  std::function<void(std::uint16_t id)> openSpecialTool;
   // The rename item's (37750) tagged name prompt answered: the typed name and the item's id.
   std::function<void(bool ok, const Bytes& name, std::int32_t itemId)> renameByItem;
-  std::function<bool(std::uint16_t art)> canLearnSectBook;
   std::function<void(bool ok, std::int32_t tag)> castrationAnswer;
 };
 HotKeyUsePorts& HotKeyUsePortSet();

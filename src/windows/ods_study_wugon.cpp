@@ -284,10 +284,10 @@ std::optional<Bytes> TOds_StudyWugon::Refusal(std::int32_t points, bool onePoint
 void TOds_StudyWugon::SendRequest(std::uint16_t art, std::int32_t points) {
   Tqe_MsgSender* sender = StudySender();
   if (sender == nullptr) return;
-  const StudyWindowPorts& ports = StudyWindowPortSet();
   if (Mode == 1) {
-    const std::uint32_t master = ports.currentMasterId ? ports.currentMasterId() : 0;
-    sender->SendStudyMartialArt(master != 0 ? master : NpcId, art, static_cast<std::uint16_t>(points));
+    const std::int32_t master = CommandForm().CurrentMasterId;
+    sender->SendStudyMartialArt(static_cast<std::uint32_t>(master != 0 ? master : NpcId), art,
+                                static_cast<std::uint16_t>(points));
   } else {
     sender->SendStudyArt(NpcId, art, points);
   }

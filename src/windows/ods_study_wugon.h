@@ -25,8 +25,7 @@ class Tqe_CloseButton;
 struct StudyWindowPorts {
   // The main window's timed-study server mode (message 50 sub-code 11).
   std::function<bool()> timedStudyServerMode;
-  // The command menu's current master id (0 none) and the quick-mode divisor.
-  std::function<std::uint32_t()> currentMasterId;
+  // The quick-mode divisor.
   std::function<std::int32_t()> quickModeDivisor;
   // The quick point-spending request and the end of the quick mode with its notice.
   std::function<void()> sendQuickPointStudy;

@@ -91,6 +91,44 @@ TEST(StudyEndToEnd, TheTeacherOpensTheStudyWindowAndADoubleClickStudiesTheArt) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// A sect manual of another sect: its right press in the bag is refused on the notice line and
+// hides the bag; carried onto the first hot-key cell, its key is refused alike.
+TEST(StudyEndToEnd, ASectManualOfAnotherSectIsRefusedFromTheBagAndFromItsHotKey) {
+  using namespace xv::literals;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(test_server::study_scene::kSectManualName)}), "");
+  // The inventory's third tab and its first cell; the control bar's first hot-key cell.
+  constexpr int kTab3X = 356, kTab3Y = 179, kFirstCellX = 249, kFirstCellY = 211, kHotKeyX = 208, kHotKeyY = 556;
+  constexpr int kBag = 700, kUsed = 750, kAgain = 760, kKey = 820, kRun = 860, kAltOne = 49;
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kBag, kInventoryButton);
+  Click(s, kBag + 10, kTab3X, kTab3Y);
+  s << kBag + 35 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n"
+    << kBag + 40 << " rclick " << kFirstCellX << ' ' << kFirstCellY << "\n";
+  PressSystemButton(s, kAgain, kInventoryButton);
+  Click(s, kAgain + 10, kTab3X, kTab3Y);
+  Drag(s, kAgain + 25, kFirstCellX, kFirstCellY, kHotKeyX, kHotKeyY);
+  s << kKey << " key " << kAltOne << " alt\n";
+  const fs::path used = session.Work() / "used.txt", end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              std::to_string(kUsed) + ":" + used.string() + "," + std::to_string(kRun) + ":" + end.string()),
+            0)
+      << session.ClientErrors();
+  const std::string refusal = "note " + HexOf("此抄本非所属门派的物品"_gbk) + "\n";
+  const auto count = [&refusal](const std::string& text) {
+    int n = 0;
+    for (std::size_t at = text.find(refusal); at != std::string::npos; at = text.find(refusal, at + 1)) ++n;
+    return n;
+  };
+  const std::string afterBag = ReadAll(used), afterKey = ReadAll(end);
+  EXPECT_EQ(count(afterBag), 1) << afterBag;
+  EXPECT_EQ(afterBag.find("inventory shown"), std::string::npos) << afterBag;
+  EXPECT_EQ(count(afterKey), 2) << afterKey;
+  EXPECT_NE(afterKey.find("hot key 0 id 58184"), std::string::npos) << afterKey;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 TEST(StudyEndToEnd, TheCommandMenuOpensTheInternalForceWindowAndItsFirstRowRestoresJing) {
   using namespace xv::literals;
   PlaySession session;

@@ -328,15 +328,23 @@ TEST_F(HotKeyRulesTest, WindowsAndPrompts) {
   OnCell(6, 37114);
   ExpectUse(6, "请先装备上古武器"_gbk, {});
 
+  // A sect manual is checked as from the inventory: another sect's is refused, the own sect's
+  // (58184 belongs to sect 10) asks the server (0xA3 1, no body); the cell keeps it either way.
+  OnCell(7, 58184);
+  Own().Player()->FactionId = 11;
+  ExpectUse(7, "此抄本非所属门派的物品"_gbk, {});
+  Own().Player()->FactionId = 10;
+  UseHotKeySlot(7);
+  EXPECT_EQ(Notes(), std::vector<Bytes>{});
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\xA3\x01", 2)});
+  EXPECT_EQ(OwnRole().HotKeys[7].ItemId, 58184);
+
   // Later windows are reached through their ports, given the item.
   std::vector<std::uint16_t> opened;
-  HotKeyUsePortSet().openSpecialTool = [&opened](std::uint16_t id) { opened.push_back(id); };
   HotKeyUsePortSet().openGiveFlower = [&opened](std::uint16_t id) { opened.push_back(id); };
-  OnCell(7, 58184);
-  ExpectUse(7, {}, {});
   OnCell(7, 40304);
   ExpectUse(7, {}, {});
-  EXPECT_EQ(opened, (std::vector<std::uint16_t>{58184, 40304}));
+  EXPECT_EQ(opened, (std::vector<std::uint16_t>{40304}));
   EXPECT_EQ(OwnRole().HotKeys[7].ItemId, 0);
 }
 
@@ -365,16 +373,35 @@ TEST_F(HotKeyRulesTest, TheSelfCastrationBookChecksInOrder) {
   ExpectUse(0, {}, {0x0B});
 }
 
-TEST_F(HotKeyRulesTest, SectBooksNeedTheirArtBelowLevel200) {
+// A sect book's art must be known below level 200; then the inventory's check of the same book
+// refuses in its own order, and once it passes the book is used with the study cursor armed.
+TEST_F(HotKeyRulesTest, SectBooksNeedTheirArtBelowLevel200AndTheSectMembersTerms) {
+  Tqe_Role& role = OwnRole();
   OnCell(0, kSectBook);
   ExpectUse(0, "等级不足"_gbk, {});  // the art is unknown (its name empty without the catalogue)
-  OwnRole().SetMartialArt(kSectArt, 200, 0);
+  role.SetMartialArt(kSectArt, 200, 0);
   ExpectUse(0, "等级超过200级"_gbk, {});
-  OwnRole().SetMartialArt(kSectArt, 50, 0);
-  ExpectUse(0, {}, {});  // the sect check is not set: refused
-  HotKeyUsePortSet().canLearnSectBook = [](std::uint16_t art) { return art == kSectArt; };
+  role.SetMartialArt(kSectArt, 50, 0);
+  ExpectUse(0, "你不是NPC门派终身制人员"_gbk, {});
+  StudyItemPortSet().lifetimeSectMember = [] { return true; };
+  ExpectUse(0, "等级不足"_gbk, {});  // a member studies an art from level 100
+  role.SetMartialArt(kSectArt, 150, 0);
+  ExpectUse(0, "门派技能等级不足"_gbk, {});
+  role.SchoolSkillLevel = 100;
+  role.Experience = 5000000;
+  role.LearningPoints = 65200;
+  for (const std::size_t skill : {5u, 7u, 12u, 13u}) role.BasicSkills[skill].Level = 100;
+  role.MaxJing = role.Jing = 900;
+  role.MaxShen = 900;
+  role.Shen = 899;
+  ExpectUse(0, "神需要全满"_gbk, {});
+  role.Shen = 900;
   ExpectUse(0, {}, {0x0B});
   EXPECT_EQ(CommandForm().RememberedItemId, kSectBook);
+  EXPECT_EQ(role.Jing, 0);
+  EXPECT_EQ(role.Shen, 0);
+  EXPECT_EQ(cursor->Kind, 67);
+  StudyItemPortSet().lifetimeSectMember = nullptr;
 }
 
 // The rows are found first-match: an id claimed by two rows would silently lose its second rule.

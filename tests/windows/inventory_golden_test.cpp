@@ -1,11 +1,12 @@
 // The inventory window drawn in both layouts, with items on the third tab, a worn sword and, in
-// the first layout, the waist pouch with one item in it.
+// the first layout, the waist pouch with one item in it; where its elemental totals stand.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "core/single_instance.h"
 #include "support/common/test_paths.h"
 #include "platform/cursor.h"
 #include "support/ui/golden_image.h"
@@ -17,6 +18,7 @@
 #include "ui/qe_menu_handler.h"
 #include "windows/qe_item_form.h"
 #include "world/characters/role/qe_role.h"
+#include "world/mir_high_level_skill.h"
 
 namespace xv::test {
 namespace {
@@ -66,6 +68,51 @@ TEST(InventoryGolden, BothLayoutsWithTheirItems) {
 
   menus.RemoveWindow(form.get());
   form.reset();
+  DestroyRole();
+}
+
+// The elemental totals stand where the bag button leaves them room: in the layout without the
+// pouch, the sun line (colour 31) over the cells while the bag button shows, below them while it
+// is hidden; the layout with the pouch keeps them at its own top rows either way.
+TEST(InventoryGolden, TheElementalTotalsMoveWithTheBagButton) {
+  constexpr std::uint16_t kBag = 58276, kPouch = 40943, kSun = 31;
+  ToolkitScope scope{InventoryPictures()};
+  ItemIconScope icons(scope.resources().dir(), {{kBag, 20}, {kPouch, 20}});
+  CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+  Tqe_Role& role = CreateRole();
+  GlobalInstance<Tmir_HighLevelSkill>::Create();
+  Tqe_MenuHandler& menus = *MenuHandler();
+  auto form = std::make_unique<Tqe_ItemForm>();
+  menus.AddWindow(form.get());
+  // Pixels of the sun colour in the 16 rows from the window's top + y, across the sun column.
+  const auto sunAt = [&](std::int32_t y) {
+    int n = 0;
+    for (std::int32_t row = 0; row < 16; ++row)
+      for (std::int32_t x = form->Left + 82; x < form->Left + 150; ++x) n += scope.canvas().Pixel(x, form->Top + y + row) == kSun;
+    return n;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::uint16_t> held;
+    std::int32_t sunY, emptyY;
+  };
+  const Case cases[] = {
+      {"no bag, no pouch", {}, 338, 82},
+      {"the bag, no pouch", {kBag}, 82, 338},
+      {"the bag and the pouch", {kPouch}, 75, 338},
+  };
+  for (const Case& c : cases) {
+    for (const std::uint16_t id : c.held) ASSERT_TRUE(role.AddItem({id, 0, 0}, ItemState::Ready));
+    std::fill_n(scope.canvas().Pixels(), 800 * 600, std::uint16_t{0});
+    form->Open();
+    menus.ProcessQueues();
+    ScriptedInput::Frame(menus);
+    EXPECT_GT(sunAt(c.sunY), 0) << c.what;
+    EXPECT_EQ(sunAt(c.emptyY), 0) << c.what;
+  }
+  menus.RemoveWindow(form.get());
+  form.reset();
+  GlobalInstance<Tmir_HighLevelSkill>::Destroy();
   DestroyRole();
 }
 

@@ -106,6 +106,10 @@ void AddSampleStudyItems(std::vector<ItemData>& items) {
   manual.weight = 1;
   manual.linkedArt = kSampleManualArt;
   items.push_back(manual);
+  ItemData sectManual = test::PlainItem(kSampleSectManualItem, fixture::Gbk("示例门派抄本"));
+  sectManual.kind = kConsumable;
+  sectManual.weight = 1;
+  items.push_back(sectManual);
 }
 
 void AddSampleBindingItems(std::vector<ItemData>& items) {

@@ -25,7 +25,9 @@ inline constexpr std::uint16_t kSampleManualItem = 56001;
 inline constexpr std::uint16_t kSampleManualArt = 1027;
 
 void AddSampleStudyEffect(test::EventPackBuilder& pack);
-// Appended to the first item file.
+// A sect manual of sect 10, which the sample character (of no sect) may not read.
+inline constexpr std::uint16_t kSampleSectManualItem = 58184;
+// Appended to the first item file: the manual and the sect manual.
 void AddSampleStudyItems(std::vector<ItemData>& items);
 // The binding item, whose use lists the secret manuals a binding may make, and the first of
 // them (named, so that its row reads); appended last to the first item file.

@@ -33,6 +33,7 @@
 #include "test_server/scene_contests.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
+#include "test_server/scene_sea_gate.h"
 #include "test_server/scene_sea_zone.h"
 #include "test_server/scene_assistant.h"
 #include "test_server/scene_study.h"
@@ -336,6 +337,7 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
     accounts_[AccountKey(gm_scene::kAccount)].character = master;
   }
   if (SceneChosen(study_scene::kName)) sample.items = study_scene::Items();
+  if (SceneChosen(study_scene::kSectManualName)) sample.items = study_scene::SectManualItems();
   if (SceneChosen(economy_windows_scene::kName)) sample.items = economy_windows_scene::Items();
   if (SceneChosen(economy_windows_scene::kRepairName)) sample.items = economy_windows_scene::RepairItems();
   if (SceneChosen(assistant_scene::kName)) sample.items = assistant_scene::Items();
@@ -828,6 +830,14 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
     if (auto answer = sea_zone_scene::AnswerRequest(static_cast<std::uint8_t>(m.code), m.body)) {
       report(who + answer->note);
       if (SceneChosen(town_scene::kName)) answer->steps = town_scene::SeaGuideWays(m.body, std::move(answer->steps));
+      PlayFromNow(connection, answer->steps);
+      return {};
+    }
+  }
+  if (SceneChosen(sea_gate_scene::kName) && !s.account.empty() && accounts_[s.account].character) {
+    const PlayCharacter& own = *accounts_[s.account].character;
+    if (auto answer = sea_gate_scene::AnswerRequest(own.id, static_cast<std::uint8_t>(m.code), m.body)) {
+      report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       return {};
     }

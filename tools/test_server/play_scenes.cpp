@@ -52,6 +52,7 @@
 #include "test_server/scene_dock.h"
 #include "test_server/scene_sail.h"
 #include "test_server/scene_fort.h"
+#include "test_server/scene_sea_gate.h"
 #include "test_server/scene_sea_zone.h"
 #include "test_server/scene_auction.h"
 #include "test_server/scene_strongbox.h"
@@ -527,6 +528,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           economy_scenes::MallScene(),
           economy_scenes::InlayScene(),
           fort_scene::Scene(ownId),
+          sea_gate_scene::Scene(ownId),
           sea_zone_scene::Scene(ownId),
           hot_keys_scene::Scene(ownId),
           weather_scene::Scene(),
@@ -581,6 +583,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           child_scene::Scene(ownId),
           child_windows_scene::Scene(ownId),
           study_scene::Scene(ownId),
+          study_scene::SectManualScene(),
           economy_windows_scene::Scene(), economy_windows_scene::ZodiacScene(), economy_windows_scene::RepairScene(),
           cart_scene::Scene(),
           cart_scene::FerryScene(),

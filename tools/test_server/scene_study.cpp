@@ -31,6 +31,10 @@ std::uint16_t StudyWord(std::string_view b, std::size_t at) {
 
 std::vector<items_scene::WorldItem> Items() { return {{sample::kSampleManualItem, 0, 1}}; }
 
+std::vector<items_scene::WorldItem> SectManualItems() { return {{sample::kSampleSectManualItem, 0, 0}}; }
+
+ServerScene SectManualScene() { return {std::string(kSectManualName), {}}; }
+
 ServerScene Scene(std::uint32_t) {
   ServerScene scene{std::string(kName), {}};
   for (const auto& [code, value] : {std::pair<std::uint8_t, std::uint32_t>{kLearningPointsCode, kLearningPoints},

@@ -40,6 +40,13 @@ inline constexpr std::uint16_t kJingBeforeRestoring = 60, kJingRestored = 100;
 std::vector<items_scene::WorldItem> Items();
 ServerScene Scene(std::uint32_t ownId);
 
+// The sect-manual scene ("sect-manual"): the sample character, of no sect, carries a sect
+// manual of sect 10 and nothing else; the server sends nothing more, since the client refuses
+// the manual itself.
+inline constexpr std::string_view kSectManualName = "sect-manual";
+std::vector<items_scene::WorldItem> SectManualItems();
+ServerScene SectManualScene();
+
 struct StudyAnswer {
   std::string note;
   std::vector<SceneStep> steps;

@@ -154,8 +154,8 @@ void OpenStudyFromMaster() {
   study->FillBasicSkills(1);
 }
 
-// The master looked up, and the master chosen to learn from.
-std::int32_t InquiryTarget = 0, LearningTarget = 0;
+// The master looked up.
+std::int32_t InquiryTarget = 0;
 
 bool IsInteriorMap(std::uint16_t map) {
   for (const auto& [first, last] : kInteriorMaps)
@@ -201,10 +201,11 @@ void InquireByName(bool ok, std::string_view name) {
 std::int32_t MasterInquiryTarget() { return InquiryTarget; }
 
 void LearnFromClickedMaster(const Tqe_Man& target) {
-  LearningTarget = 0;
+  Tqe_CommandForm& menu = CommandForm();
+  menu.CurrentMasterId = 0;
   const Tqe_Role* role = Role();
   if (role == nullptr) return;
-  LearningTarget = target.Id;
+  menu.CurrentMasterId = target.Id;
   if (target.Id == static_cast<std::int32_t>(role->OwnId)) return;
   const Tqe_Player* player = target.Player();
   if ((player != nullptr ? player->FactionId : 0) != OwnSect()) return Notice(kOtherSectTeacher);
@@ -214,7 +215,7 @@ void LearnFromClickedMaster(const Tqe_Man& target) {
   if (Tqe_ManManager* men = ManManager(); men != nullptr && men->OwnMan != nullptr) men->OwnMan->Halt();
   if (role->FaintValue() > kFaintLimit) return Notice(kFainted);
   if (WindowInstance(RegisteredWindow::StudyArts) != nullptr) return;
-  CommandForm().LearnFromMasterMode = true;
+  menu.LearnFromMasterMode = true;
   AskAboutMaster(target.Id);
 }
 

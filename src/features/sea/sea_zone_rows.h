@@ -18,7 +18,8 @@ void ApplyKeptSeaZoneRecords();
 void RegisterFortRows();
 // The facilities as text lines for the scripted runs' scene report: "facility N kind K figure F
 // points P" and, while it shows, " number V"; then "water gate G state S closed C" per gate whose
-// state was written, C its block's cells closed to ships.
+// state was written, C its block's cells closed to ships; then "own ship at X,Y" while the own
+// ship is at sea (the own man stays where he boarded).
 std::string SeaZoneLines();
 // Fills the naval links from the running game and joins the shot manager to the frame.
 void ConnectNavalFeature();

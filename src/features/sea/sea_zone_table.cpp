@@ -127,6 +127,8 @@ std::string SeaZoneLines() {
     if (WaterGateState(gate) != 0)
       out += "water gate " + std::to_string(gate) + " state " + std::to_string(WaterGateState(gate)) + " closed " +
              std::to_string(ClosedGateCells(gate)) + "\n";
+  if (const TOds_Boat* own = boats ? boats->OwnShip() : nullptr)
+    out += "own ship at " + std::to_string(own->X) + "," + std::to_string(own->Y) + "\n";
   return out;
 }
 

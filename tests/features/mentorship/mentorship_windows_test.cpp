@@ -8,8 +8,10 @@
 #include "features/mentorship/mentorship_windows.h"
 #include "features/mentorship/mir_wu_gon_train.h"
 #include "features/mentorship/mir_wu_gon_train_info.h"
+#include "fixture_writers/mentorship_bodies.h"
 #include "messages/family_test_support.h"
 #include "messages/mentorship_messages.h"
+#include "messages/service_message.h"
 #include "platform/code_page.h"
 #include "platform/cursor.h"
 #include "screens/qe_text_input_form.h"
@@ -24,6 +26,9 @@
 #include "ui/qe_editor.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/game_clock.h"
+#include "ui/window_registry.h"
+#include "windows/ods_study_wugon.h"
 #include "client/qe_gameset.h"
 #include "screens/qe_command_form.h"
 #include "world/characters/qe_man.h"
@@ -526,6 +531,53 @@ TEST_F(MentorshipWindowsTest, LearningFromAMasterNeedsHisSectAnInteriorAndAWakeC
   }
   LearnFromClickedMaster(Own());
   EXPECT_TRUE(TakeSent().empty());
+}
+
+// The master study (185/12 after a pick) knows no teacher of its own: both its requests, one
+// point by double click and a number of points by right press, name the master last picked, and a
+// later pick of another master names him, not the first.
+TEST_F(MentorshipWindowsTest, TheMasterStudysRequestsNameTheMasterPicked) {
+  constexpr std::int32_t kOther = 721;
+  RegisterStudyWindow();
+  RegisterMentorshipMessages();
+  for (const std::int32_t id : {kMasterId, kOther}) {
+    ManManager()->AddMan(id);
+    if (id != kMasterId) AddPlayer(id, "同门");
+    PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(id))->FactionId = 12;
+  }
+  SetSect(12);
+  Scene().MapId = 8131;
+  Tqe_Role& role = OwnRole();
+  role.LearningPoints = 100;
+  role.Jing = 200;
+  role.Insight = 10;
+  const auto requests = [&](std::int32_t master, const std::string& id) {
+    LearnFromClickedMaster(*ManManager()->ManAt(ManManager()->IndexOfId(master)));
+    EXPECT_EQ(CommandForm().CurrentMasterId, master);
+    HandleServiceMessage185(Ctrl(), fixture::TeachableArts({{kWeakArt, 60}}));
+    auto* study = dynamic_cast<TOds_StudyWugon*>(WindowInstance(RegisteredWindow::StudyArts));
+    ASSERT_NE(study, nullptr);
+    EXPECT_EQ(study->Mode, 1);
+    EXPECT_EQ(study->NpcId, 0);
+    TakeSent();
+    study->OfferSelected = 0;
+    study->OfferChosen = study->InOfferArea = true;
+    study->LastRequest = FrameClock - TOds_StudyWugon::kRequestGapMs;
+    study->LearnOnePoint();
+    study->LastRequest = FrameClock - TOds_StudyWugon::kRequestGapMs;
+    study->LearnPointsAnswer(true, 3);
+    // 0x99 0x12: the master's id, art 2001, the points, then the action serial.
+    const std::vector<std::string> sent = TakeSent();
+    ASSERT_EQ(sent.size(), 2u) << master;
+    EXPECT_EQ(sent[0].substr(0, 20), "9912" + id + "d1070100") << master;
+    EXPECT_EQ(sent[1].substr(0, 20), "9912" + id + "d1070300") << master;
+    study->Close();
+    MenuHandler()->ProcessQueues();
+  };
+  requests(kMasterId, "f5010000");
+  requests(kOther, "d1020000");
+  ServiceRouter185().Clear();
+  ClearRegisteredWindows();
 }
 
 // The bow to the own master: only within 130 x 115 pixels on a map, and once.
