@@ -220,7 +220,8 @@ class GameCursorWorld final : public CursorWorld {
     if (TOds_InvitManGetOnShip* invitation = InvitationWindow()) invitation->SetVisible(true);
   }
   void AskCombinedArtPartner() override { AskForCombinedArtPartner(); }
-  // The firecracker's throw: the server's answer fires it through the shot manager.
+  // A thrown festive item goes out as the table-game throw at the map point; the shot manager that
+  // draws thrown shots is made first.
   void ThrowShot(std::int32_t mapX, std::int32_t mapY) override {
     constexpr int kThrowCommand = 160;
     if (AmmuManager() == nullptr) CreateAmmuManager();
