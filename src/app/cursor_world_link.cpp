@@ -11,10 +11,14 @@
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "core/qe_util.h"
 #include "world/mir_high_level_skill.h"
+#include "features/life_skills/ods_main_wugon.h"
 #include "features/placed_objects/item_npc_clicks.h"
 #include "features/placed_objects/placement_picks.h"
 #include "features/stalls/stall_objects.h"
+#include "features/sea/ods_allot_work.h"
+#include "features/sea/ods_ammu_manager.h"
 #include "features/sea/sea_wiring.h"
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_command_form.h"
@@ -201,6 +205,37 @@ class GameCursorWorld final : public CursorWorld {
   // The firework mode's click throws the item the cursor carries.
   void UseFireworkItem(std::int16_t itemId, std::int16_t itemValue, std::uint8_t itemByte) override {
     CommandForm().UseFireworkItem(static_cast<std::uint16_t>(itemId), static_cast<std::uint16_t>(itemValue), itemByte);
+  }
+  // A right press on nothing arms the last action again: the held tool's kind is taken afresh and
+  // the tool cursor tests the map's work targets once more.
+  void ResetToolKind() override {
+    if (Tqe_Role* role = Role()) role->SetToolKind(static_cast<std::uint16_t>(role->Tool.ToolId));
+  }
+  void SetTileWorkFlag() override {
+    if (TVex_Draw* tiles = TileMap()) tiles->WorkTargetTest = true;
+  }
+  // The invitation window hid for the pick of a player and keeps the modal state; a cancelled pick
+  // brings it back, or the player would be left with no window to answer.
+  void ShowShipInvitation() override {
+    if (TOds_InvitManGetOnShip* invitation = InvitationWindow()) invitation->SetVisible(true);
+  }
+  void AskCombinedArtPartner() override { AskForCombinedArtPartner(); }
+  // A thrown festive item goes out as the table-game throw at the map point; the shot manager that
+  // draws thrown shots is made first.
+  void ThrowShot(std::int32_t mapX, std::int32_t mapY) override {
+    constexpr int kThrowCommand = 160;
+    if (AmmuManager() == nullptr) CreateAmmuManager();
+    const Bytes body = PackWord(static_cast<std::uint16_t>(mapX)) + PackWord(static_cast<std::uint16_t>(mapY));
+    if (Tqe_MsgSender* sender = CursorSender()) sender->SendTableGameCommand(kThrowCommand, body);
+  }
+  // The joint practice's time is up: the server is told with the partner of the invitation, which
+  // the command menu forgets then.
+  void SendInvitationTimeUp() override {
+    constexpr int kPracticeTimeUp = 3;
+    Tqe_CommandForm& menu = CommandForm();
+    const std::int32_t partner = menu.PendingValueOf(PendingFeature::PendingPartner).value_or(0);
+    menu.SetPendingValue(PendingFeature::PendingPartner, 0);
+    if (Tqe_MsgSender* sender = CursorSender()) sender->SendCmd148(kPracticeTimeUp, static_cast<std::uint32_t>(partner), {}, 0);
   }
   void FocusChatInput() override {
     const Tqe_ControlForm* bar = ControlForm();

@@ -23,6 +23,7 @@
 #include "features/life_skills/life_skill_world_parts.h"
 #include "features/minigames/orb_forms.h"
 #include "app/hot_key_world_link.h"
+#include "app/popup_press_link.h"
 #include "app/system_buttons_link.h"
 #include "app/options_topup_link.h"
 #include "windows/qr_code_manager.h"
@@ -630,6 +631,7 @@ void RegisterGameHandlers() {
   ConnectRoleToBuiltParts();
   ConnectCursorToWorld();
   ConnectHotKeysToWorld();
+  ConnectPopupPresses();
   RegisterGameMasterHandlers();
   ConnectBattleMenus();
   ConnectSelfMadeArtWindows();

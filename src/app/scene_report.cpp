@@ -8,6 +8,7 @@
 #include "assistant/plug_in.h"
 #include "battle/battle_objects.h"
 #include "battle/battle_request.h"
+#include "features/event_windows/clan_battle_windows.h"
 #include "features/housing/hall_windows.h"
 #include "client/qe_gameset.h"
 #include "windows/back_music_form.h"
@@ -303,6 +304,10 @@ std::string OwnWindowLines() {
   if (const Tqe_CommandForm* commands = CommandFormIfMade(); commands && commands->Visible)
     out += "command menu shown\n";
   if (const Tqe_SysForm* menu = SysForm(); menu && menu->Visible) out += "system menu shown\n";
+  // The clan battle's match choice and its drop-down list of the ten matches.
+  if (const Trov_SelFamousFight_Num* choice = FamousMatchChoice(); choice && choice->Visible)
+    out += "match choice shown selected " + std::to_string(choice->Selected) + "\n";
+  if (const Trov_RankPop* list = FamousMatchList(); list && list->Visible) out += "match list shown\n";
   out += OptionAndTopUpLines();
   if (const TOds_DrillWugon* drill = DrillWindow(); drill && drill->Visible) out += "self-practice window shown\n";
   if (const TOds_StudyWugon* study = StudyWindow(); study && study->Visible) {

@@ -23,7 +23,7 @@ class CursorWorld {
   virtual ~CursorWorld() = default;
 
   // Notices on the message window's scrolling line (colour 0), and entry n (from 1) of the
-  // practice text table.
+  // practice text table. The table's texts are given nowhere, so the game shows no stage text.
   virtual void Notice(std::string_view) {}
   virtual void ShowPracticeText(std::int32_t) {}
 
@@ -41,6 +41,7 @@ class CursorWorld {
 
   // The own character.
   virtual bool IsOverUsableNpc() { return false; }
+  // The own character's pending-use value is named without its place, and nothing sets it.
   virtual void ClearPendingUse() {}
   virtual void RefreshHotKeySlot(std::uint8_t) {}
   virtual void RefreshHotKeySlotIfPlaced(std::uint8_t) {}
@@ -49,7 +50,8 @@ class CursorWorld {
   virtual void CancelToolUse() {}
   virtual void CancelItemUse() {}
   // Uses item `item` on the character under the mouse with the use code (11 or 18), clears its
-  // hot-key slot and removes it; false when the object is no other character.
+  // hot-key slot and removes it; false when the object is no other character. The character's
+  // use of an item on it is named without its message, so the game keeps the item.
   virtual bool UseItemOnCharacter(HitObject*, std::uint16_t, std::uint8_t) { return false; }
   // Truncated distance of the own man from a map point; nothing without a man.
   virtual std::optional<std::int32_t> OwnManDistance(std::int32_t, std::int32_t) { return std::nullopt; }
@@ -57,7 +59,9 @@ class CursorWorld {
   // Places a snowman (kind 4) or a sand castle (kind 6) at a screen point.
   virtual void PlaceItemNpc(std::int32_t, std::int32_t, std::int32_t) {}
   // Gathering: energy for advanced work; the tool check (storing its results in the
-  // character); the work-action message; the character's work flag.
+  // character); the work-action message; the character's work flag. The tool check and its two
+  // results and the work flag are named without their rule or place, so the game's check fails
+  // (only work kind 4 repeats) and there is no flag to clear.
   virtual bool HasWorkEnergy() { return false; }
   virtual bool ToolCheck() { return false; }
   virtual void SendWorkAction(std::uint8_t) {}
@@ -83,7 +87,8 @@ class CursorWorld {
   virtual void SendCmd148(std::uint8_t) {}
   virtual void SendInvitationTimeUp() {}
   virtual void SendTableGameCommand(std::uint8_t) {}
-  // The command menu's next step for kind 61 or 101.
+  // The command menu's next step for kind 61 or 101: its flight callback and its summon-target
+  // handler are named without their rule or message, so the game arms nothing.
   virtual ArmedAction CommandMenuAction(std::int32_t) { return nullptr; }
   virtual bool ServiceListPending() { return false; }
   virtual void HideItemWindow() {}

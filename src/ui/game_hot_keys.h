@@ -86,6 +86,8 @@ class HotKeyWorld {
   virtual void QueueMessage(const Bytes& /*message*/) {}
   virtual void SendGmItemCommand(std::int32_t /*id*/, std::uint8_t /*command*/, std::uint16_t /*value*/) {}
   virtual void StartGmBattle(std::int32_t /*id*/) {}
+  // Command 19's display switches (the client's, the scene's ground switch and a second one) are
+  // read by no drawing, so the game leaves the flip to nothing.
   virtual void FlipGmDisplay(bool /*alsoScene*/) {}
   virtual void OpenGmPanel() {}
   virtual void FlipDebugDisplay() {}
@@ -115,6 +117,8 @@ class HotKeyWorld {
   // ship storage window's selection, the map view's and the editors' scrolling.
   virtual bool ShipControlKeyDown(std::uint16_t& /*key*/, ShiftState /*shift*/) { return false; }
   virtual void MoveShipStorageSelection(std::uint16_t /*arrowKey*/) {}
+  // The own character's busy value (busy for 1..499) is set by nothing, so the arrows always
+  // scroll.
   virtual bool OwnManBusy() { return false; }
   virtual bool ScrollByKeys() { return true; }
   virtual void ScrollMapView(std::uint8_t /*direction*/) {}

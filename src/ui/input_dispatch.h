@@ -137,7 +137,9 @@ class InputWorld {
   virtual void WorldDblClick(HitObject*) {}
   virtual void AfterMouseMove(HitObject*) {}
   // Ground clicks: the scene's two input locks, the own character's state (busy: nothing; a
-  // refusal: the notice to show), the map view's origin.
+  // refusal: the notice to show), the map view's origin. The world keeps "no" for the locks and the
+  // busy value: the scene controller keeps no input locks and the own character no busy value,
+  // since nothing in the game sets either.
   virtual bool SceneInputLocked() { return false; }
   virtual bool OwnCharacterBusy() { return false; }
   virtual std::optional<Bytes> GroundClickRefusal() { return std::nullopt; }
@@ -146,7 +148,8 @@ class InputWorld {
 
   // Presses in target mode (ClickInCursorMode): the pending question's answer button, the
   // buttons that still take presses, and the furnace and advanced-skill rule (true: go on to
-  // leave target mode).
+  // leave target mode). No cursor action ever holds a question (nothing sets the cursor's
+  // `QuestionPending`), so the world leaves the answer to nothing.
   virtual void AnswerPendingQuestion() {}
   virtual bool TakesPressInTargetMode(const HitObject*) { return false; }
   virtual bool CursorModeFallback(std::int32_t) { return false; }

@@ -5,6 +5,7 @@
 #include "client/stage_input_world.h"
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
+#include "screens/control_bar_widgets.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
 #include "world/characters/ground_items.h"
@@ -35,6 +36,12 @@ bool FaintedPast(std::uint16_t limit) {
 }
 
 Bytes FaintNotice() { return Bytes("昏迷中......"_gbk); }
+
+Tqe_GrBasic* LookupListPart(const Tqe_GrBasic& popup, Tqe_GrBasic* LookupListParts::*part) {
+  const auto& lookup = PopupPressHooks().lookupList;
+  const std::optional<LookupListParts> parts = lookup ? lookup(popup) : std::nullopt;
+  return parts ? (*parts).*part : nullptr;
+}
 
 class WorldInputWorld : public StageInputWorld {
  public:
@@ -173,6 +180,25 @@ class WorldInputWorld : public StageInputWorld {
     }
     return HighLevelSkill() != nullptr && kind == kBookPracticeCursor;
   }
+  PopupKind KindOfPopup(const Tqe_GrBasic& popup) override {
+    const PopupPresses& hooks = PopupPressHooks();
+    if (hooks.lookupList && hooks.lookupList(popup)) return PopupKind::LookupList;
+    if (hooks.rankList && hooks.rankList(popup)) return PopupKind::RankPop;
+    return PopupKind::Plain;
+  }
+  Tqe_GrBasic* LookupUpButton(const Tqe_GrBasic& popup) override { return LookupListPart(popup, &LookupListParts::up); }
+  Tqe_GrBasic* LookupDownButton(const Tqe_GrBasic& popup) override {
+    return LookupListPart(popup, &LookupListParts::down);
+  }
+  Tqe_GrBasic* LookupThumb(const Tqe_GrBasic& popup) override { return LookupListPart(popup, &LookupListParts::thumb); }
+  // Target mode leaves the control bar's and the whisper-target window's buttons working, so the
+  // player can chat and page the bar while a pick waits.
+  bool TakesPressInTargetMode(const HitObject* hit) override {
+    if (hit == nullptr) return false;
+    const Tqe_ControlForm* bar = ControlForm();
+    const Tqe_SelectTalkerForm* talker = SelectTalkerForm();
+    return (bar != nullptr && bar->Contains(hit)) || (talker != nullptr && talker->Contains(hit));
+  }
   // A double click on the own mercenary opens the mercenary window.
   void WorldDblClick(HitObject* hit) override {
     if (auto* follower = dynamic_cast<Tqe_Car*>(hit)) follower->OpenMercenaryWindow();
@@ -226,6 +252,11 @@ std::function<Tqe_GrBasic*()>& MazeMapWindowHook() {
 
 SelfPracticeInput& SelfPracticeInputHooks() {
   static SelfPracticeInput hooks;
+  return hooks;
+}
+
+PopupPresses& PopupPressHooks() {
+  static PopupPresses hooks;
   return hooks;
 }
 

@@ -61,6 +61,19 @@ struct PlacedObjectPresses {
   std::function<void()> endWork;
 };
 PlacedObjectPresses& PlacedObjectPressHooks();
+// The pop-ups whose presses follow rules of their own: the look-up lists of the text-entry dialog
+// and of the crew-duty window, whose scroll parts keep them open and take the drag, and the match
+// list, which any press closes. Filled by the app's wiring; unset, every pop-up is a plain one.
+struct LookupListParts {
+  Tqe_GrBasic* up = nullptr;
+  Tqe_GrBasic* down = nullptr;
+  Tqe_GrBasic* thumb = nullptr;
+};
+struct PopupPresses {
+  std::function<std::optional<LookupListParts>(const Tqe_GrBasic& popup)> lookupList;
+  std::function<bool(const Tqe_GrBasic& popup)> rankList;
+};
+PopupPresses& PopupPressHooks();
 // The world map window that Ctrl+M opens and a key or press closes. Filled by the map window's
 // link; unset, there is none.
 std::function<Tqe_GrBasic*()>& MapWindowHook();

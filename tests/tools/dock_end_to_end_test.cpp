@@ -62,18 +62,23 @@ constexpr int kPositionX = 502, kPositionY = 135, kFirstMastX = 450, kFirstMastY
 // The shared question's OK button.
 constexpr int kQuestionOkX = 362, kQuestionOkY = 307;
 
+// From frame 700: more food and OK in the supply window, the invitation cursor onto the nearby
+// player, who comes aboard, and the invitation window's yes, which opens the duty window by 880.
+void SupplyAndInviteThePlayer(std::ostream& s) {
+  Click(s, 700, kFoodPlusX, kFoodPlusY);
+  Click(s, 730, kSupplyOkX, kSupplyOkY);
+  Click(s, 760, kPickX, kPickY);
+  Click(s, 790, kPlayerX, kPlayerY, 10);
+  Click(s, 850, kYesX, kYesY);
+}
+
 TEST(DockEndToEnd, TheDepartureSuppliesInvitesAssignsDutiesAndSetsSail) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", std::string(test_server::dock_scene::kDepartName)}), "");
-  constexpr int kPlus = 700, kOk = 730, kPick = 760, kPlayer = 790, kYes = 850, kPosition = 880, kMast = 900, kDuty = 920,
-                kSail = 950, kRun = 980;
+  constexpr int kPosition = 880, kMast = 900, kDuty = 920, kSail = 950, kRun = 980;
   std::ostringstream s;
   s << LoginSteps();
-  Click(s, kPlus, kFoodPlusX, kFoodPlusY);
-  Click(s, kOk, kSupplyOkX, kSupplyOkY);
-  Click(s, kPick, kPickX, kPickY);
-  Click(s, kPlayer, kPlayerX, kPlayerY, 10);
-  Click(s, kYes, kYesX, kYesY);
+  SupplyAndInviteThePlayer(s);
   Click(s, kPosition, kPositionX, kPositionY);
   Click(s, kMast, kFirstMastX, kFirstMastY);
   Click(s, kDuty, kDutyOkX, kDutyOkY);
@@ -82,6 +87,53 @@ TEST(DockEndToEnd, TheDepartureSuppliesInvitesAssignsDutiesAndSetsSail) {
   const std::string helper = std::to_string(test_server::dock_scene::kHelperId);
   ExpectInOrder(session.Report(), {"depart: the departure supply", "depart: supply 1+100", "depart: invite " + helper,
                                    "depart: duties " + helper + ":1 ", "depart: set sail", "depart: sailing starts"});
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The duty window's position list holds the ship's twelve positions, eight at a time: its thumb,
+// pressed and dragged to the bottom of its track, shows positions 5..12, so the first row shown
+// gives the crew member the fifth mast.
+TEST(DockEndToEnd, TheDutyListsThumbIsDraggedToItsLastPositions) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(test_server::dock_scene::kDepartName)}), "");
+  // The list at (415, 145): its thumb at (88, 20), 10 x 10, travels 148 pixels.
+  constexpr int kThumbX = 415 + 88 + 5, kThumbY = 145 + 20 + 5, kTrackEndY = kThumbY + 160;
+  constexpr int kPosition = 880, kThumb = 900, kMast = 930, kDuty = 950, kRun = 980;
+  std::ostringstream s;
+  s << LoginSteps();
+  SupplyAndInviteThePlayer(s);
+  Click(s, kPosition, kPositionX, kPositionY);
+  s << kThumb << " move " << kThumbX << ' ' << kThumbY << "\n"
+    << kThumb + 2 << " down " << kThumbX << ' ' << kThumbY << "\n"
+    << kThumb + 5 << " move " << kThumbX << ' ' << kThumbY + 80 << "\n"
+    << kThumb + 8 << " move " << kThumbX << ' ' << kTrackEndY << "\n"
+    << kThumb + 10 << " up " << kThumbX << ' ' << kTrackEndY << "\n";
+  Click(s, kMast, kFirstMastX, kFirstMastY);
+  Click(s, kDuty, kDutyOkX, kDutyOkY);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  const std::string helper = std::to_string(test_server::dock_scene::kHelperId);
+  ExpectInOrder(session.Report(), {"depart: invite " + helper, "depart: duties " + helper + ":5 "});
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// A right press while the invitation cursor waits cancels the pick and brings the invitation
+// window back (it keeps the modal state while it hides); a second pick invites the player.
+TEST(DockEndToEnd, ACancelledInvitationPickBringsTheInvitationWindowBack) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(test_server::dock_scene::kDepartName)}), "");
+  constexpr int kGroundX = 150, kGroundY = 450;
+  constexpr int kPlus = 700, kOk = 730, kPick = 760, kCancel = 780, kPickAgain = 810, kPlayer = 840, kRun = 880;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kPlus, kFoodPlusX, kFoodPlusY);
+  Click(s, kOk, kSupplyOkX, kSupplyOkY);
+  Click(s, kPick, kPickX, kPickY);
+  s << kCancel << " rclick " << kGroundX << ' ' << kGroundY << "\n";
+  Click(s, kPickAgain, kPickX, kPickY);
+  Click(s, kPlayer, kPlayerX, kPlayerY, 10);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  const std::string helper = std::to_string(test_server::dock_scene::kHelperId);
+  ExpectInOrder(session.Report(), {"depart: the departure supply", "depart: supply 1+100", "depart: invite " + helper});
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -10,6 +10,21 @@
 namespace xv {
 namespace {
 
+// The question window at (180, 60): answer i's box from (38, 150 + 35 i), OK at (110, 315),
+// 56 x 30; the woodcutter's name line.
+constexpr int kEventsSecondAnswerX = 180 + 100, kEventsSecondAnswerY = 60 + 150 + 35 + 10;
+constexpr int kEventsQuizOkX = 180 + 110 + 28, kEventsQuizOkY = 60 + 315 + 15;
+constexpr int kEventsNpcX = 660, kEventsNpcY = 236;
+
+// The scene's question answered (the second answer and OK at 600 and 640, the totals shown by
+// 700) and closed at 720; the woodcutter's first talk at 760 opens the clan battle's match choice.
+void AnswerTheQuizThenTalk(std::ostream& s) {
+  Click(s, 600, kEventsSecondAnswerX, kEventsSecondAnswerY);
+  Click(s, 640, kEventsQuizOkX, kEventsQuizOkY);
+  Click(s, 720, kEventsQuizOkX, kEventsQuizOkY);
+  Click(s, 760, kEventsNpcX, kEventsNpcY);
+}
+
 // Milestone step "quiz, clan battle, role-play and holy-beast windows": the events scene puts a
 // question (50/12); a click on the second answer's box and one on OK send 0x31 0x09 0x02, and the
 // server's totals (50/14) show in the same window, which OK then closes. The woodcutter's first
@@ -20,30 +35,22 @@ namespace {
 TEST(EndToEnd, QuizClanBattleAndRolePlayWindowsByClicks) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "events"}), "");
-  // The question window at (180, 60): answer i's box from (38, 150 + 35 i), OK at (110, 315),
-  // 56 x 30. The match choice at (300, 160), its first line 40 below the top; the camp window at
-  // the screen's corner, its second battlefield button at (137, 465) and close button at
-  // (765, 10); the role window at (100, 60), row i's name at (80, 80 + 25 i), OK at (165, 350).
-  constexpr int kWoodcutterX = 660, kWoodcutterY = 236;
-  constexpr int kSecondAnswerX = 180 + 100, kSecondAnswerY = 60 + 150 + 35 + 10;
-  constexpr int kQuizOkX = 180 + 110 + 28, kQuizOkY = 60 + 315 + 15;
+  // The match choice at (300, 160), its first line 40 below the top; the camp window at the
+  // screen's corner, its second battlefield button at (137, 465) and close button at (765, 10);
+  // the role window at (100, 60), row i's name at (80, 80 + 25 i), OK at (165, 350).
   constexpr int kOpenLineX = 300 + 28, kOpenLineY = 160 + 40 + 6;
   constexpr int kIceFieldX = 142, kIceFieldY = 470, kCampCloseX = 773, kCampCloseY = 18;
   constexpr int kSecondRoleX = 100 + 85, kSecondRoleY = 60 + 80 + 50 + 6;
   constexpr int kRoleOkX = 100 + 165 + 28, kRoleOkY = 60 + 350 + 15;
-  constexpr int kPick = 600, kAnswer = 640, kTotals = 700, kCloseQuiz = 720, kTalk = 760, kOpenMatch = 840,
-                kCamp = 900, kIceField = 920, kLeave = 960, kSecondTalk = 1000, kRole = 1080, kRoleOk = 1110,
-                kRun = 1160;
+  constexpr int kTotals = 700, kOpenMatch = 840, kCamp = 900, kIceField = 920, kLeave = 960, kSecondTalk = 1000,
+                kRole = 1080, kRoleOk = 1110, kRun = 1160;
   std::ostringstream s;
   s << LoginSteps();
-  Click(s, kPick, kSecondAnswerX, kSecondAnswerY);
-  Click(s, kAnswer, kQuizOkX, kQuizOkY);
-  Click(s, kCloseQuiz, kQuizOkX, kQuizOkY);
-  Click(s, kTalk, kWoodcutterX, kWoodcutterY);
+  AnswerTheQuizThenTalk(s);
   Click(s, kOpenMatch, kOpenLineX, kOpenLineY);
   Click(s, kIceField, kIceFieldX, kIceFieldY);
   Click(s, kLeave, kCampCloseX, kCampCloseY);
-  Click(s, kSecondTalk, kWoodcutterX, kWoodcutterY);
+  Click(s, kSecondTalk, kEventsNpcX, kEventsNpcY);
   Click(s, kRole, kSecondRoleX, kSecondRoleY);
   Click(s, kRoleOk, kRoleOkX, kRoleOkY);
   const auto totals = session.Work() / "totals.ppm", camp = session.Work() / "camp.ppm", role = session.Work() / "role.ppm";
@@ -67,6 +74,34 @@ TEST(EndToEnd, QuizClanBattleAndRolePlayWindowsByClicks) {
   EXPECT_EQ(ComparePicture(totals, "events_quiz_totals.ppm"), "");
   EXPECT_EQ(ComparePicture(camp, "events_camp_window.ppm"), "");
   EXPECT_EQ(ComparePicture(role, "events_role_choice.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// With the match choice's list of the ten matches open, a press on the choice's close button only
+// closes the list; the next press on it closes the choice.
+TEST(EndToEnd, APressBesideTheOpenMatchListOnlyClosesTheList) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "events"}), "");
+  // The match choice at (300, 160): its list button at (210, 65) and its close button at
+  // (223, 5), 16 x 16; the list pops up at the screen's corner.
+  constexpr int kListX = 300 + 210 + 9, kListY = 160 + 65 + 10, kCloseX = 300 + 223 + 8, kCloseY = 160 + 5 + 8;
+  constexpr int kList = 840, kBeside = 870, kClose = 900, kRun = 940;
+  std::ostringstream s;
+  s << LoginSteps();
+  AnswerTheQuizThenTalk(s);
+  Click(s, kList, kListX, kListY);
+  Click(s, kBeside, kCloseX, kCloseY);
+  Click(s, kClose, kCloseX, kCloseY);
+  const auto open = session.Work() / "open.txt", beside = session.Work() / "beside.txt", closed = session.Work() / "closed.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              std::to_string(kBeside - 10) + ":" + open.string() + "," + std::to_string(kClose - 10) + ":" +
+                                  beside.string() + "," + std::to_string(kRun) + ":" + closed.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_NE(ReadAll(open).find("match choice shown selected 1\nmatch list shown\n"), std::string::npos) << ReadAll(open);
+  EXPECT_NE(ReadAll(beside).find("match choice shown selected 1\n"), std::string::npos) << ReadAll(beside);
+  EXPECT_EQ(ReadAll(beside).find("match list shown"), std::string::npos) << ReadAll(beside);
+  EXPECT_EQ(ReadAll(closed).find("match choice shown"), std::string::npos) << ReadAll(closed);
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

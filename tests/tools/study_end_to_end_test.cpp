@@ -45,24 +45,29 @@ TEST(StudyEndToEnd, CtrlMOpensTheWorldMapWithTheScenesMarksAndAKeyClosesIt) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// From frame 700: the woodcutter's talk (his name line) opens the study window at (40, 100); a
+// double click on its first offered row at 760 studies the art, its close button at 820 closes
+// it; the inventory's third tab (840) and a right press on its first cell, the manual, at 870 arm
+// the practice cursor.
+void StudyTheArtThenArmItsManual(std::ostream& s) {
+  constexpr int kWoodcutterX = 660, kWoodcutterY = 236;
+  constexpr int kFirstOfferX = 40 + 150, kFirstOfferY = 100 + 180 + 10, kCloseX = 40 + 668 + 8, kCloseY = 100 + 45 + 8;
+  constexpr int kTab3X = 356, kTab3Y = 179, kFirstCellX = 249, kFirstCellY = 211;
+  Click(s, 700, kWoodcutterX, kWoodcutterY);
+  s << 760 << " dblclick " << kFirstOfferX << ' ' << kFirstOfferY << "\n";
+  Click(s, 820, kCloseX, kCloseY);
+  PressSystemButton(s, 840, kInventoryButton);
+  Click(s, 850, kTab3X, kTab3Y);
+  s << 865 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n" << 870 << " rclick " << kFirstCellX << ' ' << kFirstCellY << "\n";
+}
+
 TEST(StudyEndToEnd, TheTeacherOpensTheStudyWindowAndADoubleClickStudiesTheArt) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", std::string(test_server::study_scene::kName)}), "");
-  constexpr int kWoodcutterX = 660, kWoodcutterY = 236;  // his name line
-  // The study window at (40, 100): the first offered row and the close button.
-  constexpr int kFirstOfferX = 40 + 150, kFirstOfferY = 100 + 180 + 10, kCloseX = 40 + 668 + 8, kCloseY = 100 + 45 + 8;
-  constexpr int kTab3X = 356, kTab3Y = 179, kFirstCellX = 249, kFirstCellY = 211;
-  constexpr int kTalk = 700, kOpened = 740, kStudy = 760, kStudied = 800, kClose = 820, kInventory = 840, kManual = 870,
-                kRun = 900;
+  constexpr int kOpened = 740, kStudied = 800, kRun = 900;
   std::ostringstream s;
   s << LoginSteps();
-  Click(s, kTalk, kWoodcutterX, kWoodcutterY);
-  s << kStudy << " dblclick " << kFirstOfferX << ' ' << kFirstOfferY << "\n";
-  Click(s, kClose, kCloseX, kCloseY);
-  PressSystemButton(s, kInventory, kInventoryButton);
-  Click(s, kInventory + 10, kTab3X, kTab3Y);
-  s << kManual - 5 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n"
-    << kManual << " rclick " << kFirstCellX << ' ' << kFirstCellY << "\n";
+  StudyTheArtThenArmItsManual(s);
   const fs::path window = session.Work() / "study.ppm", opened = session.Work() / "opened.txt",
                  studied = session.Work() / "studied.txt", armed = session.Work() / "armed.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kStudied) + ":" + window.string(),
@@ -126,6 +131,33 @@ TEST(StudyEndToEnd, ASectManualOfAnotherSectIsRefusedFromTheBagAndFromItsHotKey)
   EXPECT_EQ(afterBag.find("inventory shown"), std::string::npos) << afterBag;
   EXPECT_EQ(count(afterKey), 2) << afterKey;
   EXPECT_NE(afterKey.find("hot key 0 id 58184"), std::string::npos) << afterKey;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// While the manual's practice cursor waits for its pick (armed after the study, as above), the
+// control bar still takes presses: its channel pop-up opens, the world row focuses the chat input,
+// and the typed line goes out on the world channel; the pick still waits afterwards.
+TEST(StudyEndToEnd, WhileThePracticeCursorWaitsTheControlBarStillTakesPresses) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(test_server::study_scene::kName)}), "");
+  constexpr int kChannelPopX = 172, kChannelPopY = 589, kWorldRowX = 200, kWorldRowY = 434;
+  constexpr int kChannels = 900, kWorldRow = 920, kChat = 940, kRun = 1000;
+  std::ostringstream s;
+  s << LoginSteps();
+  StudyTheArtThenArmItsManual(s);
+  Click(s, kChannels, kChannelPopX, kChannelPopY);
+  Click(s, kWorldRow, kWorldRowX, kWorldRowY);
+  s << kChat << " text hello\n" << kChat + 5 << " key 13\n";
+  const fs::path armed = session.Work() / "armed.txt", after = session.Work() / "after.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              std::to_string(kChannels - 5) + ":" + armed.string() + "," + std::to_string(kRun) + ":" +
+                                  after.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_NE(ReadAll(armed).find("cursor kind 47\n"), std::string::npos) << ReadAll(armed);
+  const std::string report = session.Report();
+  EXPECT_NE(report.find("chat channel 1 hello\n"), std::string::npos) << report;
+  EXPECT_NE(ReadAll(after).find("cursor kind 47\n"), std::string::npos) << ReadAll(after);
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

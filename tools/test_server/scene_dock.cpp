@@ -13,8 +13,11 @@ namespace body = fixture::ship_body;
 using fixture::BodyWriter;
 
 constexpr std::uint8_t kShipMessage = 186, kShipRequest = 156, kManComes = 2;
-// A mast in slot 4, a battery in slot 7, armour (food room 200) in slot 5, a repair room in 9.
-const Bytes kDepartEquipment{'\x04', 11, 40, '\x07', 21, 30, '\x05', 31, 50, '\x09', 51, 20};
+// Masts in slots 4, 1..3, 6, 10 and 11, batteries in 7, 8 and 12, armour (food room 200) in
+// slot 5, a repair room in 9: twelve crew positions, more than the duty list shows at once.
+const Bytes kDepartEquipment{'\x04', 11, 40, '\x07', 21, 30, '\x05', 31, 50, '\x09', 51, 20, '\x01', 11, 40,
+                             '\x02', 11, 40, '\x03', 11, 40, '\x06', 11, 40, '\x0A', 11, 40, '\x0B', 11, 40,
+                             '\x08', 21, 30, '\x0C', 21, 30};
 
 std::uint32_t DWordAt(std::string_view b, std::size_t at) {
   std::uint32_t v = 0;

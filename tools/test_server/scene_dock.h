@@ -2,10 +2,10 @@
 // dock (186/1, 186/4, 186/6) with a player standing near him; the captain hires that player to
 // build a part, and the server answers every dock request as the game server would: the hired
 // builder starts and finishes the part (7, 9), the install and the discard are confirmed
-// (11, 10) and the leave closes the dock (13). "depart": the own ship of kind 3 is put to sea
-// (186/30) and its departure supply opened (186/33); the server answers the supply (21), the
-// invitation of a clicked player (13: he accepts and comes aboard, 16 and 18), the duties (15)
-// and the departure (18) with the sailing's start (25).
+// (11, 10) and the leave closes the dock (13). "depart": the own ship of kind 3, with twelve
+// crew positions, is put to sea (186/30) and its departure supply opened (186/33); the server
+// answers the supply (21), the invitation of a clicked player (13: he accepts and comes aboard,
+// 16 and 18), the duties (15) and the departure (18) with the sailing's start (25).
 #pragma once
 
 #include <cstdint>

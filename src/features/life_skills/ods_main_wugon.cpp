@@ -162,6 +162,8 @@ bool ArtFitsType(const TLF_KFManager& arts, std::uint16_t artId, std::uint8_t ty
 
 }  // namespace
 
+void AskForCombinedArtPartner() { AskForPartner(); }
+
 TOds_MainWugon::TOds_MainWugon(std::uint8_t mode, std::int32_t argument) : Mode(mode), Argument(argument) {
   const BuilderLayout layout = LayoutOfMode(mode, mode == kCombinedMode && argument == kPartnerSide);
   SetBounds(layout.left, layout.top, layout.width, layout.height);

@@ -121,5 +121,8 @@ class TOds_MainWugon : public Tqe_Form {
 TOds_MainWugon* SelfMadeArtBuilder();
 TOds_MainWugon& CreateSelfMadeArtBuilder(std::uint8_t mode, std::int32_t argument);
 void CloseSelfMadeArtBuilder();
+// Asks again for the combined art's partner ("请邀请合体技对象"), as when the partner cursor's pick
+// is cancelled; the builder of the moment takes the answer.
+void AskForCombinedArtPartner();
 
 }  // namespace xv
