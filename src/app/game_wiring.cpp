@@ -619,6 +619,7 @@ void RegisterGameHandlers() {
   RegisterStorageBoxSubCodes(EventRouter());
   ConnectRoleToBuiltParts();
   ConnectCursorToWorld();
+  ConnectMouseWindows();
   ConnectHotKeysToWorld();
   RegisterGameMasterHandlers();
   ConnectBattleMenus();
