@@ -26,15 +26,21 @@ constexpr int kBarTab4X = 406, kThirdCellX = kFirstCellX + 2 * 42;
 constexpr int kTooltipFrame = 780, kUsedFrame = 880, kToolPlacedFrame = 920, kBarRun = 960;
 constexpr int kAltOne = 49, kAltThree = 51;
 
+// An inventory cell's item carried onto a hot-key cell: pointed at, held, moved and let go five
+// frames apart from `frame` on.
+void CarryToCell(std::ostream& s, int frame, int fromX, int toX) {
+  s << frame << " move " << fromX << ' ' << kBarItemY << "\n"
+    << frame + 5 << " down " << fromX << ' ' << kBarItemY << "\n"
+    << frame + 10 << " move " << toX << ' ' << kFirstCellY << "\n"
+    << frame + 15 << " up " << toX << ' ' << kFirstCellY << "\n";
+}
+
 // The inventory opened at its third tab and the item carried from its cell onto the first
 // hot-key cell (frames 694..735).
 void PutTheMealOnTheFirstCell(std::ostream& s) {
   PressSystemButton(s, 694, kInventoryButton);
   Click(s, 705, kBarTab3X, kBarTab3Y);
-  s << 720 << " move " << kBarItemX << ' ' << kBarItemY << "\n"
-    << 725 << " down " << kBarItemX << ' ' << kBarItemY << "\n"
-    << 730 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n"
-    << 735 << " up " << kFirstCellX << ' ' << kFirstCellY << "\n";
+  CarryToCell(s, 720, kBarItemX, kFirstCellX);
 }
 
 TEST(HotKeysEndToEnd, AnItemOnTheBarIsUsedByItsKeyAndTheTickRecoversJing) {
@@ -49,11 +55,8 @@ TEST(HotKeysEndToEnd, AnItemOnTheBarIsUsedByItsKeyAndTheTickRecoversJing) {
   s << 790 << " key " << kAltOne << " alt\n";
   // The tool from the fourth tab onto the third cell, then its key.
   Click(s, 890, kBarTab4X, kBarTab3Y);
-  s << 900 << " move " << kBarItemX << ' ' << kBarItemY << "\n"
-    << 905 << " down " << kBarItemX << ' ' << kBarItemY << "\n"
-    << 910 << " move " << kThirdCellX << ' ' << kFirstCellY << "\n"
-    << 915 << " up " << kThirdCellX << ' ' << kFirstCellY << "\n"
-    << 930 << " key " << kAltThree << " alt\n";
+  CarryToCell(s, 900, kBarItemX, kThirdCellX);
+  s << 930 << " key " << kAltThree << " alt\n";
   const fs::path bar = session.Work() / "bar.ppm", before = session.Work() / "before.txt",
                  after = session.Work() / "after.txt", placed3 = session.Work() / "placed3.txt",
                  taken = session.Work() / "taken.txt";
@@ -133,10 +136,7 @@ TEST(HotKeysEndToEnd, APressOffTheOreEndsTheMiningThatAPressOnItKeeps) {
   Click(s, 880, kSecondLegX, kSecondLegY);
   PressSystemButton(s, 1000, kInventoryButton);
   Click(s, 1015, kBarTab4X, kBarTab3Y);
-  s << 1030 << " move " << kPickaxeX << ' ' << kBarItemY << "\n"
-    << 1035 << " down " << kPickaxeX << ' ' << kBarItemY << "\n"
-    << 1040 << " move " << kFourthCellX << ' ' << kFirstCellY << "\n"
-    << 1045 << " up " << kFourthCellX << ' ' << kFirstCellY << "\n";
+  CarryToCell(s, 1030, kPickaxeX, kFourthCellX);
   Click(s, 1055, kCloseX, kCloseY);
   s << 1070 << " key " << kAltFour << " alt\n";
   Click(s, 1085, kOreX, kOreY);
