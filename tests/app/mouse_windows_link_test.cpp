@@ -12,6 +12,7 @@
 #include "features/event_windows/clan_battle_windows.h"
 #include "features/rooms/vex_com_choose.h"
 #include "screens/qe_control_form.h"
+#include "screens/qe_note_form.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
@@ -86,31 +87,35 @@ class MouseWindowsTest : public ::testing::Test {
   WiredGame game;
 };
 
-// Gathering with a tool: the axe keeps chopping when the press lands on trees, and a press on
-// anything else ends the work (the work's stop sent, the cursor plain, the map's work flag off,
-// the service list's pending item gone); a walking man and the control bar's buttons keep it, and
-// no press of the rule walks. Under the cursor's arrow shape (2) the rule stands aside and the
-// work goes on.
+// Gathering with a tool: the axe keeps chopping when the press lands on trees, and a press of
+// either button on anything else ends the work (the work's stop sent, the cursor plain, the map's
+// work flag off, the service list's pending item gone); a walking man, the control bar's buttons
+// and the message window keep it, and no press of the rule walks. Under the cursor's arrow shape
+// (2) the rule stands aside and the work goes on.
 TEST_F(MouseWindowsTest, APressElsewhereEndsTheToolGatheringAndOneOnItsOwnAreaKeepsIt) {
   Tqe_Cursor& cursor = *GameCursor();
   Tqe_Role& role = *Role();
   Tqe_ControlForm& bar = *ControlForm();
+  enum class Under { Ground, BarButton, Messages };
   struct Case {
     const char* name;
     std::int32_t pointedKind;  // the work kind of the area under the mouse
     bool walking = false;
-    bool onBarButton = false;
+    Under under = Under::Ground;
     std::uint8_t shape = 0;
     bool ends = false;
     bool walks = false;
+    MouseButton button = MouseButton::mbLeft;
   };
   const Case cases[] = {
       {"on the trees", 1},
-      {"on water", 2, false, false, 0, true},
-      {"on no area", -1, false, false, 0, true},
+      {"on water", 2, false, Under::Ground, 0, true},
+      {"on no area", -1, false, Under::Ground, 0, true},
+      {"a right press on water", 2, false, Under::Ground, 0, true, false, MouseButton::mbRight},
       {"walking", 2, true},
-      {"a bar button", 2, false, true},
-      {"arrow shape", 2, false, false, 2},
+      {"a bar button", 2, false, Under::BarButton},
+      {"the message window", 2, false, Under::Messages},
+      {"arrow shape", 2, false, Under::Ground, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,14 +130,17 @@ TEST_F(MouseWindowsTest, APressElsewhereEndsTheToolGatheringAndOneOnItsOwnAreaKe
     TileMap()->WorkTargetTest = true;
     OdsForm()->PendingItem = 7;
     bar.ShortcutNextButton->State = 0;
-    Press(c.onBarButton ? bar.ShortcutNextButton : nullptr);
+    HitObject* under = c.under == Under::BarButton ? static_cast<HitObject*>(bar.ShortcutNextButton)
+                       : c.under == Under::Messages ? static_cast<HitObject*>(NoteForm())
+                                                    : nullptr;
+    Press(under, c.button);
     EXPECT_EQ(SentRecord(kWorkCommand, 5, 3), c.ends);
     EXPECT_EQ(role.WorkStep, c.ends ? 0 : 5);
     EXPECT_EQ(cursor.Kind, c.ends ? 0 : 22);
     EXPECT_EQ(TileMap()->WorkTargetTest, !c.ends);
     EXPECT_EQ(OdsForm()->PendingItem, c.ends ? 0 : 7);
     EXPECT_EQ(Walked(), c.walks);
-    EXPECT_EQ(bar.ShortcutNextButton->State == 1, c.onBarButton) << "the button's own press";
+    EXPECT_EQ(bar.ShortcutNextButton->State == 1, c.under == Under::BarButton) << "the button's own press";
     if (!c.walking && !c.walks) {
       EXPECT_EQ(own().MotionState, kMotionStanding);
     }
