@@ -630,6 +630,7 @@ void RegisterGameHandlers() {
   RegisterStorageBoxSubCodes(EventRouter());
   ConnectRoleToBuiltParts();
   ConnectCursorToWorld();
+  ConnectMouseWindows();
   ConnectHotKeysToWorld();
   ConnectPopupPresses();
   RegisterGameMasterHandlers();

@@ -53,6 +53,9 @@ void ConnectShop();
 // (rooms_link.cpp); the crafting cursor's end steps the recipe window's automatic crafting.
 void ConnectRoomsToWorld();
 bool SynthesizeInRecipeWindow();
+// The feature windows that hold or shape the mouse and the gathering's stop, for the world's
+// press and move rules (mouse_windows_link.cpp).
+void ConnectMouseWindows();
 // The secure trade's messages, its blocking windows and the item-in-use refusal (economy_link.cpp).
 void ConnectEconomyFeature();
 // The lottery's messages (151/11..50) and its registry windows (lottery_link.cpp).

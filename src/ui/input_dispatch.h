@@ -135,6 +135,7 @@ class InputWorld {
   virtual bool WorldLeftPress(HitObject*, ShiftState, int, int, bool /*modal*/) { return false; }
   virtual bool WorldRightPress(HitObject*, ShiftState, int, int, bool /*modal*/) { return false; }
   virtual void WorldDblClick(HitObject*) {}
+  // A move in a scene that no held left button took, with the object under the mouse.
   virtual void AfterMouseMove(HitObject*) {}
   // Ground clicks: the scene's two input locks, the own character's state (busy: nothing; a
   // refusal: the notice to show), the map view's origin. The world keeps "no" for the locks and the

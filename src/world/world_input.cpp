@@ -1,5 +1,8 @@
 #include "world/world_input.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "client/stage_input_world.h"
@@ -8,15 +11,22 @@
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
+#include "screens/shared_dialogs.h"
+#include "ui/ods_form.h"
+#include "ui/qe_button.h"
+#include "ui/qe_cursor.h"
 #include "world/characters/ground_items.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/ods_child_man.h"
 #include "world/characters/qe_car.h"
 #include "world/characters/qe_horse.h"
+#include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
 #include "world/mir_high_level_skill.h"
+#include "world/scene/qe_scene.h"
+#include "world/tilemap/vex_draw.h"
 #include "world/view/qe_map_ctrl.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/scene_kinds.h"
@@ -41,6 +51,54 @@ Tqe_GrBasic* LookupListPart(const Tqe_GrBasic& popup, Tqe_GrBasic* LookupListPar
   const auto& lookup = PopupPressHooks().lookupList;
   const std::optional<LookupListParts> parts = lookup ? lookup(popup) : std::nullopt;
   return parts ? (*parts).*part : nullptr;
+}
+
+// The tools that go on working when the gathering cursor is pressed over a work area of their
+// own kind (1 trees, 2 water, 3 ore, 4 fields).
+bool ToolSuitsWorkKind(std::int32_t toolId, std::int32_t workKind) {
+  static constexpr std::array<std::initializer_list<std::int32_t>, 4> kTools{{
+      {45010, 45023, 45035, 45039, 45403, 45423},
+      {45001, 45002, 45018, 45033, 45037, 45405, 45425},
+      {45007, 45021, 45034, 45038, 45401, 45421},
+      {45014, 45026, 45036, 45040, 45214, 45269, 45321, 45408, 45428},
+  }};
+  if (workKind < 1 || workKind > 4) return false;
+  const auto& tools = kTools[static_cast<std::size_t>(workKind - 1)];
+  return std::find(tools.begin(), tools.end(), toolId) != tools.end();
+}
+
+bool OnControlBar(const Tqe_GrBasic& widget) {
+  const Tqe_ControlForm* bar = ControlForm();
+  for (const Tqe_GrBasic* w = widget.Parent; w != nullptr && bar != nullptr; w = w->Parent)
+    if (w == bar) return true;
+  return false;
+}
+
+// A window that holds the mouse drops presses on anything but its own parts while none of the
+// shared dialogs that could ask something over it is shown. (The bar's menu button the rule also
+// lets through is not among the control bar's widgets.)
+bool HoldsMouse(const std::vector<const HitObject*>& parts, const HitObject* hit,
+                std::initializer_list<const Tqe_GrBasic*> dialogs) {
+  if (parts.empty()) return false;
+  for (const Tqe_GrBasic* dialog : dialogs)
+    if (dialog == nullptr || dialog->Visible) return false;
+  return std::find(parts.begin(), parts.end(), hit) == parts.end();
+}
+
+// The tool gathering ends: the work step, the cursor and its hot key, the map's work flag, the
+// work itself, the automatic work and the service list's pending item.
+void EndGathering() {
+  Tqe_Role* role = Role();
+  Tqe_Cursor* cursor = GameCursor();
+  if (role != nullptr) role->WorkStep = 0;
+  if (cursor != nullptr) {
+    cursor->SetKind(0);
+    if (role != nullptr) role->RefreshHotKeySlot(cursor->HotKeySlot);
+  }
+  if (TVex_Draw* tiles = TileMap()) tiles->WorkTargetTest = false;
+  if (const auto& stop = MouseWindowInputHooks().stopGathering) stop();
+  if (role != nullptr) role->ContinueAutoWork(false);
+  if (TOds_Form* list = OdsForm()) list->PendingItem = 0;
 }
 
 class WorldInputWorld : public StageInputWorld {
@@ -108,14 +166,84 @@ class WorldInputWorld : public StageInputWorld {
     const auto& isPlaced = PlacedObjectPressHooks().isPlaced;
     return hit != nullptr && isPlaced && isPlaced(hit);
   }
-  // Automatic work at a work area ends with a press on anything but a placed object; the press
-  // then goes on as usual.
+  // Automatic work at a work area ends with a press on anything but a placed object, and that
+  // press does nothing more; a press on a placed object goes on to the object.
   bool AdvancedWorkPress(MouseButton, ShiftState, int, int) override {
     const PlacedObjectPresses& placed = PlacedObjectPressHooks();
     const Tqe_MenuHandler* menu = MenuHandler();
-    if (placed.workRunning && placed.workRunning() && !IsPlacedItemNpc(menu ? menu->Hit : nullptr) && placed.endWork)
-      placed.endWork();
-    return false;
+    if (!placed.workRunning || !placed.workRunning() || IsPlacedItemNpc(menu ? menu->Hit : nullptr)) return false;
+    if (placed.endWork) placed.endWork();
+    return true;
+  }
+  // While the self-practice window (outside the cursor's shaped modes) or the cross-server
+  // party selection is open, only its own parts take presses.
+  bool PracticeHoldsMouse(const HitObject* hit) override {
+    const MouseWindowInput& windows = MouseWindowInputHooks();
+    const Tqe_Cursor* cursor = GameCursor();
+    const bool shaped = cursor != nullptr && cursor->ShapeMode >= 1 && cursor->ShapeMode <= 3;
+    if (!shaped && windows.selfPracticeParts && HoldsMouse(windows.selfPracticeParts(), hit, {MessageForm(), OKCancelForm()}))
+      return true;
+    return windows.partySelectionParts &&
+           HoldsMouse(windows.partySelectionParts(), hit, {MessageForm(), OKCancelForm(), TextInputForm()});
+  }
+  // With the gathering cursor (kind 22) the control bar's buttons and the message window still
+  // work; any other press halts the own man, and unless it lands on a work area the tool in hand
+  // serves, it ends the gathering. A walking man keeps going and the press is spent.
+  bool GatheringPress(MouseButton button, ShiftState shift, int x, int y) override {
+    const Tqe_Cursor* cursor = GameCursor();
+    if (OwnCharacterBusy() || cursor == nullptr || cursor->ShapeMode == 2) return false;
+    const Tqe_MenuHandler* menu = MenuHandler();
+    HitObject* hit = menu != nullptr ? menu->Hit : nullptr;
+    if (auto* pressed = dynamic_cast<Tqe_Button*>(hit);
+        pressed != nullptr && button == MouseButton::mbLeft && OnControlBar(*pressed)) {
+      pressed->MouseLeftDown(shift, x, y);
+      return true;
+    }
+    if (Tqe_GrBasic* messages = MessageWindow(); messages != nullptr && hit == messages) {
+      if (button == MouseButton::mbLeft) messages->DblClick();
+      if (button == MouseButton::mbRight) messages->MouseRightDown(shift, x, y);
+      return true;
+    }
+    Tqe_ManManager* men = ManManager();
+    Tqe_Man* own = men != nullptr ? men->OwnMan : nullptr;
+    if (own != nullptr && own->MotionState == kMotionWalking) return true;
+    if (own != nullptr) own->Halt();
+    const Tqe_Role* role = Role();
+    const TVex_Draw* tiles = TileMap();
+    if (role != nullptr && tiles != nullptr && ToolSuitsWorkKind(role->Tool.ToolId, tiles->WorkTargetKind)) return true;
+    EndGathering();
+    return true;
+  }
+  // The crafting cursor (kind 48) with the recipe window open: a press the target mode left
+  // unhandled ends the window's wait and the service list's pending item.
+  bool CraftingWindowExists() override {
+    const auto& exists = MouseWindowInputHooks().craftingWindowExists;
+    return exists && exists();
+  }
+  void ClearCraftingWait() override {
+    if (const auto& clear = MouseWindowInputHooks().clearCraftingWait) clear();
+    if (TOds_Form* list = OdsForm()) list->PendingItem = 0;
+  }
+  // The scene's timed work action the cursor started; the role's work message names the
+  // cursor's work.
+  bool SceneWorkPending() override {
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    return scene != nullptr && scene->TimedActionOn != 0;
+  }
+  void SendWorkAction(std::uint8_t action) override {
+    if (Tqe_Role* role = Role()) role->SendToolAction(action);
+  }
+  // Over a button while the clan battle window has a chosen camp, the camp buttons show the
+  // pointing cursor, except the chosen camp's own under the mouse.
+  void AfterMouseMove(HitObject* hit) override {
+    const auto& camps = MouseWindowInputHooks().clanCampButtons;
+    if (dynamic_cast<Tqe_Button*>(hit) == nullptr || !camps) return;
+    const ClanCampButtons window = camps();
+    if (window.camp < 1 || window.camp > window.buttons.size()) return;
+    constexpr std::int32_t kPointingCursor = 8;
+    for (Tqe_GrBasic* button : window.buttons)
+      if (button != nullptr) button->SetCursor(kPointingCursor);
+    if (Tqe_GrBasic* chosen = window.buttons[window.camp - 1u]; chosen != nullptr && chosen == hit) chosen->SetCursor(0);
   }
   bool WorldLeftPress(HitObject* hit, ShiftState, int, int, bool modal) override {
     if (IsPlacedItemNpc(hit)) {
@@ -267,6 +395,11 @@ FurnaceInput& FurnaceInputHooks() {
 
 HomeEditorPresses& HomeEditorPressHooks() {
   static HomeEditorPresses hooks;
+  return hooks;
+}
+
+MouseWindowInput& MouseWindowInputHooks() {
+  static MouseWindowInput hooks;
   return hooks;
 }
 

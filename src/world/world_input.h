@@ -2,9 +2,11 @@
 // ground clicks of the map scene kinds, which walk the own man.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace xv {
 
@@ -74,6 +76,24 @@ struct PopupPresses {
   std::function<bool(const Tqe_GrBasic& popup)> rankList;
 };
 PopupPresses& PopupPressHooks();
+// The windows above the world that hold or shape the mouse, for the press and move rules: the
+// self-practice window and the cross-server party selection with the parts of their own that
+// still take presses while they hold the mouse (the window first; empty while it is not open),
+// the recipe crafting window of the crafting cursor, the clan battle window's chosen camp and
+// camp buttons, and the stop of the tool gathering's work. Filled by the app's mouse-window link;
+// unset, none of the windows is open and there is no work to stop.
+struct ClanCampButtons {
+  std::uint8_t camp = 0;
+  std::array<Tqe_GrBasic*, 3> buttons{};
+};
+struct MouseWindowInput {
+  std::function<std::vector<const HitObject*>()> selfPracticeParts, partySelectionParts;
+  std::function<bool()> craftingWindowExists;
+  std::function<void()> clearCraftingWait;
+  std::function<ClanCampButtons()> clanCampButtons;
+  std::function<void()> stopGathering;
+};
+MouseWindowInput& MouseWindowInputHooks();
 // The world map window that Ctrl+M opens and a key or press closes. Filled by the map window's
 // link; unset, there is none.
 std::function<Tqe_GrBasic*()>& MapWindowHook();

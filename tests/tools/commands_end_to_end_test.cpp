@@ -408,6 +408,41 @@ TEST(CommandsEndToEnd, ARightPressOnOpenGroundRearmsTheCancelledPick) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// While the self-practice window (3001) is open, a press on the open ground is dropped and the own
+// man stays; the window's close button still takes its press, and a press on the ground then walks
+// him. He stands at (1200, 900) under the view at (800, 600); the window covers (290..580, 85..385).
+TEST(CommandsEndToEnd, TheSelfPracticeWindowHoldsTheMouseUntilItCloses) {
+  PlaySession session;
+  ASSERT_EQ(session.Start(), "");
+  constexpr int kMenu = 820, kHeld = 900, kClose = 940, kFree = 980, kRun = 1200;
+  constexpr int kHeldX = 250, kHeldY = 300, kFreeX = 250, kFreeY = 170;
+  std::ostringstream s;
+  s << LoginSteps();
+  const auto [tab, index] = CellOf(3001);
+  PressSystemButton(s, kMenu, kCommandMenuButton);
+  Click(s, kMenu + 20, TabX(tab), kTabY);
+  Click(s, kMenu + 40, CellX(index % 8), CellY(index / 8));
+  Click(s, kHeld, kHeldX, kHeldY);
+  Click(s, kClose, kDrillClose.first, kDrillClose.second);
+  Click(s, kFree, kFreeX, kFreeY);
+  const fs::path held = session.Work() / "held", closed = session.Work() / "closed";
+  ASSERT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              std::to_string(kHeld + 30) + ":" + held.string() + "," + std::to_string(kFree - 10) + ":" +
+                                  closed.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_NE(ReadAll(held).find("self-practice window shown"), std::string::npos);
+  EXPECT_EQ(ReadAll(closed).find("self-practice window"), std::string::npos);
+  const std::string report = session.Report();
+  const auto walkedTo = [&report](int x, int y) {
+    return report.find(" walk from ") != std::string::npos &&
+           report.find(" to " + std::to_string(x + 800) + "," + std::to_string(y + 600) + " ") != std::string::npos;
+  };
+  EXPECT_FALSE(walkedTo(kHeldX, kHeldY)) << report;
+  EXPECT_TRUE(walkedTo(kFreeX, kFreeY)) << report;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // The quick bar's first page holds menu numbers 8007 and 8010 (buttons 6 and 7), cells 7 and 10
 // of tab 6: they run their cells' commands, the top-up (8008) and the death notices' list (8016).
 TEST(CommandsEndToEnd, QuickButtonsRunTheirCellsCommands) {

@@ -1,12 +1,16 @@
 // The hot-key bar in the real window: an item dragged from the inventory onto the first cell
 // shows there with its tooltip, Alt+1 uses it, and the server's recovery tick then restores 精.
-// A tool of the fourth tab dragged onto the third cell is taken in hand by Alt+3.
+// A tool of the fourth tab dragged onto the third cell is taken in hand by Alt+3. The pickaxe of
+// the fourth tab taken in hand from the bar mines the sample map's ore.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/gbk_text.h"
 #include "tools/play_session.h"
 
 namespace xv {
@@ -22,15 +26,21 @@ constexpr int kBarTab4X = 406, kThirdCellX = kFirstCellX + 2 * 42;
 constexpr int kTooltipFrame = 780, kUsedFrame = 880, kToolPlacedFrame = 920, kBarRun = 960;
 constexpr int kAltOne = 49, kAltThree = 51;
 
+// An inventory cell's item carried onto a hot-key cell: pointed at, held, moved and let go five
+// frames apart from `frame` on.
+void CarryToCell(std::ostream& s, int frame, int fromX, int toX) {
+  s << frame << " move " << fromX << ' ' << kBarItemY << "\n"
+    << frame + 5 << " down " << fromX << ' ' << kBarItemY << "\n"
+    << frame + 10 << " move " << toX << ' ' << kFirstCellY << "\n"
+    << frame + 15 << " up " << toX << ' ' << kFirstCellY << "\n";
+}
+
 // The inventory opened at its third tab and the item carried from its cell onto the first
 // hot-key cell (frames 694..735).
 void PutTheMealOnTheFirstCell(std::ostream& s) {
   PressSystemButton(s, 694, kInventoryButton);
   Click(s, 705, kBarTab3X, kBarTab3Y);
-  s << 720 << " move " << kBarItemX << ' ' << kBarItemY << "\n"
-    << 725 << " down " << kBarItemX << ' ' << kBarItemY << "\n"
-    << 730 << " move " << kFirstCellX << ' ' << kFirstCellY << "\n"
-    << 735 << " up " << kFirstCellX << ' ' << kFirstCellY << "\n";
+  CarryToCell(s, 720, kBarItemX, kFirstCellX);
 }
 
 TEST(HotKeysEndToEnd, AnItemOnTheBarIsUsedByItsKeyAndTheTickRecoversJing) {
@@ -45,11 +55,8 @@ TEST(HotKeysEndToEnd, AnItemOnTheBarIsUsedByItsKeyAndTheTickRecoversJing) {
   s << 790 << " key " << kAltOne << " alt\n";
   // The tool from the fourth tab onto the third cell, then its key.
   Click(s, 890, kBarTab4X, kBarTab3Y);
-  s << 900 << " move " << kBarItemX << ' ' << kBarItemY << "\n"
-    << 905 << " down " << kBarItemX << ' ' << kBarItemY << "\n"
-    << 910 << " move " << kThirdCellX << ' ' << kFirstCellY << "\n"
-    << 915 << " up " << kThirdCellX << ' ' << kFirstCellY << "\n"
-    << 930 << " key " << kAltThree << " alt\n";
+  CarryToCell(s, 900, kBarItemX, kThirdCellX);
+  s << 930 << " key " << kAltThree << " alt\n";
   const fs::path bar = session.Work() / "bar.ppm", before = session.Work() / "before.txt",
                  after = session.Work() / "after.txt", placed3 = session.Work() / "placed3.txt",
                  taken = session.Work() / "taken.txt";
@@ -104,6 +111,61 @@ TEST(HotKeysEndToEnd, ADoubleClickedCellTakesTheTypedAmountOffTheHotKeys) {
   const std::string after = ReadAll(taken);
   EXPECT_EQ(after.find("hot key 0 id"), std::string::npos) << after;
   EXPECT_EQ(after.find("modal window\n"), std::string::npos) << after;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// Mining from the hot-key bar: the pickaxe of the fourth tab goes onto the fourth cell and Alt+4
+// takes it in hand. Beside the sample map's ore (in the third ore area, which the scene says holds
+// ore) a press on the rock starts the work (0x5A action 1, kind 3, area 3), a second press on it
+// keeps the work going, and a press on the open ground ends it (0x5A action 3) and walks nobody.
+TEST(HotKeysEndToEnd, APressOffTheOreEndsTheMiningThatAPressOnItKeeps) {
+  using namespace xv::literals;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "hot-keys"}), "");
+  // The own man walks from (1200, 900) to (1100, 620), then under the view at (700, 320) to
+  // (1140, 360), beside the ore at (1056..1104, 288..336); the view is then at (740, 60). The
+  // fourth tab's second cell holds the pickaxe; the inventory's close button.
+  constexpr int kFirstLegX = 300, kFirstLegY = 20, kSecondLegX = 440, kSecondLegY = 40;
+  constexpr int kPickaxeX = kBarItemX + 40, kFourthCellX = kFirstCellX + 3 * 42, kCloseX = 590, kCloseY = 107;
+  constexpr int kOreX = 1080 - 740, kOreY = 318 - 60, kGroundX = 600, kGroundY = 200;
+  constexpr int kAltFour = 52;
+  constexpr int kTaken = 1080, kStarted = 1110, kKept = 1140, kEnded = 1190, kRun = 1200;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, 700, kFirstLegX, kFirstLegY);
+  Click(s, 880, kSecondLegX, kSecondLegY);
+  PressSystemButton(s, 1000, kInventoryButton);
+  Click(s, 1015, kBarTab4X, kBarTab3Y);
+  CarryToCell(s, 1030, kPickaxeX, kFourthCellX);
+  Click(s, 1055, kCloseX, kCloseY);
+  s << 1070 << " key " << kAltFour << " alt\n";
+  Click(s, 1085, kOreX, kOreY);
+  Click(s, 1120, kOreX, kOreY);
+  Click(s, 1150, kGroundX, kGroundY);
+  std::string saves;
+  for (const auto& [frame, name] : {std::pair{kTaken, "taken"}, {kStarted, "started"}, {kKept, "kept"}, {kEnded, "ended"}})
+    saves += (saves.empty() ? "" : ",") + std::to_string(frame) + ":" + (session.Work() / name).string();
+  ASSERT_EQ(session.RunClient("sample", s.str(), kRun, {}, saves), 0) << session.ClientErrors();
+  const auto at = [&session](const char* name) { return ReadAll(session.Work() / name); };
+  EXPECT_NE(at("taken").find("cursor kind 20\n"), std::string::npos) << at("taken");
+  EXPECT_NE(at("started").find("cursor kind 22\n"), std::string::npos) << at("started");
+  EXPECT_NE(at("started").find("note " + HexOf(Bytes("挖矿..."_gbk)) + "\n"), std::string::npos);
+  EXPECT_NE(at("kept").find("cursor kind 22\n"), std::string::npos) << at("kept");
+  EXPECT_EQ(at("ended").find("cursor kind"), std::string::npos) << at("ended");
+  EXPECT_NE(at("ended").find("note " + HexOf(Bytes("取消自动"_gbk)) + "\n"), std::string::npos);
+  const std::string report = session.Report();
+  EXPECT_NE(report.find("hot-keys: the third ore area holds ore (101)"), std::string::npos) << report;
+  // The work messages in order: their action and kind bytes after the 4-byte serial.
+  std::vector<std::string> work;
+  std::size_t walks = 0;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(" walk from ") != std::string::npos) ++walks;
+    if (const auto m = line.find("message 90 "); m != std::string::npos && line.size() >= m + 11 + 12)
+      work.push_back(line.substr(m + 11 + 8, 4));
+  }
+  EXPECT_EQ(work, (std::vector<std::string>{"0103", "0300"})) << report;
+  EXPECT_EQ(walks, 2u) << "the two legs only\n" << report;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

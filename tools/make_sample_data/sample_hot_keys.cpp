@@ -26,6 +26,10 @@ void AddSampleHotKeyItems(std::vector<ItemData>& items) {
   tool.kind = kToolKind;
   tool.weight = 0;
   items.push_back(tool);
+  ItemData pickaxe = test::PlainItem(kSamplePickaxe, "示例矿镐"_gbk);
+  pickaxe.kind = kToolKind;
+  pickaxe.weight = 0;
+  items.push_back(pickaxe);
 }
 
 }  // namespace xv::sample

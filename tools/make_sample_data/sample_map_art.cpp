@@ -108,6 +108,18 @@ Bytes TreePicture() {
   });
 }
 
+// A grey rock with veins of ore.
+Bytes OrePicture() {
+  const std::vector<std::uint16_t> palette = {0x0000, ToRgb565({120, 116, 110}), ToRgb565({80, 76, 72}),
+                                              ToRgb565({200, 150, 60})};
+  return test::PaletteOverlayEntry(48, 48, palette, [](int x, int y) -> std::uint8_t {
+    const double r = std::hypot((x - 24) / 1.2, y - 30);
+    if (r > 18) return 0;
+    if ((x + 2 * y) % 11 == 0) return 3;
+    return Noise(x / 3, y / 3, 17) < 90 ? 2 : 1;
+  });
+}
+
 // A windmill of three frames stacked top to bottom, its sails turned in each.
 Bytes MillPicture() {
   const std::vector<std::uint16_t> palette = {0x0000, ToRgb565({200, 190, 170}), ToRgb565({150, 60, 40}),
@@ -187,14 +199,16 @@ void WriteSampleMapArt(const std::filesystem::path& root) {
                                                             {"Flowers", FlowersPicture()},
                                                             {"Ring", PortalRingPicture(48, 48)},
                                                             {"Cloud", CloudPicture()},
-                                                            {"Bird", BirdPicture()}}));
+                                                            {"Bird", BirdPicture()},
+                                                            {"Ore", OrePicture()}}));
   test::CatalogueBuilder catalogue;
   catalogue.Add({kSampleTree, "Tree.bmp", 96, 144, 24, 96})
       .Add({kSampleMill, "Mill.bmp", 96, 96, 24, 48, 3, 4})
       .Add({kSampleFlowers, "Flowers.bmp", 48, 48, 0, 0})
       .Add({kSamplePortalRing, "Ring.bmp", 48, 48, 0, 0})
       .Add({kSampleCloud, "Cloud.bmp", 144, 48, 48, 0})
-      .Add({kSampleBird, "Bird.bmp", 48, 24, 0, 0});
+      .Add({kSampleBird, "Bird.bmp", 48, 24, 0, 0})
+      .Add({kSampleOre, "Ore.bmp", 48, 48, 0, 0});
   WriteDataFile(pic / "Comt2.Pos", catalogue.Index());
   WriteDataFile(pic / "S02.pak", catalogue.Records());
 }

@@ -18,6 +18,8 @@ inline constexpr std::int32_t kSampleFlowers = 10;
 inline constexpr std::int32_t kSamplePortalRing = 11;
 inline constexpr std::int32_t kSampleCloud = 1000;
 inline constexpr std::int32_t kSampleBird = 2000;
+// A rock of ore among the characters: the id is one of the ore objects a mining tool works at.
+inline constexpr std::int32_t kSampleOre = 3555;
 
 void WriteSampleMapArt(const std::filesystem::path& root);
 // The ring as a palette picture of the given size (the picture scene's portal has one too).

@@ -246,6 +246,8 @@ void WriteSampleMaps(const std::filesystem::path& root) {
   map.LayerEntry(0, kSamplePortalRing, kSampleTriggerCellX, kSampleTriggerCellY);
   map.LayerEntry(1, kSampleTree, 19, 19).LayerEntry(1, kSampleTree, 23, 15).LayerEntry(1, kSampleTree, 28, 18);
   map.LayerEntry(1, kSampleMill, 5, 5);
+  // The ore lies in the third ore area of map 1000 (573..1149, 17..466), north of the start point.
+  map.LayerEntry(1, kSampleOre, 22, 6);
   map.LayerEntry(2, kSampleCloud, 24, 13);
   map.LayerEntry(3, kSampleBird, 29, 16);
   WriteDataFile(root / "pic" / "MapMrg5.mrg",

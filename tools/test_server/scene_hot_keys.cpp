@@ -21,13 +21,17 @@ std::uint16_t UseWord(std::string_view b, std::size_t at) {
 std::vector<items_scene::WorldItem> Items() {
   return {{sample::kSampleMealItem, 0, 1},    {sample::kSamplePracticePill, 0, 1}, {sample::kSampleSmallBox, 0, 1},
           {sample::kSamplePointBook, 0, 1},   {sample::kSampleBattleScroll, 0, 1},
-          {sample::kSampleCursorTool, 0, 1}};
+          {sample::kSampleCursorTool, 0, 1}, {sample::kSamplePickaxe, 50, 1}};
 }
 
 ServerScene Scene(std::uint32_t) {
   ServerScene scene{std::string(kName), {}};
   scene.steps.push_back({100, kAttributes, BodyWriter().U8(kJingCode).U8(0).U32(kLoweredJing).Body(),
                          "hot-keys: 精 falls to " + std::to_string(kLoweredJing) + " (123)"});
+  // The sample map's ore lies in the third ore area, which holds ore.
+  constexpr std::uint8_t kSpotStates = 101, kOreType = 3, kOreArea = 3;
+  scene.steps.push_back({150, kSpotStates, BodyWriter().U8(kOreType).U8(kOreArea).U32(500).Body(),
+                         "hot-keys: the third ore area holds ore (101)"});
   return scene;
 }
 
