@@ -64,7 +64,7 @@ void KeepFreedLargeBlocks(bool keep) {
   }
 }
 
-void* AllocateLargeBlock(std::size_t bytes) {
+void* AllocateLargeBlock(std::size_t bytes, KeptBlockUse use) {
   if (bytes >= kSmallestKeptBlock) {
     KeptBlocks& kept = Kept();
     const std::lock_guard guard(kept.lock);
@@ -73,7 +73,7 @@ void* AllocateLargeBlock(std::size_t bytes) {
       kept.blocks.erase(found);
       kept.keptBytes -= bytes;
       ASAN_UNPOISON_MEMORY_REGION(block, bytes);
-      LikeFreshMemory(block, bytes);
+      if (use == KeptBlockUse::LikeFresh) LikeFreshMemory(block, bytes);
       return block;
     }
   }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -19,9 +20,13 @@ namespace xv {
 
 // Keeping on or off; off also gives back every kept block.
 void KeepFreedLargeBlocks(bool keep);
+// How a kept block is handed out again: as the allocator hands out fresh memory, for a part
+// whose constructor may leave bytes as they come; or as it was left, for a table that sets every
+// element itself (clearing it first cost a second pass over megabytes at every world built).
+enum class KeptBlockUse : std::uint8_t { LikeFresh, EverySetByTheCaller };
 // A block of at least the allocator's default alignment: a kept one of exactly this size when
 // there is one.
-void* AllocateLargeBlock(std::size_t bytes);
+void* AllocateLargeBlock(std::size_t bytes, KeptBlockUse use = KeptBlockUse::LikeFresh);
 void FreeLargeBlock(void* block, std::size_t bytes) noexcept;
 
 // The allocator of a large part's large containers.
@@ -55,7 +60,7 @@ class KeptTable {
 
  public:
   explicit KeptTable(std::size_t count, const T& value = T{})
-      : data_(static_cast<T*>(AllocateLargeBlock(count * sizeof(T)))), size_(count) {
+      : data_(static_cast<T*>(AllocateLargeBlock(count * sizeof(T), KeptBlockUse::EverySetByTheCaller))), size_(count) {
     Fill(value);
   }
   ~KeptTable() { FreeLargeBlock(data_, size_ * sizeof(T)); }

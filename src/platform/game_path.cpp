@@ -165,26 +165,28 @@ std::optional<std::vector<std::string>> SplitGamePath(std::string_view gamePath)
   if (gamePath.empty()) return std::nullopt;
   if (gamePath.front() == '\\' || gamePath.front() == '/') return std::nullopt;
   std::vector<std::string> parts;
-  std::string part;
-  auto finish = [&]() -> bool {
+  // A part is taken whole where it ends, not a character at a time: every file look-up splits
+  // its path, and a world's construction looks up some hundreds. The walk still steps over each
+  // character by its length, so that a double-byte character's second byte is never a separator.
+  std::size_t start = 0;
+  const auto finish = [&](std::size_t end) -> bool {
+    const std::string_view part = gamePath.substr(start, end - start);
     if (part == "..") return false;
-    if (!part.empty() && part != ".") parts.push_back(part);
-    part.clear();
+    if (!part.empty() && part != ".") parts.emplace_back(part);
+    start = end + 1;
     return true;
   };
   for (std::size_t i = 0; i < gamePath.size();) {
-    std::size_t n = CharLength(gamePath, i);
-    char c = gamePath[i];
+    const std::size_t n = CharLength(gamePath, i);
+    const char c = gamePath[i];
     if (n == 1 && (c == '\\' || c == '/')) {
-      if (!finish()) return std::nullopt;
+      if (!finish(i)) return std::nullopt;
     } else if (n == 1 && (c == ':' || c == '\0')) {
       return std::nullopt;
-    } else {
-      part.append(gamePath.substr(i, n));
     }
     i += n;
   }
-  if (!finish()) return std::nullopt;
+  if (!finish(gamePath.size())) return std::nullopt;
   return parts;
 }
 

@@ -22,11 +22,18 @@ class HitObjectHolder {
   ~HitObjectHolder() = default;
 };
 
-// The window manager and the cursor register while they live.
+// The window manager and the cursor register while they live, told of every object that goes.
 void WatchHitObjects(HitObjectHolder* holder);
 void UnwatchHitObjects(HitObjectHolder* holder);
-// Tells every holder that `object` is going. Hit objects report themselves when destroyed;
-// widgets report earlier too, while their own part still exists.
+// A holder of one object alone (a weak handle, one per bound event), told only when that object
+// goes: a stage's windows hold thousands of such handles and destroy thousands of widgets, and
+// telling every handle of every widget made closing them quadratic. The registration ends with
+// that report, or earlier with UnwatchHitObject.
+void WatchHitObject(HitObjectHolder* holder, const HitObject* object);
+void UnwatchHitObject(HitObjectHolder* holder, const HitObject* object);
+// Tells every holder of all objects, then the holders of this one, that `object` is going. Hit
+// objects report themselves when destroyed; widgets report earlier too, while their own part
+// still exists.
 void ReportHitObjectGone(const HitObject* object);
 
 }  // namespace xv

@@ -27,8 +27,10 @@ class WeakHandle {
 
  private:
   struct Watch final : HitObjectHolder {
-    explicit Watch(T* o) : object(o) { WatchHitObjects(this); }
-    ~Watch() { UnwatchHitObjects(this); }
+    explicit Watch(T* o) : object(o) { WatchHitObject(this, o); }
+    ~Watch() {
+      if (object != nullptr) UnwatchHitObject(this, object);
+    }
     Watch(const Watch&) = delete;
     Watch& operator=(const Watch&) = delete;
     void ForgetHitObject(const HitObject* gone) override {
