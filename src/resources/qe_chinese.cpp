@@ -1,6 +1,7 @@
 #include "resources/qe_chinese.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <memory>
 
@@ -83,25 +84,20 @@ TextStep StepAt(std::string_view text, std::size_t p) {
   return {{false, first, 0}, 1};
 }
 
-// A glyph's pixels, one byte per pixel, row by row.
+// A glyph's pixels: bit c of row r is pixel (c, r).
 struct GlyphBits {
   std::int32_t width = 0;
   std::int32_t height = 0;
-  std::array<std::uint8_t, kMaxGlyphSide * kMaxGlyphSide> on{};
-  bool At(std::int32_t r, std::int32_t c) const { return on[static_cast<std::size_t>(r * width + c)] != 0; }
+  std::array<std::uint32_t, kMaxGlyphSide> rows{};
 };
-
-bool BitOf(std::span<const std::uint8_t> glyph, std::int32_t bytesPerRow, std::int32_t r,
-           std::int32_t c) {
-  return (glyph[static_cast<std::size_t>(r * bytesPerRow + c / 8)] >> (7 - c % 8) & 1) != 0;
-}
+static_assert(kMaxGlyphSide <= 32, "a glyph row fits one word");
 
 // A hollow box, shown for glyph indexes past the end of a table.
 void PlaceholderBits(GlyphBits& bits) {
+  const std::uint32_t side = 1u << 2 | 1u << (bits.width - 3);
+  const std::uint32_t full = ((1u << (bits.width - 4)) - 1) << 2;
   for (std::int32_t r = 2; r <= bits.height - 3; ++r)
-    for (std::int32_t c = 2; c <= bits.width - 3; ++c)
-      bits.on[static_cast<std::size_t>(r * bits.width + c)] =
-          r == 2 || r == bits.height - 3 || c == 2 || c == bits.width - 3;
+    bits.rows[static_cast<std::size_t>(r)] = r == 2 || r == bits.height - 3 ? full : side;
 }
 
 GlyphBits ReadGlyphBits(GlyphSize size, const GlyphRef& glyph, std::uint16_t script) {
@@ -120,20 +116,26 @@ GlyphBits ReadGlyphBits(GlyphSize size, const GlyphRef& glyph, std::uint16_t scr
     PlaceholderBits(bits);
     return bits;
   }
-  const std::span<const std::uint8_t> source = table.subspan(offset, bytes);
-  // Stored rows: 1, 2 or 3 bytes of 8 pixels; the medium size reads the small glyph through maps.
-  const std::int32_t storedWidth = size == GlyphSize::Medium ? (glyph.fullWidth ? 16 : 8) : bits.width;
+  const std::uint8_t* const source = table.data() + offset;
+  // Stored rows: 1, 2 or 3 bytes of 8 pixels, the first pixel in the top bit; the medium size
+  // reads the small glyph through maps.
+  const bool medium = size == GlyphSize::Medium;
+  const std::int32_t storedWidth = medium ? (glyph.fullWidth ? 16 : 8) : bits.width;
   const std::int32_t bytesPerRow = (storedWidth + 7) / 8;
-  for (std::int32_t r = 0; r < bits.height; ++r)
+  for (std::int32_t r = 0; r < bits.height; ++r) {
+    const std::uint8_t* row = source + (medium ? kMediumRows[static_cast<std::size_t>(r)] : r) * bytesPerRow;
+    std::uint32_t stored = 0;
+    for (std::int32_t k = 0; k < bytesPerRow; ++k) stored = stored << 8 | row[k];
+    const std::int32_t top = bytesPerRow * 8 - 1;
+    std::uint32_t on = 0;
     for (std::int32_t c = 0; c < bits.width; ++c) {
-      std::int32_t sr = r, sc = c;
-      if (size == GlyphSize::Medium) {
-        sr = kMediumRows[static_cast<std::size_t>(r)];
-        sc = glyph.fullWidth ? kMediumFullColumns[static_cast<std::size_t>(c)]
-                             : kMediumHalfColumns[static_cast<std::size_t>(c)];
-      }
-      bits.on[static_cast<std::size_t>(r * bits.width + c)] = BitOf(source, bytesPerRow, sr, sc);
+      const std::int32_t sc = !medium              ? c
+                              : glyph.fullWidth ? kMediumFullColumns[static_cast<std::size_t>(c)]
+                                                : kMediumHalfColumns[static_cast<std::size_t>(c)];
+      on |= (stored >> (top - sc) & 1u) << c;
     }
+    bits.rows[static_cast<std::size_t>(r)] = on;
+  }
   return bits;
 }
 
@@ -261,10 +263,11 @@ void Tqe_Chinese::BuildCell(GlyphSize size, const GlyphRef& glyph, Slot& slot) {
     if (p == 0) p = colour;
   };
   // Bottom row first, right to left, so that outline and shadow never cover a glyph pixel
-  // drawn before them.
+  // drawn before them. Only the glyph's own pixels are visited, from the highest bit down.
   for (std::int32_t r = bits.height - 1; r >= 0; --r)
-    for (std::int32_t c = bits.width - 1; c >= 0; --c) {
-      if (!bits.At(r, c)) continue;
+    for (std::uint32_t on = bits.rows[static_cast<std::size_t>(r)]; on != 0;) {
+      const auto c = static_cast<std::int32_t>(std::bit_width(on)) - 1;
+      on &= ~(1u << c);
       if (style_ == kStyleShadow) setUnlessFont(r + 1, c + 1, kShadowColour);
       if (style_ == kStyleOutline) {
         setUnlessFont(r, c + 1, outlineColour_);
@@ -320,11 +323,14 @@ std::int32_t Tqe_Chinese::FindOrBuild(GlyphSize size, const GlyphRef& glyph) {
   const std::int32_t left = (s % kCellsPerRow) * cache.cellWidth;
   const std::int32_t top = (s / kCellsPerRow) * cache.cellHeight;
   const bool to555 = Display555();
-  for (std::int32_t r = 0; r < cache.cellHeight; ++r)
-    for (std::int32_t c = 0; c < cache.cellWidth; ++c) {
-      const std::uint16_t p = slot.cell.Pixel(c, r);
-      cache.surface.Pixel(left + c, top + r) = to555 ? DisplayPixel555(p) : p;
-    }
+  for (std::int32_t r = 0; r < cache.cellHeight; ++r) {
+    const std::uint16_t* from = &slot.cell.Pixel(0, r);
+    std::uint16_t* to = &cache.surface.Pixel(left, top + r);
+    if (to555)
+      std::transform(from, from + cache.cellWidth, to, DisplayPixel555);
+    else
+      std::copy_n(from, cache.cellWidth, to);
+  }
   return s;
 }
 
