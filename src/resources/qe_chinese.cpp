@@ -92,6 +92,15 @@ struct GlyphBits {
 };
 static_assert(kMaxGlyphSide <= 32, "a glyph row fits one word");
 
+// Each byte with its bits in the opposite order: stored rows put their first pixel in the top bit.
+constexpr std::array<std::uint8_t, 256> kReversedBytes = [] {
+  std::array<std::uint8_t, 256> reversed{};
+  for (std::uint32_t b = 0; b < 256; ++b)
+    for (std::uint32_t bit = 0; bit < 8; ++bit)
+      reversed[b] |= static_cast<std::uint8_t>((b >> bit & 1u) << (7 - bit));
+  return reversed;
+}();
+
 // A hollow box, shown for glyph indexes past the end of a table.
 void PlaceholderBits(GlyphBits& bits) {
   const std::uint32_t side = 1u << 2 | 1u << (bits.width - 3);
@@ -124,15 +133,17 @@ GlyphBits ReadGlyphBits(GlyphSize size, const GlyphRef& glyph, std::uint16_t scr
   const std::int32_t bytesPerRow = (storedWidth + 7) / 8;
   for (std::int32_t r = 0; r < bits.height; ++r) {
     const std::uint8_t* row = source + (medium ? kMediumRows[static_cast<std::size_t>(r)] : r) * bytesPerRow;
-    std::uint32_t stored = 0;
-    for (std::int32_t k = 0; k < bytesPerRow; ++k) stored = stored << 8 | row[k];
-    const std::int32_t top = bytesPerRow * 8 - 1;
+    std::uint32_t stored = 0;  // pixel c of the stored row in bit c
+    for (std::int32_t k = 0; k < bytesPerRow; ++k) stored |= std::uint32_t{kReversedBytes[row[k]]} << (8 * k);
+    if (!medium) {
+      bits.rows[static_cast<std::size_t>(r)] = stored;
+      continue;
+    }
     std::uint32_t on = 0;
     for (std::int32_t c = 0; c < bits.width; ++c) {
-      const std::int32_t sc = !medium              ? c
-                              : glyph.fullWidth ? kMediumFullColumns[static_cast<std::size_t>(c)]
-                                                : kMediumHalfColumns[static_cast<std::size_t>(c)];
-      on |= (stored >> (top - sc) & 1u) << c;
+      const std::int32_t sc = glyph.fullWidth ? kMediumFullColumns[static_cast<std::size_t>(c)]
+                                              : kMediumHalfColumns[static_cast<std::size_t>(c)];
+      on |= (stored >> sc & 1u) << c;
     }
     bits.rows[static_cast<std::size_t>(r)] = on;
   }
@@ -245,21 +256,20 @@ std::int32_t Tqe_Chinese::HalfAdvance(GlyphSize size) const {
   return Info(size).halfAdvance + (style_ == kStyleOutline ? 1 : 0);
 }
 
-void Tqe_Chinese::BuildCell(GlyphSize size, const GlyphRef& glyph, Slot& slot) {
+void Tqe_Chinese::BuildCell(GlyphSize size, const GlyphRef& glyph, std::uint16_t* pixels, std::int32_t cellWidth,
+                            std::int32_t cellHeight) {
   const GlyphBits bits = ReadGlyphBits(size, glyph, ScriptMode());
-  Tqe_PlainPic& cell = slot.cell;
-  const std::int32_t cellPixels = cell.Width() * cell.Height();
-  std::fill_n(cell.Pixels(), cellPixels, style_ == kStyleOutline ? backColour_ : 0);
+  const auto pixel = [&](std::int32_t c, std::int32_t r) -> std::uint16_t& { return pixels[r * cellWidth + c]; };
+  std::fill_n(pixels, cellWidth * cellHeight, style_ == kStyleOutline ? backColour_ : 0);
   if (style_ == kStyleBox)
-    for (std::int32_t r = 0; r < bits.height; ++r)
-      std::fill_n(&cell.Pixel(0, r), bits.width, backColour_);
+    for (std::int32_t r = 0; r < bits.height; ++r) std::fill_n(&pixel(0, r), bits.width, backColour_);
 
   auto setUnlessFont = [&](std::int32_t r, std::int32_t c, std::uint16_t colour) {
-    std::uint16_t& p = cell.Pixel(c, r);
+    std::uint16_t& p = pixel(c, r);
     if (p != fontColour_) p = colour;
   };
   auto setIfEmpty = [&](std::int32_t r, std::int32_t c, std::uint16_t colour) {
-    std::uint16_t& p = cell.Pixel(c, r);
+    std::uint16_t& p = pixel(c, r);
     if (p == 0) p = colour;
   };
   // Bottom row first, right to left, so that outline and shadow never cover a glyph pixel
@@ -279,7 +289,7 @@ void Tqe_Chinese::BuildCell(GlyphSize size, const GlyphRef& glyph, Slot& slot) {
         setIfEmpty(r + 2, c, kShadowColour);
         setIfEmpty(r + 2, c + 1, kShadowColour);
       }
-      cell.Pixel(c, r) = fontColour_;
+      pixel(c, r) = fontColour_;
     }
 }
 
@@ -318,13 +328,20 @@ std::int32_t Tqe_Chinese::FindOrBuild(GlyphSize size, const GlyphRef& glyph) {
   slot.backColour = backColour_;
   slot.fontColour = fontColour_;
   slot.scriptMode = script;
-  BuildCell(size, glyph, slot);
+  slot.glyph = glyph;
+  // Built here on the stack, where its pixels are at hand, for the cache surface; the slot's own
+  // picture is built only when a text is drawn into a picture (DrawGlyphToPic). A frame of
+  // captions misses the cache a hundred times, and each picture written was a few more lines
+  // fetched from memory for nothing.
+  slot.cellBuilt = false;
+  std::array<std::uint16_t, (kMaxGlyphSide + 2) * (kMaxGlyphSide + 2)> cell;
+  BuildCell(size, glyph, cell.data(), cache.cellWidth, cache.cellHeight);
   // The cache surface holds the display's pixel format, converted once here.
   const std::int32_t left = (s % kCellsPerRow) * cache.cellWidth;
   const std::int32_t top = (s / kCellsPerRow) * cache.cellHeight;
   const bool to555 = Display555();
   for (std::int32_t r = 0; r < cache.cellHeight; ++r) {
-    const std::uint16_t* from = &slot.cell.Pixel(0, r);
+    const std::uint16_t* from = cell.data() + r * cache.cellWidth;
     std::uint16_t* to = &cache.surface.Pixel(left, top + r);
     if (to555)
       std::transform(from, from + cache.cellWidth, to, DisplayPixel555);
@@ -350,7 +367,13 @@ void Tqe_Chinese::DrawGlyphToPic(GlyphSize size, std::int32_t x, std::int32_t y,
                                  std::uint8_t transparent, Tqe_PlainPic& target,
                                  const GlyphRef& glyph) {
   const std::int32_t s = FindOrBuild(size, glyph);
-  Tqe_PlainPic& cell = CacheOf(size, glyph.fullWidth).slots[static_cast<std::size_t>(s)].cell;
+  Slot& slot = CacheOf(size, glyph.fullWidth).slots[static_cast<std::size_t>(s)];
+  Tqe_PlainPic& cell = slot.cell;
+  if (!slot.cellBuilt) {
+    // The slot matches the current style, colours and script, which its cell is built in.
+    BuildCell(size, slot.glyph, cell.Pixels(), cell.Width(), cell.Height());
+    slot.cellBuilt = true;
+  }
   if (transparent != 0) cell.SetKeyColour(backColour_);
   const std::int32_t advance = HalfAdvance(size) * (glyph.fullWidth ? 2 : 1);
   target.DrawClipped(x, y, cell, PixelRect{0, 0, advance, Info(size).height}, transparent);
