@@ -9,6 +9,7 @@
 #include "core/gb_big5.h"
 #include "resources/display_format.h"
 #include "resources/glyph_tables.h"
+#include "resources/pixel_routines.h"
 #include "resources/script_setting.h"
 
 namespace xv {
@@ -359,8 +360,16 @@ void Tqe_Chinese::DrawGlyph(GlyphSize size, std::int32_t x, std::int32_t y,
   const std::int32_t left = (s % kCellsPerRow) * cache.cellWidth;
   const std::int32_t top = (s / kCellsPerRow) * cache.cellHeight;
   const std::int32_t advance = HalfAdvance(size) * (glyph.fullWidth ? 2 : 1);
-  DrawSurfaceRect(target, x, y, cache.surface,
-                  PixelRect{left, top, left + advance, top + Info(size).height}, transparent != 0);
+  const PixelRect cell{left, top, left + advance, top + Info(size).height};
+  // Nearly every glyph of a text lies wholly on its surface: a keyed one goes straight to the
+  // keyed copy, without the clipping that its 15 to 24 rows would hardly repay.
+  if (transparent != 0 && target.pixels != nullptr && x >= 0 && y >= 0 &&
+      std::int64_t{x} + advance <= target.width && std::int64_t{y} + (cell.bottom - cell.top) <= target.height) {
+    CopyKeyed(cache.surface.Pixels(), cache.surface.Pitch(), target.pixels, target.pitch, cell, x, y,
+              cache.surface.KeyColour());
+    return;
+  }
+  DrawSurfaceRect(target, x, y, cache.surface, cell, transparent != 0);
 }
 
 void Tqe_Chinese::DrawGlyphToPic(GlyphSize size, std::int32_t x, std::int32_t y,
