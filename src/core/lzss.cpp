@@ -97,29 +97,63 @@ constexpr std::size_t kWideSlack = 32;
 // written again, and the output past the end stays as the caller left it.
 constexpr std::size_t kWideInputAfter = 4 * (1 + 2 * kGroupItems);
 
-// CopyMatch where the output has kWideSlack bytes of room past the match: fixed-size chunks
+// Zeros that CopyMatchWide reads in place of the part of a match it does not need.
+alignas(32) constexpr std::uint8_t kQuietBytes[32] = {};
+
+using Chunk = std::uint8_t __attribute__((vector_size(16)));
+
+inline Chunk LoadChunk(const std::uint8_t* p) {
+  Chunk c;
+  std::memcpy(&c, p, sizeof c);
+  return c;
+}
+
+inline void StoreChunk(std::uint8_t* p, Chunk c) { std::memcpy(p, &c, sizeof c); }
+
+// CopyMatch where the output has kWideSlack bytes of room past the match: two 16-byte chunks
 // that may write past the match's end (the next items overwrite those bytes) instead of a copy
-// of the exact length. Each chunk reads only bytes already in place when it starts.
+// of the exact length. The two common kinds, runs of one byte and copies from at least 16 bytes
+// back, take the same instructions: which of them a match is varies from item to item and
+// cannot be predicted, so a branch between them would be mispredicted about every other match.
 inline void CopyMatchWide(std::uint8_t* output, std::size_t out, std::size_t distance, std::size_t length) {
-  std::uint8_t* dst = output + out;
-  if (distance > out) return CopyMatch(output, out, distance, length);
-  const std::uint8_t* src = dst - distance;
-  if (distance >= 8) {
-    std::memcpy(dst, src, 8);
-    std::memcpy(dst + 8, src + 8, 8);
-    std::memcpy(dst + 16, src + 16, 8);
-  } else if (distance == 1) {
-    const std::uint64_t run = *src * std::uint64_t{0x0101010101010101};
-    std::memcpy(dst, &run, 8);
-    std::memcpy(dst + 8, &run, 8);
-    std::memcpy(dst + 16, &run, 8);
-  } else {
+  if (distance - 2 < 14 || distance > out) [[unlikely]] {
+    if (distance > out) return CopyMatch(output, out, distance, length);
+    std::uint8_t* dst = output + out;
+    const std::uint8_t* src = dst - distance;
+    if (distance >= 8) {
+      std::memcpy(dst, src, 8);
+      std::memcpy(dst + 8, src + 8, 8);
+      std::memcpy(dst + 16, src + 16, 8);
+      return;
+    }
     // A pattern of 2..7 bytes: its first bytes one by one, until a whole multiple of the pattern
     // of at least 8 bytes stands; then 8-byte chunks from that far back.
     const std::size_t period = (8 + distance - 1) / distance * distance;
     for (std::size_t k = 0; k < period; ++k) dst[k] = src[k];
     for (std::size_t k = period; k < length; k += 8) std::memcpy(dst + k, dst + k - period, 8);
+    return;
   }
+  std::uint8_t* dst = output + out;
+  // Each chunk is a load ORed with a splat byte, one of the two taken from kQuietBytes' zeros: a
+  // run loads zeros and splats its byte, a copy loads its bytes and splats a zero. A copy thus
+  // never waits for the byte just before it, only for the bytes it reads.
+  const auto runMask = static_cast<std::uintptr_t>(0) - static_cast<std::uintptr_t>(distance == 1);
+  const auto quiet = reinterpret_cast<std::uintptr_t>(kQuietBytes);
+  const auto from = reinterpret_cast<const std::uint8_t*>(
+      (reinterpret_cast<std::uintptr_t>(dst - distance) & ~runMask) | (quiet & runMask));
+  const auto runByte = reinterpret_cast<const std::uint8_t*>(
+      (reinterpret_cast<std::uintptr_t>(dst - 1) & runMask) | (quiet & ~runMask));
+  const Chunk run = Chunk{} + *runByte;
+  // From 16 to 31 bytes back the second chunk reads some of the first: it is loaded after it.
+  StoreChunk(dst, LoadChunk(from) | run);
+  StoreChunk(dst + 16, LoadChunk(from + 16) | run);
+}
+
+// A group of eight literals, the most common group of poorly packed data.
+inline void TakeEightLiterals(const std::uint8_t*& in, std::uint8_t* dst, std::size_t& out) {
+  std::memcpy(dst + out, in, kGroupItems);
+  in += kGroupItems;
+  out += kGroupItems;
 }
 
 // The eight items of a group with room for the largest of them, the input all there.
@@ -164,23 +198,34 @@ LzssResult LzssDecode(std::span<const std::uint8_t> block, std::span<std::uint8_
   const std::size_t outEnd = std::min<std::size_t>(output.size(), INT32_MAX);
   LzssResult result;
 
+  // Far from both ends, where nearly all of a large block lies: whole groups with wide copies,
+  // in a loop of their own that checks the room once a group. Room only shrinks, so once it is
+  // left the loop below takes the rest.
+  constexpr std::size_t kWideInput = 1 + 2 * kGroupItems + kWideInputAfter;
+  constexpr std::size_t kWideOutput = kMaxMatch * kGroupItems + kWideSlack;
+  if (static_cast<std::size_t>(inEnd - in) >= kWideInput && outEnd >= kWideOutput) {
+    const std::uint8_t* const inWideLast = inEnd - kWideInput;
+    const std::size_t outWideLast = outEnd - kWideOutput;
+    while (in <= inWideLast && out <= outWideLast) {
+      const std::uint32_t flags = *in++;
+      if (flags == 0xFF) {
+        TakeEightLiterals(in, dst, out);
+        continue;
+      }
+      DecodeWholeGroup<true>(flags, in, dst, out);
+    }
+  }
+
   for (;;) {
     if (in == inEnd) break;
     const std::uint32_t flags = *in++;
     // A whole group of eight items with room to spare: no checks inside it.
     if (static_cast<std::size_t>(inEnd - in) >= 2 * kGroupItems && outEnd - out >= kMaxMatch * kGroupItems) {
       if (flags == 0xFF) {
-        std::memcpy(dst + out, in, kGroupItems);
-        in += kGroupItems;
-        out += kGroupItems;
+        TakeEightLiterals(in, dst, out);
         continue;
       }
-      const bool wide = static_cast<std::size_t>(inEnd - in) >= 2 * kGroupItems + kWideInputAfter &&
-                        outEnd - out >= kMaxMatch * kGroupItems + kWideSlack;
-      if (wide)
-        DecodeWholeGroup<true>(flags, in, dst, out);
-      else
-        DecodeWholeGroup<false>(flags, in, dst, out);
+      DecodeWholeGroup<false>(flags, in, dst, out);
       continue;
     }
     // Near either end: item by item, as the plain unpacker does.

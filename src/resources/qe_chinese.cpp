@@ -1,6 +1,7 @@
 #include "resources/qe_chinese.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "core/gb_big5.h"
 #include "resources/display_format.h"
 #include "resources/glyph_tables.h"
+#include "resources/pixel_routines.h"
 #include "resources/script_setting.h"
 
 namespace xv {
@@ -83,25 +85,29 @@ TextStep StepAt(std::string_view text, std::size_t p) {
   return {{false, first, 0}, 1};
 }
 
-// A glyph's pixels, one byte per pixel, row by row.
+// A glyph's pixels: bit c of row r is pixel (c, r).
 struct GlyphBits {
   std::int32_t width = 0;
   std::int32_t height = 0;
-  std::array<std::uint8_t, kMaxGlyphSide * kMaxGlyphSide> on{};
-  bool At(std::int32_t r, std::int32_t c) const { return on[static_cast<std::size_t>(r * width + c)] != 0; }
+  std::array<std::uint32_t, kMaxGlyphSide> rows{};
 };
+static_assert(kMaxGlyphSide <= 32, "a glyph row fits one word");
 
-bool BitOf(std::span<const std::uint8_t> glyph, std::int32_t bytesPerRow, std::int32_t r,
-           std::int32_t c) {
-  return (glyph[static_cast<std::size_t>(r * bytesPerRow + c / 8)] >> (7 - c % 8) & 1) != 0;
-}
+// Each byte with its bits in the opposite order: stored rows put their first pixel in the top bit.
+constexpr std::array<std::uint8_t, 256> kReversedBytes = [] {
+  std::array<std::uint8_t, 256> reversed{};
+  for (std::uint32_t b = 0; b < 256; ++b)
+    for (std::uint32_t bit = 0; bit < 8; ++bit)
+      reversed[b] |= static_cast<std::uint8_t>((b >> bit & 1u) << (7 - bit));
+  return reversed;
+}();
 
 // A hollow box, shown for glyph indexes past the end of a table.
 void PlaceholderBits(GlyphBits& bits) {
+  const std::uint32_t side = 1u << 2 | 1u << (bits.width - 3);
+  const std::uint32_t full = ((1u << (bits.width - 4)) - 1) << 2;
   for (std::int32_t r = 2; r <= bits.height - 3; ++r)
-    for (std::int32_t c = 2; c <= bits.width - 3; ++c)
-      bits.on[static_cast<std::size_t>(r * bits.width + c)] =
-          r == 2 || r == bits.height - 3 || c == 2 || c == bits.width - 3;
+    bits.rows[static_cast<std::size_t>(r)] = r == 2 || r == bits.height - 3 ? full : side;
 }
 
 GlyphBits ReadGlyphBits(GlyphSize size, const GlyphRef& glyph, std::uint16_t script) {
@@ -120,20 +126,28 @@ GlyphBits ReadGlyphBits(GlyphSize size, const GlyphRef& glyph, std::uint16_t scr
     PlaceholderBits(bits);
     return bits;
   }
-  const std::span<const std::uint8_t> source = table.subspan(offset, bytes);
-  // Stored rows: 1, 2 or 3 bytes of 8 pixels; the medium size reads the small glyph through maps.
-  const std::int32_t storedWidth = size == GlyphSize::Medium ? (glyph.fullWidth ? 16 : 8) : bits.width;
+  const std::uint8_t* const source = table.data() + offset;
+  // Stored rows: 1, 2 or 3 bytes of 8 pixels, the first pixel in the top bit; the medium size
+  // reads the small glyph through maps.
+  const bool medium = size == GlyphSize::Medium;
+  const std::int32_t storedWidth = medium ? (glyph.fullWidth ? 16 : 8) : bits.width;
   const std::int32_t bytesPerRow = (storedWidth + 7) / 8;
-  for (std::int32_t r = 0; r < bits.height; ++r)
-    for (std::int32_t c = 0; c < bits.width; ++c) {
-      std::int32_t sr = r, sc = c;
-      if (size == GlyphSize::Medium) {
-        sr = kMediumRows[static_cast<std::size_t>(r)];
-        sc = glyph.fullWidth ? kMediumFullColumns[static_cast<std::size_t>(c)]
-                             : kMediumHalfColumns[static_cast<std::size_t>(c)];
-      }
-      bits.on[static_cast<std::size_t>(r * bits.width + c)] = BitOf(source, bytesPerRow, sr, sc);
+  for (std::int32_t r = 0; r < bits.height; ++r) {
+    const std::uint8_t* row = source + (medium ? kMediumRows[static_cast<std::size_t>(r)] : r) * bytesPerRow;
+    std::uint32_t stored = 0;  // pixel c of the stored row in bit c
+    for (std::int32_t k = 0; k < bytesPerRow; ++k) stored |= std::uint32_t{kReversedBytes[row[k]]} << (8 * k);
+    if (!medium) {
+      bits.rows[static_cast<std::size_t>(r)] = stored;
+      continue;
     }
+    std::uint32_t on = 0;
+    for (std::int32_t c = 0; c < bits.width; ++c) {
+      const std::int32_t sc = glyph.fullWidth ? kMediumFullColumns[static_cast<std::size_t>(c)]
+                                              : kMediumHalfColumns[static_cast<std::size_t>(c)];
+      on |= (stored >> sc & 1u) << c;
+    }
+    bits.rows[static_cast<std::size_t>(r)] = on;
+  }
   return bits;
 }
 
@@ -243,28 +257,28 @@ std::int32_t Tqe_Chinese::HalfAdvance(GlyphSize size) const {
   return Info(size).halfAdvance + (style_ == kStyleOutline ? 1 : 0);
 }
 
-void Tqe_Chinese::BuildCell(GlyphSize size, const GlyphRef& glyph, Slot& slot) {
+void Tqe_Chinese::BuildCell(GlyphSize size, const GlyphRef& glyph, std::uint16_t* pixels, std::int32_t cellWidth,
+                            std::int32_t cellHeight) {
   const GlyphBits bits = ReadGlyphBits(size, glyph, ScriptMode());
-  Tqe_PlainPic& cell = slot.cell;
-  const std::int32_t cellPixels = cell.Width() * cell.Height();
-  std::fill_n(cell.Pixels(), cellPixels, style_ == kStyleOutline ? backColour_ : 0);
+  const auto pixel = [&](std::int32_t c, std::int32_t r) -> std::uint16_t& { return pixels[r * cellWidth + c]; };
+  std::fill_n(pixels, cellWidth * cellHeight, style_ == kStyleOutline ? backColour_ : 0);
   if (style_ == kStyleBox)
-    for (std::int32_t r = 0; r < bits.height; ++r)
-      std::fill_n(&cell.Pixel(0, r), bits.width, backColour_);
+    for (std::int32_t r = 0; r < bits.height; ++r) std::fill_n(&pixel(0, r), bits.width, backColour_);
 
   auto setUnlessFont = [&](std::int32_t r, std::int32_t c, std::uint16_t colour) {
-    std::uint16_t& p = cell.Pixel(c, r);
+    std::uint16_t& p = pixel(c, r);
     if (p != fontColour_) p = colour;
   };
   auto setIfEmpty = [&](std::int32_t r, std::int32_t c, std::uint16_t colour) {
-    std::uint16_t& p = cell.Pixel(c, r);
+    std::uint16_t& p = pixel(c, r);
     if (p == 0) p = colour;
   };
   // Bottom row first, right to left, so that outline and shadow never cover a glyph pixel
-  // drawn before them.
+  // drawn before them. Only the glyph's own pixels are visited, from the highest bit down.
   for (std::int32_t r = bits.height - 1; r >= 0; --r)
-    for (std::int32_t c = bits.width - 1; c >= 0; --c) {
-      if (!bits.At(r, c)) continue;
+    for (std::uint32_t on = bits.rows[static_cast<std::size_t>(r)]; on != 0;) {
+      const auto c = static_cast<std::int32_t>(std::bit_width(on)) - 1;
+      on &= ~(1u << c);
       if (style_ == kStyleShadow) setUnlessFont(r + 1, c + 1, kShadowColour);
       if (style_ == kStyleOutline) {
         setUnlessFont(r, c + 1, outlineColour_);
@@ -276,7 +290,7 @@ void Tqe_Chinese::BuildCell(GlyphSize size, const GlyphRef& glyph, Slot& slot) {
         setIfEmpty(r + 2, c, kShadowColour);
         setIfEmpty(r + 2, c + 1, kShadowColour);
       }
-      cell.Pixel(c, r) = fontColour_;
+      pixel(c, r) = fontColour_;
     }
 }
 
@@ -315,16 +329,26 @@ std::int32_t Tqe_Chinese::FindOrBuild(GlyphSize size, const GlyphRef& glyph) {
   slot.backColour = backColour_;
   slot.fontColour = fontColour_;
   slot.scriptMode = script;
-  BuildCell(size, glyph, slot);
+  slot.glyph = glyph;
+  // Built here on the stack, where its pixels are at hand, for the cache surface; the slot's own
+  // picture is built only when a text is drawn into a picture (DrawGlyphToPic). A frame of
+  // captions misses the cache a hundred times, and each picture written was a few more lines
+  // fetched from memory for nothing.
+  slot.cellBuilt = false;
+  std::array<std::uint16_t, (kMaxGlyphSide + 2) * (kMaxGlyphSide + 2)> cell;
+  BuildCell(size, glyph, cell.data(), cache.cellWidth, cache.cellHeight);
   // The cache surface holds the display's pixel format, converted once here.
   const std::int32_t left = (s % kCellsPerRow) * cache.cellWidth;
   const std::int32_t top = (s / kCellsPerRow) * cache.cellHeight;
   const bool to555 = Display555();
-  for (std::int32_t r = 0; r < cache.cellHeight; ++r)
-    for (std::int32_t c = 0; c < cache.cellWidth; ++c) {
-      const std::uint16_t p = slot.cell.Pixel(c, r);
-      cache.surface.Pixel(left + c, top + r) = to555 ? DisplayPixel555(p) : p;
-    }
+  for (std::int32_t r = 0; r < cache.cellHeight; ++r) {
+    const std::uint16_t* from = cell.data() + r * cache.cellWidth;
+    std::uint16_t* to = &cache.surface.Pixel(left, top + r);
+    if (to555)
+      std::transform(from, from + cache.cellWidth, to, DisplayPixel555);
+    else
+      std::copy_n(from, cache.cellWidth, to);
+  }
   return s;
 }
 
@@ -336,15 +360,29 @@ void Tqe_Chinese::DrawGlyph(GlyphSize size, std::int32_t x, std::int32_t y,
   const std::int32_t left = (s % kCellsPerRow) * cache.cellWidth;
   const std::int32_t top = (s / kCellsPerRow) * cache.cellHeight;
   const std::int32_t advance = HalfAdvance(size) * (glyph.fullWidth ? 2 : 1);
-  DrawSurfaceRect(target, x, y, cache.surface,
-                  PixelRect{left, top, left + advance, top + Info(size).height}, transparent != 0);
+  const PixelRect cell{left, top, left + advance, top + Info(size).height};
+  // Nearly every glyph of a text lies wholly on its surface: a keyed one goes straight to the
+  // keyed copy, without the clipping that its 15 to 24 rows would hardly repay.
+  if (transparent != 0 && target.pixels != nullptr && x >= 0 && y >= 0 &&
+      std::int64_t{x} + advance <= target.width && std::int64_t{y} + (cell.bottom - cell.top) <= target.height) {
+    CopyKeyed(cache.surface.Pixels(), cache.surface.Pitch(), target.pixels, target.pitch, cell, x, y,
+              cache.surface.KeyColour());
+    return;
+  }
+  DrawSurfaceRect(target, x, y, cache.surface, cell, transparent != 0);
 }
 
 void Tqe_Chinese::DrawGlyphToPic(GlyphSize size, std::int32_t x, std::int32_t y,
                                  std::uint8_t transparent, Tqe_PlainPic& target,
                                  const GlyphRef& glyph) {
   const std::int32_t s = FindOrBuild(size, glyph);
-  Tqe_PlainPic& cell = CacheOf(size, glyph.fullWidth).slots[static_cast<std::size_t>(s)].cell;
+  Slot& slot = CacheOf(size, glyph.fullWidth).slots[static_cast<std::size_t>(s)];
+  Tqe_PlainPic& cell = slot.cell;
+  if (!slot.cellBuilt) {
+    // The slot matches the current style, colours and script, which its cell is built in.
+    BuildCell(size, slot.glyph, cell.Pixels(), cell.Width(), cell.Height());
+    slot.cellBuilt = true;
+  }
   if (transparent != 0) cell.SetKeyColour(backColour_);
   const std::int32_t advance = HalfAdvance(size) * (glyph.fullWidth ? 2 : 1);
   target.DrawClipped(x, y, cell, PixelRect{0, 0, advance, Info(size).height}, transparent);

@@ -139,6 +139,9 @@ class Tqe_Chinese {
     std::uint16_t backColour = 0;
     std::uint16_t fontColour = 0;
     std::uint16_t scriptMode = 0;
+    GlyphRef glyph;
+    // The cell picture holds the slot's glyph (only text drawn into pictures needs it).
+    bool cellBuilt = false;
     Tqe_PlainPic cell;
   };
   struct Cache {
@@ -158,7 +161,9 @@ class Tqe_Chinese {
   const Cache& CacheOf(GlyphSize size, bool fullWidth) const;
   // The slot holding the glyph in the current style, colours and script, built on a miss.
   std::int32_t FindOrBuild(GlyphSize size, const GlyphRef& glyph);
-  void BuildCell(GlyphSize size, const GlyphRef& glyph, Slot& slot);
+  // The glyph's cell in the current style and colours, row by row.
+  void BuildCell(GlyphSize size, const GlyphRef& glyph, std::uint16_t* pixels, std::int32_t cellWidth,
+                 std::int32_t cellHeight);
   std::int32_t HalfAdvance(GlyphSize size) const;
   template <class DrawOne>
   std::int32_t DrawText(GlyphSize size, std::int32_t x, std::int32_t y, std::uint8_t style,

@@ -210,5 +210,57 @@ TEST(LzssTest, TheUnpackerMatchesThePlainOneBitForBit) {
   }
 }
 
+// Past the window's first 4096 bytes every distance reads real output, and the unpacker copies
+// each kind of match its own way: runs of one byte, short repeated patterns, copies that overlap
+// what they write, far copies. Each kind, mixed with the others and with literals, at every
+// length, against the plain unpacker.
+TEST(LzssTest, EveryKindOfMatchPastTheWindowsStart) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint32_t> distances;
+  };
+  const std::vector<Case> cases = {
+      {"runs of one byte", {1}},
+      {"short patterns", {2, 3, 4, 5, 6, 7}},
+      {"patterns of 8 to 15 bytes", {8, 9, 11, 13, 15}},
+      {"copies that read what they write", {16, 17, 18, 24, 31}},
+      {"far copies", {32, 33, 320, 1000, 4095, 4096}},
+      {"runs beside far copies", {1, 320}},
+      {"every distance", {1, 2, 3, 5, 8, 15, 16, 17, 31, 32, 320, 4096}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::mt19937 rng(77);
+    LzssWriter w;
+    std::size_t out = 0;
+    for (; out < 4200; ++out) w.Literal(static_cast<std::uint8_t>(rng()));
+    for (int item = 0; item < 3000; ++item) {
+      if (rng() % 8 == 0) {
+        w.Literal(static_cast<std::uint8_t>(rng() % 4));
+        ++out;
+        continue;
+      }
+      const std::uint32_t distance = c.distances[rng() % c.distances.size()];
+      const std::uint32_t length = 3 + rng() % 16;
+      w.Match(static_cast<std::uint32_t>(LzssRing::kStart + out - distance) & LzssRing::kMask, length);
+      out += length;
+    }
+    // Whole, and cut inside its last groups; with exact room, too little and some to spare.
+    for (std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{37}}) {
+      const std::string_view block = std::string_view(w.Block()).substr(0, w.Block().size() - cut);
+      for (std::size_t room : {out, out - 1, out - 150, out + 64}) {
+        SCOPED_TRACE(testing::Message() << "cut " << cut << " room " << room);
+        std::vector<std::uint8_t> fast(room, 0x5A);
+        std::vector<std::uint8_t> plain(room, 0x5A);
+        const LzssResult a = LzssDecode(block, fast);
+        const LzssResult p = LzssDecodeReference(block, plain);
+        EXPECT_EQ(a.Count, p.Count);
+        EXPECT_EQ(a.Overlong, p.Overlong);
+        EXPECT_EQ(fast, plain);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace xv

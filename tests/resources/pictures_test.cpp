@@ -70,6 +70,40 @@ TEST(PlainPic, CopiesOntoASurfaceIn565Or555) {
   }
 }
 
+// Plain copies of every row width a glyph cell or an icon has and past it, clipped at either
+// edge, and a copy of a picture onto itself, whose rows are each copied whole before the next.
+TEST(PlainPic, PlainCopiesOfShortRows) {
+  Tqe_PlainPic source;
+  Numbered(source, 40, 6);
+  for (std::int32_t width = 1; width <= 40; ++width)
+    for (std::int32_t x : {-3, 0, 5, 37}) {
+      Tqe_PlainPic target;
+      target.SetSize(45, 8);
+      std::fill_n(target.Pixels(), 45 * 8, 0x5A5A);
+      DrawSurfaceRect(ViewOf(target), x, 1, source, PixelRect{0, 1, width, 5}, false);
+      for (std::int32_t ty = 0; ty < 8; ++ty)
+        for (std::int32_t tx = 0; tx < 45; ++tx) {
+          const std::int32_t sx = tx - x, sy = ty;
+          const bool inside = sx >= 0 && sx < width && sy >= 1 && sy < 5;
+          ASSERT_EQ(target.Pixel(tx, ty), inside ? source.Pixel(sx, sy) : 0x5A5A)
+              << "width " << width << " at " << x << ": pixel " << tx << "," << ty;
+        }
+    }
+  for (std::int32_t dx : {-2, -1, 1, 3})
+    for (std::int32_t dy : {-1, 0, 1}) {
+      Tqe_PlainPic pic, expected;
+      Numbered(pic, 30, 6);
+      Numbered(expected, 30, 6);
+      const PixelRect r{4, 1, 16, 5};
+      for (std::int32_t j = r.top; j < r.bottom; ++j) {
+        std::vector<std::uint16_t> row(&expected.Pixel(r.left, j), &expected.Pixel(r.right, j));
+        std::copy(row.begin(), row.end(), &expected.Pixel(r.left + dx, j + dy));
+      }
+      DrawSurfaceRect(ViewOf(pic), r.left + dx, r.top + dy, pic, r, false);
+      ASSERT_TRUE(std::equal(pic.Pixels(), pic.Pixels() + 30 * 6, expected.Pixels())) << dx << "," << dy;
+    }
+}
+
 TEST(PlainPic, PlacementAndClipping) {
   Tqe_PlainPic src, dst;
   Numbered(src, 10, 10);

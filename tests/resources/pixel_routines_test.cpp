@@ -171,8 +171,11 @@ TEST_P(KernelsMatchReference, RectangleRoutines) {
   std::mt19937 rng(7);
   const std::uint16_t keys[] = {0, 0xFFFF, 0x0821};
   const std::int32_t weights[] = {-5, 0, 1, 3, 63, 64, 127, 128, 200, 255, 256, 300, 70000};
-  const PixelRect rects[] = {{0, 0, 70, 9}, {1, 0, 2, 1}, {3, 2, 10, 8}, {5, 1, 66, 9},
-                             {0, 0, 1, 9},  {2, 3, 35, 4}, {7, 7, 7, 9}, {0, 0, 17, 5}};
+  // Widths around the vector steps too (8, 16 and their neighbours, 24, 33): rows that end in
+  // a part of a vector.
+  const PixelRect rects[] = {{0, 0, 70, 9}, {1, 0, 2, 1},  {3, 2, 10, 8}, {5, 1, 66, 9}, {0, 0, 1, 9},
+                             {2, 3, 35, 4}, {7, 7, 7, 9},  {0, 0, 17, 5}, {0, 0, 8, 9}, {1, 2, 10, 5},
+                             {0, 0, 15, 3}, {3, 0, 19, 9}, {2, 1, 26, 4}, {0, 6, 31, 9}, {4, 4, 37, 6}};
   const std::int32_t offsets[][2] = {{0, 0}, {1, 2}, {4, 3}, {5, 0}};
   int cases = 0;
   for (std::uint16_t key : keys)
@@ -212,6 +215,25 @@ TEST_P(KernelsMatchReference, RectangleRoutines) {
           ++cases;
         }
   EXPECT_GT(cases, 0);
+}
+
+// A keyed copy within one picture, onto rows it also reads: the order of the plain routine, pixel
+// by pixel, decides what is read after it was written.
+TEST_P(KernelsMatchReference, KeyedCopyOntoItsOwnRows) {
+  const PixelKernels& fast = *GetParam();
+  const PixelKernels& ref = ReferencePixelKernels();
+  constexpr int kW = 40, kH = 8, kPitch = kW * 2;
+  std::mt19937 rng(5);
+  std::vector<std::uint16_t> picture(kW * kH);
+  for (auto& p : picture) p = rng() % 3 == 0 ? 0 : static_cast<std::uint16_t>(rng());
+  const PixelRect r{4, 2, 23, 6};  // 19 wide: a vector and a part of one
+  for (int dy : {-2, -1, 0, 1, 2})
+    for (int dx : {-3, -1, 0, 1, 5, 16}) {
+      auto a = picture, b = picture;
+      ref.copyKeyed(a.data(), kPitch, a.data(), kPitch, r, r.left + dx, r.top + dy, 0);
+      fast.copyKeyed(b.data(), kPitch, b.data(), kPitch, r, r.left + dx, r.top + dy, 0);
+      ASSERT_EQ(a, b) << fast.name << " shift " << dx << "," << dy;
+    }
 }
 
 TEST_P(KernelsMatchReference, FillsAndPresentation) {
