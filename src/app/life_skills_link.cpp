@@ -30,6 +30,7 @@
 #include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"
 #include "world/world_input.h"
+#include "world/world_services.h"
 #include "windows/hot_key_use.h"
 #include "windows/ods_bonus.h"
 #include "windows/item_use_services.h"
@@ -55,6 +56,12 @@ void ConnectAlchemyFurnace() {
   FurnaceInputHooks().exists = [] { return GoldStoveForm() != nullptr; };
   FurnaceInputHooks().press = [](std::int32_t kind) {
     if (Tmir_GoldStoveForm* furnace = GoldStoveForm()) furnace->InterruptByPress(kind);
+  };
+  // A furnace run taken up after a re-login opens the furnace on its product.
+  ResumeWindowLinkSet().reopenFurnace = [](std::uint32_t productKey) {
+    Tmir_GoldStoveForm& furnace = EnsureGoldStoveForm();
+    furnace.ShowModal();
+    furnace.ResumeRun(productKey);
   };
   Ports().closeFurnace = [] {
     if (!CloseGoldStoveForm()) return false;

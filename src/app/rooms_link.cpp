@@ -41,6 +41,7 @@
 #include "world/characters/world_population.h"
 #include "world/scene/qe_scene.h"
 #include "world/tilemap/vex_draw.h"
+#include "world/world_services.h"
 
 namespace xv::app {
 namespace {
@@ -284,6 +285,9 @@ void ConnectWorkLinks() {
   };
   tiles.workAreaState = [](std::int32_t type, std::int32_t area) {
     return WorkAreas() != nullptr ? WorkAreas()->AreaState(type, area) : std::uint8_t{0};
+  };
+  ResumeWindowLinkSet().markWorkAreasResumed = [] {
+    if (TVex_Work* areas = WorkAreas()) areas->Resumed = 1;
   };
   work.cursorKind = GameCursorKind;
   work.setCursorKind = SetGameCursorKind;

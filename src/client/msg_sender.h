@@ -264,9 +264,12 @@ class Tqe_MsgSender {
   void SendHomeCmd34();
   void SendHomeCmd35();
   void SendHomeCmd36();
+  // 0x9E 37: the porter's carrying taken up (the command menu, and the map entry after a re-login
+  // that found it at work).
   void SendHomeCmd37();
   // Queues 0x9E 38 and tells the player the porter is let go.
   void SendCancelPorter();
+  // 0x9E 52: the servant hired (the command menu, and a furnace run taken up after a re-login).
   void SendHomeCmd52();
   void SendHomeCmd53();
   // 0x9D/5 (stored value + 1) and 6 (cabinet number); a second byte outside 0..255 sends nothing.
@@ -295,8 +298,12 @@ class Tqe_MsgSender {
   void SendHomeCmd46(std::uint32_t value, std::string_view object);
   void SendHomeCmd48(int value);
   void SendHomeCmd49(int value);
+  // The same sub-code with the two work bytes of a life-skill book practice: the life skill and
+  // its upper tier (a practice started, or taken up again after a re-login).
+  void SendWorkBytes(int first, int second);
   // The owl: refused while one is carried, sent only while the own state allows it.
   void SendHomeCmd50();
+  // 0x9E 51: the owl sent on its errand 1..3 or called back (4).
   void SendHomeCmd51(int value);
   // Choices of 256 and more send nothing.
   void SendHomeCmd54(int choice);
@@ -324,6 +331,7 @@ class Tqe_MsgSender {
   void SendHomeCmd84(std::string_view body);
   void SendHomeCmd85(int parameter);
   void SendHomeCmd88(std::string_view text);
+  // 0x9E 89: the proficiency book a practice starts with (also when taken up after a re-login).
   void SendHomeCmd89(int value);
   // 0x9D + the body (sub-code first) its sender built; the six names are one operation.
   void SendPlotCommand(std::string_view body);

@@ -86,6 +86,7 @@ void Tqe_MsgSender::SendHomeCmd46(std::uint32_t value, std::string_view object) 
 }
 void Tqe_MsgSender::SendHomeCmd48(int value) { SendHomeCommand(48, Byte(value)); }
 void Tqe_MsgSender::SendHomeCmd49(int value) { SendHomeCommand(49, Byte(value)); }
+void Tqe_MsgSender::SendWorkBytes(int first, int second) { SendHomeCommand(49, Byte(first) + Byte(second)); }
 
 void Tqe_MsgSender::SendHomeCmd50() {
   if (hooks_.carriesItem && hooks_.carriesItem(kOwlItem)) {

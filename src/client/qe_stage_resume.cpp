@@ -61,7 +61,10 @@ void Tqe_StageCtrl::PutRememberedOnHotKeys(std::uint16_t itemId, std::uint16_t v
 void Tqe_StageCtrl::PrepareResume() {
   RestoreHotKeyPages();
   RestoreAutoWork();
-  if (const auto& resume = Services().resumeActivity) resume(ResumeActivity);
+  // The resume works on a copy: an automatic work that cannot start again clears the record
+  // while the rest of the activity (the holder's flags) is still being taken up.
+  const ResumeActivityRecord taken = ResumeActivity;
+  if (const auto& resume = Services().resumeActivity) resume(taken);
   ClearResumeActivity();
 }
 

@@ -19,6 +19,7 @@
 #include "client/qe_stage.h"
 #include "world/martial/lf_kf_manager.h"
 #include "world/scene/qe_scene.h"
+#include "world/world_resume.h"
 
 namespace xv {
 namespace {
@@ -77,10 +78,6 @@ void WriteCataloguePage(Tqe_StageCtrl& ctrl, std::size_t start, std::string_view
 using namespace xv::literals;
 
 constexpr std::uint8_t kSelfPracticeResumeKind = 1;
-// The resume flags that hire the book boy again: the advanced skill's sub-mode 2, its own flag
-// and self-practice.
-constexpr std::uint8_t kBookBoyResumeFlags = 0x16;
-constexpr std::uint32_t kBookBoyMoney = 1000;
 
 // After a re-login the first page brings the self-practice back: the window remade and its
 // practice resumed, and the book boy hired again when the money allows.
@@ -91,13 +88,7 @@ void ResumeSelfPracticeAfterLogin(Tqe_StageCtrl& ctrl) {
     if (ports.resumeSelfPractice) ports.resumeSelfPractice(ctrl.Practice.Replenish);
     if (role != nullptr) role->SelfPractice.Replenish = 1;
   }
-  if ((ctrl.ResumeActivity.Flags & kBookBoyResumeFlags) == 0) return;
-  if (role == nullptr || role->Money < kBookBoyMoney) {
-    Notice("金钱不足 无法雇用书僮"_gbk);
-    return;
-  }
-  if (Tqe_MsgSender* sender = ctrl.MsgSender()) sender->SendHomeCmd55(1);
-  role->SelfPractice.BookBoy = 1;
+  HireBookBoyAgain(ctrl.ResumeActivity.Flags);
 }
 
 void ReadFirstCataloguePage(Tqe_StageCtrl& ctrl, std::string_view body) {

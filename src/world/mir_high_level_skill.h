@@ -276,6 +276,9 @@ class Tmir_HighLevelSkill {
 
 Tmir_HighLevelSkill* HighLevelSkill();
 
+// The book practice's cursor in target mode: a practice started, or taken up after a re-login.
+void ShowBookPracticeCursor();
+
 // The money a hired servant needs per furnace step, by product level 1..4 and alchemy kind
 // (1 tools, 2 pills); 0 outside.
 std::uint32_t FurnaceMoneyThreshold(int level, int kind);

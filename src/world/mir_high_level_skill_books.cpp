@@ -29,8 +29,7 @@ constexpr int kLifeSkillTotalRoom = 400;
 constexpr std::size_t kGainedNameRoom = 69;
 constexpr std::uint32_t kBookRepeatMs = 8000;
 constexpr std::uint8_t kAdvancedPractice = 6;
-constexpr std::uint8_t kLifeBookStart = 0x31, kLifeBookRepeat = 0x30, kProficiencyStart = 0x59,
-                       kProficiencyRepeat = 0x58;
+constexpr std::uint8_t kLifeBookRepeat = 0x30, kProficiencyRepeat = 0x58;
 
 // Blocks of seven books of tiers 4..10, by kind and grade, from 58679 on.
 struct SevenBookBlock {
@@ -70,12 +69,20 @@ std::string BytesOf(std::initializer_list<std::uint8_t> bytes) {
 void StartBookPractice() {
   Tqe_ManManager* men = ManManager();
   if (men != nullptr && men->OwnMan != nullptr) men->OwnMan->MotionState = kMotionBusyA;
+  ShowBookPracticeCursor();
+}
+
+}  // namespace
+
+void ShowBookPracticeCursor() {
   if (Tqe_Cursor* cursor = GameCursor()) {
     cursor->LoadCursorFile(kBookCursor, kBookCursorFile);
     cursor->SetKind(kBookCursor);
     cursor->SetTargetMode(true);
   }
 }
+
+namespace {
 
 int Vigour() {
   const Tqe_Role* role = Role();
@@ -186,7 +193,7 @@ void Tmir_HighLevelSkill::PracticeLifeSkillByBook(std::uint16_t bookId) {
   } else {
     PracticeMode = 2;
     StartBookPractice();
-    SendHome(kLifeBookStart, BytesOf({PracticeLifeSkill, UpperTier}));
+    if (Tqe_MsgSender* sender = BookSender()) sender->SendWorkBytes(PracticeLifeSkill, UpperTier);
   }
 }
 
@@ -204,7 +211,7 @@ void Tmir_HighLevelSkill::PracticeProficiencyByBook(std::uint16_t bookId) {
   PracticeMode = 2;
   PracticeBook = bookId;
   StartBookPractice();
-  SendHome(kProficiencyStart, BytesOf({static_cast<std::uint8_t>(bookId & 0xFF), static_cast<std::uint8_t>(bookId >> 8)}));
+  if (Tqe_MsgSender* sender = BookSender()) sender->SendHomeCmd89(bookId);
 }
 
 bool Tmir_HighLevelSkill::ProficiencyBookStillFits(std::uint16_t bookId) {

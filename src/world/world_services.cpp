@@ -39,6 +39,7 @@
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/view/qe_map_ctrl.h"
 #include "world/world_input.h"
+#include "world/world_resume.h"
 
 namespace xv {
 namespace {
@@ -282,23 +283,6 @@ RunningActivities WorldActivities() {
   }
   if (const Tqe_CommandForm* menu = CommandFormIfMade()) now.menuItemId = menu->RememberedItemId;
   return now;
-}
-
-// The resumed activity as far as it is built: the own work state of a map action or life skill,
-// and a map action's cursor. The decision now records every activity, but taking up the work
-// areas' flag, the automatic work, the holder's practice, porter and owl and the furnace, with
-// their requests, is not built here yet: those records resume only the work state.
-void ResumeActivityInWorld(const ResumeActivityRecord& r) {
-  constexpr std::uint8_t kResumedWorkState = 2;
-  constexpr std::int32_t kWorkCursorSlot = 22;
-  if ((r.Type >= 2 && r.Type <= 6) || r.Type == 8) {
-    if (Tqe_Role* role = Role()) role->WorkStep = kResumedWorkState;
-  }
-  const std::string_view file = ResumeCursorFile(r.Type, r.AutoWork.ToolItem);
-  Tqe_Cursor* cursor = GameCursor();
-  if (file.empty() || !cursor || !ResumeShowsCursorAtOnce(r)) return;
-  cursor->LoadCursorFile(kWorkCursorSlot, file);
-  cursor->ApplyCursor(kWorkCursorSlot);
 }
 
 void FillResumeHooks(StageServices& s) {

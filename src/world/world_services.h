@@ -20,12 +20,18 @@ struct SelfPracticeWindowView {
   bool automatic = false;
   bool stopped = false;
 };
-// What the resume decision reads and changes of the windows above the world; filled by the
-// self-practice window's link. Unset, no window exists.
+// What the resume decision reads and changes of the windows above the world, and what the resume
+// at the next map entry opens there; filled by the self-practice window's, the work areas' and
+// the furnace's links. Unset, no window exists and nothing above is taken up.
 struct ResumeWindowLinks {
   std::function<std::optional<SelfPracticeWindowView>()> selfPracticeWindow;
   // The decision takes the practice up again: the window's automatic practice goes on.
   std::function<void()> switchSelfPracticeAutoOn;
+  // A work on the map taken up without its parameter: the work areas know it was resumed.
+  std::function<void()> markWorkAreasResumed;
+  // A furnace run taken up: the furnace made (once) and opened on the product of that key, the
+  // step's item asked for and the furnace cursor in target mode.
+  std::function<void(std::uint32_t productKey)> reopenFurnace;
 };
 ResumeWindowLinks& ResumeWindowLinkSet();
 

@@ -86,6 +86,8 @@ TEST_F(HomeRows, EveryRowByteExact) {
        {"9E 2D 61", "9E 49 62", "9E 58 63"}},
       {"158/48, 49, 51", [](Tqe_MsgSender& s) { s.SendHomeCmd48(7), s.SendHomeCmd49(8), s.SendHomeCmd51(9); },
        {"9E 30 07", "9E 31 08", "9E 33 09"}},
+      {"158/49 work bytes", [](Tqe_MsgSender& s) { s.SendWorkBytes(3, 7), s.SendWorkBytes(0, 255); },
+       {"9E 31 03 07", "9E 31 00 FF"}},
       {"158/50 owl", [](Tqe_MsgSender& s) { s.SendHomeCmd50(); }, {"9E 32"}},
       {"158/54", [](Tqe_MsgSender& s) { s.SendHomeCmd54(255), s.SendHomeCmd54(256); }, {"9E 36 FF"}},
       {"158/56, 58", [](Tqe_MsgSender& s) { s.SendHomeCmd56(), s.SendHomeCmd58(0x0A0B0C0D); },

@@ -293,15 +293,23 @@ void Tmir_GoldStoveForm::ConfirmCount(bool ok, std::string_view text) {
   StartStep();
 }
 
+void Tmir_GoldStoveForm::SendStepItem() const {
+  const std::optional<FurnaceRecipe> recipe =
+      GoldStoveHookSet().recipe ? GoldStoveHookSet().recipe(static_cast<std::uint16_t>(RecipeKey)) : std::nullopt;
+  if (Tqe_MsgSender* sender = StoveSender()) sender->SendGoldStoveItem(recipe ? recipe->RecordIndex : 0);
+  SetFurnaceCursor(true);
+}
+
+void Tmir_GoldStoveForm::ResumeRun(std::uint32_t productKey) {
+  RecipeKey = productKey;
+  SendStepItem();
+}
+
 void Tmir_GoldStoveForm::StartStep() {
   const Tqe_Role* role = Role();
   if (role == nullptr) return;
   if (role->CurrentLoad() < static_cast<int>(role->MaxLoad())) {
-    const std::optional<FurnaceRecipe> recipe = GoldStoveHookSet().recipe
-                                                    ? GoldStoveHookSet().recipe(static_cast<std::uint16_t>(RecipeKey))
-                                                    : std::nullopt;
-    if (Tqe_MsgSender* sender = StoveSender()) sender->SendGoldStoveItem(recipe ? recipe->RecordIndex : 0);
-    SetFurnaceCursor(true);
+    SendStepItem();
     return;
   }
   AddStageNote("负重超载,无法合成"_gbk);

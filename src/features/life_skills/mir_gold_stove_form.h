@@ -64,6 +64,9 @@ class Tmir_GoldStoveForm : public Tqe_Form {
   void ConfirmCount(bool ok, std::string_view text);
   // A step asked of the server with the furnace cursor, or the run ended when overloaded.
   void StartStep();
+  // A run taken up after a re-login on the product of that key: the step's item asked for and
+  // the furnace cursor in target mode, whatever the load (the server counted the run's steps).
+  void ResumeRun(std::uint32_t productKey);
   // Every frame: the step's end asked once its time is up.
   void Tick();
   // The run's end: no step timed, the plain cursor.
@@ -94,6 +97,10 @@ class Tmir_GoldStoveForm : public Tqe_Form {
   std::int32_t MaxCount = 0;
   std::uint32_t StepStart = 0;  // frame tick, 0 while no step is timed
   std::uint8_t StepReady = 1;
+
+ private:
+  // The recipe's record index of the product asked for, and the furnace cursor in target mode.
+  void SendStepItem() const;
 };
 
 // The furnace window, null while none exists.
