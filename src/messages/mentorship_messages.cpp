@@ -104,8 +104,8 @@ MentorshipPorts& MentorshipPortSet() {
 
 TeachingData& Teaching() {
   if (TLF_KFManager* arts = KFManager()) return arts->Teaching;
-  static TeachingData standIn;
-  return standIn;
+  static TeachingData spare;
+  return spare;
 }
 
 namespace mentorship {

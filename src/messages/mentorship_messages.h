@@ -43,7 +43,8 @@ struct MentorshipPorts {
 };
 MentorshipPorts& MentorshipPortSet();
 
-// The catalogue's teaching data (a stand-in while no catalogue exists, so the rows still apply).
+// The catalogue's teaching data (a spare record while no arts catalogue exists, so the rows still
+// apply).
 TeachingData& Teaching();
 
 namespace mentorship {

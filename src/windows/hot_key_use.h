@@ -40,8 +40,8 @@ std::span<const HotKeyRuleRow> HotKeyRuleRows();
 // The first row holding the id; none for ids that go to the rule by item kind.
 const HotKeyRuleRow* FindHotKeyRuleRow(std::uint16_t id);
 
-// What the hot-key use reads of the battle and of windows above the windows layer or not built
-// yet. A port that is needed while unset does nothing (or answers "no") and is logged once.
+// What the hot-key use reads of the battle and of windows above the windows layer. A port that
+// is needed while unset does nothing (or answers "no") and is logged once.
 struct HotKeyUsePorts {
   // The battle: its input lock, its second kind byte and second lock byte, whether the own
   // fighter's map skill level allows the safe-area items.

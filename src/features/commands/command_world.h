@@ -19,7 +19,8 @@ class Tqe_MsgSender;
 class Tqe_Role;
 class Tqe_CommandForm;
 
-// Reads whose owners have not built them yet; an empty port answers with the default beside it.
+// Reads whose owners lie above the commands (filled by the app's wiring); an empty port answers
+// with the default beside it.
 struct CommandWorldPorts {
   std::function<bool()> inMatch;                   // false
   // The login reply's third server-kind flag: no attacks on players.

@@ -63,7 +63,7 @@ class TOrb_Inlay : public Tqe_Form {
   Bytes CurrentText, NextText;
 };
 
-// What the inlay reads of writers not built here: the own character's two hammer effects
+// What the inlay reaches of state kept above the features: the own character's two hammer effects
 // ("天命锤", "黄金锤"), cleared by a 天勤 strengthening request. Unset: nothing.
 struct InlayLinks {
   std::function<void()> clearHammerEffects;

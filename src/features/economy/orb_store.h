@@ -35,7 +35,8 @@ struct TOrb_Bulletin {
 // 38-byte lines of the current entry. Lines without an entry to belong to are dropped.
 std::vector<TOrb_Bulletin> ParseBulletinText(std::string_view text);
 
-// What the mall reads of writers not built here; unset links answer 0.
+// What the mall reads of values kept above the features (filled by the app's wiring); unset
+// links answer 0.
 struct MallLinks {
   std::function<std::uint32_t()> gamePoints;
 };

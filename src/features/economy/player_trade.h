@@ -42,7 +42,7 @@ struct TradeLinks {
   std::function<bool()> shopOpen;
   std::function<bool()> craftingOpen;
   std::function<bool()> inlayOpen;
-  // What the trade window reads of writers not built here: the own trade points (188/92), the
+  // What the trade window reads of values kept above the features: the own trade points (188/92), the
   // own entertainment chips (172/50) and the control bar's stall-frozen flag.
   std::function<std::uint32_t()> ownPoints;
   std::function<std::uint32_t()> ownChips;

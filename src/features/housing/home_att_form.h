@@ -31,7 +31,7 @@ struct StallCellEntry {
   std::int32_t Count = 0, Total = 0;
   std::uint8_t Slot = 0;  // the order number the server knows the entry by
 };
-// The stall windows are not built: their entries by index (0..11), none while closed.
+// The stall windows' entries by index (0..11), none while closed; filled by the stall windows.
 struct FurnitureCellPorts {
   std::function<std::optional<StallCellEntry>(int index)> stallEntry;
 };
