@@ -43,7 +43,7 @@ struct PixelScene {
 enum Routine {
   kCopyKeyed, kCopyKeyed555, kCopyTintedKeyed, kBlendAddKeyed, kBlendKeyedAlpha, kCopyScaledKeyed,
   kCopyCheckerKeyed, kCopyCheckerTintedKeyed, kBlendMax, kBlendMaxDoubled, kFillRows800,
-  kFillRowsDither800, kPresentLit, kPresentLit555
+  kFillRowsDither800, kPresentLit, kPresentLit555, kPresentLevel
 };
 
 void RunRoutine(const PixelKernels& k, Routine routine, PixelScene& s) {
@@ -69,6 +69,7 @@ void RunRoutine(const PixelKernels& k, Routine routine, PixelScene& s) {
     case kPresentLit555:
       k.presentLit555(src, dst, 1600, s.light.data(), s.width * s.height / 800, 0x0821);
       break;
+    case kPresentLevel: k.presentLevel(src, dst, 1600, 52, s.width * s.height / 800, 0x0821); break;
   }
 }
 
@@ -110,6 +111,7 @@ XV_PIXEL_BENCH(kFillRows800);
 XV_PIXEL_BENCH(kFillRowsDither800);
 XV_PIXEL_BENCH(kPresentLit);
 XV_PIXEL_BENCH(kPresentLit555);
+XV_PIXEL_BENCH(kPresentLevel);
 
 // SDL2's software blit of the same pictures: colour-keyed (with and without RLE acceleration)
 // and additive.

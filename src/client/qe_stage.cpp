@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,9 +69,19 @@ void PresentScreenPicture(platform::BackSurface& back, std::uint16_t tint) {
   const Tqe_PlainPic& light = LightPicture();
   // Under the unchanged light (64 everywhere) and no tint each 5-6-5 channel times 64, shifted
   // back by 6, is the channel itself: the frame is the composed picture, copied.
-  if (!Display555() && tint == 0 && KeptLightFill() == LightFill{kUnchangedLight, false}) {
+  const std::optional<LightFill> kept = KeptLightFill();
+  if (!Display555() && tint == 0 && kept == LightFill{kUnchangedLight, false}) {
     for (std::int32_t y = 0; y < kScreenPicHeight; ++y)
       std::copy_n(screen.Pixels() + static_cast<std::ptrdiff_t>(y) * kScreenPicWidth, kScreenPicWidth, back.Row(y));
+    return;
+  }
+  // Any other plain fill (the light of the hour) is one factor: the light picture, a third of
+  // the present's reads, is left unread.
+  if (kept && !kept->dithered) {
+    if (Display555())
+      PresentLevel555(screen.Pixels(), back.pixels(), 2 * back.pitch(), kept->value, kScreenPicHeight, tint);
+    else
+      PresentLevel(screen.Pixels(), back.pixels(), 2 * back.pitch(), kept->value, kScreenPicHeight, tint);
     return;
   }
   if (Display555()) {

@@ -24,6 +24,8 @@ struct PixelKernels {
   decltype(&FillRowsDither800) fillRowsDither800;
   decltype(&PresentLit) presentLit;
   decltype(&PresentLit555) presentLit555;
+  decltype(&PresentLevel) presentLevel;
+  decltype(&PresentLevel555) presentLevel555;
 };
 
 // Pixel by pixel, written for clarity.

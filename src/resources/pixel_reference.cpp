@@ -2,6 +2,7 @@
 // read. They define the results; the vectorised kernels must match them bit for bit.
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "resources/pixel_kernels.h"
 
@@ -186,6 +187,24 @@ void RefPresentLit555(const std::uint16_t* src, std::uint16_t* dst, std::int32_t
   RefPresent(src, dst, dp, light, rows, tint, true);
 }
 
+// The lit present itself, row by row under a light row of the one factor.
+void RefPresentAtLevel(const std::uint16_t* src, std::uint16_t* dst, std::int32_t dp, std::uint16_t level,
+                       std::int32_t rows, std::uint16_t tint, bool to555) {
+  const std::vector<std::uint16_t> light(800, level);
+  for (std::int32_t j = 0; j < rows; ++j)
+    RefPresent(src + static_cast<std::ptrdiff_t>(j) * 800, DestRow(dst, dp, j), dp, light.data(), 1, tint, to555);
+}
+
+void RefPresentLevel(const std::uint16_t* src, std::uint16_t* dst, std::int32_t dp, std::uint16_t level,
+                     std::int32_t rows, std::uint16_t tint) {
+  RefPresentAtLevel(src, dst, dp, level, rows, tint, false);
+}
+
+void RefPresentLevel555(const std::uint16_t* src, std::uint16_t* dst, std::int32_t dp, std::uint16_t level,
+                        std::int32_t rows, std::uint16_t tint) {
+  RefPresentAtLevel(src, dst, dp, level, rows, tint, true);
+}
+
 }  // namespace
 
 const PixelKernels& ReferencePixelKernels() {
@@ -193,7 +212,8 @@ const PixelKernels& ReferencePixelKernels() {
       "reference",        RefCopyKeyed,        RefCopyKeyed555,    RefCopyTintedKeyed,
       RefBlendAddKeyed,   RefBlendKeyedAlpha,  RefCopyScaledKeyed, RefCopyCheckerKeyed,
       RefCopyCheckerTintedKeyed, RefBlendMax,  RefBlendMaxDoubled, RefFillRows800,
-      RefFillRowsDither800, RefPresentLit,     RefPresentLit555};
+      RefFillRowsDither800, RefPresentLit,     RefPresentLit555,   RefPresentLevel,
+      RefPresentLevel555};
   return kernels;
 }
 

@@ -113,4 +113,14 @@ void PresentLit555(const std::uint16_t* src, std::uint16_t* dst, std::int32_t dp
   ActivePixelKernels().presentLit555(src, dst, dp, light, rows, tint);
 }
 
+void PresentLevel(const std::uint16_t* src, std::uint16_t* dst, std::int32_t dp, std::uint16_t level,
+                  std::int32_t rows, std::uint16_t tint) {
+  ActivePixelKernels().presentLevel(src, dst, dp, level, rows, tint);
+}
+
+void PresentLevel555(const std::uint16_t* src, std::uint16_t* dst, std::int32_t dp, std::uint16_t level,
+                     std::int32_t rows, std::uint16_t tint) {
+  ActivePixelKernels().presentLevel555(src, dst, dp, level, rows, tint);
+}
+
 }  // namespace xv

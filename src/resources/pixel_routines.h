@@ -65,6 +65,11 @@ void PresentLit(const std::uint16_t* src, std::uint16_t* dst, std::int32_t dstPi
                 const std::uint16_t* light, std::int32_t rows, std::uint16_t tint);
 void PresentLit555(const std::uint16_t* src, std::uint16_t* dst, std::int32_t dstPitch,
                    const std::uint16_t* light, std::int32_t rows, std::uint16_t tint);
+// The same under a light picture that holds one factor everywhere, which is then never read.
+void PresentLevel(const std::uint16_t* src, std::uint16_t* dst, std::int32_t dstPitch,
+                  std::uint16_t level, std::int32_t rows, std::uint16_t tint);
+void PresentLevel555(const std::uint16_t* src, std::uint16_t* dst, std::int32_t dstPitch,
+                     std::uint16_t level, std::int32_t rows, std::uint16_t tint);
 
 // The processor test the main window makes at start (always true on x86-64).
 bool HasMmx();

@@ -136,8 +136,9 @@ TEST_F(StageDrawTest, TheWorldStagePresentsTheScenePictureLitAndTinted) {
 }
 
 // Under the kept unchanged light without a tint the present is the composed picture itself,
-// the same as the multiplying present gives; a tint, a writer into the light or another fill
-// takes the multiplying present again.
+// and under another kept plain fill the present multiplies by its one factor; each gives what
+// the multiplying present gives, and a tint, a writer into the light, another fill or a 5-5-5
+// display in between takes the present that fits again.
 TEST_F(StageDrawTest, TheUnchangedLightPresentsTheComposedPictureAsItIs) {
   CreateScreenPictures();
   ctrl->EnterStage(kStageLogin);
@@ -152,21 +153,29 @@ TEST_F(StageDrawTest, TheUnchangedLightPresentsTheComposedPictureAsItIs) {
     LightFill fill;
     std::uint16_t tint;
     bool lampAfter;
+    bool display555 = false;
   };
   for (const Case& c : {Case{"unchanged", {64, false}, 0, false}, Case{"tinted", {64, false}, 0x0841, false},
                         Case{"a lamp", {64, false}, 0, true}, Case{"dimmer", {40, false}, 0, false},
-                        Case{"dithered", {64, true}, 0, false}}) {
+                        Case{"dimmer, tinted", {40, false}, 0x0841, false},
+                        Case{"dimmer, a lamp", {40, false}, 0, true}, Case{"dimmer again", {40, false}, 0, false},
+                        Case{"dimmer, 5-5-5", {40, false}, 0, false, true}, Case{"brighter", {90, false}, 0, false},
+                        Case{"dithered", {64, true}, 0, false}, Case{"dithered, dimmer", {40, true}, 0, false},
+                        Case{"unchanged, 5-5-5", {64, false}, 0, false, true}}) {
     FillLightPicture(c.fill);
     if (c.lampAfter) ScreenPic2().Pixel(400, 300) = 90;
     tint = c.tint;
+    SetDisplay555(c.display555);
     back.Fill(kUntouched);
     ctrl->DrawStage(back);
     std::vector<std::uint16_t> expected(800 * 600);
-    PresentLit(ScreenPic().Pixels(), expected.data(), 1600, LightPicture().Pixels(), 600, c.tint);
+    (c.display555 ? PresentLit555 : PresentLit)(ScreenPic().Pixels(), expected.data(), 1600, LightPicture().Pixels(),
+                                                600, c.tint);
     bool same = true;
     for (int y = 0; y < 600; ++y) same = same && std::equal(expected.begin() + y * 800, expected.begin() + y * 800 + 800, back.Row(y));
     EXPECT_TRUE(same) << c.what;
   }
+  SetDisplay555(false);
 }
 
 // The frame leaves the back surface uncleared only where the world's present writes all of it.

@@ -252,6 +252,14 @@ TEST_P(KernelsMatchReference, FillsAndPresentation) {
     ref.presentLit555(src.data(), a.data(), kPitch, light.data(), kRows, tint);
     fast.presentLit555(src.data(), b.data(), kPitch, light.data(), kRows, tint);
     ASSERT_EQ(a, b) << fast.name << " PresentLit555 tint " << tint;
+    // Over a wider destination, whose padding between rows stays as it was.
+    std::vector<std::uint16_t> level(light.size(), 97);
+    for (bool to555 : {false, true}) {
+      std::vector<std::uint16_t> lit(kPitch / 2 * kRows, 0x5555), onlyLevel = lit;
+      (to555 ? ref.presentLit555 : ref.presentLit)(src.data(), lit.data(), kPitch, level.data(), kRows, tint);
+      (to555 ? fast.presentLevel555 : fast.presentLevel)(src.data(), onlyLevel.data(), kPitch, 97, kRows, tint);
+      ASSERT_EQ(lit, onlyLevel) << fast.name << " level, tint " << tint << " 555 " << to555;
+    }
   }
   for (std::int32_t level : {0, 1, 64, 255, 32767, -7}) {
     std::vector<std::uint16_t> a(800 * kRows + 3, 9), b = a;
@@ -284,6 +292,15 @@ TEST_P(KernelsMatchReference, PresentLitEverySourceWordAtTheEdges) {
       ref.presentLit555(src.data(), a.data(), 1600, light.data(), kRows, tint);
       fast.presentLit555(src.data(), b.data(), 1600, light.data(), kRows, tint);
       ASSERT_EQ(a, b) << fast.name << " PresentLit555 light " << m << " tint " << tint;
+      // The one-factor present gives what the lit present gives under a picture of that factor.
+      for (bool to555 : {false, true}) {
+        std::vector<std::uint16_t> lit(src.size(), 0x5555), plainLevel = lit, fastLevel = lit;
+        (to555 ? ref.presentLit555 : ref.presentLit)(src.data(), lit.data(), 1600, light.data(), kRows, tint);
+        (to555 ? ref.presentLevel555 : ref.presentLevel)(src.data(), plainLevel.data(), 1600, m, kRows, tint);
+        (to555 ? fast.presentLevel555 : fast.presentLevel)(src.data(), fastLevel.data(), 1600, m, kRows, tint);
+        ASSERT_EQ(lit, plainLevel) << "reference level " << m << " tint " << tint << " 555 " << to555;
+        ASSERT_EQ(lit, fastLevel) << fast.name << " level " << m << " tint " << tint << " 555 " << to555;
+      }
     }
   }
 }
@@ -300,10 +317,11 @@ TEST(PixelRoutines, RowsPastTheirBlockAreStillReported) {
       case 0: fast.copyKeyed(small.data(), 80, big.data(), 1600, PixelRect{0, 0, 40, 5}, 0, 0, 0); break;
       case 1: fast.copyKeyed(big.data(), 1600, small.data(), 80, PixelRect{0, 0, 41, 1}, 0, 3, 0); break;
       case 2: fast.fillRows800(big.data(), 7, 5); break;
-      default: fast.presentLit(big.data(), big.data(), 1600, small.data(), 1, 0); break;
+      case 3: fast.presentLit(big.data(), big.data(), 1600, small.data(), 1, 0); break;
+      default: fast.presentLevel(small.data(), big.data(), 1600, 64, 1, 0); break;
     }
   };
-  for (int which = 0; which < 4; ++which) EXPECT_DEATH(overrun(which), "heap-buffer-overflow") << which;
+  for (int which = 0; which < 5; ++which) EXPECT_DEATH(overrun(which), "heap-buffer-overflow") << which;
 }
 #endif
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/qe_comm.h"
@@ -458,6 +459,55 @@ TEST_F(SceneEventsTest, ProbeObjectsGivesAHotSpotOnlyOverFreeGround) {
   EXPECT_TRUE(under.empty());
   EXPECT_EQ(Pack().ProbeObjects(150, 150, 500, 500, under), -1);
   EXPECT_EQ(under, (std::vector<std::int32_t>{4}));
+}
+
+// The probe scans the slots below the array's bound only: through loads, writes, single clears,
+// the server's additions, a smaller scene, a damaged one and a reset, no slot in use lies past it.
+TEST_F(SceneEventsTest, NoSlotInUseLiesPastTheSlotBound) {
+  Build();
+  TVex_objArray& objects = *SceneObjects();
+  const auto firstUsedPastBound = [&] {
+    for (std::int32_t slot = objects.SlotBound(); slot < kMaxSceneObjects; ++slot)
+      if (std::as_const(objects).At(slot).InUse()) return slot;
+    return -1;
+  };
+  std::vector<std::int32_t> under;
+  EventPackBuilder b;
+  b.AddObject(0, Placed(kObjectNpc, 1, 1, 40, 40));
+  b.AddObject(4, Placed(kObjectNpc, 1, 1, 40, 40));
+  b.AddObject(2, Placed(kObjectNpc, 1, 1, 40, 40));
+  Load(b);
+  EXPECT_EQ(objects.SlotBound(), 5);
+  for (int frame = 0; frame < 3; ++frame) Pack().ProbeObjects(50, 50, 50, 50, under);
+  EXPECT_EQ(under, (std::vector<std::int32_t>{0, 2, 4}));
+  EXPECT_EQ(objects.SlotBound(), 5);  // reading leaves it
+
+  objects.ClearSlot(4);
+  const Bytes body = EventEntryWriter().U8(41).U8(0).U16(0).U16(300).U16(1).U16(1).U8(6).U16(99).Data() +
+                     EventEntryWriter().U8(1).Raw(Bytes(1, 'n')).U8(0).Data();
+  HandleEventPackService(*StageCtrl(), body);  // into slot 1, without a size of its own
+  EXPECT_TRUE(std::as_const(objects).At(1).InUse());
+  objects.At(kMaxSceneObjects - 1) = Placed(kObjectNpc, 1, 1, 40, 40);
+  EXPECT_EQ(firstUsedPastBound(), -1);
+  Pack().ProbeObjects(50, 50, 50, 50, under);
+  EXPECT_EQ(under, (std::vector<std::int32_t>{0, 2, kMaxSceneObjects - 1}));
+
+  EventPackBuilder smaller;
+  smaller.AddObject(1, Placed(kObjectNpc, 1, 1, 40, 40));
+  Load(smaller);
+  EXPECT_EQ(objects.SlotBound(), 2);
+  EXPECT_EQ(firstUsedPastBound(), -1);
+  Pack().ProbeObjects(50, 50, 50, 50, under);
+  EXPECT_EQ(under, (std::vector<std::int32_t>{1}));
+
+  EXPECT_FALSE(objects.ReadObjectsBlock(smaller.ObjectsBlock().substr(0, 40)));
+  EXPECT_EQ(objects.SlotBound(), 0);
+  EXPECT_EQ(firstUsedPastBound(), -1);
+  Load(b);
+  objects.ClearAll();
+  EXPECT_EQ(objects.SlotBound(), 0);
+  EXPECT_EQ(firstUsedPastBound(), -1);
+  EXPECT_EQ(objects.FreeSlot(), 0);
 }
 
 TEST_F(SceneEventsTest, FigureTablesStopAtTheirLimits) {

@@ -1,6 +1,7 @@
 // Firing scene objects and events: the refusals, the rules of each object type with the random
 // encounters, the local and server paths of an event and the follow-up events.
 #include <string>
+#include <utility>
 
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
@@ -93,7 +94,7 @@ bool TVex_EventPack::Happen(std::int32_t slot, const EventActor& obj) {
     return false;
   }
   if (slot < 0 || slot >= kMaxSceneObjects) return false;
-  const TVex_Object& object = objects_.At(slot);
+  const TVex_Object& object = std::as_const(objects_).At(slot);
   const std::int32_t queued = scene ? scene->EffectCount() : 0;
   if (queued > 0 && (object.ObjType == kTriggerZone || object.ObjType == kRoamingMonster)) {
     Log("TVex_EventPack.Happen(ObjID=" + id + ", EffCount=" + std::to_string(queued) +
@@ -187,7 +188,7 @@ bool TVex_EventPack::FireEncounter(std::int32_t slot, const EventActor& obj) {
       TheSceneLink().DoubleHour() <= 2 && !inParty)
     return avoid();
   if (role->Encounter.Extra != 0 && IsListedMap() && !inParty) return Random(1000) <= 5 ? fire() : avoid();
-  if (objects_.At(slot).EncounterRate < Random(100)) return avoid();
+  if (std::as_const(objects_).At(slot).EncounterRate < Random(100)) return avoid();
   if (role->Encounter.Guard == 2 && Random(100) > 50) return false;
   if (role->Encounter.Guard == 3 && Random(100) > 70) return false;
   const std::int32_t d = role->Encounter.ActiveItem != 0 && ports.encounterItemValue
@@ -197,7 +198,7 @@ bool TVex_EventPack::FireEncounter(std::int32_t slot, const EventActor& obj) {
 }
 
 bool TVex_EventPack::FireObject(std::int32_t slot, const EventActor& actor) {
-  ObjectEvents = objects_.At(slot).EventIds;
+  ObjectEvents = std::as_const(objects_).At(slot).EventIds;
   for (std::size_t p = 0; p < ObjectEvents.size(); ++p) {
     ObjectEventPos = static_cast<std::int32_t>(p);
     if (Happen1(ObjectEvents[p], actor) || Ran) return true;

@@ -455,7 +455,7 @@ void TVex_EventPack::BuildFigureTables() {
 }
 
 bool TVex_EventPack::AddFigureEntry(std::int32_t slot) {
-  const TVex_Object& o = objects_.At(slot);
+  const TVex_Object& o = std::as_const(objects_).At(slot);
   if (!o.InUse()) return true;
   if (o.ObjType == kObjectNpc) {
     WriteFigureEntry(NpcTable[static_cast<std::size_t>(NpcCount)], o, true);
@@ -485,8 +485,8 @@ std::int32_t TVex_EventPack::ProbeObjects(std::int32_t ox, std::int32_t oy, std:
             !tiles->IsBlocked16(mx / TVex_Draw::kSubCellPixels, my / TVex_Draw::kSubCellPixels));
   }
   objectsUnderOwn.clear();
-  for (std::int32_t slot = 0; slot < kMaxSceneObjects; ++slot) {
-    const TVex_Object& o = objects_.At(slot);
+  for (std::int32_t slot = 0; slot < objects_.SlotBound(); ++slot) {
+    const TVex_Object& o = std::as_const(objects_).At(slot);
     if (!o.InUse()) continue;
     if (free && result != 1 && o.ObjType == kTriggerZone && HitTest(o, mx, my, PictureScene)) result = 1;
     if (HitTest(o, ox, oy, PictureScene)) objectsUnderOwn.push_back(slot);
@@ -496,7 +496,7 @@ std::int32_t TVex_EventPack::ProbeObjects(std::int32_t ox, std::int32_t oy, std:
 
 bool TVex_EventPack::SlotRequirementsMet(std::int32_t slot) const {
   if (slot < 0 || slot >= kMaxSceneObjects) return false;
-  return RequirementsMet(objects_.At(slot));
+  return RequirementsMet(std::as_const(objects_).At(slot));
 }
 
 void TVex_EventPack::HandleServerObject(std::uint8_t subCode, std::string_view body) {

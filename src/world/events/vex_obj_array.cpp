@@ -109,6 +109,7 @@ void TVex_objArray::ClearAll() {
     changed_[static_cast<std::size_t>(slot)] = 0;
   }
   changedSlots_.clear();
+  slotBound_ = 0;
   Count = 0;
 }
 

@@ -46,6 +46,10 @@ class TVex_objArray {
     return object;
   }
   const TVex_Object& At(std::int32_t slot) const { return items_.at(static_cast<std::size_t>(slot)); }
+  // Every slot from here on is free: one past the last slot handed out for writing since the
+  // last ClearAll, so a scan of the slots in use (fifty times a second) leaves out the thousands
+  // a scene never filled.
+  std::int32_t SlotBound() const { return slotBound_; }
   // The number of objects in use.
   std::int32_t Count = 0;
   TVex_EventPack& Pack() { return *pack_; }
@@ -56,6 +60,7 @@ class TVex_objArray {
     if (changed_[static_cast<std::size_t>(slot)] != 0) return;
     changed_[static_cast<std::size_t>(slot)] = 1;
     changedSlots_.push_back(slot);
+    slotBound_ = std::max(slotBound_, slot + 1);
   }
 
   KeptVector<TVex_Object> items_;
@@ -63,6 +68,7 @@ class TVex_objArray {
   // change clears only what the scene before it filled, however far apart its slots lie.
   std::vector<std::int32_t> changedSlots_;
   std::vector<std::uint8_t> changed_;
+  std::int32_t slotBound_ = 0;
   std::unique_ptr<Tqe_MrgFile> objects3_;
   std::unique_ptr<Tqe_MrgFile> objects2_;
   std::unique_ptr<TVex_EventPack> pack_;
