@@ -67,13 +67,6 @@ bool ToolSuitsWorkKind(std::int32_t toolId, std::int32_t workKind) {
   return std::find(tools.begin(), tools.end(), toolId) != tools.end();
 }
 
-bool OnControlBar(const Tqe_GrBasic& widget) {
-  const Tqe_ControlForm* bar = ControlForm();
-  for (const Tqe_GrBasic* w = widget.Parent; w != nullptr && bar != nullptr; w = w->Parent)
-    if (w == bar) return true;
-  return false;
-}
-
 // A window that holds the mouse drops presses on anything but its own parts while none of the
 // shared dialogs that could ask something over it is shown. (The bar's menu button the rule also
 // lets through is not among the control bar's widgets.)
@@ -195,7 +188,8 @@ class WorldInputWorld : public StageInputWorld {
     const Tqe_MenuHandler* menu = MenuHandler();
     HitObject* hit = menu != nullptr ? menu->Hit : nullptr;
     if (auto* pressed = dynamic_cast<Tqe_Button*>(hit);
-        pressed != nullptr && button == MouseButton::mbLeft && OnControlBar(*pressed)) {
+        pressed != nullptr && button == MouseButton::mbLeft && ControlForm() != nullptr &&
+        ControlForm()->Contains(pressed)) {
       pressed->MouseLeftDown(shift, x, y);
       return true;
     }

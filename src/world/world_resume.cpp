@@ -1,5 +1,6 @@
 #include "world/world_resume.h"
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -131,6 +132,8 @@ void ResumePorter(const ResumeActivityRecord& r, std::uint8_t mode) {
   Tmir_HighLevelSkill* holder = HighLevelSkill();
   if (holder == nullptr) return;
   holder->PorterMode = mode;
+  static_assert(std::tuple_size_v<decltype(r.Records)> == Tmir_HighLevelSkill::kPorterItems,
+                "a resume record holds one item per porter entry");
   for (std::size_t i = 0; i < r.Records.size(); ++i) {
     const RememberedItem& item = r.Records[i];
     if (item.ItemId != 0) holder->PorterItems[i] = {item.ItemId, item.Value, item.SubValue};
