@@ -307,8 +307,12 @@ void TROV_Mj::OnMessage(std::uint8_t sub, std::string_view body) {
       const std::int32_t seat = MjSeatOf(in);
       const std::uint8_t n = in.Byte();
       const bool own = seat == OwnSeat;
+      // Another seat's replacements are never shown or counted, so only the own ones are judged.
       MjTiles replacements;
-      for (std::uint8_t i = 0; i < n; ++i) replacements.push_back(MjTileOf(in));
+      if (own)
+        for (std::uint8_t i = 0; i < n; ++i) replacements.push_back(MjTileOf(in));
+      else
+        in.Bytes(n);
       if (own) {
         HandToSortBuffer();
         for (std::uint8_t t : replacements) PutInSortBuffer(t);

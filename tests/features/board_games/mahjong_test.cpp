@@ -139,6 +139,24 @@ TEST_F(MahjongTest, OwnDiscardsDrawsAndFlowers) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"982B0303032E"});
 }
 
+TEST_F(MahjongTest, AnotherSeatsReplacementsAreNotJudged) {
+  Deal({5, 5, 7, 9, 12, 14, 21, 23, 25, 31, 32, 33, 34});
+  T().OwnSeat = 2;
+  Route(61, B({3, 60}));
+  Route(59, B({1, 3, 5}));  // seat 3's discard offers a pung
+  ASSERT_TRUE(T().DiscardPending);
+  ASSERT_TRUE(T().Options[kMjPung]);
+  // Seat 1's flower with a replacement byte that is no tile: the flower is shown, the table moves on.
+  Route(53, B({1, 1, 0, 41}));
+  EXPECT_EQ(T().Shown[T().DisplaySeat(1)], (MjTiles{41}));
+  EXPECT_FALSE(T().DiscardPending);
+  EXPECT_EQ(T().ClaimableDiscard, 0);
+  EXPECT_FALSE(T().Options[kMjPung]);
+  // The own replacements are still judged, and a flower of any seat.
+  EXPECT_THROW(Route(53, B({2, 1, 10, 41})), RangeError);
+  EXPECT_THROW(Route(53, B({1, 1, 0, 10})), RangeError);
+}
+
 TEST_F(MahjongTest, ClaimsOfOtherSeatsAndTheOwn) {
   Deal({5, 5, 5, 7, 9, 12, 14, 21, 23, 25, 31, 32, 33});
   Route(59, B({1, 4, 9}));
