@@ -148,6 +148,8 @@ class TROV_Mj : public IMiniGame {
   std::int32_t CountShownOutsideFlowers(std::int32_t position) const;
   void DeclareFlowers();
   void Discard(std::uint8_t tile);
+  // 51 with the choice after a hand (2 leave after it, 3 leave the table).
+  void SendChoice(std::uint8_t choice);
 
   void DrawTile(std::int32_t position, std::uint8_t tile, std::int32_t x, std::int32_t y) const;
   void DrawBack(std::int32_t position, std::int32_t x, std::int32_t y) const;

@@ -362,17 +362,23 @@ void TROV_Mj::MouseDown(platform::MouseButton, platform::ShiftState, std::int32_
       ClearAllOptions();
       return;
     }
-    if (MjIn(x, y, 580, 332, 630, 362)) return Send(51, Bytes{static_cast<char>(OwnSeat), 2});
-    if (MjIn(x, y, 720, 451, 770, 481)) return Send(51, Bytes{static_cast<char>(OwnSeat), 3});
+    if (MjIn(x, y, 580, 332, 630, 362)) return SendChoice(2);
+    if (MjIn(x, y, 720, 451, 770, 481)) return SendChoice(3);
   }
   Pressed[kMjWin] = Pressed[kMjPung] = false;
   if (Phase != 0) return;
   PlayClick();
 }
 
+// Every request of a press leaves no button live: a win passed over by a discard is gone.
 void TROV_Mj::Discard(std::uint8_t tile) {
   Send(49, Bytes{static_cast<char>(tile)});
-  ClearClaimOptions();
+  ClearAllOptions();
+}
+
+void TROV_Mj::SendChoice(std::uint8_t choice) {
+  Send(51, Bytes{static_cast<char>(OwnSeat), static_cast<char>(choice)});
+  ClearAllOptions();
 }
 
 void TROV_Mj::PlayClick() {
@@ -493,7 +499,7 @@ void TROV_Mj::PlayClick() {
   }
   if (OwnsTurn() && (e + 3 * k + h == 14 || (e + 3 * k + h == 13 && DrawnTile != 0)))
     if (const std::int32_t q = handTileAt(); q >= 0) return Discard(hand[static_cast<std::size_t>(q)]);
-  if (MjIn(x, y, 720, 451, 770, 481)) Send(51, Bytes{static_cast<char>(OwnSeat), 3});
+  if (MjIn(x, y, 720, 451, 770, 481)) SendChoice(3);
 }
 
 }  // namespace xv

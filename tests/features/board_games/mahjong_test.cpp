@@ -350,5 +350,30 @@ TEST_F(MahjongTest, ButtonsAndHandClicks) {
   EXPECT_EQ(T().ScorePage, 1);
 }
 
+TEST_F(MahjongTest, AWinPassedOverByADiscardIsGone) {
+  Deal({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14});
+  Route(61, B({3, 60}));
+  Route(58, B({1, 3, 14}));
+  ASSERT_TRUE(T().Options[kMjWin]);
+  Sent();
+  // The drawn tile discarded instead: the win button goes dark and stays so past the discard's
+  // echo and the next turn.
+  T().MouseMove(0, 384 + 21 * 13 + 15, 420);
+  Press();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"983103030E"});
+  Route(59, B({1, 3, 14}));
+  Route(61, B({4, 59}));
+  EXPECT_FALSE(T().Options[kMjWin]);
+  T().MouseMove(0, 470, 460);
+  Press();
+  EXPECT_TRUE(Sent().empty());
+  // Leaving the table clears what is offered as well.
+  T().Options[kMjWin] = T().Options[kMjPung] = true;
+  T().MouseMove(0, 740, 460);
+  Press();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"983303030303"});
+  EXPECT_EQ(std::count(T().Options.begin(), T().Options.end(), true), 0);
+}
+
 }  // namespace
 }  // namespace xv::test
