@@ -86,6 +86,8 @@ class TROV_Mj : public IMiniGame {
   bool ScoreHand(MjTiles tiles, std::uint8_t flags, std::int32_t& total);
   bool SplitHand(const MjTiles& tiles, std::int32_t first);
   bool IsChowWith(std::uint8_t discard) const;
+  // The chows the own hand holds with the discard: the hand indices of their two tiles.
+  std::vector<std::pair<std::size_t, std::size_t>> ChowsWith(std::uint8_t discard) const;
   // Index ranges of the own hand that make a concealed kong (at most four).
   std::vector<std::pair<std::int32_t, std::int32_t>> FindKongSets() const;
 

@@ -424,15 +424,10 @@ void TROV_Mj::PlayClick() {
     return;
   }
   if (Pressed[kMjChow]) {
-    std::vector<std::size_t> fits;
-    for (std::size_t i = 0; i + 1 < hand.size(); ++i) {
-      const std::int32_t a = hand[i], b = hand[i + 1], d = last;
-      if (a < 30 && ((a == d + 1 && b == d + 2) || (a == d - 1 && b == d + 1) || (a == d - 2 && b == d - 1))) fits.push_back(i);
-    }
-    if (fits.size() == 1) {
-      const std::size_t i = fits[0];
-      Send(50, Bytes{static_cast<char>(last), static_cast<char>(hand[i]), static_cast<char>(hand[i + 1])});
-      if (i + 1 < Raised.size()) Raised[i] = Raised[i + 1] = true;
+    if (const auto fits = ChowsWith(last); fits.size() == 1) {
+      const auto [i, j] = fits[0];
+      Send(50, Bytes{static_cast<char>(last), static_cast<char>(hand[i]), static_cast<char>(hand[j])});
+      if (j < Raised.size()) Raised[i] = Raised[j] = true;
       Pressed[kMjChow] = false;
       ClearAllOptions();
     } else {

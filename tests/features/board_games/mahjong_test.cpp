@@ -375,5 +375,27 @@ TEST_F(MahjongTest, AWinPassedOverByADiscardIsGone) {
   EXPECT_EQ(std::count(T().Options.begin(), T().Options.end(), true), 0);
 }
 
+TEST_F(MahjongTest, AChowAroundAHeldCopyOfTheDiscard) {
+  Deal({4, 5, 6, 9, 12, 14, 21, 23, 25, 31, 32, 33, 34});
+  Route(61, B({3, 60}));
+  Route(59, B({1, 2, 5}));  // West's 5 against the own 4, 5, 6
+  EXPECT_TRUE(T().Options[kMjChow]);
+  EXPECT_TRUE(Sent().empty());
+  // The 4 and the 6 are the one chow the hand holds: it is announced without asking for tiles.
+  T().MouseMove(0, 610, 460);
+  Press();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"98320303050406"});
+  EXPECT_TRUE(T().Raised[0] && T().Raised[2] && !T().Raised[1]);
+  // With the 3 held too there are two chows, and the player picks.
+  Route(60, B({1, 3, 5, 4, 6}));
+  T().Hands[1] = {3, 4, 5, 6, 9, 12, 14, 21, 23, 25};
+  Route(61, B({3, 58}));
+  Route(59, B({1, 2, 5}));
+  ASSERT_TRUE(T().Options[kMjChow]);
+  T().MouseMove(0, 610, 460);
+  Press();
+  EXPECT_TRUE(Sent().empty());
+}
+
 }  // namespace
 }  // namespace xv::test
