@@ -118,6 +118,7 @@ void TROV_Mj::ResetHand() {
     Hands[p].clear();
     Shown[p].clear();
     ConcealedKongs[p].clear();
+    AddedKongs[p] = 0;
   }
   ScoringList.clear();
   ChowSelection.clear();
@@ -260,11 +261,11 @@ void TROV_Mj::AddMeld(std::uint8_t kind, std::uint8_t tile) {
   Melds.push_back(MjMeld{kind, tile});
 }
 
-std::int32_t TROV_Mj::CountShownOutsideFlowers(std::int32_t p) const {
+std::int32_t TROV_Mj::CountShownHandTiles(std::int32_t p) const {
   std::int32_t n = 0;
   for (std::uint8_t t : Shown[static_cast<std::size_t>(p)])
     if (t < 40 || t > 50) ++n;
-  return n;
+  return n - AddedKongs[static_cast<std::size_t>(p)];
 }
 
 void TROV_Mj::OnMessage(std::uint8_t sub, std::string_view body) {
@@ -515,6 +516,7 @@ void TROV_Mj::OnMessage(std::uint8_t sub, std::string_view body) {
       for (std::size_t i = 0; i + 1 < shown.size(); ++i)
         if (shown[i] == x && shown[i + 1] == x) {
           shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(i + 1), static_cast<std::uint8_t>(50 + v));
+          ++AddedKongs[static_cast<std::size_t>(v)];
           break;
         }
       ClearClaimOptions();

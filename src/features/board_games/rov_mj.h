@@ -127,6 +127,7 @@ class TROV_Mj : public IMiniGame {
   MjTiles ChowSelection;
   std::array<bool, 17> Raised{};
   std::array<MjTiles, 5> Hands, Shown, ConcealedKongs;  // by display position 1..4
+  std::array<std::int32_t, 5> AddedKongs{};            // by display position 1..4
   std::array<MjDiscard, kMjDiscardSlots> Discards{};
   std::array<std::int32_t, kMjSortSlots> SortBuffer{};
   std::array<MjPlayers, 5> SeatRecords;  // by display position 1..4
@@ -147,7 +148,9 @@ class TROV_Mj : public IMiniGame {
   void MergeIntoHand(std::initializer_list<std::uint8_t> tiles);
   void AddMeld(std::uint8_t kind, std::uint8_t tile);
   void SetClaimPicture(std::uint8_t picture, std::int32_t serverSeat);
-  std::int32_t CountShownOutsideFlowers(std::int32_t position) const;
+  // The seat's shown entries that stand in for tiles of its hand: flowers are extra, and the
+  // marker an added kong inserts is its fourth tile, so a kong counts three like a concealed one.
+  std::int32_t CountShownHandTiles(std::int32_t position) const;
   void DeclareFlowers();
   void Discard(std::uint8_t tile);
   // 51 with the choice after a hand (2 leave after it, 3 leave the table).

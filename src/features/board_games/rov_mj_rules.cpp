@@ -49,7 +49,7 @@ void TROV_Mj::ComputeOptions(std::int32_t kind) {
   const std::uint8_t d = LastDiscard();
   AddedKongAvailable = false;
   for (int k : {kMjWin, kMjKong, kMjPung, kMjChow, kMjDiscardKong}) Options[k] = Pressed[k] = false;
-  const std::int32_t e = CountShownOutsideFlowers(1);
+  const std::int32_t e = CountShownHandTiles(1);
   const auto k3 = static_cast<std::int32_t>(3 * ConcealedKongs[1].size());
   const MjTiles& hand = Hands[1];
   const auto h = static_cast<std::int32_t>(hand.size());

@@ -209,7 +209,7 @@ void TROV_Mj::DrawPlay() {
         ArrowFrame = static_cast<std::uint8_t>((ArrowFrame + 1) % 6);
       }
     } else {
-      const std::int32_t backs = 13 - 3 * k - CountShownOutsideFlowers(p);
+      const std::int32_t backs = 13 - 3 * k - CountShownHandTiles(p);
       for (std::int32_t q = 0; q < backs; ++q) {
         if (p == 2) DrawTablePicture(Backs[2].get(), 774, 354 - 72 * k - 24 * q);
         if (p == 3) DrawTablePicture(Backs[3].get(), 646 - 21 * q - 63 * k, 12);
@@ -384,7 +384,7 @@ void TROV_Mj::SendChoice(std::uint8_t choice) {
 void TROV_Mj::PlayClick() {
   const std::int32_t x = MouseX, y = MouseY;
   const std::uint8_t last = LastDiscard();
-  const auto e = CountShownOutsideFlowers(1);
+  const auto e = CountShownHandTiles(1);
   const auto k = static_cast<std::int32_t>(ConcealedKongs[1].size());
   MjTiles& hand = Hands[1];
   const auto h = static_cast<std::int32_t>(hand.size());

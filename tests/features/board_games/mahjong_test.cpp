@@ -397,5 +397,27 @@ TEST_F(MahjongTest, AChowAroundAHeldCopyOfTheDiscard) {
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(MahjongTest, AfterAnAddedKongWithTheDrawnTileTheHandDiscards) {
+  Deal({5, 5, 7, 9, 12, 14, 21, 23, 25, 31, 32, 33, 34});
+  Route(59, B({1, 2, 5}));
+  Route(57, B({1, 3, 5}));
+  Route(59, B({1, 3, 34}));
+  Route(59, B({1, 4, 36}));
+  Route(61, B({3, 50}));
+  Route(58, B({1, 3, 5}));
+  ASSERT_TRUE(T().AddedKongAvailable);
+  Sent();
+  T().MouseMove(0, 510, 460);
+  Press();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"9835030303" "05"});
+  Route(63, B({3, 5, 37}));
+  ASSERT_EQ(T().Shown[1], (MjTiles{5, 51, 5, 5}));
+  ASSERT_EQ(T().Hands[1].size(), 11u);
+  // The kong counts three tiles, so the hand of eleven may discard.
+  T().MouseMove(0, 389, 420);
+  Press();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"9831030307"});
+}
+
 }  // namespace
 }  // namespace xv::test
