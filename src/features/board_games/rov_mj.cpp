@@ -509,8 +509,12 @@ void TROV_Mj::OnMessage(std::uint8_t sub, std::string_view body) {
       if (v == 1) {
         const std::uint8_t y = MjTileOf(in);
         RemoveOne(x, true);
-        MergeIntoHand({y});
-        if (MjIsFlower(y)) Send(43, Bytes{static_cast<char>(seat), static_cast<char>(y)});
+        // A flower is declared here and, as a drawn one, not held: the play screen's scan of the
+        // hand would declare it a second time.
+        if (MjIsFlower(y))
+          Send(43, Bytes{static_cast<char>(seat), static_cast<char>(y)});
+        else
+          MergeIntoHand({y});
       }
       MjTiles& shown = Shown[static_cast<std::size_t>(v)];
       for (std::size_t i = 0; i + 1 < shown.size(); ++i)

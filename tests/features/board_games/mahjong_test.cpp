@@ -419,5 +419,17 @@ TEST_F(MahjongTest, AfterAnAddedKongWithTheDrawnTileTheHandDiscards) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"9831030307"});
 }
 
+TEST_F(MahjongTest, AFlowerReplacingAnAddedKongIsDeclaredOnce) {
+  Deal({5, 7, 9, 12, 14, 21, 23, 25, 31, 32, 33});
+  T().Shown[1] = {5, 5, 5};
+  Route(61, B({3, 50}));
+  Sent();
+  Route(63, B({3, 5, 45}));
+  EXPECT_EQ(Sent(), std::vector<std::string>{"982B0303032D"});
+  Frame(0, 0);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(std::count(T().Hands[1].begin(), T().Hands[1].end(), 45), 0);
+}
+
 }  // namespace
 }  // namespace xv::test
