@@ -127,6 +127,7 @@ void TROV_Mj::ResetHand() {
   Draws = Pungs = 0;
   SortBuffer.fill(0);
   Discards.fill(MjDiscard{});
+  UnstoredDiscard = 0;
   Melds.clear();
   FillSeats();
   WallCount = 70;
@@ -235,6 +236,7 @@ void TROV_Mj::RequestContinue() {
 }
 
 std::uint8_t TROV_Mj::LastDiscard() const {
+  if (UnstoredDiscard != 0) return UnstoredDiscard;
   for (std::size_t i = kMjDiscardSlots; i-- > 0;)
     if (Discards[i].Number != 0) return Discards[i].Tile();
   return 0;
@@ -249,6 +251,10 @@ void TROV_Mj::RemoveOne(std::uint8_t tile, bool drawnRule) {
 }
 
 void TROV_Mj::TakeOffDiscards(std::uint8_t tile) {
+  if (UnstoredDiscard != 0 && UnstoredDiscard == tile) {
+    UnstoredDiscard = 0;
+    return;
+  }
   for (std::size_t i = kMjDiscardSlots; i-- > 0;)
     if (Discards[i].Number != 0 && Discards[i].Tile() == tile) {
       Discards[i] = MjDiscard{};
@@ -466,9 +472,12 @@ void TROV_Mj::OnMessage(std::uint8_t sub, std::string_view body) {
           RemoveOne(x, false);
         }
       }
+      // Past the table's last slot the discard is not drawn, but it is still the one to claim.
+      UnstoredDiscard = x;
       for (MjDiscard& slot : Discards)
         if (slot.Number == 0) {
           slot = x < 11 ? MjDiscard{x, 0} : MjDiscard{x % 10, x / 10};
+          UnstoredDiscard = 0;
           break;
         }
       ChowSelection.clear();

@@ -91,7 +91,8 @@ class TROV_Mj : public IMiniGame {
   // Index ranges of the own hand that make a concealed kong (at most four).
   std::vector<std::pair<std::int32_t, std::int32_t>> FindKongSets() const;
 
-  // The tile of the last filled discard slot (0 when none).
+  // The tile of the last filled discard slot (0 when none), or the current discard when the
+  // table had no slot left for it.
   std::uint8_t LastDiscard() const;
   // The server's sub-codes 51..65 with the body after the sub-code.
   void OnMessage(std::uint8_t subCode, std::string_view body);
@@ -129,6 +130,7 @@ class TROV_Mj : public IMiniGame {
   std::array<MjTiles, 5> Hands, Shown, ConcealedKongs;  // by display position 1..4
   std::array<std::int32_t, 5> AddedKongs{};            // by display position 1..4
   std::array<MjDiscard, kMjDiscardSlots> Discards{};
+  std::uint8_t UnstoredDiscard = 0;  // the current discard when all slots were filled
   std::array<std::int32_t, kMjSortSlots> SortBuffer{};
   std::array<MjPlayers, 5> SeatRecords;  // by display position 1..4
   std::array<std::int32_t, 5> SeatPoints{}, HandPoints{};  // by server seat 1..4

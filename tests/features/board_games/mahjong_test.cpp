@@ -431,5 +431,22 @@ TEST_F(MahjongTest, AFlowerReplacingAnAddedKongIsDeclaredOnce) {
   EXPECT_EQ(std::count(T().Hands[1].begin(), T().Hands[1].end(), 45), 0);
 }
 
+TEST_F(MahjongTest, TheDiscardPastTheTablesSlotsIsTheOneClaimed) {
+  Deal({21, 21, 37, 37, 1, 3, 5, 11, 13, 15, 23, 25, 31});
+  for (int i = 0; i < 69; ++i) Route(59, B({1, 4, 9}));
+  Route(59, B({1, 4, 37}));  // the last slot
+  Sent();
+  Route(59, B({1, 4, 21}));  // the 71st: no slot, but it is the discard on the table
+  EXPECT_EQ(T().LastDiscard(), 21);
+  ASSERT_TRUE(T().Options[kMjPung]);
+  T().MouseMove(0, 560, 460);
+  Press();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"982F030315"});
+  // Its claim leaves the 70 drawn discards as they are.
+  Route(57, B({1, 3, 21}));
+  EXPECT_EQ(std::count_if(T().Discards.begin(), T().Discards.end(), [](const MjDiscard& d) { return d.Number != 0; }), 70);
+  EXPECT_EQ(T().LastDiscard(), 37);
+}
+
 }  // namespace
 }  // namespace xv::test
