@@ -196,7 +196,8 @@ void Tmir_PassRiver::Draw() {
     FailTick = FrameClock;
   }
   const std::uint32_t played = FrameClock - PlayStart;
-  if (Failed == 0 && played > kRiverPlayMs) {
+  // A crossing finished before the mark is won: its six seconds of success may run past it.
+  if (Failed == 0 && played > kRiverPlayMs && !AllAcross()) {
     Failed = 1;
     FailTick = FrameClock;
   }

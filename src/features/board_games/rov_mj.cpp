@@ -118,6 +118,7 @@ void TROV_Mj::ResetHand() {
     Hands[p].clear();
     Shown[p].clear();
     ConcealedKongs[p].clear();
+    AddedKongs[p] = 0;
   }
   ScoringList.clear();
   ChowSelection.clear();
@@ -126,6 +127,7 @@ void TROV_Mj::ResetHand() {
   Draws = Pungs = 0;
   SortBuffer.fill(0);
   Discards.fill(MjDiscard{});
+  UnstoredDiscard = 0;
   Melds.clear();
   FillSeats();
   WallCount = 70;
@@ -234,6 +236,7 @@ void TROV_Mj::RequestContinue() {
 }
 
 std::uint8_t TROV_Mj::LastDiscard() const {
+  if (UnstoredDiscard != 0) return UnstoredDiscard;
   for (std::size_t i = kMjDiscardSlots; i-- > 0;)
     if (Discards[i].Number != 0) return Discards[i].Tile();
   return 0;
@@ -248,6 +251,10 @@ void TROV_Mj::RemoveOne(std::uint8_t tile, bool drawnRule) {
 }
 
 void TROV_Mj::TakeOffDiscards(std::uint8_t tile) {
+  if (UnstoredDiscard != 0 && UnstoredDiscard == tile) {
+    UnstoredDiscard = 0;
+    return;
+  }
   for (std::size_t i = kMjDiscardSlots; i-- > 0;)
     if (Discards[i].Number != 0 && Discards[i].Tile() == tile) {
       Discards[i] = MjDiscard{};
@@ -260,11 +267,11 @@ void TROV_Mj::AddMeld(std::uint8_t kind, std::uint8_t tile) {
   Melds.push_back(MjMeld{kind, tile});
 }
 
-std::int32_t TROV_Mj::CountShownOutsideFlowers(std::int32_t p) const {
+std::int32_t TROV_Mj::CountShownHandTiles(std::int32_t p) const {
   std::int32_t n = 0;
   for (std::uint8_t t : Shown[static_cast<std::size_t>(p)])
     if (t < 40 || t > 50) ++n;
-  return n;
+  return n - AddedKongs[static_cast<std::size_t>(p)];
 }
 
 void TROV_Mj::OnMessage(std::uint8_t sub, std::string_view body) {
@@ -307,8 +314,12 @@ void TROV_Mj::OnMessage(std::uint8_t sub, std::string_view body) {
       const std::int32_t seat = MjSeatOf(in);
       const std::uint8_t n = in.Byte();
       const bool own = seat == OwnSeat;
+      // Another seat's replacements are never shown or counted, so only the own ones are judged.
       MjTiles replacements;
-      for (std::uint8_t i = 0; i < n; ++i) replacements.push_back(MjTileOf(in));
+      if (own)
+        for (std::uint8_t i = 0; i < n; ++i) replacements.push_back(MjTileOf(in));
+      else
+        in.Bytes(n);
       if (own) {
         HandToSortBuffer();
         for (std::uint8_t t : replacements) PutInSortBuffer(t);
@@ -461,9 +472,12 @@ void TROV_Mj::OnMessage(std::uint8_t sub, std::string_view body) {
           RemoveOne(x, false);
         }
       }
+      // Past the table's last slot the discard is not drawn, but it is still the one to claim.
+      UnstoredDiscard = x;
       for (MjDiscard& slot : Discards)
         if (slot.Number == 0) {
           slot = x < 11 ? MjDiscard{x, 0} : MjDiscard{x % 10, x / 10};
+          UnstoredDiscard = 0;
           break;
         }
       ChowSelection.clear();
@@ -504,13 +518,18 @@ void TROV_Mj::OnMessage(std::uint8_t sub, std::string_view body) {
       if (v == 1) {
         const std::uint8_t y = MjTileOf(in);
         RemoveOne(x, true);
-        MergeIntoHand({y});
-        if (MjIsFlower(y)) Send(43, Bytes{static_cast<char>(seat), static_cast<char>(y)});
+        // A flower is declared here and, as a drawn one, not held: the play screen's scan of the
+        // hand would declare it a second time.
+        if (MjIsFlower(y))
+          Send(43, Bytes{static_cast<char>(seat), static_cast<char>(y)});
+        else
+          MergeIntoHand({y});
       }
       MjTiles& shown = Shown[static_cast<std::size_t>(v)];
       for (std::size_t i = 0; i + 1 < shown.size(); ++i)
         if (shown[i] == x && shown[i + 1] == x) {
           shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(i + 1), static_cast<std::uint8_t>(50 + v));
+          ++AddedKongs[static_cast<std::size_t>(v)];
           break;
         }
       ClearClaimOptions();

@@ -86,10 +86,13 @@ class TROV_Mj : public IMiniGame {
   bool ScoreHand(MjTiles tiles, std::uint8_t flags, std::int32_t& total);
   bool SplitHand(const MjTiles& tiles, std::int32_t first);
   bool IsChowWith(std::uint8_t discard) const;
+  // The chows the own hand holds with the discard: the hand indices of their two tiles.
+  std::vector<std::pair<std::size_t, std::size_t>> ChowsWith(std::uint8_t discard) const;
   // Index ranges of the own hand that make a concealed kong (at most four).
   std::vector<std::pair<std::int32_t, std::int32_t>> FindKongSets() const;
 
-  // The tile of the last filled discard slot (0 when none).
+  // The tile of the last filled discard slot (0 when none), or the current discard when the
+  // table had no slot left for it.
   std::uint8_t LastDiscard() const;
   // The server's sub-codes 51..65 with the body after the sub-code.
   void OnMessage(std::uint8_t subCode, std::string_view body);
@@ -125,7 +128,9 @@ class TROV_Mj : public IMiniGame {
   MjTiles ChowSelection;
   std::array<bool, 17> Raised{};
   std::array<MjTiles, 5> Hands, Shown, ConcealedKongs;  // by display position 1..4
+  std::array<std::int32_t, 5> AddedKongs{};            // by display position 1..4
   std::array<MjDiscard, kMjDiscardSlots> Discards{};
+  std::uint8_t UnstoredDiscard = 0;  // the current discard when all slots were filled
   std::array<std::int32_t, kMjSortSlots> SortBuffer{};
   std::array<MjPlayers, 5> SeatRecords;  // by display position 1..4
   std::array<std::int32_t, 5> SeatPoints{}, HandPoints{};  // by server seat 1..4
@@ -145,9 +150,13 @@ class TROV_Mj : public IMiniGame {
   void MergeIntoHand(std::initializer_list<std::uint8_t> tiles);
   void AddMeld(std::uint8_t kind, std::uint8_t tile);
   void SetClaimPicture(std::uint8_t picture, std::int32_t serverSeat);
-  std::int32_t CountShownOutsideFlowers(std::int32_t position) const;
+  // The seat's shown entries that stand in for tiles of its hand: flowers are extra, and the
+  // marker an added kong inserts is its fourth tile, so a kong counts three like a concealed one.
+  std::int32_t CountShownHandTiles(std::int32_t position) const;
   void DeclareFlowers();
   void Discard(std::uint8_t tile);
+  // 51 with the choice after a hand (2 leave after it, 3 leave the table).
+  void SendChoice(std::uint8_t choice);
 
   void DrawTile(std::int32_t position, std::uint8_t tile, std::int32_t x, std::int32_t y) const;
   void DrawBack(std::int32_t position, std::int32_t x, std::int32_t y) const;

@@ -49,18 +49,14 @@ void TROV_Mj::ComputeOptions(std::int32_t kind) {
   const std::uint8_t d = LastDiscard();
   AddedKongAvailable = false;
   for (int k : {kMjWin, kMjKong, kMjPung, kMjChow, kMjDiscardKong}) Options[k] = Pressed[k] = false;
-  const std::int32_t e = CountShownOutsideFlowers(1);
+  const std::int32_t e = CountShownHandTiles(1);
   const auto k3 = static_cast<std::int32_t>(3 * ConcealedKongs[1].size());
   const MjTiles& hand = Hands[1];
   const auto h = static_cast<std::int32_t>(hand.size());
   if (kind == 2) {
-    for (std::size_t i = 0; i + 1 < hand.size(); ++i) {
-      const std::int32_t a = hand[i], b = hand[i + 1], dd = d;
-      if (OwnsTurn() && e + k3 + h <= 13 && a < 30 &&
-          ((a == dd + 1 && b == dd + 2) || (a == dd - 1 && b == dd + 1) || (a == dd - 2 && b == dd - 1)))
-        Options[kMjChow] = true;
-      if (a == b && a == dd) Options[kMjPung] = true;
-    }
+    if (OwnsTurn() && e + k3 + h <= 13 && !ChowsWith(d).empty()) Options[kMjChow] = true;
+    for (std::size_t i = 0; i + 1 < hand.size(); ++i)
+      if (hand[i] == hand[i + 1] && hand[i] == d) Options[kMjPung] = true;
     if (d != 0)
       for (std::size_t i = 0; i + 2 < hand.size(); ++i)
         if (hand[i] == d && hand[i + 1] == d && hand[i + 2] == d) Options[kMjDiscardKong] = true;
@@ -344,6 +340,24 @@ bool TROV_Mj::ScoreHand(MjTiles tiles, std::uint8_t flags, std::int32_t& total) 
     return true;
   }
   return false;
+}
+
+// The two tiles of a chow need not lie side by side in the sorted hand: a held copy of the
+// discard sits between D - 1 and D + 1.
+std::vector<std::pair<std::size_t, std::size_t>> TROV_Mj::ChowsWith(std::uint8_t discard) const {
+  static constexpr std::array<std::pair<std::int32_t, std::int32_t>, 3> kForms{{{-2, -1}, {-1, 1}, {1, 2}}};
+  const MjTiles& hand = Hands[1];
+  const auto indexOf = [&hand](std::int32_t tile) {
+    return static_cast<std::size_t>(std::find(hand.begin(), hand.end(), tile) - hand.begin());
+  };
+  std::vector<std::pair<std::size_t, std::size_t>> chows;
+  for (const auto& [low, high] : kForms) {
+    const std::int32_t a = discard + low, b = discard + high;
+    if (a >= 30) continue;
+    const std::size_t ia = indexOf(a), ib = indexOf(b);
+    if (ia < hand.size() && ib < hand.size()) chows.emplace_back(ia, ib);
+  }
+  return chows;
 }
 
 bool TROV_Mj::IsChowWith(std::uint8_t discard) const {

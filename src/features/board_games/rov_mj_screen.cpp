@@ -209,7 +209,7 @@ void TROV_Mj::DrawPlay() {
         ArrowFrame = static_cast<std::uint8_t>((ArrowFrame + 1) % 6);
       }
     } else {
-      const std::int32_t backs = 13 - 3 * k - CountShownOutsideFlowers(p);
+      const std::int32_t backs = 13 - 3 * k - CountShownHandTiles(p);
       for (std::int32_t q = 0; q < backs; ++q) {
         if (p == 2) DrawTablePicture(Backs[2].get(), 774, 354 - 72 * k - 24 * q);
         if (p == 3) DrawTablePicture(Backs[3].get(), 646 - 21 * q - 63 * k, 12);
@@ -362,23 +362,29 @@ void TROV_Mj::MouseDown(platform::MouseButton, platform::ShiftState, std::int32_
       ClearAllOptions();
       return;
     }
-    if (MjIn(x, y, 580, 332, 630, 362)) return Send(51, Bytes{static_cast<char>(OwnSeat), 2});
-    if (MjIn(x, y, 720, 451, 770, 481)) return Send(51, Bytes{static_cast<char>(OwnSeat), 3});
+    if (MjIn(x, y, 580, 332, 630, 362)) return SendChoice(2);
+    if (MjIn(x, y, 720, 451, 770, 481)) return SendChoice(3);
   }
   Pressed[kMjWin] = Pressed[kMjPung] = false;
   if (Phase != 0) return;
   PlayClick();
 }
 
+// Every request of a press leaves no button live: a win passed over by a discard is gone.
 void TROV_Mj::Discard(std::uint8_t tile) {
   Send(49, Bytes{static_cast<char>(tile)});
-  ClearClaimOptions();
+  ClearAllOptions();
+}
+
+void TROV_Mj::SendChoice(std::uint8_t choice) {
+  Send(51, Bytes{static_cast<char>(OwnSeat), static_cast<char>(choice)});
+  ClearAllOptions();
 }
 
 void TROV_Mj::PlayClick() {
   const std::int32_t x = MouseX, y = MouseY;
   const std::uint8_t last = LastDiscard();
-  const auto e = CountShownOutsideFlowers(1);
+  const auto e = CountShownHandTiles(1);
   const auto k = static_cast<std::int32_t>(ConcealedKongs[1].size());
   MjTiles& hand = Hands[1];
   const auto h = static_cast<std::int32_t>(hand.size());
@@ -418,15 +424,10 @@ void TROV_Mj::PlayClick() {
     return;
   }
   if (Pressed[kMjChow]) {
-    std::vector<std::size_t> fits;
-    for (std::size_t i = 0; i + 1 < hand.size(); ++i) {
-      const std::int32_t a = hand[i], b = hand[i + 1], d = last;
-      if (a < 30 && ((a == d + 1 && b == d + 2) || (a == d - 1 && b == d + 1) || (a == d - 2 && b == d - 1))) fits.push_back(i);
-    }
-    if (fits.size() == 1) {
-      const std::size_t i = fits[0];
-      Send(50, Bytes{static_cast<char>(last), static_cast<char>(hand[i]), static_cast<char>(hand[i + 1])});
-      if (i + 1 < Raised.size()) Raised[i] = Raised[i + 1] = true;
+    if (const auto fits = ChowsWith(last); fits.size() == 1) {
+      const auto [i, j] = fits[0];
+      Send(50, Bytes{static_cast<char>(last), static_cast<char>(hand[i]), static_cast<char>(hand[j])});
+      if (j < Raised.size()) Raised[i] = Raised[j] = true;
       Pressed[kMjChow] = false;
       ClearAllOptions();
     } else {
@@ -493,7 +494,7 @@ void TROV_Mj::PlayClick() {
   }
   if (OwnsTurn() && (e + 3 * k + h == 14 || (e + 3 * k + h == 13 && DrawnTile != 0)))
     if (const std::int32_t q = handTileAt(); q >= 0) return Discard(hand[static_cast<std::size_t>(q)]);
-  if (MjIn(x, y, 720, 451, 770, 481)) Send(51, Bytes{static_cast<char>(OwnSeat), 3});
+  if (MjIn(x, y, 720, 451, 770, 481)) SendChoice(3);
 }
 
 }  // namespace xv

@@ -139,6 +139,24 @@ TEST_F(MahjongTest, OwnDiscardsDrawsAndFlowers) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"982B0303032E"});
 }
 
+TEST_F(MahjongTest, AnotherSeatsReplacementsAreNotJudged) {
+  Deal({5, 5, 7, 9, 12, 14, 21, 23, 25, 31, 32, 33, 34});
+  T().OwnSeat = 2;
+  Route(61, B({3, 60}));
+  Route(59, B({1, 3, 5}));  // seat 3's discard offers a pung
+  ASSERT_TRUE(T().DiscardPending);
+  ASSERT_TRUE(T().Options[kMjPung]);
+  // Seat 1's flower with a replacement byte that is no tile: the flower is shown, the table moves on.
+  Route(53, B({1, 1, 0, 41}));
+  EXPECT_EQ(T().Shown[T().DisplaySeat(1)], (MjTiles{41}));
+  EXPECT_FALSE(T().DiscardPending);
+  EXPECT_EQ(T().ClaimableDiscard, 0);
+  EXPECT_FALSE(T().Options[kMjPung]);
+  // The own replacements are still judged, and a flower of any seat.
+  EXPECT_THROW(Route(53, B({2, 1, 10, 41})), RangeError);
+  EXPECT_THROW(Route(53, B({1, 1, 0, 10})), RangeError);
+}
+
 TEST_F(MahjongTest, ClaimsOfOtherSeatsAndTheOwn) {
   Deal({5, 5, 5, 7, 9, 12, 14, 21, 23, 25, 31, 32, 33});
   Route(59, B({1, 4, 9}));
@@ -330,6 +348,104 @@ TEST_F(MahjongTest, ButtonsAndHandClicks) {
   T().MouseMove(0, 660, 180);
   Press();
   EXPECT_EQ(T().ScorePage, 1);
+}
+
+TEST_F(MahjongTest, AWinPassedOverByADiscardIsGone) {
+  Deal({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14});
+  Route(61, B({3, 60}));
+  Route(58, B({1, 3, 14}));
+  ASSERT_TRUE(T().Options[kMjWin]);
+  Sent();
+  // The drawn tile discarded instead: the win button goes dark and stays so past the discard's
+  // echo and the next turn.
+  T().MouseMove(0, 384 + 21 * 13 + 15, 420);
+  Press();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"983103030E"});
+  Route(59, B({1, 3, 14}));
+  Route(61, B({4, 59}));
+  EXPECT_FALSE(T().Options[kMjWin]);
+  T().MouseMove(0, 470, 460);
+  Press();
+  EXPECT_TRUE(Sent().empty());
+  // Leaving the table clears what is offered as well.
+  T().Options[kMjWin] = T().Options[kMjPung] = true;
+  T().MouseMove(0, 740, 460);
+  Press();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"983303030303"});
+  EXPECT_EQ(std::count(T().Options.begin(), T().Options.end(), true), 0);
+}
+
+TEST_F(MahjongTest, AChowAroundAHeldCopyOfTheDiscard) {
+  Deal({4, 5, 6, 9, 12, 14, 21, 23, 25, 31, 32, 33, 34});
+  Route(61, B({3, 60}));
+  Route(59, B({1, 2, 5}));  // West's 5 against the own 4, 5, 6
+  EXPECT_TRUE(T().Options[kMjChow]);
+  EXPECT_TRUE(Sent().empty());
+  // The 4 and the 6 are the one chow the hand holds: it is announced without asking for tiles.
+  T().MouseMove(0, 610, 460);
+  Press();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"98320303050406"});
+  EXPECT_TRUE(T().Raised[0] && T().Raised[2] && !T().Raised[1]);
+  // With the 3 held too there are two chows, and the player picks.
+  Route(60, B({1, 3, 5, 4, 6}));
+  T().Hands[1] = {3, 4, 5, 6, 9, 12, 14, 21, 23, 25};
+  Route(61, B({3, 58}));
+  Route(59, B({1, 2, 5}));
+  ASSERT_TRUE(T().Options[kMjChow]);
+  T().MouseMove(0, 610, 460);
+  Press();
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(MahjongTest, AfterAnAddedKongWithTheDrawnTileTheHandDiscards) {
+  Deal({5, 5, 7, 9, 12, 14, 21, 23, 25, 31, 32, 33, 34});
+  Route(59, B({1, 2, 5}));
+  Route(57, B({1, 3, 5}));
+  Route(59, B({1, 3, 34}));
+  Route(59, B({1, 4, 36}));
+  Route(61, B({3, 50}));
+  Route(58, B({1, 3, 5}));
+  ASSERT_TRUE(T().AddedKongAvailable);
+  Sent();
+  T().MouseMove(0, 510, 460);
+  Press();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"9835030303" "05"});
+  Route(63, B({3, 5, 37}));
+  ASSERT_EQ(T().Shown[1], (MjTiles{5, 51, 5, 5}));
+  ASSERT_EQ(T().Hands[1].size(), 11u);
+  // The kong counts three tiles, so the hand of eleven may discard.
+  T().MouseMove(0, 389, 420);
+  Press();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"9831030307"});
+}
+
+TEST_F(MahjongTest, AFlowerReplacingAnAddedKongIsDeclaredOnce) {
+  Deal({5, 7, 9, 12, 14, 21, 23, 25, 31, 32, 33});
+  T().Shown[1] = {5, 5, 5};
+  Route(61, B({3, 50}));
+  Sent();
+  Route(63, B({3, 5, 45}));
+  EXPECT_EQ(Sent(), std::vector<std::string>{"982B0303032D"});
+  Frame(0, 0);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(std::count(T().Hands[1].begin(), T().Hands[1].end(), 45), 0);
+}
+
+TEST_F(MahjongTest, TheDiscardPastTheTablesSlotsIsTheOneClaimed) {
+  Deal({21, 21, 37, 37, 1, 3, 5, 11, 13, 15, 23, 25, 31});
+  for (int i = 0; i < 69; ++i) Route(59, B({1, 4, 9}));
+  Route(59, B({1, 4, 37}));  // the last slot
+  Sent();
+  Route(59, B({1, 4, 21}));  // the 71st: no slot, but it is the discard on the table
+  EXPECT_EQ(T().LastDiscard(), 21);
+  ASSERT_TRUE(T().Options[kMjPung]);
+  T().MouseMove(0, 560, 460);
+  Press();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"982F030315"});
+  // Its claim leaves the 70 drawn discards as they are.
+  Route(57, B({1, 3, 21}));
+  EXPECT_EQ(std::count_if(T().Discards.begin(), T().Discards.end(), [](const MjDiscard& d) { return d.Number != 0; }), 70);
+  EXPECT_EQ(T().LastDiscard(), 37);
 }
 
 }  // namespace

@@ -436,6 +436,23 @@ TEST_F(PassRiverTest, EveryoneAcrossWinsAndLeavesSixSecondsLater) {
   ExpectLeft();
 }
 
+TEST_F(PassRiverTest, EveryoneAcrossBeforeTheMarkIsAWinOnly) {
+  Start();
+  Game()->PlayStart = FrameClock - 117000;
+  for (Rmir_RiverRole& role : Game()->Roles) {
+    role.OnLeft = 0;
+    role.OnRight = 1;
+  }
+  Run(20);
+  EXPECT_EQ(MiniGameResult, 1);
+  Run(4000);  // past the 120-s mark
+  ASSERT_NE(Game(), nullptr);
+  EXPECT_EQ(Game()->Failed, 0);
+  Run(2100);
+  EXPECT_EQ(MiniGameResult, 1);
+  ExpectLeft();
+}
+
 class WantCakeTest : public TableMiniGameTest {
  protected:
   TROV_WantCake* Game() { return dynamic_cast<TROV_WantCake*>(RunningMiniGame()); }
