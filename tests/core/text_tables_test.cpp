@@ -1094,6 +1094,7 @@ TEST(TextTablesGames, MiniGameListSkipsTenAndSeventeen) {
   EXPECT_EQ(Utf8(MiniGameNames[0]), " 1. 喝酒");
   EXPECT_EQ(Utf8(MiniGameNames[9]), "11. 气功打鱼");
   EXPECT_EQ(Utf8(MiniGameNames[15]), "18. 打穴");
+  EXPECT_EQ(Utf8(MiniGameNames[18]), "21. 赌单双");  // its given bytes were BIG5 "賭單雙"
   EXPECT_EQ(Utf8(MiniGameNames[29]), "32. 找错误");
   for (int i = 0; i <= 29; ++i) {
     EXPECT_EQ(Utf8(MiniGameNames[i]).find("10. "), std::string::npos);
