@@ -12,6 +12,7 @@
 #include "client/prl_files.h"
 #include "core/code_convert.h"
 #include "core/gbk_text.h"
+#include "core/material_names.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -271,7 +272,9 @@ void TForm3::FillSynthesisLists() {
   }
   window_.SetLines("cbb1", std::move(products));
   window_.SetSelection("cbb1", 0);
-  window_.SetLines("cbb2", {Shown("木材"_gbk), Shown("石头"_gbk), Shown("钢铁"_gbk), Shown("炭火"_gbk)});
+  std::vector<std::string> materials;
+  for (int at = MaterialNames.kLow; at <= MaterialNames.kHigh; ++at) materials.push_back(Shown(MaterialNames[at]));
+  window_.SetLines("cbb2", std::move(materials));
   window_.SetSelection("cbb2", 0);
 }
 

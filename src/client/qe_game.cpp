@@ -214,6 +214,7 @@ void UnitStartup(const GameFolders& folders) {
   LoadOwnConstants(folders);
   CreateSchoolItemGroups();
   BuildTopUpPageAddresses();
+  StartCom();
   IsSimplifiedSystem();
   CreateNetCommon();
   CreateScreenPictures();
@@ -239,6 +240,7 @@ void UnitShutdown() {
   DestroyScreenPictures();
   DestroyDirtyWordFilter();
   SetChineseTypeSaver(nullptr);
+  StopCom();
 }
 
 TForm1::TForm1(platform::Display* display, GameFolders folders, FormHooks hooks)

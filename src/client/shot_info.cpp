@@ -1,6 +1,7 @@
 #include "client/shot_info.h"
 
 #include "core/constants_config.h"
+#include "core/small_utils.h"
 
 namespace xv {
 namespace {
@@ -55,7 +56,7 @@ ShotBranch ChooseShotBranch(int sceneKind, int mode) {
 }
 
 Bytes ShotReversedText(std::string_view text) {
-  Bytes reversed(text.rbegin(), text.rend());
+  Bytes reversed = ReverseStr(text);
   if (reversed.size() > kShotInfoTextBytes) reversed.resize(kShotInfoTextBytes);
   return reversed;
 }

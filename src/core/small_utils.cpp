@@ -40,10 +40,14 @@ std::int32_t FollowLine(std::int32_t from, __int128 steps, std::int32_t otherFro
 
 }  // namespace
 
-std::string GetLocalIP() {
-  const std::vector<std::string> addresses = platform::LocalHostAddresses();
-  return addresses.empty() ? std::string() : addresses.back();
+std::string LastListedAddress(std::span<const std::string> addresses) {
+  // The walk looks at the list's first eleven entries only.
+  constexpr std::size_t kExamined = 11;
+  const std::size_t examined = std::min(addresses.size(), kExamined);
+  return examined == 0 ? std::string() : addresses[examined - 1];
 }
+
+std::string GetLocalIP() { return LastListedAddress(platform::LocalHostAddresses()); }
 
 Bytes ReverseStr(std::string_view text) { return Bytes(text.rbegin(), text.rend()); }
 

@@ -15,6 +15,9 @@ namespace xv {
 
 // The last address that the resolver gives for this host's name, dotted; empty when none.
 std::string GetLocalIP();
+// Of a resolver's address list, the one GetLocalIP answers: the last of the first eleven, each
+// address replacing the one before it (repeats count like any other); empty for none.
+std::string LastListedAddress(std::span<const std::string> addresses);
 
 // The bytes in reverse order; the two bytes of a double-byte character swap places too.
 Bytes ReverseStr(std::string_view text);

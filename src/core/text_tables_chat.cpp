@@ -234,9 +234,12 @@ constinit const TextTable<1, 7> SectTitles1{{
     "传人"_gbk, "白衣弟子"_gbk, "黄衫弟子"_gbk, "", "", "", "",
 }};
 
+// Three titles a line, as in the other sects' tables: ranks 4 to 7 have none. The third titles
+// (entries 3 and 10) are stand-ins.
 constinit const TextTable<1, 14> SectTitles2 =
     WithPlaceholders<1, 14, text_placeholders::kSectTitles>({
-        {1, "掌门师兄"_gbk}, {2, "飘渺师兄"_gbk}, {8, "掌门师姐"_gbk}, {9, "飘渺师姐"_gbk},
+        {1, "掌门师兄"_gbk}, {2, "飘渺师兄"_gbk}, {4, ""}, {5, ""}, {6, ""}, {7, ""},
+        {8, "掌门师姐"_gbk}, {9, "飘渺师姐"_gbk}, {11, ""}, {12, ""}, {13, ""}, {14, ""},
     });
 
 constinit const TextTable<1, 14> SectTitles3{{

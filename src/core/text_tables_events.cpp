@@ -13,7 +13,6 @@
 namespace xv {
 
 using namespace xv::literals;
-using text_placeholders::WithPlaceholderGrid;
 using text_placeholders::WithPlaceholders;
 
 constinit const TextTable<0, 9> LevelStepNames{{
@@ -46,20 +45,52 @@ constinit const TextTable<0, 10> RoadEventTexts{{
     "芦苇丛里有一根芦苇怎么看就是不对劲。"_gbk,
 }};
 
-constinit const TextTable2D<0, 10, 0, 3> RoadEventChoices =
-    WithPlaceholderGrid<0, 10, 0, 3, text_placeholders::kRoadEventChoices>({
-        {0, 0, "走过去质问他要做什么。"_gbk}, {0, 1, "以更凶狠的眼神瞟回去。"_gbk},
-        {0, 2, "给他一个友善的微笑。"_gbk}, {0, 3, "莫名其妙的人真多，懒得理他。"_gbk},
-        {1, 0, "小心为妙，低头让东西飞过去就好了。"_gbk},
-    });
+constinit const TextTable2D<0, 10, 0, 3> RoadEventChoices{{
+    "走过去质问他要做什么。"_gbk, "以更凶狠的眼神瞟回去。"_gbk, "给他一个友善的微笑。"_gbk, "莫名其妙的人真多，懒得理他。"_gbk,
+    "小心为妙，低头让东西飞过去就好了。"_gbk, "试我身手吗？我接！"_gbk, "什么小玩意儿？隔著衣袖把东西抄到手中。"_gbk,
+    "快用武器把东西敲到地上。"_gbk,
+    "味道好浓，捡起来闻。"_gbk, "瓶子看起来挺漂亮的，捡回家当摆饰。"_gbk, "太无聊，把瓶子敲碎。"_gbk,
+    "谁乱丢垃圾，真没水准，把它踢远一点。"_gbk,
+    "搞不好有什么宝藏，挖开来看看。"_gbk, "是小孩玩家家酒堆的吧，看我用脚踢散土堆。"_gbk, "脚好酸，正好能铺野草当椅子坐下来休息。"_gbk,
+    "大概有人埋了死物在这，双手合十拜一下赶快离开。"_gbk,
+    "没生锈，应该还可以拿去卖商人赚点小钱。"_gbk, "这也算危险物品，等等通知清洁队来收。"_gbk,
+    "我才不要乱捡怪东西，不过不捡又挺可惜的。"_gbk, "整理一下应该还可以用，没有武器时可以应急。"_gbk,
+    "我是好奇宝宝，拎起来看看好了。"_gbk, "这里不会是弃尸现场吧，真恐怖，马上离开。"_gbk, "谁的鞋子乱丢，真脏，我才不伸手捡。"_gbk,
+    "人要有爱物惜物的美德，能穿的鞋就是好鞋，捡起来穿。"_gbk,
+    "看他轻功挺厉害，扰得我一时技痒，我追！"_gbk, "该不会是我眼花看到鬼吧…"_gbk, "拿暗器丢他！"_gbk,
+    "今天脚好酸，懒得使轻功，不理他。"_gbk,
+    "好漂亮的马欧，快跟上去问问主人哪里买的！"_gbk, "难得一见的好马，找机会把他偷过来。"_gbk, "不就是一匹马吗，没意思。"_gbk,
+    "哼，我家的汗血宝马比它美多了，才不稀罕呢！"_gbk,
+    "不知道装了什么好东西，捞起来看看。"_gbk, "蹲在旁边观察箱子会漂到哪里去好了。"_gbk, "不知道装了什么怪东西，还是别捡的好。"_gbk,
+    "拿石头丢箱子，看里面有没有水怪。"_gbk,
+    "搞不好是什么宝石原矿，快去瞧瞧！"_gbk, "可能只是玻璃碎片吧，继续赶路比较重要。"_gbk, "最近用眼过度近视都加深了，不去看了。"_gbk,
+    "如果是什么珠宝钻石的，我不就发了，哈哈，快过去看看。"_gbk,
+    "要有追根究底的科学精神，拔起来研究！"_gbk, "是风水位置的问题吗？偏偏这一根这么碍眼…"_gbk,
+    "拉拉看是不是新品种芦苇，形状比较奇怪。"_gbk, "该不会上面有毛毛虫吧，恶，才不要看。"_gbk,
+}};
 
-constinit const TextTable2D<0, 10, 0, 3> RoadEventOutcomes =
-    WithPlaceholderGrid<0, 10, 0, 3, text_placeholders::kRoadEventOutcomes>({
-        {0, 0, "路人不语，递来一面令牌。"_gbk}, {0, 1, "跟路人一言不合打起架来。"_gbk},
-        {0, 2, "两人瞪了一会儿，觉得无聊而作罢。(什么事都没发生)"_gbk},
-        {0, 3, "路人突然莫名一笑，抛了个媚眼。(是如花吗.....)"_gbk},
-        {1, 0, "接招闪躲失败，被有毒暗器所伤，中毒。"_gbk},
-    });
+// Outcomes (8, 2) and (9, 3) name a sect's hall and a named weapon: their wording is ours.
+constinit const TextTable2D<0, 10, 0, 3> RoadEventOutcomes{{
+    "路人不语，递来一面令牌。"_gbk, "跟路人一言不合打起架来。"_gbk, "两人瞪了一会儿，觉得无聊而作罢。(什么事都没发生)"_gbk,
+    "路人突然莫名一笑，抛了个媚眼。(是如花吗.....)"_gbk,
+    "接招闪躲失败，被有毒暗器所伤，中毒。"_gbk, "接招闪躲成功，东西飞走消失了。(什么事都没发生)"_gbk, "飞来物是一根鸡骨头。"_gbk,
+    "飞来物是一块钱。"_gbk,
+    "被酒瓶缺口刺伤。"_gbk, "被浓浓酒气冲昏头。"_gbk, "只是一个普通瓶子。(什么事都没发生)"_gbk, "得到一个香气四溢的空酒瓶。"_gbk,
+    "被土里的毒物咬伤。"_gbk, "被土里的尖锐物刺伤。"_gbk, "土堆里埋著一个装在布袋里的小蒲团。"_gbk,
+    "摸到一颗灵石，精气神内全恢复。"_gbk,
+    "得到一根有裂痕的铁杖。"_gbk, "别乱捡东西比较好。(什么事都没发生)"_gbk, "被铁杖破损的地方割伤手。"_gbk, "得到一根普通铁杖。"_gbk,
+    "只是一只普通破鞋。(什么事都没发生)"_gbk, "被从鞋子里钻出的蛇咬伤。"_gbk, "土里埋著一双染血的童鞋。"_gbk,
+    "把鞋子踢开，捡到一块钱。"_gbk,
+    "白衣女鬼啊！被吓昏了。"_gbk, "原来是一只可爱小花猫，喵~~(什么事都没发生)"_gbk, "人影丢下一只钥匙，消失了。"_gbk,
+    "那影子消失了。(什么事都没发生)"_gbk,
+    "主人很骄傲拍拍马屁股，一溜烟跑远了。(真臭屁.....)"_gbk, "被马儿扬起的泥沙喷满脸。"_gbk, "被马儿扬起的风沙里飘著一张纸。"_gbk,
+    "白马主人随手丢下一把剑。"_gbk,
+    "箱中传来怪声，原来是一只鱼。"_gbk, "箱子破洞，沉下去了。(什么事都没发生)"_gbk, "一只刻著某派藏经阁字样的大木箱漂上岸来。"_gbk,
+    "被箱中的沼气冲昏头。"_gbk,
+    "捡到一颗宝石。"_gbk, "捡到一枚暗器。"_gbk, "视而不见，离开。(什么事都没发生)"_gbk, "石上插著一枚刻有名号的飞镖。"_gbk,
+    "这根芦苇有被人咬过的痕迹。"_gbk, "只是被虫子啃坏了。(什么事都没发生)"_gbk, "原来是有人丢了稻米杆子在这。"_gbk,
+    "只是被路人踩倒了。(什么事都没发生)"_gbk,
+}};
 
 constinit const TextTable<0, 4> StoryScene1 =
     WithPlaceholders<0, 4, text_placeholders::kStoryLines>({});
@@ -237,12 +268,19 @@ constinit const TextTable<0, 2> PointItemColumns{{
     "物品名称"_gbk, "所需点数"_gbk, "身上数量"_gbk,
 }};
 
-constinit const TextTable2D<1, 6, 1, 7> GreetingCardLines =
-    WithPlaceholderGrid<1, 6, 1, 7, text_placeholders::kGreetingCardLines>({
-        {1, 1, "很高兴能与您在岱川中结下缘分"_gbk}, {1, 2, "愿您在新的一年中"_gbk},
-        {1, 4, "学业进步 身体健康"_gbk}, {2, 1, "新的一年又将到来"_gbk},
-        {2, 2, "是否许下了对自己未来的期许"_gbk},
-    });
+// Row = card design, column = line; an empty entry is a blank line of the card.
+constinit const TextTable2D<1, 6, 1, 7> GreetingCardLines{{
+    "很高兴能与您在岱川中结下缘分"_gbk, "愿您在新的一年中"_gbk, "", "学业进步 身体健康"_gbk, "", "", "",
+    "新的一年又将到来"_gbk, "是否许下了对自己未来的期许"_gbk, "要好好期勉自己要努力过日子"_gbk, "精彩过生活喔！"_gbk, "",
+    "愿您永远平安快乐"_gbk, "",
+    "又是一年的最后"_gbk, "这也意谓著新的一年又要到来了"_gbk, "很高兴能在岱川中"_gbk, "与您共同迎接崭新的一年"_gbk, "",
+    "祝福您心想事成 事事顺利！"_gbk, "",
+    "虽然常常与您在岱川中相见"_gbk, "但还是想要对您说"_gbk, "玩游戏之外"_gbk, "也要多关心一下身边的家人和朋友喔!"_gbk, "",
+    "愿您在未来的每一天"_gbk, "事事都如意 样样都顺心"_gbk,
+    "时光飞逝 岁月如梭"_gbk, "新的一年又将到来了"_gbk, "别忘了打个电话或发个mail"_gbk, "给你关心的人，告诉他们你很好"_gbk,
+    "也要他们保重自己喔！"_gbk, "", "祝福您 平安幸福快乐顺心"_gbk,
+    "时光匆匆 又到了一年的开始"_gbk, "快快为自己许下心愿 订下目标吧!"_gbk, "", "在此先祝福您"_gbk, "新年行大运 发大财"_gbk, "", "",
+}};
 
 constinit const TextTable<0, 6> StoryScene5 =
     WithPlaceholders<0, 6, text_placeholders::kStoryLines>({});

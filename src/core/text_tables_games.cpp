@@ -10,18 +10,16 @@ using text_placeholders::WithPlaceholderGrid;
 using text_placeholders::WithPlaceholders;
 
 // The games are numbered 1 to 32 without 10 and 17.
-constinit const TextTable<0, 29> MiniGameNames =
-    WithPlaceholders<0, 29, text_placeholders::kMiniGameNames>({
-        {0, " 1. 喝酒"_gbk}, {1, " 2. 点穴"_gbk}, {2, " 3. 闪身"_gbk}, {3, " 4. 下楼梯"_gbk},
-        {4, " 5. 抓麻雀"_gbk}, {5, " 6. 切纸"_gbk}, {6, " 7. 抓毒物"_gbk}, {9, "11. 气功打鱼"_gbk},
-        {10, "12. 采水果"_gbk}, {11, "13. 捉蜜蜂"_gbk}, {12, "14. 接人"_gbk},
-        {13, "15. 游标逃跑"_gbk}, {14, "16. 医病人"_gbk}, {15, "18. 打穴"_gbk},
-        {16, "19. 电流急急棒"_gbk}, {17, "20. 对战方块"_gbk}, {18, "21. 赌单双"_gbk},
-        {20, "23. 找小泥偶"_gbk}, {21, "24. 拼图"_gbk}, {22, "25. 抓麻雀2代"_gbk},
-        {23, "26. 切纸2代"_gbk}, {24, "27. 刺苍蝇"_gbk}, {25, "28. 比快刀"_gbk},
-        {26, "29. 比内力"_gbk}, {27, "30. 杀刺客"_gbk}, {28, "31. 过河"_gbk},
-        {29, "32. 找错误"_gbk},
-    });
+// The names after " 8. ", " 9. " and "22. " (a ride on a giant bird, an engraving game in a valley,
+// a search for a token of the stories) are ours.
+constinit const TextTable<0, 29> MiniGameNames{{
+    " 1. 喝酒"_gbk,     " 2. 点穴"_gbk,       " 3. 闪身"_gbk,     " 4. 下楼梯"_gbk,   " 5. 抓麻雀"_gbk,
+    " 6. 切纸"_gbk,     " 7. 抓毒物"_gbk,     " 8. 乘鸟飞"_gbk,   " 9. 山谷刻石字"_gbk, "11. 气功打鱼"_gbk,
+    "12. 采水果"_gbk,   "13. 捉蜜蜂"_gbk,     "14. 接人"_gbk,     "15. 游标逃跑"_gbk, "16. 医病人"_gbk,
+    "18. 打穴"_gbk,     "19. 电流急急棒"_gbk, "20. 对战方块"_gbk, "21. 赌单双"_gbk,   "22. 找烧饼"_gbk,
+    "23. 找小泥偶"_gbk, "24. 拼图"_gbk,       "25. 抓麻雀2代"_gbk, "26. 切纸2代"_gbk, "27. 刺苍蝇"_gbk,
+    "28. 比快刀"_gbk,   "29. 比内力"_gbk,     "30. 杀刺客"_gbk,   "31. 过河"_gbk,     "32. 找错误"_gbk,
+}};
 
 constinit const TextTable<0, 1> DrawOfferReplies{{
     "对方愿意和局 是否愿意继续下一局"_gbk, "对方拒绝和局"_gbk,
@@ -108,6 +106,7 @@ constinit const TextTable<0, 18> LottoPrizeNames{{
 
 constinit const TextTable<0, 18> LottoRuleTexts =
     WithPlaceholders<0, 18, text_placeholders::kLottoRuleTexts>({
+        {0, "收集乐透字14种各一个加不限顺序、种类(可重复)六个字"_gbk}, {1, "收集乐透字14种各一个"_gbk},
         {10, "收集不限顺序、种类(可重复)四个字"_gbk}, {11, "收集一个「刀」字"_gbk},
         {12, "收集一个「剑」字"_gbk}, {13, "收集一个「爪」字"_gbk}, {14, "收集一个「枪」字"_gbk},
         {15, "收集一个「鞭」字"_gbk}, {16, "收集一个「杖」字"_gbk}, {17, "收集一个「隐」字"_gbk},

@@ -235,8 +235,9 @@ constinit const TextTable<0, 5> HeroStatLabels{{
     "伤害:"_gbk, "装甲:"_gbk, "力量:"_gbk, "灵活:"_gbk, "智慧:"_gbk, "状态:"_gbk,
 }};
 
+// Entry 0 is the random choice; the heroes' names are stand-ins.
 constinit const TextTable<0, 51> BattlegroundHeroNames =
-    WithPlaceholders<0, 51, text_placeholders::kBattlegroundHeroNames>({});
+    WithPlaceholders<0, 51, text_placeholders::kBattlegroundHeroNames>({{0, "随机英雄"_gbk}});
 
 constinit const TextTable<1, 8> HeroCommandKeys{{
     "S"_gbk, "D"_gbk, "F"_gbk, "G"_gbk, "A"_gbk, "W"_gbk, "B"_gbk, "O"_gbk,
@@ -342,11 +343,26 @@ constinit const TextTable<0, 27> ConditionNames =
         {25, "血流不止"_gbk}, {26, "毒气攻心"_gbk}, {27, "寒毒"_gbk},
     });
 
-constinit const TextTable<1, 120> MoveFlourishNames =
-    WithPlaceholders<1, 120, text_placeholders::kMoveFlourishNames>({
-        {1, "行云流水"_gbk}, {2, "剑气狂啸"_gbk}, {3, "掌如雷鸣"_gbk}, {4, "剑如行云"_gbk},
-        {5, "剑如流水"_gbk},
-    });
+constinit const TextTable<1, 120> MoveFlourishNames{{
+    "行云流水"_gbk, "剑气狂啸"_gbk, "掌如雷鸣"_gbk, "剑如行云"_gbk, "剑如流水"_gbk, "平地雷响"_gbk, "剑风飒飒"_gbk,
+    "石破天惊"_gbk, "排山倒海"_gbk, "招中有招"_gbk, "一气呵成"_gbk, "一挥而就"_gbk, "迅如雷电"_gbk, "招无虚发"_gbk,
+    "及锋而试"_gbk, "奋力一击"_gbk, "虚虚实实"_gbk, "变化莫测"_gbk, "望风披靡"_gbk, "咄咄逼人"_gbk, "幻化无形"_gbk,
+    "风驰电掣"_gbk, "席卷天下"_gbk, "绵绵不绝"_gbk, "致命一击"_gbk, "掌风呼啸"_gbk, "迎面而来"_gbk, "气贯日月"_gbk,
+    "惊憾人心"_gbk, "丝丝入扣"_gbk, "连绵不绝"_gbk, "动人心魄"_gbk, "招招致命"_gbk, "肃杀之气"_gbk, "杀气腾腾"_gbk,
+    "会心一击"_gbk, "惊天憾地"_gbk, "千变万化"_gbk, "招不虚发"_gbk, "风起云涌"_gbk, "鬼哭神号"_gbk, "疾如电光"_gbk,
+    "风云际会"_gbk, "气贯山河"_gbk, "睥睨天下"_gbk, "气吞山河"_gbk, "风云变色"_gbk, "不卑不亢"_gbk, "游目骋怀"_gbk,
+    "一针见血"_gbk, "英华发外"_gbk, "剑拔弩张"_gbk, "绵延百里"_gbk, "腾云驾雾"_gbk, "急如星火"_gbk, "踔厉风发"_gbk,
+    "掷地有声"_gbk, "一泻千里"_gbk, "闪电凌空"_gbk, "剑气寒森"_gbk, "惊虹掣电"_gbk, "凌空飘飞"_gbk, "风轻夜静"_gbk,
+    "开碑裂心"_gbk, "势如破竹"_gbk, "横扫千军"_gbk, "速战速决"_gbk, "憾人心弦"_gbk, "古怪诡奇"_gbk, "所向披靡"_gbk,
+    "层见叠出"_gbk, "平地雷响"_gbk, "靡靡之音"_gbk, "听风辨形"_gbk, "龙吟虎啸"_gbk, "火水相济"_gbk, "电光一击"_gbk,
+    "雷电一闪"_gbk, "刚猛无俦"_gbk, "激荡冲突"_gbk, "听风辨形"_gbk, "疾风闪电"_gbk, "百步穿杨"_gbk, "直撄其锋"_gbk,
+    "虚无缥缈"_gbk, "变化万千"_gbk, "形相观雅"_gbk, "剑气内蕴"_gbk, "烟波浩渺"_gbk, "慈和温存"_gbk, "奥妙莫测"_gbk,
+    "寒风扑面"_gbk, "曲直如意"_gbk, "雷震疾风"_gbk, "震天憾地"_gbk, "灵光一现"_gbk, "浑然天成"_gbk, "惊涛骇浪"_gbk,
+    "决战天下"_gbk, "独霸一方"_gbk, "挥掌凌空"_gbk, "繁弦急管"_gbk, "长江三叠"_gbk, "直上凌云"_gbk, "朝阳白雾"_gbk,
+    "拳藏袖底"_gbk, "闷雷作响"_gbk, "声震屋瓦"_gbk, "天际长虹"_gbk, "白虹贯日"_gbk, "拨云见日"_gbk, "掌力虚飘"_gbk,
+    "剑绝风清"_gbk, "随心所欲"_gbk, "星火燎原"_gbk, "攻于无形"_gbk, "急转直下"_gbk, "先发致人"_gbk, "致命一击"_gbk,
+    "剑气飞扬"_gbk,
+}};
 
 constinit const TextTable<1, 8> PoisonNames =
     WithPlaceholders<1, 8, text_placeholders::kPoisonNames>({

@@ -18,8 +18,6 @@ using gbk_detail::Utf8Literal;
 
 // The subject word of every table that has stand-in entries. Replacing a table's stand-ins
 // with real texts means listing those texts with the table's given ones; nothing else changes.
-inline constexpr Utf8Literal kPetWorkTexts{"宠物工作"};
-inline constexpr Utf8Literal kPetTalkLines{"宠物说话"};
 inline constexpr Utf8Literal kMasterNpcNames{"人物"};
 inline constexpr Utf8Literal kInnerArtNames{"内功"};
 inline constexpr Utf8Literal kUltimateArtNames{"绝学"};
@@ -27,7 +25,6 @@ inline constexpr Utf8Literal kBattlegroundHeroNames{"英雄"};
 inline constexpr Utf8Literal kHeroSkillHelp{"英雄技能说明"};
 inline constexpr Utf8Literal kSkillEffectKindNames{"技能效果"};
 inline constexpr Utf8Literal kConditionNames{"状态"};
-inline constexpr Utf8Literal kMoveFlourishNames{"招式"};
 inline constexpr Utf8Literal kPoisonNames{"毒"};
 inline constexpr Utf8Literal kArtMoveNames{"招式名"};
 inline constexpr Utf8Literal kSpecialArtNames{"特殊武功"};
@@ -52,14 +49,10 @@ inline constexpr Utf8Literal kEmoteSentences{"表情句"};
 inline constexpr Utf8Literal kAttributeNames{"属性"};
 inline constexpr Utf8Literal kMercenaryOrigins{"佣兵出身"};
 inline constexpr Utf8Literal kSelfCommandNames{"自身指令"};
-inline constexpr Utf8Literal kRoadEventChoices{"路边选项"};
-inline constexpr Utf8Literal kRoadEventOutcomes{"路边结果"};
 inline constexpr Utf8Literal kStoryLines{"剧情台词"};
-inline constexpr Utf8Literal kGreetingCardLines{"贺卡"};
 inline constexpr Utf8Literal kLoveLetterLines{"情话"};
 inline constexpr Utf8Literal kWishLightLines{"天灯祝福"};
 inline constexpr Utf8Literal kMusicTitles{"乐曲"};
-inline constexpr Utf8Literal kMiniGameNames{"小游戏"};
 inline constexpr Utf8Literal kSwordVerseCharacters{"诗字"};
 inline constexpr Utf8Literal kAllianceNames{"联盟"};
 inline constexpr Utf8Literal kLottoCharacters{"彩字"};

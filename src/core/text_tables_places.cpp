@@ -27,7 +27,8 @@ constinit const TextTable<0, 12> WildAreaNames{{
 
 constinit const TextTable<1, 13> TeleportDestinationNames =
     WithPlaceholders<1, 13, text_placeholders::kTeleportDestinationNames>({
-        {2, "恒山"_gbk}, {4, "衡山"_gbk}, {5, "京城"_gbk}, {6, "西夏城"_gbk}, {7, "泰山"_gbk},
+        {1, "蝴蝶谷"_gbk}, {2, "恒山"_gbk}, {3, "崆峒"_gbk}, {4, "衡山"_gbk}, {5, "京城"_gbk},
+        {6, "西夏城"_gbk}, {7, "泰山"_gbk},
         {8, "扬州"_gbk}, {9, "辽国"_gbk}, {10, "大兴安岭"_gbk}, {11, "外国市集"_gbk},
         {12, "大里城"_gbk}, {13, "回族市集"_gbk},
     });
@@ -64,7 +65,7 @@ constinit const TextTable<1, 8> ShipCargoNames{{
 constinit const TextTable<1, 19> StationNames =
     WithPlaceholders<1, 19, text_placeholders::kStationNames>({
         {1, "京城站"_gbk}, {2, "衡山站"_gbk}, {3, "大理站"_gbk}, {4, "西夏站"_gbk},
-        {5, "华山站"_gbk}, {10, "扬州"_gbk}, {12, "扬州山洞"_gbk}, {14, "扬州港"_gbk},
+        {5, "华山站"_gbk}, {9, "雁门马洞站"_gbk}, {10, "扬州"_gbk}, {12, "扬州山洞"_gbk}, {14, "扬州港"_gbk},
         {15, "赤嵌港"_gbk}, {16, "艋舯港"_gbk}, {17, "外国市集"_gbk}, {18, "苗族市集"_gbk},
         {19, "回族市集"_gbk},
     });
@@ -82,12 +83,12 @@ constinit const TextTable<1, 10> LineStopsReverse1{{
 constinit const TextTable<1, 12> LineStopsWestGaochang =
     WithPlaceholders<1, 12, text_placeholders::kLineStops>({
         {1, "西夏站"_gbk}, {4, "大理站"_gbk}, {7, "扬州山洞站"_gbk}, {8, "扬州站"_gbk},
-        {9, "京城站"_gbk}, {12, "西夏站"_gbk},
+        {9, "京城站"_gbk}, {11, "雁门马洞站"_gbk}, {12, "西夏站"_gbk},
     });
 
 constinit const TextTable<1, 12> LineStopsReverse2 =
     WithPlaceholders<1, 12, text_placeholders::kLineStops>({
-        {1, "西夏站"_gbk}, {4, "京城站"_gbk}, {5, "扬州站"_gbk}, {6, "扬州山洞站"_gbk},
+        {1, "西夏站"_gbk}, {2, "雁门马洞站"_gbk}, {4, "京城站"_gbk}, {5, "扬州站"_gbk}, {6, "扬州山洞站"_gbk},
         {9, "大理站"_gbk}, {12, "西夏站"_gbk},
     });
 
@@ -111,7 +112,7 @@ constinit const TextTable<0, 5> TransportLineNames{{
 constinit const TextTable<1, 8> CityNames =
     WithPlaceholders<1, 8, text_placeholders::kCityNames>({
         {1, "破军城"_gbk}, {2, "贪狼城"_gbk}, {3, "天魁城"_gbk}, {4, "艮山城"_gbk},
-        {5, "巽风城"_gbk}, {7, "大燕城"_gbk},
+        {5, "巽风城"_gbk}, {6, "光明顶"_gbk}, {7, "大燕城"_gbk}, {8, "五毒城"_gbk},
     });
 
 constinit const TextTable<1, 5> SiegeTimeSlots{{

@@ -4,6 +4,7 @@
 
 #include "client/qe_frame.h"
 #include "client/qe_stage.h"
+#include "core/bit_field.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
@@ -88,9 +89,7 @@ bool RunFlagCase(Tqe_StageCtrl& ctrl, std::uint8_t s, Bytes& body) {
       return true;
     case kTinyClear:
       // Bits 1..32 of the five bytes taken as one bit string: flags 8 and 33..39 stay.
-      flags.Tiny[0] &= 0x01;
-      flags.Tiny[1] = flags.Tiny[2] = flags.Tiny[3] = 0;
-      flags.Tiny[4] &= 0xFE;
+      for (std::uint32_t bit = 1; bit <= 32; ++bit) WriteBits(flags.Tiny, 1, bit, 0);
       return true;
     case kCardSet:
       TakeBlock(body, flags.Card);

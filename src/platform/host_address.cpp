@@ -6,7 +6,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -29,10 +28,7 @@ std::vector<std::string> LocalHostAddresses() {
     const auto* in = reinterpret_cast<const sockaddr_in*>(a->ai_addr);
     std::array<char, INET_ADDRSTRLEN> text{};
     if (!inet_ntop(AF_INET, &in->sin_addr, text.data(), text.size())) continue;
-    std::string dotted(text.data());
-    if (std::find(addresses.begin(), addresses.end(), dotted) == addresses.end()) {
-      addresses.push_back(std::move(dotted));
-    }
+    addresses.emplace_back(text.data());
   }
   return addresses;
 }

@@ -7,8 +7,9 @@
 
 namespace xv::platform {
 
-// The IPv4 addresses of this host's name in dotted decimal form, in resolver order, without
-// repeats; empty when the name cannot be read or does not resolve.
+// The IPv4 addresses of this host's name in dotted decimal form, in resolver order as given
+// (an address listed twice appears twice); empty when the name cannot be read or does not
+// resolve.
 std::vector<std::string> LocalHostAddresses();
 
 }  // namespace xv::platform

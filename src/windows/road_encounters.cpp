@@ -1,66 +1,29 @@
 #include "windows/road_encounters.h"
 
-#include "core/gbk_text.h"
+#include "core/text_tables_events.h"
 
 namespace xv {
 namespace {
 
-using namespace xv::literals;
-
-constexpr std::array<RoadEncounter, kRoadEncounters> kEncounters = {{
-    {"有位大胡子路人以不友善的眼神瞟你。"_gbk,
-     {"走过去质问他要做什么。"_gbk, "以更凶狠的眼神瞟回去。"_gbk, "给他一个友善的微笑。"_gbk, "莫名其妙的人真多，懒得理他。"_gbk},
-     {"路人不语，递来一面令牌。"_gbk, "跟路人一言不合打起架来。"_gbk, "两人瞪了一会儿，觉得无聊而作罢。(什么事都没发生)"_gbk,
-      "路人忽然咧嘴一笑，朝你眨了眨眼：「认错人了，还以为是戏班里的花脸。」"_gbk}},
-    {"似乎有东西凌空朝你射来。"_gbk,
-     {"小心为妙，低头让东西飞过去就好了。"_gbk, "试我身手吗？我接！"_gbk, "什么小玩意儿？隔著衣袖把东西抄到手中。"_gbk,
-      "快用武器把东西敲到地上。"_gbk},
-     {"接招闪躲失败，被有毒暗器所伤，中毒。"_gbk, "接招闪躲成功，东西飞走消失了。(什么事都没发生)"_gbk, "飞来物是一根鸡骨头。"_gbk,
-      "飞来物是一块钱。"_gbk}},
-    {"走路突然踢到一个空酒瓶。"_gbk,
-     {"味道好浓，捡起来闻。"_gbk, "瓶子看起来挺漂亮的，捡回家当摆饰。"_gbk, "太无聊，把瓶子敲碎。"_gbk, "谁乱丢垃圾，真没水准，把它踢远一点。"_gbk},
-     {"被酒瓶缺口刺伤。"_gbk, "被浓浓酒气冲昏头。"_gbk, "只是一个普通瓶子。(什么事都没发生)"_gbk, "得到一个香气四溢的空酒瓶。"_gbk}},
-    {"路边有个怪异小土堆。"_gbk,
-     {"搞不好有什么宝藏，挖开来看看。"_gbk, "是小孩玩家家酒堆的吧，看我用脚踢散土堆。"_gbk, "脚好酸，正好能铺野草当椅子坐下来休息。"_gbk,
-      "大概有人埋了死物在这，双手合十拜一下赶快离开。"_gbk},
-     {"被土里的毒物咬伤。"_gbk, "被土里的尖锐物刺伤。"_gbk, "土堆里埋著一个装在布袋里的小蒲团。"_gbk, "摸到一颗灵石，精气神内全恢复。"_gbk}},
-    {"路旁有根破损的铁杖。"_gbk,
-     {"没生锈，应该还可以拿去卖商人赚点小钱。"_gbk, "这也算危险物品，等等通知清洁队来收。"_gbk, "我才不要乱捡怪东西，不过不捡又挺可惜的。"_gbk,
-      "整理一下应该还可以用，没有武器时可以应急。"_gbk},
-     {"得到一根有裂痕的铁杖。"_gbk, "别乱捡东西比较好。(什么事都没发生)"_gbk, "被铁杖破损的地方割伤手。"_gbk, "得到一根普通铁杖。"_gbk}},
-    {"有只被泥沙覆盖的破鞋。"_gbk,
-     {"我是好奇宝宝，拎起来看看好了。"_gbk, "这里不会是弃尸现场吧，真恐怖，马上离开。"_gbk, "谁的鞋子乱丢，真脏，我才不伸手捡。"_gbk,
-      "人要有爱物惜物的美德，能穿的鞋就是好鞋，捡起来穿。"_gbk},
-     {"只是一只普通破鞋。(什么事都没发生)"_gbk, "被从鞋子里钻出的蛇咬伤。"_gbk, "土里埋著一双染血的童鞋。"_gbk, "把鞋子踢开，捡到一块钱。"_gbk}},
-    {"有影子掠过。"_gbk,
-     {"看他轻功挺厉害，扰得我一时技痒，我追！"_gbk, "该不会是我眼花看到鬼吧…"_gbk, "拿暗器丢他！"_gbk, "今天脚好酸，懒得使轻功，不理他。"_gbk},
-     {"白衣女鬼啊！被吓昏了。"_gbk, "原来是一只可爱小花猫，喵~~(什么事都没发生)"_gbk, "人影丢下一只钥匙，消失了。"_gbk,
-      "那影子消失了。(什么事都没发生)"_gbk}},
-    {"有人骑著一匹雪白的骏马跑过。"_gbk,
-     {"好漂亮的马欧，快跟上去问问主人哪里买的！"_gbk, "难得一见的好马，找机会把他偷过来。"_gbk, "不就是一匹马吗，没意思。"_gbk,
-      "哼，我家的汗血宝马比它美多了，才不稀罕呢！"_gbk},
-     {"主人很骄傲拍拍马屁股，一溜烟跑远了。(真臭屁.....)"_gbk, "被马儿扬起的泥沙喷满脸。"_gbk, "被马儿扬起的风沙里飘著一张纸。"_gbk,
-      "白马主人随手丢下一把剑。"_gbk}},
-    {"水边有个大木箱浮浮沉沉。"_gbk,
-     {"不知道装了什么好东西，捞起来看看。"_gbk, "蹲在旁边观察箱子会漂到哪里去好了。"_gbk, "不知道装了什么怪东西，还是别捡的好。"_gbk,
-      "拿石头丢箱子，看里面有没有水怪。"_gbk},
-     {"箱中传来怪声，原来是一只鱼。"_gbk, "箱子破洞，沉下去了。(什么事都没发生)"_gbk, "一只刻著某派藏经阁字样的大木箱漂上岸来。"_gbk,
-      "被箱中的沼气冲昏头。"_gbk}},
-    {"远方的石头上有个闪闪发亮的东西。"_gbk,
-     {"搞不好是什么宝石原矿，快去瞧瞧！"_gbk, "可能只是玻璃碎片吧，继续赶路比较重要。"_gbk, "最近用眼过度近视都加深了，不去看了。"_gbk,
-      "如果是什么珠宝钻石的，我不就发了，哈哈，快过去看看。"_gbk},
-     {"捡到一颗宝石。"_gbk, "捡到一枚暗器。"_gbk, "视而不见，离开。(什么事都没发生)"_gbk, "石上插著一枚刻有名号的飞镖。"_gbk}},
-    {"芦苇丛里有一根芦苇怎么看就是不对劲。"_gbk,
-     {"要有追根究底的科学精神，拔起来研究！"_gbk, "是风水位置的问题吗？偏偏这一根这么碍眼…"_gbk, "拉拉看是不是新品种芦苇，形状比较奇怪。"_gbk,
-      "该不会上面有毛毛虫吧，恶，才不要看。"_gbk},
-     {"这根芦苇有被人咬过的痕迹。"_gbk, "只是被虫子啃坏了。(什么事都没发生)"_gbk, "原来是有人丢了稻米杆子在这。"_gbk,
-      "只是被路人踩倒了。(什么事都没发生)"_gbk}},
-}};
+// The encounters as the event tables hold them: row n - 1 of each, choice c at column c - 1.
+std::array<RoadEncounter, kRoadEncounters> BuildEncounters() {
+  std::array<RoadEncounter, kRoadEncounters> encounters{};
+  for (int n = 0; n < kRoadEncounters; ++n) {
+    RoadEncounter& e = encounters[static_cast<std::size_t>(n)];
+    e.situation = RoadEventTexts[n];
+    for (int c = 0; c < 4; ++c) {
+      e.answers[static_cast<std::size_t>(c)] = RoadEventChoices.At(n, c);
+      e.outcomes[static_cast<std::size_t>(c)] = RoadEventOutcomes.At(n, c);
+    }
+  }
+  return encounters;
+}
 
 }  // namespace
 
 const RoadEncounter* RoadEncounterOf(int number) {
-  return number >= 1 && number <= kRoadEncounters ? &kEncounters[static_cast<std::size_t>(number - 1)] : nullptr;
+  static const std::array<RoadEncounter, kRoadEncounters> encounters = BuildEncounters();
+  return number >= 1 && number <= kRoadEncounters ? &encounters[static_cast<std::size_t>(number - 1)] : nullptr;
 }
 
 }  // namespace xv

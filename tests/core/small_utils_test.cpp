@@ -41,6 +41,25 @@ TEST(SmallUtils, LocalAddressIsDottedOrEmpty) {
   EXPECT_EQ(dots, 3) << ip;
 }
 
+TEST(SmallUtils, LocalAddressIsTheLastOfTheFirstElevenListed) {
+  std::vector<std::string> twelve;
+  for (int i = 0; i < 12; ++i) twelve.push_back("10.0.0." + std::to_string(i));
+  const std::vector<std::string> eleven(twelve.begin(), twelve.begin() + 11);
+  struct Case {
+    const char* name;
+    std::vector<std::string> listed;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"none", {}, ""},
+      {"one", {"192.168.1.5"}, "192.168.1.5"},
+      {"a repeat replaces like any other", {"10.1.1.1", "10.2.2.2", "10.1.1.1"}, "10.1.1.1"},
+      {"eleven", eleven, "10.0.0.10"},
+      {"the twelfth is never looked at", twelve, "10.0.0.10"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LastListedAddress(c.listed), c.answer) << c.name;
+}
+
 TEST(SmallUtils, ReverseAndUpcase) {
   EXPECT_EQ(ReverseStr(test::FromHex("41 42 C4 E3")), test::FromHex("E3 C4 42 41"));
   EXPECT_EQ(ReverseStr(""), "");

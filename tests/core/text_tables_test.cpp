@@ -752,7 +752,15 @@ TEST(TextTablesLife, SpecialCharactersAndSpacingSurvive) {
 TEST(TextTablesLife, PetTablesAreReadByRowAndColumn) {
   EXPECT_EQ(Utf8(PetWorkTexts.At(0, 2)), "很乖巧的替你□背歇一歇");
   EXPECT_EQ(Utf8(PetTalkLines.At(0, 2)), "啦~~啦~~啦~~心情好，唱唱歌。");
-  EXPECT_EQ(Utf8(PetWorkTexts.At(9, 10)), "宠物工作9-10");  // a stand-in text
+  // Each row holds as many remarks as its work has; the rest are empty and show the name alone.
+  EXPECT_EQ(Utf8(PetWorkTexts.At(0, 7)), "不知道什么时候爬上你的背，好重-_-\"….");
+  EXPECT_EQ(PetWorkTexts.At(1, 5), PetWorkTexts.At(0, 7));
+  EXPECT_EQ(Utf8(PetWorkTexts.At(3, 10)), "很淘气的往打铁炉里丢了一把泥沙，矿铁全毁了");
+  EXPECT_EQ(Utf8(PetWorkTexts.At(9, 4)), "不小心打翻了锅子");
+  EXPECT_TRUE(PetWorkTexts.At(9, 5).empty());
+  EXPECT_TRUE(PetWorkTexts.At(2, 4).empty());
+  EXPECT_EQ(Utf8(PetTalkLines.At(3, 6)), "!@#$%^&*");
+  EXPECT_EQ(Utf8(PetTalkLines.At(6, 6)), "嘶～嘶～嘶～");
   EXPECT_THROW(PetWorkTexts.At(10, 0), RangeError);
   EXPECT_THROW(PetWorkTexts.At(0, 11), RangeError);
   EXPECT_THROW(PetTalkLines.At(0, 7), RangeError);
@@ -842,6 +850,8 @@ TEST(TextTablesMartial, GivenEntriesAmongStandIns) {
   EXPECT_EQ(Utf8(HeroSkillHelp100[6]), "使用鞭子将远方的敌人拉至身边。");
   EXPECT_EQ(Utf8(HeroSkillHelp44[6]), "攻击范围内敌方阵营的敌人并治疗我方阵营伙伴。");
   EXPECT_EQ(Utf8(MoveFlourishNames[5]), "剑如流水");
+  EXPECT_EQ(Utf8(MoveFlourishNames[120]), "剑气飞扬");  // the flourish of effect 100709B
+  EXPECT_EQ(Utf8(BattlegroundHeroNames[0]), "随机英雄");
   EXPECT_EQ(Utf8(PoisonNames[1]), "物品毒");
   EXPECT_EQ(Utf8(HeroPlaceholderNames[7]), "男主角7");
   EXPECT_EQ(Utf8(WoundNames[2]), "重创「骨折」");
@@ -893,6 +903,13 @@ TEST(TextTablesPlaces, GivenEntriesKeepTheirSigns) {
   EXPECT_EQ(Utf8(SceneEntryRefusals[4]), "岱川币不足25万");
   EXPECT_EQ(Utf8(SceneBanNames[2]), "PK");
   EXPECT_EQ(Utf8(CityShortNames[6]), "大燕城");
+  EXPECT_EQ(Utf8(TeleportDestinationNames[1]), "蝴蝶谷");
+  EXPECT_EQ(Utf8(TeleportDestinationNames[3]), "崆峒");
+  EXPECT_EQ(Utf8(CityNames[6]), "光明顶");
+  EXPECT_EQ(Utf8(CityNames[8]), "五毒城");
+  EXPECT_EQ(Utf8(StationNames[9]), "雁门马洞站");
+  EXPECT_EQ(Utf8(LineStopsWestGaochang[11]), "雁门马洞站");
+  EXPECT_EQ(Utf8(LineStopsReverse2[2]), "雁门马洞站");
 }
 
 TEST(TextTablesPlaces, PassengerAndSeasonLinesAreReadByRowAndColumn) {
@@ -965,6 +982,8 @@ TEST(TextTablesChat, EmptyTitlesAndOtherTrickyEntries) {
   EXPECT_TRUE(SectTitles12[14].empty());
   EXPECT_EQ(Utf8(SectTitles13[7]), "摇光真人");
   EXPECT_EQ(Utf8(SectTitles2[9]), "飘渺师姐");
+  // Three titles a line: the ranks after the third have none.
+  for (int rank : {4, 7, 11, 14}) EXPECT_TRUE(SectTitles2[rank].empty()) << rank;
   EXPECT_EQ(Utf8(SkillLimitErrors[12]), "你设定闪躲跳跃的级数不能大于自己的级数");
   EXPECT_EQ(Utf8(BasicSkillNames26[12]), "闪躲踪跃");
   EXPECT_EQ(Utf8(BasicSkillNames[12]), "闪躲纵跃");
@@ -992,7 +1011,10 @@ TEST(TextTablesEvents, RoadEventsAnswerForEventCodesAndChoicesOnly) {
   EXPECT_EQ(Utf8(choice(6, 4)), "莫名其妙的人真多，懒得理他。");
   EXPECT_EQ(Utf8(outcome(6, 3)), "两人瞪了一会儿，觉得无聊而作罢。(什么事都没发生)");
   EXPECT_EQ(Utf8(outcome(7, 1)), "接招闪躲失败，被有毒暗器所伤，中毒。");
-  EXPECT_NO_THROW(choice(16, 4));
+  EXPECT_EQ(Utf8(choice(7, 2)), "试我身手吗？我接！");
+  EXPECT_EQ(Utf8(choice(16, 4)), "该不会上面有毛毛虫吧，恶，才不要看。");
+  EXPECT_EQ(Utf8(outcome(13, 1)), "主人很骄傲拍拍马屁股，一溜烟跑远了。(真臭屁.....)");
+  EXPECT_EQ(Utf8(outcome(16, 4)), "只是被路人踩倒了。(什么事都没发生)");
   EXPECT_THROW(choice(5, 1), RangeError);
   EXPECT_THROW(choice(17, 1), RangeError);
   EXPECT_THROW(outcome(6, 0), RangeError);
@@ -1037,6 +1059,9 @@ TEST(TextTablesEvents, GreetingCardsAreReadByCardAndLine) {
   EXPECT_EQ(Utf8(GreetingCardLines.At(1, 1)), "很高兴能与您在岱川中结下缘分");
   EXPECT_EQ(Utf8(GreetingCardLines.At(1, 4)), "学业进步 身体健康");
   EXPECT_EQ(Utf8(GreetingCardLines.At(2, 2)), "是否许下了对自己未来的期许");
+  EXPECT_TRUE(GreetingCardLines.At(1, 3).empty());  // a blank line of the card
+  EXPECT_EQ(Utf8(GreetingCardLines.At(5, 7)), "祝福您 平安幸福快乐顺心");
+  EXPECT_TRUE(GreetingCardLines.At(6, 7).empty());
   EXPECT_THROW(GreetingCardLines.At(0, 1), RangeError);
   EXPECT_THROW(GreetingCardLines.At(6, 8), RangeError);
 }
@@ -1094,7 +1119,12 @@ TEST(TextTablesGames, MiniGameListSkipsTenAndSeventeen) {
   EXPECT_EQ(Utf8(MiniGameNames[0]), " 1. 喝酒");
   EXPECT_EQ(Utf8(MiniGameNames[9]), "11. 气功打鱼");
   EXPECT_EQ(Utf8(MiniGameNames[15]), "18. 打穴");
+  EXPECT_EQ(Utf8(MiniGameNames[18]), "21. 赌单双");  // its given bytes were BIG5 "賭單雙"
   EXPECT_EQ(Utf8(MiniGameNames[29]), "32. 找错误");
+  // The three entries whose names are ours still carry their game numbers.
+  EXPECT_EQ(Utf8(MiniGameNames[7]).substr(0, 4), " 8. ");
+  EXPECT_EQ(Utf8(MiniGameNames[8]).substr(0, 4), " 9. ");
+  EXPECT_EQ(Utf8(MiniGameNames[19]).substr(0, 4), "22. ");
   for (int i = 0; i <= 29; ++i) {
     EXPECT_EQ(Utf8(MiniGameNames[i]).find("10. "), std::string::npos);
     EXPECT_EQ(Utf8(MiniGameNames[i]).find("17. "), std::string::npos);
@@ -1131,6 +1161,8 @@ TEST(TextTablesGames, SpacingAndFullWidthSignsSurvive) {
   EXPECT_EQ(Utf8(ScoreBoardLabels[3]), "自 己:");
   EXPECT_EQ(Utf8(LottoPrizeNames[9]), "《vezx5》");
   EXPECT_EQ(Utf8(LottoRuleTexts[10]), "收集不限顺序、种类(可重复)四个字");
+  EXPECT_EQ(Utf8(LottoRuleTexts[0]), "收集乐透字14种各一个加不限顺序、种类(可重复)六个字");
+  EXPECT_EQ(Utf8(LottoRuleTexts[1]), "收集乐透字14种各一个");
   EXPECT_EQ(Utf8(LottoCharacters[21]), "千");
   EXPECT_EQ(ExchangeConditionFormats[0].substr(ExchangeConditionFormats[0].size() - 2), "%d");
   EXPECT_EQ(Utf8(ZodiacBlessings[12]), "『猪』事大吉");

@@ -194,6 +194,8 @@ TEST_F(NpcTalkTest, EncounterOneWithVariantTwoFightsAfterTheOutcomePage) {
       {std::string("\x01\x02", 2), 1, "9e3603", "跟路人一言不合打起架来。"},
       {std::string("\x01\x01", 2), 0, "9e3603", "路人不语，递来一面令牌。"},
       {std::string("\x02\x02", 2), 0, "9e3603", "接招闪躲成功，东西飞走消失了。(什么事都没发生)"},
+      // Variant 4 of encounter 1, as the event table gives it.
+      {std::string("\x01\x04", 2), 0, "9e3603", "路人突然莫名一笑，抛了个媚眼。(是如花吗.....)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.outcome);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/gbk_text.h"
+#include "core/text_tables_martial.h"
 #include "resources/resource_root.h"
 
 namespace xv {
@@ -84,16 +84,6 @@ void CheckBlock(std::string_view block, std::size_t size) {
 
 const std::uint8_t* BlockBytes(std::string_view block) { return reinterpret_cast<const std::uint8_t*>(block.data()); }
 
-const std::array<std::string, kHeroCount + 1>& HeroNameTable() {
-  // Entry 0 is the random hero; 1..51 are our own names for the heroes.
-  static const std::array<std::string, kHeroCount + 1> names = [] {
-    std::array<std::string, kHeroCount + 1> t;
-    t[0] = GbkString<"随机英雄">();
-    for (int h = 1; h <= kHeroCount; ++h) t[static_cast<std::size_t>(h)] = GbkString<"英雄">() + std::to_string(h);
-    return t;
-  }();
-  return names;
-}
 
 constexpr std::array<std::uint16_t, kHeroCount> kHeroNpcIds = {
     60257, 60255, 60254, 60252, 60251, 60253, 60256, 60261, 60258, 60259, 60260, 20262, 60252,
@@ -216,7 +206,7 @@ void ResetBattlefieldData() {
 }
 
 std::string_view HeroNames(int hero) {
-  return HeroNameTable()[BattlefieldIndex(hero, 0, kHeroCount, "hero name outside 0..51")];
+  return BattlegroundHeroNames[BattlefieldIndex(hero, 0, kHeroCount, "hero name outside 0..51")];
 }
 std::uint16_t HeroNpcIds(int hero) { return kHeroNpcIds[BattlefieldIndex(hero, 1, kHeroCount, "hero NPC outside 1..51")]; }
 std::uint16_t HeroFigures(int hero) {

@@ -8,6 +8,7 @@
 #include "client/stage_services.h"
 #include "core/item_name.h"
 #include "core/item_table.h"
+#include "core/text_tables_events.h"
 #include "features/economy/economy_windows.h"
 #include "screens/screen_drawing.h"
 #include "ui/picture_button.h"
@@ -69,21 +70,6 @@ void FocusRepairOrCard(Tqe_GrBasic& window) {
 bool InsideRepairOrCard(const Tqe_GrBasic& w, std::int32_t x, std::int32_t y) {
   return x >= w.Left && x < w.Left + w.Width && y >= w.Top && y < w.Top + w.Height;
 }
-
-// The six designs' seven lines, an empty text a gap.
-constexpr std::string_view kCardLines[TRov_ReadBeatifyCard::kDesigns][TRov_ReadBeatifyCard::kLines] = {
-    {"很高兴能与您在岱川中结下缘分"_gbk, "愿您在新的一年中"_gbk, ""_gbk, "学业进步 身体健康"_gbk, ""_gbk, ""_gbk, ""_gbk},
-    {"新的一年又将到来"_gbk, "是否许下了对自己未来的期许"_gbk, "要好好期勉自己要努力过日子"_gbk, "精彩过生活喔！"_gbk,
-     ""_gbk, "愿您永远平安快乐"_gbk, ""_gbk},
-    {"又是一年的最后"_gbk, "这也意谓著新的一年又要到来了"_gbk, "很高兴能在岱川中"_gbk, "与您共同迎接崭新的一年"_gbk,
-     ""_gbk, "祝福您心想事成 事事顺利！"_gbk, ""_gbk},
-    {"虽然常常与您在岱川中相见"_gbk, "但还是想要对您说"_gbk, "玩游戏之外"_gbk, "也要多关心一下身边的家人和朋友喔!"_gbk,
-     ""_gbk, "愿您在未来的每一天"_gbk, "事事都如意 样样都顺心"_gbk},
-    {"时光飞逝 岁月如梭"_gbk, "新的一年又将到来了"_gbk, "别忘了打个电话或发个mail"_gbk, "给你关心的人，告诉他们你很好"_gbk,
-     "也要他们保重自己喔！"_gbk, ""_gbk, "祝福您 平安幸福快乐顺心"_gbk},
-    {"时光匆匆 又到了一年的开始"_gbk, "快快为自己许下心愿 订下目标吧!"_gbk, ""_gbk, "在此先祝福您"_gbk,
-     "新年行大运 发大财"_gbk, ""_gbk, ""_gbk},
-};
 
 constexpr std::uint16_t kCardInk = 0xFFF2;
 
@@ -260,7 +246,7 @@ void CloseRepairBox() {
 
 std::string_view GreetingCardLine(int design, int line) {
   if (design < 1 || design > TRov_ReadBeatifyCard::kDesigns || line < 1 || line > TRov_ReadBeatifyCard::kLines) return {};
-  return kCardLines[design - 1][line - 1];
+  return GreetingCardLines.At(design, line);
 }
 
 std::function<int(int bound)>& GreetingCardRandom() {
