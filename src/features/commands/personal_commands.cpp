@@ -66,11 +66,12 @@ void QueueRaw(const Bytes& record) {
 
 // The point exchange list's or the mall catalogue's request, as the own character's sync
 // record builds it.
-void RequestSyncList(void (TRole_SyncInfo::*build)(Bytes&) const) {
+template <typename Build>
+void RequestSyncList(Build build) {
   const TRole_SyncInfo none;
   const Tqe_Role* role = OwnRole();
   Bytes body;
-  ((role != nullptr ? role->SyncInfo : none).*build)(body);
+  build(role != nullptr ? role->SyncInfo : none, body);
   QueueRaw(body);
 }
 
@@ -214,12 +215,12 @@ void RegisterTopUpAndShop() {
   RegisterCommandAction(8022, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(TransferMode())})) return;
     if (PortOr<bool>(PersonalPorts().coinExchangeData, false)) return ShowPointExchangeList();
-    RequestSyncList(&TRole_SyncInfo::BuildPointExchangeRequest);
+    RequestSyncList([](const TRole_SyncInfo& sync, Bytes& body) { sync.BuildPointExchangeRequest(body); });
   });
   RegisterCommandAction(8023, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(TransferMode())})) return;
     if (PortOr<bool>(PersonalPorts().mallData, false)) return OpenRegistered(RegisteredWindow::ItemMall, "TOrb_store");
-    RequestSyncList(&TRole_SyncInfo::BuildMallCatalogueRequest);
+    RequestSyncList([](const TRole_SyncInfo& sync, Bytes& body) { sync.BuildMallCatalogueRequest(body); });
   });
   RegisterCommandAction(8035, [](Tqe_CommandForm&) { OpenRegistered(RegisteredWindow::RefreshableStorage, "TLF_BackHandle"); });
   RegisterCommandAction(8036, [](Tqe_CommandForm&) { OpenRegistered(RegisteredWindow::Assistant, "TForm3", 1); });
