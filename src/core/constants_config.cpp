@@ -116,7 +116,6 @@ constexpr KnownConstant kKnown[] = {
     {"quiz.addend_a.", kInt, 10},
     {"quiz.addend_b.", kInt, 10},
     {"protocol.activity_probe_reply", kInt},
-    {"books.manual_offset", kInt},
 };
 
 std::map<std::string, std::string, std::less<>>& Table() {

@@ -21,6 +21,7 @@ class TNetCommon_Read {
   // Fixed-width reads give 0 and leave the position when the field is not whole.
   std::uint8_t ReadByte();
   std::uint16_t ReadWord();
+  // The full unsigned range: a top bit set is a value, not an error.
   std::uint32_t ReadDWord();
   std::int32_t ReadInteger();
   std::int64_t ReadInt64();

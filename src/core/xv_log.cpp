@@ -25,6 +25,8 @@ std::string DailyLogFileName(std::string_view base, std::string_view extension,
 
 namespace {
 
+constexpr std::uint32_t kCreateWaitMs = 100;
+
 // Three digits: a stamp's 2.5 would read as half a second where 5 ms are meant.
 std::string StampMilliseconds(int ms) {
   std::string digits = std::to_string(ms);
@@ -54,6 +56,8 @@ std::string LogLineAsUtf8(std::string_view gbk) {
 }
 
 void TFileLog::FileCloser::operator()(std::FILE* f) const { std::fclose(f); }
+
+TFileLog::TFileLog() { platform::SleepMs(kCreateWaitMs); }
 
 TFileLog::~TFileLog() { Close(); }
 

@@ -28,7 +28,8 @@ std::string LogLineAsUtf8(std::string_view gbk);
 // reported once on standard error and the lines meant for it are dropped.
 class TFileLog {
  public:
-  TFileLog() = default;
+  // Waits 100 ms, so that logs made one after another carry stamps at least that far apart.
+  TFileLog();
   ~TFileLog();
   TFileLog(const TFileLog&) = delete;
   TFileLog& operator=(const TFileLog&) = delete;

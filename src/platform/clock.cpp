@@ -1,7 +1,9 @@
 #include "platform/clock.h"
 
+#include <chrono>
 #include <ctime>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace xv::platform {
@@ -11,6 +13,7 @@ namespace {
 std::mutex g_mutex;
 std::function<LocalDateTime()> g_wallClock;
 std::function<std::uint64_t()> g_monotonicClock;
+std::function<void(std::uint32_t)> g_sleep;
 
 // The local calendar time `ms` milliseconds after the epoch.
 LocalDateTime LocalAtEpochMs(std::int64_t ms) {
@@ -65,6 +68,19 @@ std::uint64_t MonotonicMs() {
   return source ? source() : RealMonotonicMs();
 }
 
+void SleepMs(std::uint32_t ms) {
+  std::function<void(std::uint32_t)> sleep;
+  {
+    std::lock_guard lock(g_mutex);
+    sleep = g_sleep;
+  }
+  if (sleep) {
+    sleep(ms);
+  } else {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  }
+}
+
 void SetWallClockForTests(std::function<LocalDateTime()> source) {
   std::lock_guard lock(g_mutex);
   g_wallClock = std::move(source);
@@ -83,10 +99,16 @@ void SetMonotonicClockForTests(std::function<std::uint64_t()> source) {
   g_monotonicClock = std::move(source);
 }
 
+void SetSleepForTests(std::function<void(std::uint32_t ms)> sleep) {
+  std::lock_guard lock(g_mutex);
+  g_sleep = std::move(sleep);
+}
+
 void ResetClocksForTests() {
   std::lock_guard lock(g_mutex);
   g_wallClock = nullptr;
   g_monotonicClock = nullptr;
+  g_sleep = nullptr;
 }
 
 }  // namespace xv::platform

@@ -17,12 +17,17 @@ LocalDateTime NowLocal();
 // Milliseconds from an arbitrary start; never goes back.
 std::uint64_t MonotonicMs();
 
+// Waits `ms` milliseconds of real time on the calling thread (a replaced wait in tests).
+void SleepMs(std::uint32_t ms);
+
 void SetWallClockForTests(std::function<LocalDateTime()> source);
 // The wall clock as it stands at this call (cut to its whole minute), moved on from then by
 // `elapsedMs()` alone: a run whose time is virtual keeps the real date but measures spans on
 // the virtual time.
 void SetWallClockFromElapsedForTests(std::function<std::uint64_t()> elapsedMs);
 void SetMonotonicClockForTests(std::function<std::uint64_t()> source);
+void SetSleepForTests(std::function<void(std::uint32_t ms)> sleep);
+// Puts the real clocks and the real wait back.
 void ResetClocksForTests();
 
 }  // namespace xv::platform

@@ -23,6 +23,11 @@ class LogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::SetWallClockForTests([this] { return now_; });
+    // The clock stands still while a log waits, unless a test moves it.
+    platform::SetSleepForTests([this](std::uint32_t ms) {
+      slept_ += ms;
+      if (clockMovesWhileWaiting_) now_.millisecond += static_cast<int>(ms);
+    });
   }
   void TearDown() override {
     CloseGameLogs();
@@ -35,6 +40,8 @@ class LogTest : public ::testing::Test {
     return t;
   }
   platform::LocalDateTime now_ = At(2024, 5, 17, 13, 45, 2, 123);
+  std::uint32_t slept_ = 0;
+  bool clockMovesWhileWaiting_ = false;
   test::TempDir dir_;
 };
 
@@ -57,6 +64,17 @@ TEST_F(LogTest, StartUpCreatesTheThreeStampedFiles) {
             "[2024/5/17 13:45:2.123] 【Error】bad body\r\n"
             "[2024/5/17 13:45:2.123] 【Error】\r\n");
   EXPECT_EQ(ReadFile(log / "WarningLog_2024_5_17_13_45_2_123.log"), "");
+  EXPECT_EQ(slept_, 300u) << "each of the three logs waits 100 ms when it is made";
+}
+
+TEST_F(LogTest, LogsMadeInARowAreStampedAtLeast100MsApart) {
+  clockMovesWhileWaiting_ = true;
+  TFileLog first;
+  first.SetFileName((dir_.path() / "A").string(), true, "log");
+  TFileLog second;
+  second.SetFileName((dir_.path() / "A").string(), true, "log");
+  EXPECT_EQ(first.FileName(), (dir_.path() / "A_2024_5_17_13_45_2_223.log").string());
+  EXPECT_EQ(second.FileName(), (dir_.path() / "A_2024_5_17_13_45_2_323.log").string());
 }
 
 TEST_F(LogTest, LineFormsOfAddLine) {

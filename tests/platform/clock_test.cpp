@@ -46,6 +46,20 @@ TEST_F(ClockTest, TestsReplaceAndRestoreBothClocks) {
   EXPECT_GT(MonotonicMs(), 1020u);  // the real tick counts from boot, long past a second
 }
 
+// The real wait lasts at least its time on the tick; a replaced one is called instead, until reset.
+TEST_F(ClockTest, SleepWaitsOrCallsTheReplacedWait) {
+  const std::uint64_t before = MonotonicMs();
+  SleepMs(20);
+  EXPECT_GE(MonotonicMs() - before, 20u);
+  std::uint32_t asked = 0;
+  SetSleepForTests([&](std::uint32_t ms) { asked += ms; });
+  SleepMs(100000);
+  EXPECT_EQ(asked, 100000u);
+  ResetClocksForTests();
+  SleepMs(1);
+  EXPECT_EQ(asked, 100000u);
+}
+
 // A virtual run's wall clock: the real date, moved on by the virtual time alone.
 TEST_F(ClockTest, TheWallClockCanFollowAnElapsedTime) {
   std::uint64_t elapsed = 0;

@@ -15,6 +15,7 @@
 #include "support/world/tile_map_builder.h"
 #include "world/characters/qe_hunter.h"
 #include "world/characters/qe_npc.h"
+#include "world/characters/world_path_finders.h"
 #include "world/characters/world_population.h"
 #include "world/tilemap/vex_draw.h"
 #include "world_fixture.h"
@@ -33,10 +34,15 @@ class HuntersTest : public WorldTest {
     TheHunterHooks().objectReady = [this](std::uint16_t) { return ready; };
     TheHunterHooks().fireObject = [this](std::uint16_t slot) { fired.push_back(slot); };
     Own().PlaceAt(600, 600, 0);
+    // The world's pair of monster path finders, as the scene controller makes them.
+    CreatePathFinder(WorldPathFinder::NpcPathTile);
+    CreatePathFinder(WorldPathFinder::NpcPathScene);
     Hunters().Clear();
     StageCtrl()->Commute().ClearSendQueues();
   }
   void TearDown() override {
+    DestroyPathFinder(WorldPathFinder::NpcPathTile);
+    DestroyPathFinder(WorldPathFinder::NpcPathScene);
     Hunters().Clear();
     ResetHunterHooks();
     ResetNpcHooks();
@@ -169,6 +175,7 @@ TEST_F(HuntersTest, ChaseReachesTheOwnManAndFiresTheSceneObject) {
   EXPECT_EQ(other.X, other.HomeX);
   const std::vector<Bytes> sent = Sent();
   EXPECT_NE(std::find(sent.begin(), sent.end(), FromHex("83 06 00")), sent.end());
+  EXPECT_GT(PathFinder(WorldPathFinder::NpcPathTile)->Count(), 0) << "the chase walks on the world's monster finder";
 }
 
 TEST_F(HuntersTest, ServerStatesAndTheirRefusals) {

@@ -283,7 +283,8 @@ int main() {
   gb[0] = kBlank;      // the full-width space draws as two blanks, keeping its width
   gb[5758] = 0xB943;   // 薰's formula slot holds 遊: the GBK-only 遊 (DF5B) lands here
   gb[8178] = 0xC2C8;   // 薰
-  gb[13000] = 0xC2C8;  // 薰, where GBOrderRedirect sends it
+  // Slot 13000, where GBOrderRedirect sends 薰 (DEB9), stays blank: the start-up patch list
+  // "dat\FontAr.dat" fills it.
   const int youSlot = (0xB9 - 0xA1) * 157 + (0x43 - 0x40);
   big5[youSlot] = 0xDF5B;  // 遊 stays itself, so that it comes back through slot 5758
 

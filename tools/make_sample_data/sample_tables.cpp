@@ -276,8 +276,8 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   WriteDataFile(root / "dat" / "DirtyWord.Dat", test::WordListFileBytes(words));
   counts.words = static_cast<int>(words.size());
 
-  // No patches of the code tables: empty lists.
-  WriteDataFile(root / "dat" / "FontAr.dat", "");
+  // The code tables' patch lists: 薰, whose slot the built-in table leaves blank.
+  WriteDataFile(root / "dat" / "FontAr.dat", "13000,C2C8\r\n");
   WriteDataFile(root / "dat" / "FontAr_BIG5.dat", "");
 
   // The rest of the files the checksum report sums: empty archives, an empty recipe file and

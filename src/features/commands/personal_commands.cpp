@@ -8,6 +8,7 @@
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "core/common_operator.h"
 #include "core/date_time.h"
 #include "core/gbk_text.h"
 #include "core/item_ids.h"
@@ -61,6 +62,17 @@ bool TransferMode() { return StageCtrl() != nullptr && StageCtrl()->Commute().Tr
 
 void QueueRaw(const Bytes& record) {
   if (StageCtrl() != nullptr) StageCtrl()->Commute().QueueMessage(record);
+}
+
+// The point exchange list's or the mall catalogue's request, as the own character's sync
+// record builds it.
+template <typename Build>
+void RequestSyncList(Build build) {
+  const TRole_SyncInfo none;
+  const Tqe_Role* role = OwnRole();
+  Bytes body;
+  build(role != nullptr ? role->SyncInfo : none, body);
+  QueueRaw(body);
 }
 
 bool ShipAtSea() {
@@ -203,12 +215,12 @@ void RegisterTopUpAndShop() {
   RegisterCommandAction(8022, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(TransferMode())})) return;
     if (PortOr<bool>(PersonalPorts().coinExchangeData, false)) return ShowPointExchangeList();
-    QueueRaw(Bytes("\xC1\x06\x01", 3));
+    RequestSyncList([](const TRole_SyncInfo& sync, Bytes& body) { sync.BuildPointExchangeRequest(body); });
   });
   RegisterCommandAction(8023, [](Tqe_CommandForm&) {
     if (Refused({SilentIf(TransferMode())})) return;
     if (PortOr<bool>(PersonalPorts().mallData, false)) return OpenRegistered(RegisteredWindow::ItemMall, "TOrb_store");
-    QueueRaw(Bytes("\xC1\x06\x02", 3));
+    RequestSyncList([](const TRole_SyncInfo& sync, Bytes& body) { sync.BuildMallCatalogueRequest(body); });
   });
   RegisterCommandAction(8035, [](Tqe_CommandForm&) { OpenRegistered(RegisteredWindow::RefreshableStorage, "TLF_BackHandle"); });
   RegisterCommandAction(8036, [](Tqe_CommandForm&) { OpenRegistered(RegisteredWindow::Assistant, "TForm3", 1); });

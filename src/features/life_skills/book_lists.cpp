@@ -7,8 +7,8 @@
 
 #include "client/msg_sender.h"
 #include "client/stage_services.h"
-#include "core/constants_config.h"
 #include "core/gbk_text.h"
+#include "core/item_ids.h"
 #include "core/item_name.h"
 #include "core/net_common.h"
 #include "screens/qe_command_form.h"
@@ -66,19 +66,10 @@ static_assert(IdsIn(kManualRanges) <= Tmir_HighLevelSkill::kBookRows);
 constexpr auto kManualIds = Expanded<IdsIn(kManualRanges)>(kManualRanges);
 constexpr auto kBookIds = Expanded<IdsIn(kBookRanges)>(kBookRanges);
 
-constexpr std::array<BookIdRange, 14> kUnbindableManuals{{
-    {57003, 57003}, {57027, 57027}, {57031, 57032}, {57034, 57035}, {57037, 57039}, {57055, 57060},
-    {57087, 57089}, {57092, 57093}, {57113, 57113}, {57122, 57122}, {57130, 57130}, {57137, 57137},
-    {57159, 57160}, {57163, 57163},
-}};
-
 constexpr std::uint16_t kBindingChoice = 48024, kBookExchange = 58520, kBookRestore = 58522, kDoublingItem = 58535;
 constexpr std::uint8_t kBindManuals = 1, kBindBooks = 2;
 constexpr int kBindSubCode = 19;
 constexpr std::uint16_t kChoiceHeaderColour = 31, kChoiceRowColour = 2113, kListHeaderColour = 2113, kListRowColour = 31;
-constexpr std::uint16_t kFirstMadeBook = 57701, kLastMadeBook = 57900;
-constexpr std::uint16_t kFirstManual = 57001, kLastManual = 57499;
-constexpr std::int64_t kDefaultManualOffset = 700;
 constexpr std::size_t kLeastManualsOfBook = 5;
 
 // The list window with the books' look: "cwugon2" at (280, 140), 295 x 326.
@@ -177,16 +168,9 @@ std::uint16_t ListedItem(std::int32_t row) {
 std::span<const std::uint16_t> BindableManualIds() { return kManualIds; }
 std::span<const std::uint16_t> BindableBookIds() { return kBookIds; }
 
-bool ManualNotBindable(std::uint16_t id) {
-  return std::any_of(kUnbindableManuals.begin(), kUnbindableManuals.end(),
-                     [id](const BookIdRange& r) { return id >= r.first && id <= r.last; });
-}
+bool ManualNotBindable(std::uint16_t id) { return IsExchangeExcluded(id); }
 
-std::uint16_t ManualOfBook(std::uint16_t bookId) {
-  if (bookId < kFirstMadeBook || bookId > kLastMadeBook) return 0;
-  const std::int64_t manual = bookId - ConstantInt("books.manual_offset", kDefaultManualOffset);
-  return manual >= kFirstManual && manual <= kLastManual ? static_cast<std::uint16_t>(manual) : 0;
-}
+std::uint16_t ManualOfBook(std::uint16_t bookId) { return TreasureBookSource(bookId); }
 
 void OpenBookList(std::uint16_t kind, const std::vector<std::uint16_t>& ids) {
   switch (kind) {

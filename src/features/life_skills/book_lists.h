@@ -12,10 +12,10 @@ namespace xv {
 // The secret manuals a binding lists (245 ids) and the books (243 ids), in list order.
 std::span<const std::uint16_t> BindableManualIds();
 std::span<const std::uint16_t> BindableBookIds();
-// Secret manuals listed for binding that cannot be bound.
+// Secret manuals listed for binding that cannot be bound: the built-in exchange exclusions.
 bool ManualNotBindable(std::uint16_t id);
-// The secret manual a book is made from, 0 for a book that cannot be made. Books 57701..57900
-// are made from the manual `books.manual_offset` (700) ids lower; other books from none.
+// The secret manual a book is made from (the built-in treasure-book table), 0 for a book that
+// cannot be made.
 std::uint16_t ManualOfBook(std::uint16_t bookId);
 
 // The bag's book lists by the used item: 48024 the binding choice, 58520 the exchange of the

@@ -19,6 +19,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/scene_link.h"
+#include "world/characters/world_path_finders.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/view/qe_map_ctrl.h"
 
@@ -54,17 +55,9 @@ Tqe_MsgSender* HunterSender() {
 
 bool LongSegment(std::int32_t dx, std::int32_t dy) { return SegmentTooLong(dx, dy); }
 
-Tqe_FindPath& Finder(bool tileMap) {
-  static Tqe_FindPath tile, scene;
-  static const bool sized = [] {
-    tile.SetSize(51, 39);
-    tile.SetCapacity(360);
-    scene.SetSize(41, 31);
-    scene.SetCapacity(288);
-    return true;
-  }();
-  (void)sized;
-  return tileMap ? tile : scene;
+// The monsters' pair of the world's path finders; none while no world is built.
+Tqe_FindPath* Finder(bool tileMap) {
+  return PathFinder(tileMap ? WorldPathFinder::NpcPathTile : WorldPathFinder::NpcPathScene);
 }
 
 // One axis of the window: far cells brought to `reach` apart, the window centred over both.
@@ -182,7 +175,13 @@ void Tqe_Hunter::TraceToward(std::int32_t x, std::int32_t y) {
   const bool tileMap = Kind() == kTileMap;
   const std::int32_t cell = tileMap ? 16 : 20;
   const HunterWindow w = HunterWindowOver(tileMap, X / cell, Y / cell, x / cell, y / cell);
-  Tqe_FindPath& finder = Finder(tileMap);
+  Tqe_FindPath* found = Finder(tileMap);
+  if (found == nullptr) {
+    TargetX = X;
+    TargetY = Y;
+    return;
+  }
+  Tqe_FindPath& finder = *found;
   for (std::int32_t r = 0; r < w.rows; ++r)
     for (std::int32_t c = 0; c < w.cols; ++c)
       finder.SetCell(c, r, Blocked((c + w.left) * cell, (r + w.top) * cell) ? Tqe_FindPath::kBlocked : 0);
@@ -593,7 +592,9 @@ std::optional<std::pair<std::int32_t, std::int32_t>> Tqe_HunterManager::ChaseSte
   if (std::abs(ax - bx) >= (tileMap ? 48 : 39) || std::abs(ay - by) >= (tileMap ? 36 : 29)) return std::nullopt;
   if (ax == bx && ay == by) return std::pair{preyX, preyY};
   const HunterWindow w = HunterWindowOver(tileMap, ax, ay, bx, by);
-  Tqe_FindPath& finder = Finder(tileMap);
+  Tqe_FindPath* found = Finder(tileMap);
+  if (found == nullptr) return std::nullopt;
+  Tqe_FindPath& finder = *found;
   for (std::int32_t r = 0; r < w.rows; ++r)
     for (std::int32_t c = 0; c < w.cols; ++c) {
       const std::int32_t x = (c + w.left) * cell, y = (r + w.top) * cell;

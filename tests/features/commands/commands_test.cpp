@@ -795,6 +795,7 @@ class PersonalCommandsTest : public CommandsTest {
  protected:
   void SetUp() override {
     CommandsTest::SetUp();
+    CreateNetCommon();  // the list requests are built on the start-up writer
     RegisterServiceWindowStandIns();
     StandInOpens().clear();
   }
@@ -821,7 +822,7 @@ TEST_F(PersonalCommandsTest, WindowsOfOtherFeaturesOpenThroughTheRegistry) {
   EXPECT_EQ(Opens(), (std::vector<std::pair<W, std::int32_t>>{
                          {W::Auction, 0}, {W::MailEditor, 1}, {W::Assistant, 1}, {W::DeleteRoleConfirm, 1}}));
   EXPECT_EQ(form->CustomerService, 1);
-  // Without mall or exchange data the requests go out raw.
+  // Without mall or exchange data the own character's sync record builds the requests.
   Run(8023);
   Run(8022);
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\xC1\x06\x02", 3), Bytes("\xC1\x06\x01", 3)}));

@@ -1,6 +1,7 @@
 // The bag's book lists: the binding choice and what each kind lists, the fragments and manuals a
 // binding needs, the exchange's and the restore's requests with the used item.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/life_skills/book_lists.h"
@@ -19,7 +20,7 @@ class BookListsTest : public LifeSkillWindowTest {
   void SetUp() override {
     LifeSkillWindowTest::SetUp();
     NameItem(57001, 1, "太极秘本");
-    NameItem(57005, 2, "游龙秘本");
+    NameItem(57009, 2, "游龙秘本");
     NameItem(57705, 3, "游龙宝典");
     NameItem(49291, 4, "残缺宝典");
     Tqe_CommandForm& menu = CommandForm();
@@ -82,10 +83,10 @@ TEST_F(BookListsTest, BindingNeedsTheFragmentsAndManualsOfItsKind) {
       {2, 1, 20, 9, {"无法合成此宝典"}, {}},           // 49291 is made from no manual
       {2, 6, 14, 9, {"你身上要有15本以上的残章加相关秘本5本"}, {}},
       {2, 6, 15, 4, {"需要5本以上的[游龙秘本],才可以制作!"}, {}},
-      {2, 6, 15, 5, {}, {"a313" "02" "69e10000"}},     // book 57705 from manual 57005
+      {2, 6, 15, 5, {}, {"a313" "02" "69e10000"}},     // book 57705 from manual 57009
   };
   for (const Case& c : cases) {
-    Carry(c.fragments, 57005, c.manuals);
+    Carry(c.fragments, 57009, c.manuals);
     ChooseKind(c.kind);
     BindManualRow(c.row);
     EXPECT_EQ(TakeNotes(), c.notes) << c.kind << "/" << c.row << " with " << c.fragments << ", " << c.manuals;
@@ -93,6 +94,10 @@ TEST_F(BookListsTest, BindingNeedsTheFragmentsAndManualsOfItsKind) {
   }
   EXPECT_TRUE(ManualNotBindable(57035));
   EXPECT_FALSE(ManualNotBindable(57036));
+  // The treasure-book table gives each book its manual; the ids do not follow one offset.
+  const std::pair<std::uint16_t, std::uint16_t> books[] = {
+      {57701, 57001}, {57705, 57009}, {57737, 57169}, {57804, 57002}, {33553, 57237}, {57857, 0}, {49291, 0}};
+  for (const auto& [book, manual] : books) EXPECT_EQ(ManualOfBook(book), manual) << book;
 }
 
 TEST_F(BookListsTest, TheExchangeAndTheRestoreSendTheRowsBookWithTheUsedItem) {
@@ -101,8 +106,11 @@ TEST_F(BookListsTest, TheExchangeAndTheRestoreSendTheRowsBookWithTheUsedItem) {
   OdsForm()->CloseList();
   OdsForm()->OnRowChosen(1);  // 57701, made from 57001
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"9e53" "65e1" "98e4" "0300" "01"});
-  OdsForm()->OnRowChosen(200);  // 33553: no manual makes it
+  OdsForm()->OnRowChosen(157);  // 57857: no manual makes it
   EXPECT_EQ(TakeNotes(), std::vector<std::string>{"无法合成此宝典"});
+  EXPECT_TRUE(TakeSent().empty());
+  OdsForm()->OnRowChosen(200);  // 33553, made from 57237
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"9e53" "1183" "98e4" "0300" "01"});
   OdsForm()->OnRowChosen(244);  // past the rows
   EXPECT_TRUE(TakeSent().empty());
 
