@@ -211,6 +211,9 @@ void SetForm1(TForm1* form) { Form1Instance() = form; }
 
 void UnitStartup(const GameFolders& folders) {
   ResolveResourceRoot(folders.executableFolder.string());
+  // An older installation kept its resource folders in the program folder: they move into the
+  // resource root before anything is read from either. The logs are not open yet.
+  MigrateResourceFolders(ReportStartupProblem);
   LoadOwnConstants(folders);
   CreateSchoolItemGroups();
   BuildTopUpPageAddresses();
