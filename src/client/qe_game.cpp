@@ -19,6 +19,7 @@
 #include "core/text_tables_events.h"
 #include "core/code_table_patches.h"
 #include "core/dgl_dirty_word.h"
+#include "core/errors.h"
 #include "core/file_version.h"
 #include "core/gbk_text.h"
 #include "core/net_common.h"
@@ -224,6 +225,13 @@ void UnitStartup(const GameFolders& folders) {
   SetChineseType(0);
   SetChineseType(ReadChineseTranslate(ProgramFiles()));
   SetChineseTypeSaver([](std::int32_t type) { SaveChineseTranslate(ProgramFiles(), type); });
+  // The glyph tables of the configured script are there before the main window; when a file is
+  // missing, the main window's own load of them ends the program with its reason.
+  try {
+    InitGlyphFiles();
+  } catch (const GameError& e) {
+    ReportStartupProblem(e.what());
+  }
   CreateDirtyWordFilter();
   OpenGameLogs(folders.currentFolder);
   for (const std::string& problem : EarlyProblems()) LogError(problem);

@@ -15,6 +15,7 @@
 #include "core/xv_log.h"
 #include "core/npc_table.h"
 #include "platform/null_display.h"
+#include "resources/glyph_tables.h"
 #include "resources/qe_cache_pic_db.h"
 #include "resources/qe_chinese.h"
 #include "resources/qe_sound.h"
@@ -176,6 +177,18 @@ TEST_F(StartUpTest, AnOlderLayoutsFoldersMoveIntoTheResourceRootBeforeTheTablesA
   EXPECT_EQ(ReadFile(old / "pic" / "held.mrg"), "held");
   EXPECT_FALSE(std::filesystem::exists(old / "pic" / "old.mrg"));
   EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(StartUpTest, UnitStartUpLoadsTheGlyphTablesOfTheConfiguredScript) {
+  for (const std::int32_t type : {0, 1}) {
+    std::ofstream(install.programFolder() / "GameSetting.ini", std::ios::binary)
+        << "[ChineseTranslate]\r\nChineseType=" << type << "\r\n";
+    UnitStartup(folders);
+    EXPECT_EQ(ScriptMode(), type);
+    EXPECT_EQ(SmallGlyphTable(static_cast<std::uint16_t>(type)).size(), kSmallGlyphTableBytes) << type;
+    EXPECT_EQ(LargeGlyphTable(static_cast<std::uint16_t>(type)).size(), kLargeGlyphTableBytes) << type;
+    UnitShutdown();
+  }
 }
 
 TEST_F(StartUpTest, MissingEffectTableEndsWithExitCodeOne) {
