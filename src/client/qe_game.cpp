@@ -225,12 +225,11 @@ void UnitStartup(const GameFolders& folders) {
   SetChineseType(0);
   SetChineseType(ReadChineseTranslate(ProgramFiles()));
   SetChineseTypeSaver([](std::int32_t type) { SaveChineseTranslate(ProgramFiles(), type); });
-  // The glyph tables of the configured script are there before the main window; when a file is
-  // missing, the main window's own load of them ends the program with its reason.
+  // The glyph tables of the configured script are there before the main window. A missing file
+  // is not said here: the main window loads the tables again and ends the program with it.
   try {
     InitGlyphFiles();
-  } catch (const GameError& e) {
-    ReportStartupProblem(e.what());
+  } catch (const GameError&) {
   }
   CreateDirtyWordFilter();
   OpenGameLogs(folders.currentFolder);
