@@ -19,6 +19,7 @@
 #include "core/text_tables_events.h"
 #include "core/code_table_patches.h"
 #include "core/dgl_dirty_word.h"
+#include "core/errors.h"
 #include "core/file_version.h"
 #include "core/gbk_text.h"
 #include "core/net_common.h"
@@ -211,6 +212,9 @@ void SetForm1(TForm1* form) { Form1Instance() = form; }
 
 void UnitStartup(const GameFolders& folders) {
   ResolveResourceRoot(folders.executableFolder.string());
+  // An older installation kept its resource folders in the program folder: they move into the
+  // resource root before anything is read from either. The logs are not open yet.
+  MigrateResourceFolders(ReportStartupProblem);
   LoadOwnConstants(folders);
   CreateSchoolItemGroups();
   BuildTopUpPageAddresses();
@@ -222,6 +226,12 @@ void UnitStartup(const GameFolders& folders) {
   SetChineseType(0);
   SetChineseType(ReadChineseTranslate(ProgramFiles()));
   SetChineseTypeSaver([](std::int32_t type) { SaveChineseTranslate(ProgramFiles(), type); });
+  // The glyph tables of the configured script are there before the main window. A missing file
+  // is not said here: the main window loads the tables again and ends the program with it.
+  try {
+    InitGlyphFiles();
+  } catch (const GameError&) {
+  }
   CreateDirtyWordFilter();
   OpenGameLogs(folders.currentFolder);
   for (const std::string& problem : EarlyProblems()) LogError(problem);

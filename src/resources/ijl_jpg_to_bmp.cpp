@@ -66,6 +66,8 @@ void TIJL_JpgToBmp::IjlDecodeRect(std::span<std::uint8_t> out, std::int32_t left
       platform::DecodeJpegRect(AsBytes(stream_), left, top, right, bottom, out, stride, detail);
   if (status == platform::kJpegOk) return;
   errorText_ = IjlErrorText(status);
+  // Logged, not shown in a box: animation frames and tiles reopen their entry every time they
+  // are drawn, so one damaged entry would raise a box on every pass and stop the game.
   if (archive_) LogBadEntryOnce(*archive_, entry_, errorText_ + " " + detail);
   Close();
 }

@@ -416,6 +416,9 @@ std::int32_t Tqe_Chinese::DrawText(GlyphSize size, std::int32_t x, std::int32_t 
   return ClampToInt32(line + lineHeight);
 }
 
+// The draw's own walk, each pair converted to BIG5 first: read as BIG5 without the conversion,
+// a GBK character with a lead byte below 0xA1 would count half the width it is drawn with, and
+// texts holding one would be laid out narrower than they show.
 std::int32_t Tqe_Chinese::MeasureText(GlyphSize size, std::string_view text,
                                       std::uint8_t style) const {
   const std::int64_t a = Info(size).halfAdvance + (style == kStyleOutline ? 1 : 0);

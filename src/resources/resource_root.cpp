@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <system_error>
 
 #include "core/xv_log.h"
@@ -57,11 +59,23 @@ bool SameContents(const std::filesystem::path& a, const std::filesystem::path& b
   return fa.eof() && fb.eof();
 }
 
+// The copy's name beside its target is this run's own: two clients started together from one
+// installation both move the same files, and neither may write into the other's copy.
+const std::string& MovingSuffix() {
+  static const std::string suffix = [] {
+    std::random_device random;
+    char text[32];
+    std::snprintf(text, sizeof text, ".moving-%08x", static_cast<unsigned>(random()));
+    return std::string(text);
+  }();
+  return suffix;
+}
+
 // Copy beside the target, compare, rename over the target, then delete the source.
 bool MoveOneFile(const std::filesystem::path& source, const std::filesystem::path& target) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(source, ec))) return false;
-  const std::filesystem::path temporary = target.string() + ".moving";
+  const std::filesystem::path temporary = target.string() + MovingSuffix();
   std::filesystem::copy_file(source, temporary, std::filesystem::copy_options::overwrite_existing, ec);
   if (ec || std::filesystem::file_size(source, ec) != std::filesystem::file_size(temporary, ec) ||
       ec || !SameContents(source, temporary)) {
@@ -109,18 +123,23 @@ void ResolveResourceRoot() {
 
 void ResetResourceRootsForTests() { RootsState() = Roots{}; }
 
-void MigrateResourceFolders() {
+void MigrateResourceFolders(const MigrationProblemReport& report) {
   if (UpperAscii(ProgramFolder()).find("ZORAZ") == std::string::npos) return;
   static constexpr std::array<std::string_view, 11> kFolders = {
       "cursor", "dat", "FightDat", "FightPic", "font", "mainpic",
       "pic",    "prlfile", "rol", "role", "sound"};
   for (std::string_view name : kFolders) {
     if (!ProgramFiles().FolderExists(name)) continue;
-    if (auto source = ProgramFiles().Resolve(name)) MoveFolderFiles(source->string(), name);
+    if (auto source = ProgramFiles().Resolve(name)) MoveFolderFiles(source->string(), name, report);
   }
 }
 
-int MoveFolderFiles(const std::string& sourceFolder, std::string_view folderName) {
+int MoveFolderFiles(const std::string& sourceFolder, std::string_view folderName,
+                    const MigrationProblemReport& report) {
+  const auto problem = [&](const std::string& text) {
+    if (report) report(text);
+    else LogError(text);
+  };
   std::error_code ec;
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(sourceFolder, ec))
@@ -128,7 +147,7 @@ int MoveFolderFiles(const std::string& sourceFolder, std::string_view folderName
   if (ec) return 0;
   int moved = 0;
   if (!ResourceFiles().CreateFolders(folderName)) {
-    LogError("cannot create the resource folder " + std::string(folderName) + "; nothing moved");
+    problem("cannot create the resource folder " + std::string(folderName) + "; nothing moved");
     return 0;
   }
   for (const std::string& name : names) {
@@ -140,7 +159,7 @@ int MoveFolderFiles(const std::string& sourceFolder, std::string_view folderName
     if (target && MoveOneFile(source, *target)) {
       ++moved;
     } else if (std::filesystem::is_regular_file(source, ec)) {
-      LogError("cannot move " + source.string() + " into the resource folder; it stays");
+      problem("cannot move " + source.string() + " into the resource folder; it stays");
     }
   }
   ResourceFiles().ForgetListings();

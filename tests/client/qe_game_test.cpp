@@ -12,8 +12,10 @@
 #include "core/constants_config.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
+#include "core/xv_log.h"
 #include "core/npc_table.h"
 #include "platform/null_display.h"
+#include "resources/glyph_tables.h"
 #include "resources/qe_cache_pic_db.h"
 #include "resources/qe_chinese.h"
 #include "resources/qe_sound.h"
@@ -21,6 +23,7 @@
 #include "resources/script_setting.h"
 #include "support/client/game_install_writer.h"
 #include "support/common/temp_dir.h"
+#include "support/core/item_file_writer.h"
 #include "support/core/recording_message_box.h"
 #include "ui/game_clock.h"
 
@@ -153,6 +156,39 @@ TEST_F(StartUpTest, FullScreenFromOtherDatAndItsSecondByteKept) {
   FullScreenMode = 0;  // the screen-mode dialog's choice for the next start
   form->FormDestroy();
   EXPECT_EQ(ReadFile(install.programFolder() / "Other.dat"), std::string("\x00\x07", 2));
+}
+
+TEST_F(StartUpTest, AnOlderLayoutsFoldersMoveIntoTheResourceRootBeforeTheTablesAreRead) {
+  const std::filesystem::path old = install.programFolder();
+  dir.Write("game/zoraz/dat/Item3.dat", test::ItemFileBytes({test::PlainItem(1, "first"), test::PlainItem(9, "nine")}));
+  dir.Write("game/zoraz/pic/old.mrg", "archive");
+  dir.Write("game/zoraz/pic/held.mrg", "held");
+  // A folder where one file should go: that file stays, and the error log says so.
+  std::filesystem::create_directories(install.resourceRoot() / "pic" / "held.mrg");
+  std::vector<std::string> errors;
+  SetLogObserverForTests([&](LogChannel channel, std::string_view text) {
+    if (channel == LogChannel::Error && text.find("held.mrg") != std::string_view::npos) errors.emplace_back(text);
+  });
+  ASSERT_EQ(Start(), std::nullopt);
+  SetLogObserverForTests(nullptr);
+  EXPECT_NE(ItemIndexOf(9), 0);
+  EXPECT_FALSE(std::filesystem::exists(old / "dat"));
+  EXPECT_EQ(ReadFile(install.resourceRoot() / "pic" / "old.mrg"), "archive");
+  EXPECT_EQ(ReadFile(old / "pic" / "held.mrg"), "held");
+  EXPECT_FALSE(std::filesystem::exists(old / "pic" / "old.mrg"));
+  EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(StartUpTest, UnitStartUpLoadsTheGlyphTablesOfTheConfiguredScript) {
+  for (const std::int32_t type : {0, 1}) {
+    std::ofstream(install.programFolder() / "GameSetting.ini", std::ios::binary)
+        << "[ChineseTranslate]\r\nChineseType=" << type << "\r\n";
+    UnitStartup(folders);
+    EXPECT_EQ(ScriptMode(), type);
+    EXPECT_EQ(SmallGlyphTable(static_cast<std::uint16_t>(type)).size(), kSmallGlyphTableBytes) << type;
+    EXPECT_EQ(LargeGlyphTable(static_cast<std::uint16_t>(type)).size(), kLargeGlyphTableBytes) << type;
+    UnitShutdown();
+  }
 }
 
 TEST_F(StartUpTest, MissingEffectTableEndsWithExitCodeOne) {

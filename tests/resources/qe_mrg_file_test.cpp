@@ -295,6 +295,16 @@ TEST_F(ResourceRootTest, FailedCopyDeletesNothing) {
     EXPECT_EQ(e.path().string().find(".moving"), std::string::npos);
 }
 
+TEST_F(ResourceRootTest, AnotherRunsCopyBesideTheTargetIsLeftAlone) {
+  // Two clients started together from one installation move the same files at once.
+  dir_.Write("zoraz/pic/a.mrg", "new");
+  dir_.Write("share/pic/a.mrg.moving", "the other run's copy");
+  ResolveResourceRoot((dir_.path() / "zoraz").string());
+  MigrateResourceFolders();
+  EXPECT_EQ(dir_.Read("share/pic/a.mrg"), "new");
+  EXPECT_EQ(dir_.Read("share/pic/a.mrg.moving"), "the other run's copy");
+}
+
 TEST_F(ResourceRootTest, NoZorazMigratesNothing) {
   dir_.Write("bin/pic/a.mrg", "x");
   ResolveResourceRoot((dir_.path() / "bin").string());

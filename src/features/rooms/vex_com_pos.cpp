@@ -96,7 +96,10 @@ void TVex_ComPos::LoadFromBytes(std::string_view bytes) {
 }
 
 void TVex_ComPos::LoadFromFile() {
-  const std::optional<std::string> bytes = ProgramFiles().ReadWholeFile(kRecipeFile, kLargestRecipeFile);
+  std::optional<std::string> bytes = ProgramFiles().ReadWholeFile(kRecipeFile, kLargestRecipeFile);
+  // Start-up's folder migration moves the program folder's "dat" into the resource root, so an
+  // installation whose program folder was migrated holds the file there.
+  if (!bytes) bytes = ResourceFiles().ReadWholeFile(kRecipeFile, kLargestRecipeFile);
   if (!bytes) {
     LogError(ProgramFolder() + "dat\\cmpnent.dat not found!");
     LoadFromBytes({});

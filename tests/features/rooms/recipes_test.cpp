@@ -1,6 +1,7 @@
 // The recipe table (records, index, description lines) and the listings by tool.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "core/item_table.h"
 #include "features/rooms/recipe_listing.h"
 #include "platform/code_page.h"
+#include "resources/resource_root.h"
+#include "support/common/temp_dir.h"
 #include "rooms_test_support.h"
 
 namespace xv {
@@ -55,6 +58,22 @@ TEST_F(RecipesTest, TheIndexPointsToTheLaterRecordAndEmptyRecordsStillCount) {
   table.LoadFromBytes("");
   EXPECT_EQ(table.Count, 0);
   EXPECT_EQ(table.RecordNumberOf(100), 0);
+}
+
+TEST(RecipeFileTest, TheProgramFoldersFileElseTheOneTheMigrationMovedIntoTheResourceRoot) {
+  test::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "zoraz");
+  ResolveResourceRoot((dir.path() / "zoraz").string());
+  dir.Write("share/dat/cmpnent.dat", fixture::RecipeFileBytes({{.product = 7}, {.product = 8}}));
+  TVex_ComPos table;
+  table.LoadFromFile();
+  EXPECT_EQ(table.Count, 2);
+  EXPECT_EQ(table.RecordNumberOf(8), 2);
+  dir.Write("zoraz/dat/cmpnent.dat", fixture::RecipeFileBytes({{.product = 9}}));
+  table.LoadFromFile();
+  EXPECT_EQ(table.Count, 1);
+  EXPECT_EQ(table.RecordNumberOf(9), 1);
+  ResetResourceRootsForTests();
 }
 
 TEST_F(RecipesTest, AFileLargerThanTheAreaKeeps17000Records) {
