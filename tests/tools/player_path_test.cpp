@@ -2549,6 +2549,31 @@ TEST(EndToEnd, APlayerReadsThePeddlersConfessionBoardWithClicksAlone) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The script switch kept: the command menu's 简/繁转换 (tab 6, cell 20) turns the display to
+// traditional characters, and the game left from the system menu (its leave button, then OK)
+// writes the switched script back to "GameSetting.ini", where the next start reads it.
+TEST(EndToEnd, APlayerSwitchesToTraditionalCharactersAndTheSwitchOutlivesTheGame) {
+  constexpr std::pair<int, int> kLeaveButton{502, 376}, kLeaveOk{361, 307};
+  PlaySession session;
+  ASSERT_EQ(session.Start(), "");
+  constexpr int kMenu = 620, kLeave = kMenu + 100, kRun = kLeave + 400;
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kMenu, kCommandMenuButton);
+  Click(s, kMenu + 20, MenuTabX(6), kMenuTabY);
+  Click(s, kMenu + 40, MenuCellX(4), MenuCellY(2));
+  PressSystemButton(s, kLeave, kSystemMenuButton);
+  ClickAt(s, kLeave + 40, kLeaveButton);
+  ClickAt(s, kLeave + 80, kLeaveOk);
+  const fs::path late = session.Work() / "late.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun - 10) + ":" + late.string()), 0)
+      << session.ClientErrors();
+  EXPECT_FALSE(fs::exists(late)) << "the client ran to its last frame instead of leaving";
+  const std::string settings = ReadAll(session.ResourceRoot().parent_path() / "ZORAZ" / "GameSetting.ini");
+  EXPECT_NE(settings.find("ChineseType=1"), std::string::npos) << settings;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv
 
