@@ -21,6 +21,7 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/npc_table.h"
+#include "platform/code_page.h"
 #include "platform/cursor_file.h"
 #include "platform/game_path.h"
 #include "platform/jpeg_decoder.h"
@@ -42,6 +43,7 @@
 #include "resources/script_setting.h"
 #include "screens/qe_new_role_form.h"
 #include "support/common/temp_dir.h"
+#include "support/core/source_texts.h"
 #include "support/ui/golden_image.h"
 #include "make_sample_data/font_face.h"
 #include "make_sample_data/sample_data.h"
@@ -153,6 +155,34 @@ TEST_F(SampleData, GlyphFilesHoldEveryCommonCharacterInBothScripts) {
   SetScriptMode(1);
   EXPECT_NE(SmallFullGlyph(1, que), simplifiedQue);
   EXPECT_EQ(SmallFullGlyph(1, ding), simplifiedDing);
+}
+
+// Every character of every constant text the client draws (its own, the sample data's and the
+// play server's) has a glyph in the simplified and in the traditional glyph files; a character
+// without a BIG5 counterpart draws as two blanks in both.
+TEST_F(SampleData, EveryConstantTextHasItsGlyphsInBothScripts) {
+  const std::vector<test::SourceText> texts = test::ConstantGameTexts();
+  ASSERT_FALSE(texts.empty());
+  std::set<std::uint16_t> codes;
+  for (const test::SourceText& t : texts) {
+    for (std::size_t i = 0; i + 1 < t.gbk.size(); ++i) {
+      if (static_cast<std::uint8_t>(t.gbk[i]) < 0x80) continue;
+      const auto code = GbToBig5Code(static_cast<std::uint8_t>(t.gbk[i]), static_cast<std::uint8_t>(t.gbk[i + 1]));
+      if (code && *code != kNoCounterpart) codes.insert(*code);
+      ++i;
+    }
+  }
+  for (const std::uint16_t script : {0, 1}) {
+    SetChineseType(script);
+    SetScriptMode(script);
+    for (const std::uint16_t code : codes) {
+      const std::uint16_t index = GlyphIndexBig5(static_cast<std::uint8_t>(code >> 8), static_cast<std::uint8_t>(code & 0xFF));
+      ASSERT_LE(index, kLastGlyphIndex) << code;
+      EXPECT_TRUE(HasInk(SmallFullGlyph(script, index)))
+          << "script " << script << ": " << platform::CodePageToUtf8(CodeToPair(code), platform::CodePage::Big5);
+    }
+  }
+  SetChineseType(0);
 }
 
 TEST_F(SampleData, TextIsDrawnInAllThreeSizes) {
