@@ -825,6 +825,38 @@ TEST_F(SampleData, TheCartAndFerryInteriorsLoadWithTheirGrounds) {
   }
 }
 
+// The village and the house floor name ground pictures that the background archives hold (without
+// them both drew on black), and the ring of light over each way out lies on its trigger zone.
+TEST_F(SampleData, TheVillageAndTheHouseFloorLoadWithTheirGroundsAndTheirWaysOut) {
+  std::vector<std::unique_ptr<Tqe_MrgFile>> grounds;
+  grounds.push_back(std::make_unique<Tqe_MrgFile>("pic\\SceneBG.mrg"));
+  for (int n = 2; n <= 14; ++n) grounds.push_back(std::make_unique<Tqe_MrgFile>("pic\\SceneBG" + std::to_string(n) + ".mrg"));
+  struct Case {
+    std::uint16_t map;
+    int exitCellX, exitCellY, exitSize;
+  };
+  for (const Case c : {Case{sample::kSampleVillageId, sample::kSampleVillageExitCellX, sample::kSampleVillageExitCellY,
+                            sample::kSampleVillageExitSize},
+                       Case{sample::kSampleHouseFloor, sample::kSampleHouseExitCellX, sample::kSampleHouseExitCellY,
+                            sample::kSampleHouseExitSize}}) {
+    SCOPED_TRACE(c.map);
+    TLF_SceneHandle scene;
+    scene.LoadScene(std::to_string(c.map));
+    ASSERT_TRUE(scene.Loaded());
+    EXPECT_TRUE(std::any_of(grounds.begin(), grounds.end(),
+                            [&](const auto& g) { return g->MrgIndexOf(scene.GroundName()) >= 0; }))
+        << "ground " << scene.GroundName();
+    const TElmHandle& ring = scene.Element(2, 0);
+    EXPECT_EQ(ring.Name, "ring");
+    EXPECT_EQ((std::pair<int, int>(ring.X, ring.Y)), std::pair(c.exitCellX * 20, c.exitCellY * 20));
+    TVex_objArray objects;
+    objects.LoadSceneObjects(c.map);
+    ASSERT_EQ(objects.Count, 1);
+    EXPECT_EQ((std::pair<int, int>(objects.At(0).CellX, objects.At(0).CellY)), std::pair(c.exitCellX, c.exitCellY));
+    EXPECT_EQ(objects.At(0).Width, c.exitSize);
+  }
+}
+
 TEST_F(SampleData, EveryRunWritesTheSameFiles) {
   test::TempDir again, logs;
   ASSERT_EQ(RunTool({(again.path() / "data").string()}, logs.path()), 0);
