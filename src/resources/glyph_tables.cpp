@@ -105,6 +105,9 @@ void SetScriptMode(std::uint16_t mode) {
     Tables().scriptMode = before;  // its tables are still loaded
     throw;
   }
+  // The switch is the configured script from now on: what the game writes back when it ends
+  // must not undo it.
+  SetChineseType(mode);
   if (Tables().saver) Tables().saver(mode);
 }
 

@@ -40,8 +40,8 @@ void InitGlyphFiles();
 // (at start-up that ends the program; there is no fallback font); the tables held before stay.
 // The other script's tables are freed.
 void LoadGlyphFiles();
-// ScriptMode := mode, LoadGlyphFiles, and the mode saved as the configured ChineseType. When the
-// files cannot be loaded the mode stays as it was and GameError is raised.
+// ScriptMode := mode, LoadGlyphFiles, and the mode becomes the configured ChineseType and is saved.
+// When the files cannot be loaded the mode stays as it was and GameError is raised.
 void SetScriptMode(std::uint16_t mode);
 void FreeGlyphFiles();
 

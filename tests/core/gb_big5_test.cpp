@@ -205,6 +205,10 @@ TEST_F(GbBig5Test, BuiltInTablesHoldTheTellingRows) {
   for (int slot = 8179; slot <= 13000; ++slot) ASSERT_EQ(GBOrder[slot], kNoCounterpart) << slot;
   EXPECT_EQ(Big5Order[0], 0xA1A1);
   EXPECT_EQ(Big5Order[471], 0xD2BB);
+  // BIG5 0xA145 (the hyphenation point, which the GB middle dot converts to) comes back as the
+  // middle dot, so that a text's dot survives the way back.
+  EXPECT_EQ(Big5Order[5], 0xA1A4);
+  EXPECT_EQ(GBOrder[GbSlotOfPair(0xA1, 0xA4)], 0xA145);
   EXPECT_EQ(Big5Order[14757], kNoCounterpart);
 
   // Every GB2312 slot draws as a BIG5 character or as two blanks; every BIG5 slot gives a GBK

@@ -48,7 +48,7 @@ TEST(NoticeTexts, EveryEntryRoundTripsAndTheTableIsByteExact) {
     }
   }
   EXPECT_EQ(bytes, 7236u);
-  EXPECT_EQ(hash, 0x56c5a5a99460f586ull);
+  EXPECT_EQ(hash, 0xe3a3385b152a66b9ull);
   EXPECT_THROW(NoticeTexts[313], RangeError);
 }
 

@@ -359,6 +359,22 @@ TEST_F(ChineseTest, StartUpFollowsTheConfiguredScript) {
   EXPECT_TRUE(LargeGlyphTable(1).empty());
 }
 
+// The switch of script is the configured script from then on (what the game writes back when it
+// ends); a switch whose glyph files cannot be read changes neither.
+TEST_F(ChineseTest, TheSwitchedScriptIsTheConfiguredOne) {
+  std::vector<std::int32_t> saved;
+  SetChineseTypeSaver([&](std::int32_t t) { saved.push_back(t); });
+  SetScriptMode(1);
+  EXPECT_EQ(ChineseType(), 1);
+  EXPECT_FALSE(IsSimplifiedMode(false));
+  SetScriptMode(0);
+  EXPECT_EQ(ChineseType(), 0);
+  std::filesystem::remove(scope_.dir().path() / "font" / "tatpc1.twn");
+  EXPECT_THROW(SetScriptMode(1), GameError);
+  EXPECT_EQ(ChineseType(), 0);
+  EXPECT_EQ(saved, (std::vector<std::int32_t>{1, 0}));
+}
+
 TEST(ChineseGlobal, CreateAndDestroy) {
   DestroyChinese();
   EXPECT_FALSE(ChineseExists());

@@ -17,9 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace xv::literals;
 
-// The cabinet at cell (22, 24) of the floor in the view of the sample character's cell; the
-// cabinet window at (100, 30): its first cabinet cell, its first bag cell and its close button.
-constexpr int kCabinetX = 448, kCabinetY = 112;
+// The cabinet at cell (22, 24) of the floor ((624, 368) of the house) in the view of the sample
+// character's cell (origin (176, 0)); the cabinet window at (100, 30): its first cabinet cell, its
+// first bag cell and its close button.
+constexpr int kCabinetX = 448, kCabinetY = 368;
 constexpr int kJadeX = 100 + 377 + 18, kJadeY = 30 + 124 + 18, kTeaX = 100 + 79 + 18, kTeaY = 30 + 126 + 18;
 constexpr int kCabinetCloseX = 100 + 570 + 8, kCabinetCloseY = 30 + 30 + 8;
 

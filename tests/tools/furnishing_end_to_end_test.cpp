@@ -68,8 +68,9 @@ constexpr int kFurnitureCellX = 211, kFurnitureCellY = 301;
 constexpr int kFirstGroupX = 700, kFirstGroupY = 86;
 constexpr int kFinishX = 690, kFinishY = 280;
 constexpr int kWarningOkX = 360, kWarningOkY = 306;
-// Cell (22, 24) of the floor, inside its rectangle, in the view of the sample character's cell.
-constexpr int kFloorX = 448, kFloorY = 112;
+// Cell (22, 24) of the floor, inside its rectangle: (624, 368) of the house under the view's origin
+// (176, 0), where the sample character's cell puts it.
+constexpr int kFloorX = 448, kFloorY = 368;
 
 TEST(FurnishingEndToEnd, AFurnitureItemIsPlacedByClicksAndTheFurnishedFloorComesBack) {
   using namespace test_server::furnish_scene;

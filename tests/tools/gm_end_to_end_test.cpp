@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/small_utils.h"
+#include "test_server/scene_gm.h"
 #include "tools/play_session.h"
 
 namespace xv {
@@ -127,6 +128,26 @@ TEST(GmEndToEnd, TheDrillMastersClickOpensTheTalkMenuAndARowClosesIt) {
   EXPECT_EQ(ReadAll(closed).find(shown), std::string::npos) << ReadAll(closed);
   EXPECT_EQ(ReadAll(closed).find("modal window"), std::string::npos) << ReadAll(closed);
   EXPECT_EQ(ComparePicture(menu, "gm_talk_menu.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// run.sh's XV_ACCOUNT=gmaster: the play server's account is the game master's, whose character
+// keeps the GM switch (it was handed the sample character), so F9 opens his panel and its jump
+// (row 3, a typed id, Enter) reaches the server.
+TEST(GmEndToEnd, TheGameMastersAccountAsThePlayAccountKeepsHisPanel) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--play", std::string(test_server::gm_scene::kAccount), "--scenes", "gm"}), "");
+  constexpr int kJumpRow = 2, kRun = kGmOpen + 100;
+  std::ostringstream s;
+  s << LoginSteps();
+  s << kGmOpen << " key " << kGmF9 << "\n";
+  Click(s, kGmOpen + 15, kGmRowX, GmRowY(kJumpRow, 0));
+  s << kGmOpen + 35 << " text 10001\n" << kGmOpen + 40 << " key " << kGmEnter << "\n";
+  EXPECT_EQ(session.RunClient(std::string(test_server::gm_scene::kAccount), s.str(), kRun), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  const std::size_t login = report.find("login gmaster ");
+  ASSERT_NE(login, std::string::npos) << report;
+  EXPECT_NE(report.find("gm: the own character jumps onto the training ground 2000", login), std::string::npos) << report;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

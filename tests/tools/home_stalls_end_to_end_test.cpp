@@ -110,10 +110,11 @@ TEST(HomeStallsEndToEnd, TheVisitorBuysFromTheSellStallAndSellsToAnOrder) {
 // the fee paid) opens the game board, scrolled down to its row 20, whose click starts find the
 // cake in the house; five clicks on cakes decide it, and its end gives the house back.
 TEST(HomeStallsEndToEnd, TheVisitorPlaysFindTheCakeFromTheGameTable) {
-  // The game table at cell (22, 24) of the floor in the view of the house's middle cell. The game
+  // The game table at cell (22, 24) of the floor ((624, 368) of the house) in the view of the
+  // house's middle cell (origin (176, 0)). The game
   // board at (100, 50), its border 8: its down arrow, its twelfth row. The cakes' cells: column c,
   // row r from (135 + 100 c, 85 + 100 r).
-  constexpr int kGameTableX = 448, kGameTableY = 112;
+  constexpr int kGameTableX = 448, kGameTableY = 368;
   constexpr int kBoardDownX = 100 + 8 + 230 + 6, kBoardDownY = 50 + 8 + 318 + 6, kTwelfthRowX = 160,
                 kTwelfthRowY = 50 + 88 + 20 * 11 + 8;
   constexpr int kTable = 420, kBoard = kTable + 40, kCake = kBoard + 280, kFirstClick = kCake + 300, kRun = kFirstClick + 320;

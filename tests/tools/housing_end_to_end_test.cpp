@@ -55,7 +55,7 @@ TEST(HousingEndToEnd, AParcelIsBoughtByClicksAndTheHouseFloorIsSetUp) {
   // Inside the house: the ground floor of a big village house, its floor open, the rest closed.
   const std::string atHome = ReadAll(inside);
   EXPECT_NE(atHome.find("map 23001\nkind 8\n"), std::string::npos) << atHome;
-  EXPECT_NE(atHome.find("home floor 23001 style 1 rect 17 18 23 25 size 1920 1280 open 58 door 1\n"), std::string::npos)
+  EXPECT_NE(atHome.find("home floor 23001 style 1 rect 17 18 23 25 size 1152 768 open 58 door 1\n"), std::string::npos)
       << atHome;
 
   const std::string report = session.Report();

@@ -1956,9 +1956,10 @@ TEST(EndToEnd, APlayerBuysAParcelAndWalksOutOfHisHouseWithClicksAlone) {
   using namespace standing_row;
   constexpr std::pair<int, int> kBroker{25 * 48 - 23 - kEastOriginX, 25 * 48 - 76 - 840};
   constexpr std::pair<int, int> kParcel{400, 190}, kPriceOk{360, 306};
-  // In the house the player stands at (960, 32) under the view's origin (560, 0): the way out below.
-  // Back in the village (the view's origin (980, 100)) the village's way out just below him.
-  constexpr std::pair<int, int> kHouseExit{400, 100}, kVillageExit{400, 400};
+  // In the house the player stands at (576, 288) under the view's origin (176, 0): the way out's
+  // ring just below him, around (580, 340). Back in the village (the view's origin (980, 100)) the
+  // village's ring just below him, around (1380, 460).
+  constexpr std::pair<int, int> kHouseExit{404, 340}, kVillageExit{400, 360};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
   constexpr int kWalk = 600, kEast = 1200, kTalk = 1350, kAsk = kTalk + 100, kOut = kAsk + 200, kRun = kOut + 300;
@@ -1997,14 +1998,14 @@ TEST(EndToEnd, APlayerBuysAParcelAndWalksOutOfHisHouseWithClicksAlone) {
 TEST(EndToEnd, APlayerLeavesTheVillageAndFurnishesHisHouseWithClicksAlone) {
   using namespace standing_row;
   constexpr std::pair<int, int> kBroker{25 * 48 - 23 - kEastOriginX, 25 * 48 - 76 - 840};
-  // In the village the view's origin is (980, 100): the way out just below the player. Back in the
-  // town beside the portal (view origin (872, 684)), the start point.
-  constexpr std::pair<int, int> kVillageExit{400, 400}, kStartPoint{328, 216};
+  // In the village the view's origin is (980, 100): the way out's ring just below the player, around
+  // (1380, 460). Back in the town beside the portal (view origin (872, 684)), the start point.
+  constexpr std::pair<int, int> kVillageExit{400, 360}, kStartPoint{328, 216};
   // The house command (the second tab's last row, sixth cell); the home panel's first furniture
   // cell; the work window's first group row and finish button; the warning's OK; the floor's cell
-  // (22, 24) in the view of the player's cell.
+  // (22, 24) in the view of the player's cell (the house's (624, 368) under the origin (176, 0)).
   constexpr std::pair<int, int> kHouseCommand{453, 346}, kFurnitureCell{211, 301}, kFirstGroup{700, 86},
-      kFinish{690, 280}, kWarningOk{360, 306}, kFloor{448, 112};
+      kFinish{690, 280}, kWarningOk{360, 306}, kFloor{448, 368};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
   constexpr int kWalk = 600, kEast = 1200, kTalk = 1350, kOut = kTalk + 100, kHome = kOut + 150, kWalkAgain = kHome + 100,
@@ -2546,6 +2547,31 @@ TEST(EndToEnd, APlayerReadsThePeddlersConfessionBoardWithClicksAlone) {
                                               "confession: the board asked (0x31 0xAA 1)"}),
             "")
       << session.Report();
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The script switch kept: the command menu's 简/繁转换 (tab 6, cell 20) turns the display to
+// traditional characters, and the game left from the system menu (its leave button, then OK)
+// writes the switched script back to "GameSetting.ini", where the next start reads it.
+TEST(EndToEnd, APlayerSwitchesToTraditionalCharactersAndTheSwitchOutlivesTheGame) {
+  constexpr std::pair<int, int> kLeaveButton{502, 376}, kLeaveOk{361, 307};
+  PlaySession session;
+  ASSERT_EQ(session.Start(), "");
+  constexpr int kMenu = 620, kLeave = kMenu + 100, kRun = kLeave + 400;
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kMenu, kCommandMenuButton);
+  Click(s, kMenu + 20, MenuTabX(6), kMenuTabY);
+  Click(s, kMenu + 40, MenuCellX(4), MenuCellY(2));
+  PressSystemButton(s, kLeave, kSystemMenuButton);
+  ClickAt(s, kLeave + 40, kLeaveButton);
+  ClickAt(s, kLeave + 80, kLeaveOk);
+  const fs::path late = session.Work() / "late.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun - 10) + ":" + late.string()), 0)
+      << session.ClientErrors();
+  EXPECT_FALSE(fs::exists(late)) << "the client ran to its last frame instead of leaving";
+  const std::string settings = ReadAll(session.ResourceRoot().parent_path() / "ZORAZ" / "GameSetting.ini");
+  EXPECT_NE(settings.find("ChineseType=1"), std::string::npos) << settings;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

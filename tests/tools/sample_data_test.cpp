@@ -21,6 +21,7 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/npc_table.h"
+#include "platform/code_page.h"
 #include "platform/cursor_file.h"
 #include "platform/game_path.h"
 #include "platform/jpeg_decoder.h"
@@ -42,6 +43,7 @@
 #include "resources/script_setting.h"
 #include "screens/qe_new_role_form.h"
 #include "support/common/temp_dir.h"
+#include "support/core/source_texts.h"
 #include "support/ui/golden_image.h"
 #include "make_sample_data/font_face.h"
 #include "make_sample_data/sample_data.h"
@@ -153,6 +155,34 @@ TEST_F(SampleData, GlyphFilesHoldEveryCommonCharacterInBothScripts) {
   SetScriptMode(1);
   EXPECT_NE(SmallFullGlyph(1, que), simplifiedQue);
   EXPECT_EQ(SmallFullGlyph(1, ding), simplifiedDing);
+}
+
+// Every character of every constant text the client draws (its own, the sample data's and the
+// play server's) has a glyph in the simplified and in the traditional glyph files; a character
+// without a BIG5 counterpart draws as two blanks in both.
+TEST_F(SampleData, EveryConstantTextHasItsGlyphsInBothScripts) {
+  const std::vector<test::SourceText> texts = test::ConstantGameTexts();
+  ASSERT_FALSE(texts.empty());
+  std::set<std::uint16_t> codes;
+  for (const test::SourceText& t : texts) {
+    for (std::size_t i = 0; i + 1 < t.gbk.size(); ++i) {
+      if (static_cast<std::uint8_t>(t.gbk[i]) < 0x80) continue;
+      const auto code = GbToBig5Code(static_cast<std::uint8_t>(t.gbk[i]), static_cast<std::uint8_t>(t.gbk[i + 1]));
+      if (code && *code != kNoCounterpart) codes.insert(*code);
+      ++i;
+    }
+  }
+  for (const std::uint16_t script : {0, 1}) {
+    SetChineseType(script);
+    SetScriptMode(script);
+    for (const std::uint16_t code : codes) {
+      const std::uint16_t index = GlyphIndexBig5(static_cast<std::uint8_t>(code >> 8), static_cast<std::uint8_t>(code & 0xFF));
+      ASSERT_LE(index, kLastGlyphIndex) << code;
+      EXPECT_TRUE(HasInk(SmallFullGlyph(script, index)))
+          << "script " << script << ": " << platform::CodePageToUtf8(CodeToPair(code), platform::CodePage::Big5);
+    }
+  }
+  SetChineseType(0);
 }
 
 TEST_F(SampleData, TextIsDrawnInAllThreeSizes) {
@@ -792,6 +822,38 @@ TEST_F(SampleData, TheCartAndFerryInteriorsLoadWithTheirGrounds) {
     interior.LoadScene(name);
     ASSERT_TRUE(interior.Loaded());
     EXPECT_GE(grounds.MrgIndexOf(interior.GroundName()), 0) << interior.GroundName();
+  }
+}
+
+// The village and the house floor name ground pictures that the background archives hold (without
+// them both drew on black), and the ring of light over each way out lies on its trigger zone.
+TEST_F(SampleData, TheVillageAndTheHouseFloorLoadWithTheirGroundsAndTheirWaysOut) {
+  std::vector<std::unique_ptr<Tqe_MrgFile>> grounds;
+  grounds.push_back(std::make_unique<Tqe_MrgFile>("pic\\SceneBG.mrg"));
+  for (int n = 2; n <= 14; ++n) grounds.push_back(std::make_unique<Tqe_MrgFile>("pic\\SceneBG" + std::to_string(n) + ".mrg"));
+  struct Case {
+    std::uint16_t map;
+    int exitCellX, exitCellY, exitSize;
+  };
+  for (const Case c : {Case{sample::kSampleVillageId, sample::kSampleVillageExitCellX, sample::kSampleVillageExitCellY,
+                            sample::kSampleVillageExitSize},
+                       Case{sample::kSampleHouseFloor, sample::kSampleHouseExitCellX, sample::kSampleHouseExitCellY,
+                            sample::kSampleHouseExitSize}}) {
+    SCOPED_TRACE(c.map);
+    TLF_SceneHandle scene;
+    scene.LoadScene(std::to_string(c.map));
+    ASSERT_TRUE(scene.Loaded());
+    EXPECT_TRUE(std::any_of(grounds.begin(), grounds.end(),
+                            [&](const auto& g) { return g->MrgIndexOf(scene.GroundName()) >= 0; }))
+        << "ground " << scene.GroundName();
+    const TElmHandle& ring = scene.Element(2, 0);
+    EXPECT_EQ(ring.Name, "ring");
+    EXPECT_EQ((std::pair<int, int>(ring.X, ring.Y)), std::pair(c.exitCellX * 20, c.exitCellY * 20));
+    TVex_objArray objects;
+    objects.LoadSceneObjects(c.map);
+    ASSERT_EQ(objects.Count, 1);
+    EXPECT_EQ((std::pair<int, int>(objects.At(0).CellX, objects.At(0).CellY)), std::pair(c.exitCellX, c.exitCellY));
+    EXPECT_EQ(objects.At(0).Width, c.exitSize);
   }
 }
 

@@ -249,6 +249,9 @@ std::uint16_t Big5Entry(const Sources& src, std::uint16_t big5Code) {
   if (auto code = src.GbkOf(*c)) return ++big5Stats["same GBK"], *code;
   if (auto it = kSymbolSubstitutes.find(*c); it != kSymbolSubstitutes.end()) {
     if (auto code = src.Gb2312Of(it->second)) return ++big5Stats["near symbol"], *code;
+    // EUC-CN gives some symbols of the GB2312 rows other code points than code page 936 does
+    // (0xA1A4 is U+30FB there, U+00B7 here): the near symbol by code page 936 in those rows.
+    if (auto code = src.GbkOf(it->second); code && IsGb2312Code(*code)) return ++big5Stats["near symbol"], *code;
   }
   return ++big5Stats["no counterpart"], kBlank;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "make_sample_data/sample_housing.h"
+
 namespace xv::sample {
 
 // The portal: a trigger zone of one cell whose event the server decides (a condition that holds
@@ -38,19 +40,19 @@ inline constexpr int kSampleHallExitCellY = 16;
 inline constexpr std::int32_t kSampleHallExitEvent = 0;
 inline constexpr std::int32_t kSampleHallExitEffect = 0;
 // The village 21000's pack: a trigger zone of 40 x 40 pixels just below where the housing scene
-// puts the own character, whose event (decided by the server) leads back to the tile map's free
-// cell left of its portal.
-inline constexpr int kSampleVillageExitCellX = 68;
-inline constexpr int kSampleVillageExitCellY = 24;
+// puts the own character (a cell row below his feet), drawn as a ring of light, whose event
+// (decided by the server) leads back to the tile map's free cell left of its portal.
 inline constexpr int kSampleVillageExitSize = 40;
+inline constexpr int kSampleVillageExitCellX = (kSampleVillageX - kSampleVillageExitSize / 2 + 10) / 20;
+inline constexpr int kSampleVillageExitCellY = kSampleVillageY / 20 + 2;
 inline constexpr std::int32_t kSampleVillageExitEvent = 0;
 inline constexpr std::int32_t kSampleVillageExitEffect = 0;
 // The house floor 23001's pack: a trigger zone of 40 x 40 pixels just below where the housing and
-// furnishing scenes put the own character (960, 32), whose event (decided by the server) is the
-// leave-home service, the way out to the house's parcel in the village.
-inline constexpr int kSampleHouseExitCellX = 47;
-inline constexpr int kSampleHouseExitCellY = 4;
+// furnishing scenes put the own character (a cell row below his feet), drawn as a ring of light, whose event (decided by the
+// server) is the leave-home service, the way out to the house's parcel in the village.
 inline constexpr int kSampleHouseExitSize = 40;
+inline constexpr int kSampleHouseExitCellX = (kSampleHouseX - kSampleHouseExitSize / 2 + 10) / 20;
+inline constexpr int kSampleHouseExitCellY = kSampleHouseY / 20 + 2;
 inline constexpr std::int32_t kSampleHouseExitEvent = 0;
 inline constexpr std::int32_t kSampleHouseExitEffect = 0;
 // The NPC: its event, decided by the server, asks a question with three numbered choices. It

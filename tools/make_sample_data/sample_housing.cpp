@@ -1,14 +1,20 @@
 #include "make_sample_data/sample_housing.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/gbk_text.h"
+#include "core/text_tables_housing.h"
 #include "fixture_writers/housing_records.h"
+#include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_tables.h"
 #include "support/core/item_file_writer.h"
+#include "support/resources/jpeg_writer.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
 #include "support/world/picture_scene_builder.h"
@@ -22,6 +28,102 @@ constexpr int kSceneCell = 20;
 
 Bytes OpenScene(const std::string& ground, int width, int height) {
   return test::PictureSceneBuilder(ground, width, height, height / kSceneCell, width / kSceneCell).Record();
+}
+
+// A scene with a way out: the ring of light (the yard's picture "ring") flat on the ground over
+// the way out's trigger zone, so that the player sees where to click.
+Bytes SceneWithWayOut(const std::string& ground, int width, int height, int exitCellX, int exitCellY, int exitSize) {
+  test::PictureSceneElement ring;
+  ring.name = "ring";
+  ring.x = static_cast<std::uint16_t>(exitCellX * kSceneCell);
+  ring.y = static_cast<std::uint16_t>(exitCellY * kSceneCell);
+  ring.frameWidth = static_cast<std::uint16_t>(exitSize);
+  ring.frameHeight = static_cast<std::uint16_t>(exitSize);
+  return test::PictureSceneBuilder(ground, width, height, height / kSceneCell, width / kSceneCell)
+      .Element(2, ring)
+      .Record();
+}
+
+using GroundPixel = std::array<std::uint8_t, 4>;
+GroundPixel GroundShade(int r, int g, int b) {
+  const auto c = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
+  return {c(r), c(g), c(b), 0};
+}
+
+// The village's ground: grass crossed by sandy lanes that follow the rows of parcels, and every
+// parcel of the village's plot table a bare plot of trodden earth inside a low fence (its click
+// area and the room a house takes above it), so that a parcel for sale or sold shows where it lies.
+Bytes VillageGround() {
+  constexpr int W = kSampleVillageWidth, H = kSampleVillageHeight, kFence = 4, kAbove = 60, kAround = 14;
+  struct Plot {
+    int left, top, right, bottom;
+  };
+  // The plots by the rows they cover, so that a pixel looks at its own row's few.
+  std::vector<std::vector<Plot>> rows(H);
+  for (int i = 1; i <= 384; ++i) {
+    if (static_cast<std::uint16_t>(EmptySpaces[i].mapNumber) != kSampleVillageId) continue;
+    const PlotArea& a = EmptySpaces[i].area;
+    const Plot p{a.left - kAround, a.top - kAbove, a.right + kAround, a.bottom + kAround};
+    for (int y = std::max(p.top, 0); y <= std::min(p.bottom, H - 1); ++y) rows[static_cast<std::size_t>(y)].push_back(p);
+  }
+  // Broad, soft changes of shade, as grass grows unevenly.
+  std::vector<int> waveX(W), waveY(H);
+  for (int x = 0; x < W; ++x) waveX[static_cast<std::size_t>(x)] = static_cast<int>(5 * std::sin(x / 170.0));
+  for (int y = 0; y < H; ++y) waveY[static_cast<std::size_t>(y)] = static_cast<int>(5 * std::sin(y / 130.0));
+  return test::MakeJpeg(
+      W, H, test::JpegKind::Colour,
+      [&](int x, int y) {
+        for (const Plot& p : rows[static_cast<std::size_t>(y)]) {
+          if (x < p.left || x > p.right) continue;
+          const bool fence = x < p.left + kFence || x > p.right - kFence || y < p.top + kFence || y > p.bottom - kFence;
+          if (fence) return (x - p.left) % 24 < 6 ? GroundShade(96, 60, 32) : GroundShade(132, 92, 52);
+          const int speck = (x * 13 + y * 7) % 17 < 2 ? 14 : 0;
+          return GroundShade(164 - speck, 134 - speck, 92 - speck);
+        }
+        // Lanes along the rows of parcels (which step 440 right for 140 down), one through the
+        // arrival point below parcel 3.
+        const int lane = ((y - 390) * 440 - (x - 1380) * 140) / 440;
+        const int offset = ((lane % 470) + 470) % 470;
+        if (offset < 26 || offset > 470 - 26) return GroundShade(196, 172, 120);
+        const int tuft = ((x * 7 + y * 13) % 23 < 3) ? 18 : 0;
+        const int patch = waveX[static_cast<std::size_t>(x)] + waveY[static_cast<std::size_t>(y)];
+        return GroundShade(92 - tuft + patch, 138 - tuft + patch, 70 - tuft / 2);
+      },
+      85);
+}
+
+// The house floor's ground: the floor's cells as wooden boards, the two walls that stand along
+// its upper edges, and dark beyond.
+Bytes InteriorGround() {
+  constexpr int W = kSampleInteriorWidth, H = kSampleInteriorHeight, kWall = 120, kBase = 8;
+  constexpr double kLeft = kSampleFloorLeft - 0.5, kRight = kSampleFloorRight + 0.5, kTop = kSampleFloorTop - 0.5,
+                   kBottom = kSampleFloorBottom + 0.5;
+  return test::MakeJpeg(W, H, test::JpegKind::Colour, [&](int px, int py) {
+    // The point's place on the floor grid: d = row - column, s = row + column (cell centres whole).
+    const double x = px + 0.5, y = py + 0.5;
+    const double d = (x - (W / 2.0 - 48)) / 48.0, s = (y + H / 2.0 - 16) / 16.0;
+    const double col = (s - d) / 2, row = (s + d) / 2;
+    if (col >= kLeft && col <= kRight && row >= kTop && row <= kBottom) {
+      const int board = static_cast<int>(std::floor(col * 2)) % 2 == 0 ? 0 : 12;
+      const bool seam = std::abs(col * 2 - std::round(col * 2)) < 0.04;
+      return seam ? GroundShade(104, 70, 40) : GroundShade(178 - board, 128 - board, 76 - board);
+    }
+    // A wall stands on each upper edge: the pixel is wall when the edge lies below it, straight
+    // down within the wall's height (going down, s grows by 1/16 a pixel and d stays).
+    const auto wall = [&](double sAtEdge, double otherAtEdge, double low, double high) {
+      const double h = (sAtEdge - s) * 16;
+      return h >= 0 && h <= kWall && otherAtEdge >= low && otherAtEdge <= high ? std::optional<double>(h) : std::nullopt;
+    };
+    // The upper-left edge (row kTop) at s = 2 kTop - d, there column = kTop - d; the upper-right
+    // one (column kLeft) at s = 2 kLeft + d, there row = kLeft + d.
+    const std::optional<double> left = wall(2 * kTop - d, kTop - d, kLeft, kRight);
+    const std::optional<double> right = wall(2 * kLeft + d, kLeft + d, kTop, kBottom);
+    if (left || right) {
+      if (left.value_or(kWall + 1) < kBase || right.value_or(kWall + 1) < kBase) return GroundShade(70, 50, 34);
+      return left ? GroundShade(196, 184, 160) : GroundShade(168, 156, 134);
+    }
+    return GroundShade(34, 30, 28);
+  });
 }
 
 // The field of a siege of hall 9601: the hall's scene with a battle grid over it, every cell
@@ -229,12 +331,17 @@ void AddSampleFurnitureItems(std::vector<ItemData>& items) {
 void WriteSampleHousing(const std::filesystem::path& root) {
   WriteDataFile(root / "dat" / "WSG7.dat",
                 test::BuildMrgArchive(
-                    {{std::to_string(kSampleVillageId), OpenScene("village", kSampleVillageWidth, kSampleVillageHeight)},
+                    {{std::to_string(kSampleVillageId),
+                      SceneWithWayOut("village", kSampleVillageWidth, kSampleVillageHeight, kSampleVillageExitCellX,
+                                      kSampleVillageExitCellY, kSampleVillageExitSize)},
                      {std::to_string(kSampleHouseFloor),
-                      OpenScene("interior", kSampleInteriorWidth, kSampleInteriorHeight)},
+                      SceneWithWayOut("interior", kSampleInteriorWidth, kSampleInteriorHeight, kSampleHouseExitCellX,
+                                      kSampleHouseExitCellY, kSampleHouseExitSize)},
                      {std::string(kSampleHallScene), OpenScene("hall", kSampleHallWidth, kSampleHallHeight)},
                      {std::to_string(kSampleSiegeHallMap), OpenScene("hall", kSampleSiegeHallWidth, kSampleSiegeHallHeight)},
                      {std::to_string(kSampleHallSiegeMap), HallSiegeField()}}));
+  WriteDataFile(root / "pic" / "SceneBG7.mrg",
+                test::BuildMrgArchive({{"village", VillageGround()}, {"interior", InteriorGround()}}));
   WritePartFiles(root, "Rov_Kbjs.pkb", "Rov_Kcbs.pkb", kSampleHomeParts, 100);
   std::vector<test::MrgEntrySpec> furniture;
   for (int part = 1; part < kSampleHomeParts; ++part)

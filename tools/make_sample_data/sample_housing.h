@@ -1,6 +1,7 @@
 // The sample housing: the village map 21000 (a picture scene in "dat\WSG7.dat" whose parcels lie
-// on open ground), the interior scene of the sample account's house floor 23001, and the home and
-// hall editors' part files (pictures and components of our own).
+// on open ground), the interior scene of the sample account's house floor 23001 (both grounds in
+// "pic\SceneBG7.mrg", a ring of light over each way out), and the home and hall editors' part
+// files (pictures and components of our own).
 #pragma once
 
 #include <cstdint>
@@ -26,9 +27,16 @@ inline constexpr std::uint16_t kSampleVillageX = 1380, kSampleVillageY = 400;
 // The sample account's house stands on parcel 1; its ground floor.
 inline constexpr std::uint8_t kSampleHouseParcel = 1;
 inline constexpr std::uint16_t kSampleHouseFloor = 23001;
-inline constexpr int kSampleInteriorWidth = 1920, kSampleInteriorHeight = 1280;
+// The floor's cells (columns 17..23, rows 18..25 of a big village house's ground floor) stand on
+// the floor grid's diamonds, whose place follows the scene's size: at this size the floor lies in
+// the middle of the scene and of the view.
+inline constexpr int kSampleInteriorWidth = 1152, kSampleInteriorHeight = 768;
+inline constexpr int kSampleFloorLeft = 17, kSampleFloorTop = 18, kSampleFloorRight = 23, kSampleFloorBottom = 25;
+// The centre of the interior's floor cell (col, row).
+constexpr int SampleInteriorCellX(int col, int row) { return kSampleInteriorWidth / 2 - 48 + 48 * (row - col); }
+constexpr int SampleInteriorCellY(int col, int row) { return -kSampleInteriorHeight / 2 + 16 * (row + col) + 16; }
 // The centre of cell (20, 21) of the interior, inside its floor rectangle.
-inline constexpr std::uint16_t kSampleHouseX = 960, kSampleHouseY = 32;
+inline constexpr std::uint16_t kSampleHouseX = SampleInteriorCellX(20, 21), kSampleHouseY = SampleInteriorCellY(20, 21);
 // Parts of the sample part files: home parts 0..77, hall parts 0..162.
 inline constexpr int kSampleHomeParts = 78, kSampleHallParts = 163;
 

@@ -23,7 +23,7 @@
 // "ACCEPT id address", "RECORD id code hexbody", "KEEPALIVE id", "BADPACKET id hex",
 // "CLOSED id". Options: --port N (0: any free port), --second ADDRESS, --constants FILE,
 // --play ACCOUNT: the play mode (play_mode.h), which answers the client by itself with ACCOUNT
-// as the account that has a character, reports "PLAY id ..." lines and keeps running without
+// as the account that has a character (the sample one, unless a scene gives it its own), reports "PLAY id ..." lines and keeps running without
 // standard input; --scenes NAME[,NAME...]: the timed scenes it plays after each world entry
 // (play_scenes.h), each step reported as "SCENE id note"; without --scenes the play mode plays
 // the scenes a player meets by himself (PlayModeScenes), with --scenes none nothing; --clock N sets the game time its

@@ -412,7 +412,10 @@ PlayServer::PlayServer(PlayOptions options) : options_(std::move(options)) {
   }
   // The mentors scene's player holds the storage bag, whose menu the inventory's bag button opens.
   if (SceneChosen("mentors")) sample.items = {{child_windows_scene::kStorageBag, 0, 1}};
-  accounts_[AccountKey(options_.sampleAccount)].character = sample;
+  // The play account plays the sample character unless a scene gave it its own (run.sh's
+  // XV_ACCOUNT=gmaster stays the game master).
+  std::optional<PlayCharacter>& own = accounts_[AccountKey(options_.sampleAccount)].character;
+  if (!own) own = sample;
 }
 
 void PlayServer::PlayRelays(const std::vector<stalls_scene::Relay>& relays) {

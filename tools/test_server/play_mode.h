@@ -99,7 +99,8 @@ inline constexpr std::uint8_t kSystemLineKind = 3;
 inline constexpr std::uint32_t kNoonGameClock = 96 * 100 + 8 * 6 + 4;
 
 struct PlayOptions {
-  // The account that exists with a character from the start (compared blank-stripped, lower case).
+  // The account that exists with the sample character from the start (compared blank-stripped, lower
+  // case); an account a scene gives its own character (the game master's) keeps that one.
   std::string sampleAccount = "sample";
   // The timed scenes played after each world entry (names from play_scenes.h); none by default
   // (the program plays PlayModeScenes() unless --scenes names others).

@@ -797,7 +797,7 @@ std::vector<SceneStep> SceneChangeAnswer(std::uint16_t map, std::uint16_t x, std
   if (map != sample::kSamplePictureSceneId && map != play::kStartMap && map != sample::kSampleVillageId) return {};
   const std::string what = "scene change: the own character goes to map " + std::to_string(map);
   // Out of the house the player stands where the housing scene set him down, before the parcel he
-  // bought and above the village's way out (the sample house's own parcel lies in the dark).
+  // bought and above the village's way out (the sample house's own parcel lies far to the east).
   if (map == sample::kSampleVillageId) {
     x = sample::kSampleVillageX;
     y = sample::kSampleVillageY;

@@ -64,7 +64,7 @@ void TOrb_PScoreForm::ShowResult(std::string_view body) {
   if (player == nullptr) return;
   Lines[0].Text = player->GetName();
   Lines[0].Colour = 0x07FF;
-  Lines[1].Text = Bytes("獲勝"_gbk);
+  Lines[1].Text = Bytes("获胜"_gbk);
   Lines[1].Colour = 0xF800;
   Values[0].Text = RightAligned12("+" + std::to_string(won));
   for (std::size_t i = 1; i <= 3; ++i) {

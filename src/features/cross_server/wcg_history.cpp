@@ -207,7 +207,7 @@ void TRov_WCGHistoryForm::Paint() {
   const RecordRow& row = Rows[static_cast<std::size_t>(SearchResult)];
   wcg::Text(L + 30, T + 255, 18, 300, 0, wcg::kBlue, 0, row.text, true);
   wcg::Text(L + 30, T + 285, 18, 300, 0, wcg::kBlue, 0, Bytes("胜利场数："_gbk) + std::to_string(row.wins), true);
-  wcg::Text(L + 30, T + 315, 18, 300, 0, wcg::kBlue, 0, Bytes("敗戰場數："_gbk) + std::to_string(row.losses), true);
+  wcg::Text(L + 30, T + 315, 18, 300, 0, wcg::kBlue, 0, Bytes("败战场数："_gbk) + std::to_string(row.losses), true);
   if (row.rank < 1) wcg::Text(L + 30, T + 345, 18, 300, 0, wcg::kRed, 0, "并未排上名次"_gbk, true);
   else wcg::Text(L + 30, T + 345, 18, 300, 0, wcg::kBlue, 0, Bytes("名次："_gbk) + std::to_string(row.rank), true);
 }

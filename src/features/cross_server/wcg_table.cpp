@@ -30,7 +30,7 @@ constexpr std::int32_t kTableRowTop = 55, kTableRowStep = 40;
 // The left column's x of each part; the right column lies kRightColumn further.
 constexpr std::int32_t kRightColumn = 237;
 constexpr std::int32_t kStatusLeft = 138, kStatusRight = 234, kStatusTop = 408, kStatusBottom = 424;
-constexpr std::string_view kTipOpen = "『"_gbk, kTipWins = "勝_"_gbk, kTipLosses = "敗_"_gbk, kTipRank = "名次："_gbk,
+constexpr std::string_view kTipOpen = "『"_gbk, kTipWins = "胜_"_gbk, kTipLosses = "败_"_gbk, kTipRank = "名次："_gbk,
                            kTipClose = "』"_gbk;
 constexpr std::array<std::string_view, 3> kMapSizes = {"地图:大"_gbk, "地图:中"_gbk, "地图:小"_gbk};
 
@@ -227,7 +227,7 @@ void TRov_WCGSelParty::Paint() {
     }
     if (entry.closed != 0) {
       DrawMenuPicture(MenuPicture("wcsel_c"), x + 59, y + 5, true);
-      wcg::Text(x + 210 + (s > kTableRows ? 1 : 0), y + 9, 20, 350, 0, 0x07E0, 0, "關閉"_gbk);
+      wcg::Text(x + 210 + (s > kTableRows ? 1 : 0), y + 9, 20, 350, 0, 0x07E0, 0, "关闭"_gbk);
     }
   }
   wcg::Text(L + 25, T + 375, 20, 320, 0, 0xFFFF, 0, "《 ◎确认选择；■选择阵营 》"_gbk);

@@ -70,9 +70,9 @@ void DismissGuardianRows(TOds_Form& form, std::string_view data);
 // ---- kinds 18 to 46 ----
 void ServerTransferRows(TOds_Form& form, std::string_view data);
 // The migration list's servers: (name, address) of each line of "server.ini" (at most 100; an
-// empty list without the file), the names in BIG5 while the client shows traditional text.
+// empty list without the file), the names as the file holds them (GB) in either script.
 using ServerPair = std::pair<Bytes, Bytes>;
-std::vector<ServerPair> ReadServerList(const std::vector<ServerIniLine>& lines, bool traditional);
+std::vector<ServerPair> ReadServerList(const std::vector<ServerIniLine>& lines);
 void ItemRecordRows(TOds_Form& form, std::string_view data);
 void TeamMemberRows(TOds_Form& form, std::string_view data);
 void StoredMaterialRows(TOds_Form& form, std::string_view data);

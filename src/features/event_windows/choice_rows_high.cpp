@@ -14,8 +14,6 @@
 #include "features/event_windows/choice_rows.h"
 #include "client/server_ini.h"
 #include "messages/activity_message.h"
-#include "core/gb_big5.h"
-#include "resources/glyph_tables.h"
 #include "resources/resource_root.h"
 #include "screens/qe_delete_role_form.h"
 #include "screens/qe_text_input_form.h"
@@ -217,12 +215,14 @@ void ConfirmLifeSkill(TOds_Form& form, std::int32_t tag) {
 }
 }  // namespace
 
-std::vector<ServerPair> ReadServerList(const std::vector<ServerIniLine>& lines, bool traditional) {
+std::vector<ServerPair> ReadServerList(const std::vector<ServerIniLine>& lines) {
   std::vector<ServerPair> pairs;
   for (const ServerIniLine& line : lines) {
     // Lines past the hundredth have no pair to go to.
     if (pairs.size() == kServerEntries) break;
-    pairs.emplace_back(GbToBig5(line.name(), traditional), line.address());
+    // The name stays GB in either script: the text renderer draws it through the BIG5 table
+    // itself, and a name converted here as well came out as BIG5 bytes read as GB.
+    pairs.emplace_back(line.name(), line.address());
   }
   return pairs;
 }
@@ -231,7 +231,7 @@ void ServerTransferRows(TOds_Form& form, std::string_view) {
   const std::optional<std::vector<ServerIniLine>> lines = ReadServerIni(ProgramFiles());
   const auto& keyOf = ChoiceListPortSet().currentServerKey;
   const Bytes current = keyOf ? keyOf() : Bytes();
-  for (const auto& [name, address] : ReadServerList(lines ? *lines : std::vector<ServerIniLine>{}, ScriptMode() != 0)) {
+  for (const auto& [name, address] : ReadServerList(lines ? *lines : std::vector<ServerIniLine>{})) {
     if (name.empty()) continue;
     const bool here = !current.empty() && address == current;
     form.AddLine(here ? name + Bytes(" (※目前)"_gbk) : name);

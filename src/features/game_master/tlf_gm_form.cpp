@@ -54,9 +54,9 @@ constexpr std::array<std::array<std::string_view, 3>, TLF_GMForm::kRowCount> kLa
     {"查玩家属性"_gbk, "查玩家属性"_gbk, "查玩家属性"_gbk},
     {"查玩家被关状况"_gbk, "查玩家被关状况"_gbk, "查玩家被关状况"_gbk},
     {"观战"_gbk, "观战"_gbk, "观战"_gbk},
-    {"解鎖"_gbk, "解鎖"_gbk, "解鎖(无此权限)"_gbk},
+    {"解锁"_gbk, "解锁"_gbk, "解锁(无此权限)"_gbk},
     {"地表透明"_gbk, "地表透明"_gbk, "地表透明"_gbk},
-    {"戰鬥插槽"_gbk, "戰鬥插槽"_gbk, "戰鬥插槽"_gbk},
+    {"战斗插槽"_gbk, "战斗插槽"_gbk, "战斗插槽"_gbk},
     {"查询实战经验"_gbk, "查询实战经验"_gbk, "查询实战经验"_gbk},
 }};
 
@@ -275,7 +275,7 @@ void TLF_GMForm::ListMapPlayers() {
   TLF_ShowAtrForm& list = OpenShowAtrForm();
   list.ClearRows();
   for (const auto& [id, name] : PlayersOnOwnMap())
-    list.Rows.push_back(Bytes("玩家ID:"_gbk) + std::to_string(id) + Bytes("  暱稱:"_gbk) + name);
+    list.Rows.push_back(Bytes("玩家ID:"_gbk) + std::to_string(id) + Bytes("  昵称:"_gbk) + name);
   list.ShowModal();
 }
 

@@ -241,7 +241,7 @@ TEST_F(CardGameTest, TheResultWindowShowsTheRoundAndItsCountdownLeaves) {
   ASSERT_EQ(form.Lines.size(), 8u);
   std::vector<std::string> rows;
   for (const TOrb_StrList& line : form.Lines) rows.push_back(platform::GbkToUtf8(line.Text));
-  EXPECT_EQ(rows, (std::vector<std::string>{"East", "獲勝", "Me", "剩余4张", "North", "剩余13张", "WestWindWestWind",
+  EXPECT_EQ(rows, (std::vector<std::string>{"East", "获胜", "Me", "剩余4张", "North", "剩余13张", "WestWindWestWind",
                                              "剩余2张"}));
   EXPECT_EQ(std::tuple(form.Values[0].Text, form.Values[3].Text), std::tuple(Bytes("        +300"), Bytes("         -50")));
   EXPECT_EQ(std::tuple(form.DoubleCounts[1], form.DoubleCounts[2], form.DoubleCounts[3]), std::tuple(2, 0, 0));

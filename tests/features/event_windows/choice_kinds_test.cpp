@@ -21,6 +21,7 @@
 #include "messages/family_common.h"
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/choice_bodies.h"
+#include "platform/code_page.h"
 #include "platform/cursor.h"
 #include "screens/qe_delete_role_form.h"
 #include "screens/qe_note_form.h"
@@ -441,17 +442,27 @@ TEST_F(ChoiceKindsTest, TheTransferListMarksAndRefusesTheCurrentServer) {
   ResetResourceRootsForTests();
 }
 
-// A line's name and address, further fields ignored; a hundred pairs at most; traditional names.
+// A line's name and address, further fields ignored; a hundred pairs at most.
 TEST(ServerList, PairsOfTheFileLines) {
   std::string text = "甲*1.1.1.1\n乙*2.2.2.2*x*y\nlone\n";
   for (int k = 0; k < 100; ++k) text += "s*" + std::to_string(k) + "\n";
-  const std::vector<choice_rows::ServerPair> pairs = choice_rows::ReadServerList(ParseServerIni(fixture::Gbk(text)), false);
+  const std::vector<choice_rows::ServerPair> pairs = choice_rows::ReadServerList(ParseServerIni(fixture::Gbk(text)));
   ASSERT_EQ(pairs.size(), 100u);
   EXPECT_EQ(pairs[0], (choice_rows::ServerPair{Bytes("甲"_gbk), "1.1.1.1"}));
   EXPECT_EQ(pairs[1], (choice_rows::ServerPair{Bytes("乙"_gbk), "2.2.2.2"}));
   EXPECT_EQ(pairs[2], (choice_rows::ServerPair{"lone", ""}));
   EXPECT_EQ(pairs[99].second, "96");
-  EXPECT_EQ(choice_rows::ReadServerList(ParseServerIni(fixture::Gbk("甲*1")), true)[0].first, GbToBig5("甲"_gbk, true));
+}
+
+// The migration list's row in both scripts: the name stays as the file holds it, and the text
+// renderer's one conversion draws it in traditional characters (a second one, done on reading the
+// file, drew the BIG5 bytes of 測試服務器 read as GB: "代刚 A叭竟").
+TEST(ServerList, TheNameIsConvertedOnceWhenDrawnInEitherScript) {
+  const Bytes name = GbkString<"本地测试服务器">();
+  const std::vector<choice_rows::ServerPair> pairs = choice_rows::ReadServerList(ParseServerIni(name + "*127.0.0.1"));
+  ASSERT_EQ(pairs.size(), 1u);
+  EXPECT_EQ(pairs[0].first, name);
+  EXPECT_EQ(platform::CodePageToUtf8(GbToBig5(pairs[0].first, true), platform::CodePage::Big5), "本地測試服務器");
 }
 
 TEST_F(ChoiceKindsTest, ANewNameIsAskedForAndRefusedWhenEmptyOrUnprintable) {

@@ -1,5 +1,5 @@
 // Arbitrary bytes as "server.ini" for the migration list: at most a hundred pairs, each name and
-// address a piece of its line, in either script.
+// address a piece of its line.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,11 +12,9 @@
 XV_FUZZ_TARGET(fuzz_server_list) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::vector<xv::ServerIniLine> lines = xv::ParseServerIni(bytes);
-  for (const bool traditional : {false, true}) {
-    const auto pairs = xv::choice_rows::ReadServerList(lines, traditional);
-    if (pairs.size() > 100) std::abort();
-    for (const auto& [name, address] : pairs)
-      if (address.size() > size || (!traditional && name.size() > size)) std::abort();
-  }
+  const auto pairs = xv::choice_rows::ReadServerList(lines);
+  if (pairs.size() > 100) std::abort();
+  for (const auto& [name, address] : pairs)
+    if (address.size() > size || name.size() > size) std::abort();
   return 0;
 }

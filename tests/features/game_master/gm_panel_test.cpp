@@ -14,6 +14,7 @@
 #include "client/server_message_table.h"
 #include "core/constants_config.h"
 #include "core/errors.h"
+#include "core/gb_big5.h"
 #include "features/game_master/gm_lists.h"
 #include "features/game_master/gm_messages.h"
 #include "features/game_master/tlf_gm_form.h"
@@ -94,6 +95,22 @@ TEST_F(GmPanelTest, LabelsAndRightsFollowTheOwnId) {
   }
   const std::vector<std::pair<int, int>> codes = {{1, 1}, {5, 5}, {6, 22}, {7, 6}, {16, 15}, {21, 20}, {22, 21}};
   for (const auto& [row, code] : codes) EXPECT_EQ(GmRowCommand(row), code) << row;
+}
+
+// Rows 19 and 21 in both scripts, for each group of ids: the text renderer draws them through the
+// GB2312 table, the simplified script as held and the traditional one as 解鎖 and 戰鬥插槽 (held by
+// their GBK-only codes they drew as "?嫁插槽").
+TEST_F(GmPanelTest, TheUnlockAndBattleSlotRowsDrawInBothScripts) {
+  const auto traditional = [](std::string_view gbk) {
+    return platform::CodePageToUtf8(GbToBig5(gbk, true), platform::CodePage::Big5);
+  };
+  for (const std::uint32_t own : {1u, 81u, 120u}) {
+    const std::vector<Bytes> labels = GmCommandLabels(own);
+    EXPECT_EQ(Utf8(labels[20]), "战斗插槽") << own;
+    EXPECT_EQ(traditional(labels[20]), "戰鬥插槽") << own;
+    EXPECT_EQ(traditional(labels[18]).substr(0, std::string("解鎖").size()), "解鎖") << own;
+    EXPECT_EQ(Utf8(labels[18]).substr(0, std::string("解锁").size()), "解锁") << own;
+  }
 }
 
 TEST_F(GmPanelTest, RefusedRowsNoticeOrStaySilent) {
