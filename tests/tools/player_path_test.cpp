@@ -1846,13 +1846,16 @@ TEST(EndToEnd, APlayerBuysATeaAtTheStallKeepersStallWithClicksAndTypedText) {
 // makes the own character captain of a new hull in its dock; he presses an empty builder place,
 // picks a part and hires the player standing near by name and salary (0x9C 2); the hired builder
 // builds the part, which is dragged into a fitting slot (0x9C 3) and out onto the discard area,
-// and the bar's leave button closes the dock.
+// and the bar's leave button closes the dock. The world comes back as the tile map it was: its
+// ground drawn, and a click on it walks.
 TEST(EndToEnd, APlayerBuildsAShipsPartAtTheShipwrightsDockWithClicksDragsAndTypedText) {
-  // At (1600, 360) the view's origin is (1120, 60): the shipwright's name line.
-  constexpr std::pair<int, int> kUp{600, 30}, kShipwright{30 * 48 - 31 - 1120, 104};
+  // At (1600, 360) the view's origin is (1120, 60): the shipwright's name line; the ground below
+  // and left of the player.
+  constexpr std::pair<int, int> kUp{600, 30}, kShipwright{30 * 48 - 31 - 1120, 104}, kGround{400, 400};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  constexpr int kFirst = 400, kSecond = 650, kTalk = 900, kPress = kTalk + 100, kRun = kPress + ShipPartSteps::kFrames;
+  constexpr int kFirst = 400, kSecond = 650, kTalk = 900, kPress = kTalk + 100, kWalk = kPress + ShipPartSteps::kFrames,
+                kRun = kWalk + 100;
   std::ostringstream s;
   s << LoginSteps();
   ClickAt(s, kFirst, kUp);
@@ -1861,17 +1864,21 @@ TEST(EndToEnd, APlayerBuildsAShipsPartAtTheShipwrightsDockWithClicksDragsAndType
   // Esc slides the right-hand column away from the dock's builder places.
   s << kPress - 20 << " key 27\n";
   ShipPartSteps::Write(s, kPress);
-  const auto end = session.Work() / "end.txt";
-  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+  ClickAt(s, kWalk, kGround);
+  const auto left = session.Work() / "left.txt", end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              std::to_string(kWalk - 5) + ":" + left.string() + "," + std::to_string(kRun) + ":" + end.string()),
+            0)
       << session.ClientErrors();
   const std::string report = session.Report();
   const std::string helper = std::to_string(test_server::dock_scene::kHelperId);
   EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 36 ", "town: the shipwright makes the own character captain",
                                     "dock: the dock is entered", ("dock: build part 11 by " + helper + " for 100").c_str(),
                                     "dock: install part 11 into slot 2", "dock: discard part 11 from slot 2",
-                                    "dock: the captain leaves"}),
+                                    "dock: the captain leaves", "walk from 1600,360 to 1520,460"}),
             "")
       << report;
+  EXPECT_EQ(ReadAll(left).rfind("map 1000\nkind 0\n", 0), 0u) << ReadAll(left);
   EXPECT_NE(ReadAll(end).find("note " + HexOf(Bytes("恭喜你建造「"_gbk) + Bytes("飞龙"_gbk) + Bytes("」号，大功告成"_gbk))),
             std::string::npos);
   EXPECT_EQ(session.ErrorLogs(), "");
