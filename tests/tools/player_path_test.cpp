@@ -1289,6 +1289,48 @@ TEST(EndToEnd, APlayerVisitsTheHallsHolyBeastAndWalksOutAgain) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The hall's holy beast fed, by input alone: the beast window's feed button (喂 养) opens the
+// feeding window, which stays modal while it is open; its close button, on its picture below the
+// item grid, ends the modal state and the hall's way out walks the player back to the town.
+TEST(EndToEnd, APlayerOpensTheHolyBeastsFeedingWindowAndClosesIt) {
+  using namespace far_row;
+  constexpr std::pair<int, int> kFurtherSouth{400, 400}, kHallGuide{17 * 48 - 8 - 176, 27 * 48 - 76 - 840};
+  // In the hall: the guardian's post, the services' fourth line, the beast window's feed button,
+  // the feeding window's close button (at (200, 385) of the window at (277, 24)), the way out.
+  constexpr std::pair<int, int> kGuardian{688, 100}, kFourthLine{340, 326}, kFeed{443, 414},
+      kFeedClose{277 + 200 + 35, 24 + 385 + 15}, kWayOut{160, 380};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kSouth = 1100, kGuide = 1250, kRun = 1900;
+  std::ostringstream s;
+  s << LoginSteps();
+  WalkToTheFarRow(s, kWalk);
+  ClickAt(s, kSouth, kFurtherSouth);
+  ClickAt(s, kGuide, kHallGuide);
+  int step = 60;
+  for (const std::pair<int, int>& point : {kGuardian, kFourthLine, kFeed, kFeedClose, kWayOut}) {
+    s << "kind6+" << step << " move " << point.first << ' ' << point.second << '\n'
+      << "kind6+" << step + 5 << " click " << point.first << ' ' << point.second << '\n';
+    step += 30;
+  }
+  const auto feeding = session.Work() / "feeding.txt", closed = session.Work() / "closed.txt",
+             back = session.Work() / "back.txt";
+  // Between the feed button and the close button, then before the way out.
+  const std::string saves = "kind6+140:" + feeding.string() + ",kind6+170:" + closed.string() + "," +
+                            std::to_string(kRun) + ":" + back.string();
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, "", saves), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"town: the hall guide takes the player into the hall 9601",
+                                    "events: the holy-beast window opened (155/33)", "event fired map 9601 event 0 ",
+                                    "scene change request"}),
+            "")
+      << report;
+  EXPECT_NE(ReadAll(feeding).find("modal window\n"), std::string::npos) << ReadAll(feeding);
+  EXPECT_EQ(ReadAll(closed).find("modal window\n"), std::string::npos) << ReadAll(closed);
+  EXPECT_NE(ReadAll(back).find("map 1000\n"), std::string::npos) << ReadAll(back);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // East of the chance row (cells of row 27), seen once the player has walked on from the chance
 // row's point east to (876, 1140): the view's origin is then (476, 840).
 namespace standing_row {
