@@ -59,5 +59,34 @@ TEST(ShopEndToEnd, ASaleAndAPurchaseByMouseThenACraftFromTheBag) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// A sale alone: its answer sends the empty buy selection (0x0A with no records), which the server
+// answers with no records (10); the fresh prices that follow (43, 27) let the close button close
+// the shop, which had waited for them.
+TEST(ShopEndToEnd, ASaleAloneIsAnsweredToTheEmptyPurchaseAndTheShopCloses) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "shop"}), "");
+  constexpr int kTalk = 600, kSellTab = 640, kSellPick = 655, kConfirm = 670, kClose = 720, kRun = 760;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kTalk, kShopWoodcutterX, kShopWoodcutterY);
+  Click(s, kSellTab, kSellTabX, kSellTabY);
+  Click(s, kSellPick, kOwnX, kCellY);
+  Click(s, kConfirm, kConfirmX, kConfirmY);
+  Click(s, kClose, kShopCloseX, kShopCloseY);
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+      << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const char* step : {"shop: sale of 1 (0x32)", "shop: the sale answered (52)", "shop: purchase of 0 (0x0A)",
+                           "shop: the purchase answered (10)", "shop: prices asked (43)", "shop: the prices again (27)",
+                           "SCENE LOADED 1 value 1"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  EXPECT_EQ(ReadAll(end).find("modal window\n"), std::string::npos) << ReadAll(end);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv
