@@ -2194,6 +2194,44 @@ TEST(EndToEnd, APlayerMeetsTheOrganisationsStewardWithClicksAlone) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The steward's top-ten chooser left by its close button, by input alone: his second talk opens it
+// (modal), its × closes it; his third talk plays the organisations scene again and his fourth
+// opens the chooser once more, closed again by its ×.
+TEST(EndToEnd, APlayerClosesTheStewardsTopTenChooserWithItsCloseButton) {
+  constexpr std::pair<int, int> kSteward{29 * 48 - 23 - 776, 25 * 48 - 76 - 840}, kChooserClose{528, 105};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kFirst = 1450, kSecond = 1550, kClose = 1620,
+                kThird = 1680, kFourth = 1780, kCloseAgain = 1850, kRun = 1900;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, standing_row::kEastFromTheChanceRow);
+  ClickAt(s, kFurtherEast, standing_row::kEastFromTheChanceRow);
+  for (const int talk : {kFirst, kSecond, kThird, kFourth}) ClickAt(s, talk, kSteward);
+  for (const int close : {kClose, kCloseAgain}) ClickAt(s, close, kChooserClose);
+  const auto at = [&](int frame) { return session.Work() / ("scene" + std::to_string(frame) + ".txt"); };
+  std::string saves;
+  for (const int frame : {kClose - 5, kThird - 5, kCloseAgain - 5, kRun})
+    saves += (saves.empty() ? "" : ",") + std::to_string(frame) + ":" + at(frame).string();
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, saves), 0) << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"town: the steward founds the own organisation (79)",
+                                              "town: the steward offers the top-ten boards (125)",
+                                              "town: the steward founds the own organisation (79)",
+                                              "town: the steward offers the top-ten boards (125)"}),
+            "")
+      << session.Report();
+  for (const int open : {kClose - 5, kCloseAgain - 5}) {
+    EXPECT_NE(ReadAll(at(open)).find("top-ten chooser family 1\n"), std::string::npos) << ReadAll(at(open));
+    EXPECT_NE(ReadAll(at(open)).find("modal window\n"), std::string::npos) << ReadAll(at(open));
+  }
+  for (const int closed : {kThird - 5, kRun}) {
+    EXPECT_EQ(ReadAll(at(closed)).find("top-ten chooser"), std::string::npos) << ReadAll(at(closed));
+    EXPECT_EQ(ReadAll(at(closed)).find("modal window\n"), std::string::npos) << ReadAll(at(closed));
+  }
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv
 
