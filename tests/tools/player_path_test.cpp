@@ -1252,28 +1252,35 @@ TEST(EndToEnd, APlayerInvitesAPasserByToADuelByNameWithClicksAndTypedText) {
 // guardian opens its services, the fourth asks for the beast (0x9B 0x21) and opens its window,
 // whose close button shuts it; a click on the hall's way out, south-west of the player, walks
 // there and the way out leads back to the town.
-TEST(EndToEnd, APlayerVisitsTheHallsHolyBeastAndWalksOutAgain) {
+// From the log-in into hall 9601: the far row, the ground further south (the view's origin then
+// (176, 840)) and the hall guide's name line; then the presses in the hall (the origin (3850,
+// 412)), 30 frames apart from 60 frames into it.
+void IntoTheHallAndPress(std::ostream& s, std::initializer_list<std::pair<int, int>> points) {
   using namespace far_row;
-  // Further south the view's origin is (176, 840): the hall guide's name line. In the hall the
-  // origin is (3850, 412): the guardian's post, the services' fourth line, the beast window's
-  // close button, the way out's cell.
   constexpr std::pair<int, int> kFurtherSouth{400, 400}, kHallGuide{17 * 48 - 8 - 176, 27 * 48 - 76 - 840};
-  constexpr std::pair<int, int> kGuardian{688, 100}, kFourthLine{340, 326}, kBeastClose{160 + 470 + 8, 60 + 10 + 8},
-      kWayOut{160, 380};
-  PlaySession session;
-  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  constexpr int kWalk = 600, kSouth = 1100, kGuide = 1250, kRun = 1800;
-  std::ostringstream s;
+  constexpr int kWalk = 600, kSouth = 1100, kGuide = 1250;
   s << LoginSteps();
   WalkToTheFarRow(s, kWalk);
   ClickAt(s, kSouth, kFurtherSouth);
   ClickAt(s, kGuide, kHallGuide);
   int step = 60;
-  for (const std::pair<int, int>& point : {kGuardian, kFourthLine, kBeastClose, kWayOut}) {
+  for (const std::pair<int, int>& point : points) {
     s << "kind6+" << step << " move " << point.first << ' ' << point.second << '\n'
       << "kind6+" << step + 5 << " click " << point.first << ' ' << point.second << '\n';
     step += 30;
   }
+}
+
+TEST(EndToEnd, APlayerVisitsTheHallsHolyBeastAndWalksOutAgain) {
+  // In the hall: the guardian's post, the services' fourth line, the beast window's close button,
+  // the way out's cell.
+  constexpr std::pair<int, int> kGuardian{688, 100}, kFourthLine{340, 326}, kBeastClose{160 + 470 + 8, 60 + 10 + 8},
+      kWayOut{160, 380};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kRun = 1800;
+  std::ostringstream s;
+  IntoTheHallAndPress(s, {kGuardian, kFourthLine, kBeastClose, kWayOut});
   const auto back = session.Work() / "back.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, "", std::to_string(kRun) + ":" + back.string()), 0)
       << session.ClientErrors();
@@ -1293,26 +1300,15 @@ TEST(EndToEnd, APlayerVisitsTheHallsHolyBeastAndWalksOutAgain) {
 // feeding window, which stays modal while it is open; its close button, on its picture below the
 // item grid, ends the modal state and the hall's way out walks the player back to the town.
 TEST(EndToEnd, APlayerOpensTheHolyBeastsFeedingWindowAndClosesIt) {
-  using namespace far_row;
-  constexpr std::pair<int, int> kFurtherSouth{400, 400}, kHallGuide{17 * 48 - 8 - 176, 27 * 48 - 76 - 840};
   // In the hall: the guardian's post, the services' fourth line, the beast window's feed button,
   // the feeding window's close button (at (200, 385) of the window at (277, 24)), the way out.
   constexpr std::pair<int, int> kGuardian{688, 100}, kFourthLine{340, 326}, kFeed{443, 414},
       kFeedClose{277 + 200 + 35, 24 + 385 + 15}, kWayOut{160, 380};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  constexpr int kWalk = 600, kSouth = 1100, kGuide = 1250, kRun = 1900;
+  constexpr int kRun = 1900;
   std::ostringstream s;
-  s << LoginSteps();
-  WalkToTheFarRow(s, kWalk);
-  ClickAt(s, kSouth, kFurtherSouth);
-  ClickAt(s, kGuide, kHallGuide);
-  int step = 60;
-  for (const std::pair<int, int>& point : {kGuardian, kFourthLine, kFeed, kFeedClose, kWayOut}) {
-    s << "kind6+" << step << " move " << point.first << ' ' << point.second << '\n'
-      << "kind6+" << step + 5 << " click " << point.first << ' ' << point.second << '\n';
-    step += 30;
-  }
+  IntoTheHallAndPress(s, {kGuardian, kFourthLine, kFeed, kFeedClose, kWayOut});
   const auto feeding = session.Work() / "feeding.txt", closed = session.Work() / "closed.txt",
              back = session.Work() / "back.txt";
   // Between the feed button and the close button, then before the way out.
