@@ -285,6 +285,7 @@ std::string OptionAndTopUpLines() {
       page && page->Visible)
     out += "payment page mode " + std::to_string(page->Mode) + " picture " + (page->PictureNumber() >= 0 ? "ready" : "none") + "\n";
   if (shown(RegisteredWindow::MonthCard)) out += "top-up window shown\n";
+  if (shown(RegisteredWindow::SelectNumber)) out += "lottery ticket window shown\n";
   if (const auto* guide = dynamic_cast<const Tqe_NewInfoForm*>(WindowInstance(RegisteredWindow::PlayerGuide)); guide && guide->Visible)
     out += "guide window shown topic " + std::to_string(guide->Topic + 1) + (guide->PageMode ? " page" : "") + "\n";
   if (const Tqe_MessageForm* box = MessageForm(); box && box->Visible) out += "message box " + Hex(box->Text()) + "\n";

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -42,10 +43,13 @@ inline test_server::PlayCharacter WiredSampleCharacter() {
 
 class WiredGame {
  public:
-  explicit WiredGame(fixture::RecordStage stage) : stage_(stage), folder_(std::make_unique<TempDir>()) {
+  // `install` writes more files of the installation beside the palettes and tables.
+  explicit WiredGame(fixture::RecordStage stage, const std::function<void(const TempDir&)>& install = {})
+      : stage_(stage), folder_(std::make_unique<TempDir>()) {
     WriteRequiredPalettes(*folder_);
     folder_->Write("dat/KFLearn.dat", KFLearnFileBytes({}));
     folder_->Write("dat/KFAtr.dat", KFAttrFileBytes({{.art = 1027}}));
+    if (install) install(*folder_);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_->path()))
       if (entry.is_regular_file()) ownFiles_.insert(entry.path().lexically_relative(folder_->path()));
     AgeInstallation();

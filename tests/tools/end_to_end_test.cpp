@@ -831,6 +831,50 @@ TEST(EndToEnd, APlayerFightsTheNpcFromTheQuickBarToTheWinAndAgain) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+// The normal attack by the keys the command buttons name, from the quick bar's fight: it reaches
+// the cells next to the own fighter only, so Ctrl+W and a click first walk him from his start
+// cell (19,17) to (21,18), beside the NPC on (22,19); Ctrl+A and a click on the NPC's cell then
+// declare the attack there (215, kind 2) and list him as hit (216), twice: his 80 hit points go
+// to 40, then 0, and the won battle is reported. A click on the empty cell before the NPC (at his
+// figure's waist, out of his reach from (20,18)) would declare an attack that hits no one.
+TEST(EndToEnd, TwoNormalAttacksFromTheCellBesideTheNpcFellHim) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  // The cells' points on the battle screen: (21,18) and the NPC's (22,19).
+  constexpr int kBesideX = 208, kBesideY = 358, kNpcCellX = 208, kNpcCellY = 390;
+  constexpr int kWalk = 250, kFirstAttack = 500, kSecondAttack = 800, kRun = 2600;
+  std::ostringstream s;
+  s << LoginSteps();
+  QuickBarFightSteps(s, "", 600, true);
+  const auto ctrlKey = [&](int at, int key) {
+    s << "kind2+" << at << " keydown 17\nkind2+" << at + 2 << " key " << key << "\nkind2+" << at + 4 << " keyup 17\n";
+  };
+  const auto click = [&](int at, int x, int y) {
+    s << "kind2+" << at << " move " << x << ' ' << y << "\nkind2+" << at + 5 << " click " << x << ' ' << y << '\n';
+  };
+  ctrlKey(kWalk, 'W');
+  click(kWalk + 10, kBesideX, kBesideY);
+  for (const int attack : {kFirstAttack, kSecondAttack}) {
+    ctrlKey(attack, 'A');
+    click(attack + 10, kNpcCellX, kNpcCellY);
+  }
+  const fs::path won = session.Work() / "won.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, IntoBattle(kSecondAttack + 190, won)), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  std::size_t at = report.find("fight: the battle starts (209)");
+  ASSERT_NE(at, std::string::npos) << report;
+  for (const char* step : {"battle report 211 move to 21,18 ", "battle report 215 attack by 10001 kind 2 art 801201 from 22,19 at 22,19",
+                           "battle report 216 hits by 10001 on 100000123\n", "fight: the NPC's hit points to 40",
+                           "battle report 215 attack by 10001 kind 2 ", "battle report 216 hits by 10001 on 100000123\n",
+                           "fight: the NPC's hit points to 0", "battle report 229 solo outcome result 1\n"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+  const std::string end = ReadAll(won);
+  EXPECT_NE(end.find("fighter 100000123 side 2 camp 2 hp 0 fallen 1"), std::string::npos) << end;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 // A field battle on the sample ground as the game server starts one on a tile map (209 kind 4,
 // 220 with the own fighter and two fighters of the sample NPC in side-2 slots 1 and 2, 213 with
 // the walking range 4) finds its field, the yard's battle grid: walk marks the cells within

@@ -4,11 +4,14 @@
 #include <sstream>
 #include <string>
 
+#include "core/gbk_text.h"
 #include "tools/play_session.h"
 
 namespace xv {
 namespace {
 namespace lottery_run {
+
+using namespace xv::literals;
 
 // Back-surface points: the woodcutter's name line; the ticket window at (150, 50) with its
 // tabs, buttons and number slots; the number pop-up at the window's place + (200, 50); the
@@ -70,6 +73,34 @@ TEST(LotteryEndToEnd, OwnPickComputerPicksAndAPackageBoughtThenTheDraw) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// Computer picks the money does not cover: 3000 tickets of 2000 are more than the 5,000,000 the
+// scene gives, so the prompt's count is refused with "钱不够" and nothing is bought; the ticket
+// window's close button then closes it.
+TEST(LotteryEndToEnd, TheTicketWindowClosesAfterComputerPicksTheMoneyDoesNotCover) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "lottery"}), "");
+  constexpr int kCloseX = kWindowX + 545 + 8, kCloseY = kWindowY + 9 + 8;
+  constexpr int kTalk = 600, kComputer = 640, kRefused = 680, kClose = 690, kRun = 740;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kTalk, kWoodcutterX, kWoodcutterY);
+  Click(s, kComputer, kComputerTabX, kTabY);
+  s << kComputer + 10 << " text 3000\n" << kComputer + 15 << " key 13\n";
+  Click(s, kClose, kCloseX, kCloseY);
+  const auto refused = session.Work() / "refused.txt", closed = session.Work() / "closed.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              std::to_string(kRefused) + ":" + refused.string() + "," + std::to_string(kRun) + ":" + closed.string()),
+            0)
+      << session.ClientErrors();
+  const std::string atRefusal = ReadAll(refused), atEnd = ReadAll(closed);
+  EXPECT_NE(atRefusal.find("note " + HexOf("钱不够"_gbk) + "\n"), std::string::npos) << atRefusal;
+  EXPECT_NE(atRefusal.find("lottery ticket window shown\n"), std::string::npos) << atRefusal;
+  EXPECT_EQ(atEnd.find("lottery ticket window shown\n"), std::string::npos) << atEnd;
+  EXPECT_EQ(atEnd.find("modal window\n"), std::string::npos) << atEnd;
+  EXPECT_EQ(session.Report().find("computer picks (0x16)"), std::string::npos) << session.Report();
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

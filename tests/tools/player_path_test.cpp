@@ -1252,28 +1252,35 @@ TEST(EndToEnd, APlayerInvitesAPasserByToADuelByNameWithClicksAndTypedText) {
 // guardian opens its services, the fourth asks for the beast (0x9B 0x21) and opens its window,
 // whose close button shuts it; a click on the hall's way out, south-west of the player, walks
 // there and the way out leads back to the town.
-TEST(EndToEnd, APlayerVisitsTheHallsHolyBeastAndWalksOutAgain) {
+// From the log-in into hall 9601: the far row, the ground further south (the view's origin then
+// (176, 840)) and the hall guide's name line; then the presses in the hall (the origin (3850,
+// 412)), 30 frames apart from 60 frames into it.
+void IntoTheHallAndPress(std::ostream& s, std::initializer_list<std::pair<int, int>> points) {
   using namespace far_row;
-  // Further south the view's origin is (176, 840): the hall guide's name line. In the hall the
-  // origin is (3850, 412): the guardian's post, the services' fourth line, the beast window's
-  // close button, the way out's cell.
   constexpr std::pair<int, int> kFurtherSouth{400, 400}, kHallGuide{17 * 48 - 8 - 176, 27 * 48 - 76 - 840};
-  constexpr std::pair<int, int> kGuardian{688, 100}, kFourthLine{340, 326}, kBeastClose{160 + 470 + 8, 60 + 10 + 8},
-      kWayOut{160, 380};
-  PlaySession session;
-  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  constexpr int kWalk = 600, kSouth = 1100, kGuide = 1250, kRun = 1800;
-  std::ostringstream s;
+  constexpr int kWalk = 600, kSouth = 1100, kGuide = 1250;
   s << LoginSteps();
   WalkToTheFarRow(s, kWalk);
   ClickAt(s, kSouth, kFurtherSouth);
   ClickAt(s, kGuide, kHallGuide);
   int step = 60;
-  for (const std::pair<int, int>& point : {kGuardian, kFourthLine, kBeastClose, kWayOut}) {
+  for (const std::pair<int, int>& point : points) {
     s << "kind6+" << step << " move " << point.first << ' ' << point.second << '\n'
       << "kind6+" << step + 5 << " click " << point.first << ' ' << point.second << '\n';
     step += 30;
   }
+}
+
+TEST(EndToEnd, APlayerVisitsTheHallsHolyBeastAndWalksOutAgain) {
+  // In the hall: the guardian's post, the services' fourth line, the beast window's close button,
+  // the way out's cell.
+  constexpr std::pair<int, int> kGuardian{688, 100}, kFourthLine{340, 326}, kBeastClose{160 + 470 + 8, 60 + 10 + 8},
+      kWayOut{160, 380};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kRun = 1800;
+  std::ostringstream s;
+  IntoTheHallAndPress(s, {kGuardian, kFourthLine, kBeastClose, kWayOut});
   const auto back = session.Work() / "back.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, "", std::to_string(kRun) + ":" + back.string()), 0)
       << session.ClientErrors();
@@ -1286,6 +1293,37 @@ TEST(EndToEnd, APlayerVisitsTheHallsHolyBeastAndWalksOutAgain) {
       << report;
   const std::string atEnd = ReadAll(back);
   EXPECT_NE(atEnd.find("map 1000\n"), std::string::npos) << atEnd;
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The hall's holy beast fed, by input alone: the beast window's feed button (喂 养) opens the
+// feeding window, which stays modal while it is open; its close button, on its picture below the
+// item grid, ends the modal state and the hall's way out walks the player back to the town.
+TEST(EndToEnd, APlayerOpensTheHolyBeastsFeedingWindowAndClosesIt) {
+  // In the hall: the guardian's post, the services' fourth line, the beast window's feed button,
+  // the feeding window's close button (at (200, 385) of the window at (277, 24)), the way out.
+  constexpr std::pair<int, int> kGuardian{688, 100}, kFourthLine{340, 326}, kFeed{443, 414},
+      kFeedClose{277 + 200 + 35, 24 + 385 + 15}, kWayOut{160, 380};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kRun = 1900;
+  std::ostringstream s;
+  IntoTheHallAndPress(s, {kGuardian, kFourthLine, kFeed, kFeedClose, kWayOut});
+  const auto feeding = session.Work() / "feeding.txt", closed = session.Work() / "closed.txt",
+             back = session.Work() / "back.txt";
+  // Between the feed button and the close button, then before the way out.
+  const std::string saves = "kind6+140:" + feeding.string() + ",kind6+170:" + closed.string() + "," +
+                            std::to_string(kRun) + ":" + back.string();
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, "", saves), 0) << session.ClientErrors();
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"town: the hall guide takes the player into the hall 9601",
+                                    "events: the holy-beast window opened (155/33)", "event fired map 9601 event 0 ",
+                                    "scene change request"}),
+            "")
+      << report;
+  EXPECT_NE(ReadAll(feeding).find("modal window\n"), std::string::npos) << ReadAll(feeding);
+  EXPECT_EQ(ReadAll(closed).find("modal window\n"), std::string::npos) << ReadAll(closed);
+  EXPECT_NE(ReadAll(back).find("map 1000\n"), std::string::npos) << ReadAll(back);
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
@@ -1846,13 +1884,16 @@ TEST(EndToEnd, APlayerBuysATeaAtTheStallKeepersStallWithClicksAndTypedText) {
 // makes the own character captain of a new hull in its dock; he presses an empty builder place,
 // picks a part and hires the player standing near by name and salary (0x9C 2); the hired builder
 // builds the part, which is dragged into a fitting slot (0x9C 3) and out onto the discard area,
-// and the bar's leave button closes the dock.
+// and the bar's leave button closes the dock. The world comes back as the tile map it was: its
+// ground drawn, and a click on it walks.
 TEST(EndToEnd, APlayerBuildsAShipsPartAtTheShipwrightsDockWithClicksDragsAndTypedText) {
-  // At (1600, 360) the view's origin is (1120, 60): the shipwright's name line.
-  constexpr std::pair<int, int> kUp{600, 30}, kShipwright{30 * 48 - 31 - 1120, 104};
+  // At (1600, 360) the view's origin is (1120, 60): the shipwright's name line; the ground below
+  // and left of the player.
+  constexpr std::pair<int, int> kUp{600, 30}, kShipwright{30 * 48 - 31 - 1120, 104}, kGround{400, 400};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  constexpr int kFirst = 400, kSecond = 650, kTalk = 900, kPress = kTalk + 100, kRun = kPress + ShipPartSteps::kFrames;
+  constexpr int kFirst = 400, kSecond = 650, kTalk = 900, kPress = kTalk + 100, kWalk = kPress + ShipPartSteps::kFrames,
+                kRun = kWalk + 100;
   std::ostringstream s;
   s << LoginSteps();
   ClickAt(s, kFirst, kUp);
@@ -1861,17 +1902,21 @@ TEST(EndToEnd, APlayerBuildsAShipsPartAtTheShipwrightsDockWithClicksDragsAndType
   // Esc slides the right-hand column away from the dock's builder places.
   s << kPress - 20 << " key 27\n";
   ShipPartSteps::Write(s, kPress);
-  const auto end = session.Work() / "end.txt";
-  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+  ClickAt(s, kWalk, kGround);
+  const auto left = session.Work() / "left.txt", end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {},
+                              std::to_string(kWalk - 5) + ":" + left.string() + "," + std::to_string(kRun) + ":" + end.string()),
+            0)
       << session.ClientErrors();
   const std::string report = session.Report();
   const std::string helper = std::to_string(test_server::dock_scene::kHelperId);
   EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 36 ", "town: the shipwright makes the own character captain",
                                     "dock: the dock is entered", ("dock: build part 11 by " + helper + " for 100").c_str(),
                                     "dock: install part 11 into slot 2", "dock: discard part 11 from slot 2",
-                                    "dock: the captain leaves"}),
+                                    "dock: the captain leaves", "walk from 1600,360 to 1520,460"}),
             "")
       << report;
+  EXPECT_EQ(ReadAll(left).rfind("map 1000\nkind 0\n", 0), 0u) << ReadAll(left);
   EXPECT_NE(ReadAll(end).find("note " + HexOf(Bytes("恭喜你建造「"_gbk) + Bytes("飞龙"_gbk) + Bytes("」号，大功告成"_gbk))),
             std::string::npos);
   EXPECT_EQ(session.ErrorLogs(), "");
@@ -2143,6 +2188,44 @@ TEST(EndToEnd, APlayerMeetsTheOrganisationsStewardWithClicksAlone) {
             "")
       << session.Report();
   EXPECT_NE(ReadAll(shown).find("top-ten board 3 "), std::string::npos) << ReadAll(shown);
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The steward's top-ten chooser left by its close button, by input alone: his second talk opens it
+// (modal), its × closes it; his third talk plays the organisations scene again and his fourth
+// opens the chooser once more, closed again by its ×.
+TEST(EndToEnd, APlayerClosesTheStewardsTopTenChooserWithItsCloseButton) {
+  constexpr std::pair<int, int> kSteward{29 * 48 - 23 - 776, 25 * 48 - 76 - 840}, kChooserClose{528, 105};
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kFirst = 1450, kSecond = 1550, kClose = 1620,
+                kThird = 1680, kFourth = 1780, kCloseAgain = 1850, kRun = 1900;
+  std::ostringstream s;
+  s << LoginSteps();
+  chance_row::WalkToTheChanceRow(s, kWalk);
+  ClickAt(s, kEast, standing_row::kEastFromTheChanceRow);
+  ClickAt(s, kFurtherEast, standing_row::kEastFromTheChanceRow);
+  for (const int talk : {kFirst, kSecond, kThird, kFourth}) ClickAt(s, talk, kSteward);
+  for (const int close : {kClose, kCloseAgain}) ClickAt(s, close, kChooserClose);
+  const auto at = [&](int frame) { return session.Work() / ("scene" + std::to_string(frame) + ".txt"); };
+  std::string saves;
+  for (const int frame : {kClose - 5, kThird - 5, kCloseAgain - 5, kRun})
+    saves += (saves.empty() ? "" : ",") + std::to_string(frame) + ":" + at(frame).string();
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, saves), 0) << session.ClientErrors();
+  EXPECT_EQ(MissingInOrder(session.Report(), {"town: the steward founds the own organisation (79)",
+                                              "town: the steward offers the top-ten boards (125)",
+                                              "town: the steward founds the own organisation (79)",
+                                              "town: the steward offers the top-ten boards (125)"}),
+            "")
+      << session.Report();
+  for (const int open : {kClose - 5, kCloseAgain - 5}) {
+    EXPECT_NE(ReadAll(at(open)).find("top-ten chooser family 1\n"), std::string::npos) << ReadAll(at(open));
+    EXPECT_NE(ReadAll(at(open)).find("modal window\n"), std::string::npos) << ReadAll(at(open));
+  }
+  for (const int closed : {kThird - 5, kRun}) {
+    EXPECT_EQ(ReadAll(at(closed)).find("top-ten chooser"), std::string::npos) << ReadAll(at(closed));
+    EXPECT_EQ(ReadAll(at(closed)).find("modal window\n"), std::string::npos) << ReadAll(at(closed));
+  }
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

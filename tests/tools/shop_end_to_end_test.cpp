@@ -1,6 +1,7 @@
 // The NPC shop and crafting played by mouse against the play server's shop scene.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -21,6 +22,15 @@ constexpr int kShopCloseX = 50 + 666 + 8, kShopCloseY = 60 + 46 + 8;
 constexpr int kBagTab3X = 356, kBagTab3Y = 179, kToolX = 249, kToolY = 211;
 constexpr int kRecipeRowX = 290 + 40 + 10 + 12, kRecipeRowY = 64 + 44 + 10 + 6;
 constexpr int kCraftX = 290 + 96 + 24, kCraftY = 64 + 327 + 10;
+
+// Each step in the server's report, in this order.
+void ExpectInOrder(const std::string& report, std::initializer_list<const char*> steps) {
+  std::size_t at = 0;
+  for (const char* step : steps) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
+}
 
 // Milestone step "buy, sell, craft": the woodcutter's talk opens his shop; one tea is chosen to
 // buy and one of the own teas to sell, and one confirm sells first (0x32, answered with 52),
@@ -46,16 +56,36 @@ TEST(ShopEndToEnd, ASaleAndAPurchaseByMouseThenACraftFromTheBag) {
   Click(s, kPickRecipe, kRecipeRowX, kRecipeRowY);
   Click(s, kCraft, kCraftX, kCraftY);
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
-  const std::string report = session.Report();
-  std::size_t at = 0;
-  for (const char* step : {"shop: the talk opens the shop (125)", "shop: service 36 opened (9, 27)", "shop: sale of 1 (0x32)",
-                           "shop: the sale answered (52)", "shop: purchase of 1 (0x0A)", "shop: the purchase answered (10)",
-                           "shop: prices asked (43)", "shop: the prices again (27)",
-                           // The close (0x24 5, 1), which this server reads as a scene acknowledgement.
-                           "SCENE LOADED 1 value 1", "message 95 D3AF000001", "craft: recipe 1 (0x1B)"}) {
-    at = report.find(step, at);
-    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
-  }
+  ExpectInOrder(session.Report(), {"shop: the talk opens the shop (125)", "shop: service 36 opened (9, 27)",
+                                   "shop: sale of 1 (0x32)", "shop: the sale answered (52)", "shop: purchase of 1 (0x0A)",
+                                   "shop: the purchase answered (10)", "shop: prices asked (43)",
+                                   "shop: the prices again (27)",
+                                   // The close (0x24 5, 1), which this server reads as a scene acknowledgement.
+                                   "SCENE LOADED 1 value 1", "message 95 D3AF000001", "craft: recipe 1 (0x1B)"});
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// A sale alone: its answer sends the empty buy selection (0x0A with no records), which the server
+// answers with no records (10); the fresh prices that follow (43, 27) let the close button close
+// the shop, which had waited for them.
+TEST(ShopEndToEnd, ASaleAloneIsAnsweredToTheEmptyPurchaseAndTheShopCloses) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "shop"}), "");
+  constexpr int kTalk = 600, kSellTab = 640, kSellPick = 655, kConfirm = 670, kClose = 720, kRun = 760;
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, kTalk, kShopWoodcutterX, kShopWoodcutterY);
+  Click(s, kSellTab, kSellTabX, kSellTabY);
+  Click(s, kSellPick, kOwnX, kCellY);
+  Click(s, kConfirm, kConfirmX, kConfirmY);
+  Click(s, kClose, kShopCloseX, kShopCloseY);
+  const auto end = session.Work() / "end.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
+      << session.ClientErrors();
+  ExpectInOrder(session.Report(), {"shop: sale of 1 (0x32)", "shop: the sale answered (52)", "shop: purchase of 0 (0x0A)",
+                                   "shop: the purchase answered (10)", "shop: prices asked (43)",
+                                   "shop: the prices again (27)", "SCENE LOADED 1 value 1"});
+  EXPECT_EQ(ReadAll(end).find("modal window\n"), std::string::npos) << ReadAll(end);
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

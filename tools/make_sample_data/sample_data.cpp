@@ -77,7 +77,21 @@ std::vector<std::string> EmptyArchives() {
   return names;
 }
 
+std::vector<test::MrgEntrySpec> MenuArchiveEntries(FontFace& font) {
+  std::vector<test::MrgEntrySpec> entries;
+  for (const NamedPicture& p : MenuPictures(font))
+    entries.push_back({p.name, MenuPictureEntry(p.picture)});
+  AddSeaWindowPictures(entries);
+  AddDockBarPictures(entries);
+  return entries;
+}
+
 }  // namespace
+
+Bytes SampleMenuArchive(const std::string& fontPath) {
+  FontFace font(fontPath);
+  return test::BuildMrgArchive(MenuArchiveEntries(font));
+}
 
 SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::string& fontPath) {
   FontFace font(fontPath);
@@ -92,11 +106,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   report.fullWidthGlyphs = glyphs.fullWidth;
   report.halfWidthGlyphs = glyphs.halfWidth;
 
-  std::vector<test::MrgEntrySpec> entries;
-  for (const NamedPicture& p : MenuPictures(font))
-    entries.push_back({p.name, MenuPictureEntry(p.picture)});
-  AddSeaWindowPictures(entries);
-  AddDockBarPictures(entries);
+  const std::vector<test::MrgEntrySpec> entries = MenuArchiveEntries(font);
   report.menuPictures = static_cast<int>(entries.size());
   WriteDataFile(root / "pic" / "menu.mrg", test::BuildMrgArchive(entries));
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/byte_string.h"
+
 namespace xv::sample {
 
 inline constexpr char kResourceFolder[] = "share";
@@ -26,5 +28,8 @@ struct SampleDataReport {
 // Writes every file under `folder` (created when missing). Raises std::runtime_error with the
 // reason when the font or a file cannot be used.
 SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::string& fontPath);
+// The menu picture archive alone ("pic/menu.mrg" of the resource root), for tests that draw and
+// press the sample world's windows. Raises as MakeSampleData does when the font cannot be used.
+Bytes SampleMenuArchive(const std::string& fontPath);
 
 }  // namespace xv::sample

@@ -711,6 +711,11 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : NumberLotteryPictures()) c.Add(p.name, p.picture);
   // The confirm button of the three-turn practice choice and of the windows that share it.
   c.Add("famark24", Buttons(font, 70, 30, 2, "OK"));
+  // The background of the holy beast's feeding window, the inlay, the zone buildings' windows and
+  // the store and boxes drawn on it, 363 x 483 (the store draws its rows up to 483); the close and
+  // cancel button beside their OK at row 385.
+  c.Add("psn001", Panel(font, 363, 483, ""));
+  c.Add("advskl01", Buttons(font, 70, 30, 2, "Close"));
   for (const NamedPicture& p : CarpetChooserPictures()) c.Add(p.name, p.picture);
   return c.Take();
 }

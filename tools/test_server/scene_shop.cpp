@@ -66,7 +66,9 @@ std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
       for (std::size_t at = 0; at + 8 <= b.size(); at += 8)
         bought.push_back({1, WordOf(b, at), WordOf(b, at + 2), 0, kMoneyAfterPurchase});
       a.note = "shop: purchase of " + std::to_string(bought.size()) + " (0x0A)";
-      if (!bought.empty()) a.steps.push_back({0, kBought, fixture::BuyResultBody(bought), "shop: the purchase answered (10)"});
+      // An empty purchase (a sale's answer sends the buy selection, empty or not) is answered as
+      // any other, with no records: the shop waits for this answer before it may close.
+      a.steps.push_back({0, kBought, fixture::BuyResultBody(bought), "shop: the purchase answered (10)"});
       return a;
     }
     case 0x2B:

@@ -184,7 +184,9 @@ void OpenHolyBeastWindow() {
 // ---- the feeding window ----
 
 Trov_HolyGrowItem::Trov_HolyGrowItem() {
-  SetBounds(277, 24, 483, 363);
+  // The window covers its picture, 363 wide and 483 high: the close button at row 385 stands on
+  // it, inside the window, and no press on the picture's lower part reaches what lies below.
+  SetBounds(277, 24, 363, 483);
   SetVisible(true);
   Picture = MenuPicture("psn001");
   CloseButton = &NewChild<Tqe_Button>();

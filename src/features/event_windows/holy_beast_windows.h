@@ -54,7 +54,7 @@ class Trov_NewHoly : public Tqe_Form {
 
 class Trov_HolyGrowItem : public Tqe_Form {
  public:
-  // 277, 24, 483 x 363 on "psn001"; the close button and the item grid of four pages.
+  // 277, 24, 363 x 483 on "psn001"; the close button and the item grid of four pages.
   Trov_HolyGrowItem();
 
   void Paint() override;

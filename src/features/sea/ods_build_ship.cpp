@@ -24,7 +24,7 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::uint8_t kDockScene = 5, kLandScene = 1;
+constexpr std::uint8_t kDockScene = 5;
 constexpr std::uint32_t kStageMs = 10000, kFrameMs = 60;
 constexpr std::uint32_t kRefundCeiling = 6000000;
 constexpr std::uint8_t kBagState = 0, kHotKeyState = 20, kBagSub = 200;
@@ -756,6 +756,8 @@ void TOds_BuildShip::EnterDock() {
   FirstUpper = 13;
   FirstLower = 28;
   FirstCategory = 1;
+  if (const auto& kind = TheSeaLinks().sceneKind)
+    if (const std::uint8_t now = kind(); now != kDockScene) KindBefore = now;
   if (const auto& scene = TheDockLinks().setSceneKind) scene(kDockScene);
   if (const auto& bar = TheSeaLinks().showControlBar) bar(false);
   TOds_BuildStock& bar = CreateBuildStock();
@@ -767,14 +769,14 @@ void TOds_BuildShip::LeaveDock() {
   ClearDock();
   CurrentIndex.fill(0);
   if (TOds_BuildStock* bar = BuildStock()) bar->CloseBar();
-  if (const auto& scene = TheDockLinks().setSceneKind) scene(kLandScene);
+  if (const auto& scene = TheDockLinks().setSceneKind) scene(KindBefore);
   if (const auto& bar = TheSeaLinks().showControlBar) bar(true);
 }
 
 void TOds_BuildShip::CloseDock() {
   if (TOds_BuildStock* bar = BuildStock()) bar->CloseBar();
   CloseDoShipItem();
-  if (const auto& scene = TheDockLinks().setSceneKind) scene(kLandScene);
+  if (const auto& scene = TheDockLinks().setSceneKind) scene(KindBefore);
   if (const auto& bar = TheSeaLinks().showControlBar) bar(true);
   FreeDock();
 }

@@ -144,6 +144,10 @@ class TOds_BuildShip {
   std::uint8_t SelectedColumn = 0;
   std::uint8_t CaptainPlace = 0;
   bool HasRoom = true;
+  // The scene kind the dock was entered from, which leaving or closing it brings back: a dock
+  // entered from a tile map would otherwise leave its world in a picture scene without a
+  // picture, drawn black and taking no walk.
+  std::uint8_t KindBefore = 1;
 
   // Pictures: background and the five fixed ones, builder animations and parts, the twelve
   // fixed places, the two rows, the store columns and the preview.

@@ -295,5 +295,22 @@ TEST_F(DockTest, ClosingFreesTheDockAndShowsTheControlBar) {
   EXPECT_EQ(links.Notes().back(), Bytes("恭喜你建造「"_gbk) + Bytes("飞龙"_gbk) + Bytes("」号，大功告成"_gbk));
 }
 
+// Leaving the dock (the own builder gone, sub-code 8) and closing it (sub-code 13) bring back the
+// scene kind it was entered from: from a tile map the world comes back as a tile map, which
+// draws its ground and takes walks again.
+TEST_F(DockTest, LeavingOrClosingBringsBackTheSceneKindItWasEnteredFrom) {
+  const Bytes leave = BodyWriter().U8(8).U32(1001).U8(1).Body(), close = BodyWriter().U8(13).U8(1).Body();
+  for (const std::uint8_t from : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{8}})
+    for (const Bytes* out : {&leave, &close}) {
+      links.sceneKind = from;
+      Enter(2);
+      ASSERT_EQ(links.sceneKind, 5);
+      Enter(2);  // entered again from inside: still the kind before the first entry
+      Dock().HandleMessage(*out);
+      EXPECT_EQ(links.sceneKind, from) << int(from) << (out == &leave ? " leave" : " close");
+      EXPECT_TRUE(links.controlBar);
+    }
+}
+
 }  // namespace
 }  // namespace xv

@@ -33,6 +33,7 @@ class DockTestLinks : public SeaTestLinks {
     l.pendingValue = [this] { return pending; };
     l.setPendingValue = [this](std::int32_t v) { pending = v; };
     l.setSceneKind = [this](std::uint8_t kind) { sceneKind = kind; };
+    TheSeaLinks().sceneKind = [this] { return sceneKind; };
     l.debugFlag = [this] { return debug; };
     l.setModal = [this](Tqe_GrBasic* w, bool on) { modal = on ? w : (modal == w ? nullptr : modal); };
     l.queueFree = [this](std::unique_ptr<Tqe_GrBasic> w) { freed.push_back(std::move(w)); };
