@@ -41,6 +41,7 @@
 #include "resources/resource_root.h"
 #include "resources/script_setting.h"
 #include "screens/qe_new_role_form.h"
+#include "windows/new_info_form.h"
 #include "support/common/temp_dir.h"
 #include "support/ui/golden_image.h"
 #include "make_sample_data/font_face.h"
@@ -329,6 +330,29 @@ TEST_F(SampleData, IntroPagesAndLoginBackgroundAreFullScreenJpegs) {
     EXPECT_EQ(platform::DecodeJpegRect(bytes, 0, 0, 800, 600, rows, 800 * 3, detail),
               platform::kJpegOk)
         << detail;
+  }
+}
+
+// Every guide topic that shows pages finds each of them, in both scripts, as a whole-screen
+// picture (before, only the intro page was there and the topics showed nothing).
+TEST_F(SampleData, EveryGuideTopicsPagesAreFullScreenJpegs) {
+  Tqe_MrgFile newinfo("pic\\newinfo.mrg");
+  for (int topic = 0; topic < Tqe_NewInfoForm::kSectTopic - 1; ++topic) {
+    for (int page = 0; page < (topic == 2 ? 3 : 1); ++page) {
+      for (const char* script : {"", "s"}) {
+        const std::string name = Tqe_NewInfoForm::PageName(topic, page) + script;
+        const std::int32_t entry = newinfo.MrgIndexOf(name);
+        ASSERT_GE(entry, 0) << name;
+        const Bytes jpeg = newinfo.MrgReadEntry(entry);
+        platform::JpegInfo info;
+        std::string detail;
+        ASSERT_EQ(platform::ReadJpegHeader({reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size()}, info, detail),
+                  platform::kJpegOk)
+            << name << ": " << detail;
+        EXPECT_EQ(info.width, 800) << name;
+        EXPECT_EQ(info.height, 600) << name;
+      }
+    }
   }
 }
 

@@ -723,6 +723,35 @@ Picture IntroPage(FontFace& font) {
   return p;
 }
 
+std::vector<NamedPicture> GuidePages(FontFace& font) {
+  // The guide's topics in its list order, by the page names it looks them up under.
+  static constexpr struct {
+    const char* name;
+    const char* title;
+    int pages;
+  } kTopics[] = {{"n001", "注意事项", 1}, {"n201", "新手说明", 1}, {"n003", "门派介绍", 3}, {"n004", "武功介面", 1},
+                 {"n005", "装备介面", 1}, {"n006", "指令介面", 1}, {"n007", "系统介面", 1}, {"n008", "学习武功", 1},
+                 {"n009", "生活技能", 1}, {"n010", "安全交易", 1}, {"n011", "商店买卖", 1}, {"n012", "物品拍卖", 1}};
+  std::vector<NamedPicture> out;
+  for (const auto& topic : kTopics) {
+    for (int page = 1; page <= topic.pages; ++page) {
+      Picture p = Backdrop({36, 52, 60}, {110, 100, 84});
+      p.TextCentred(font, 0, 150, 800, 70, topic.title, 48, kLight);
+      p.TextCentred(font, 0, 240, 800, 40, "示例说明页  ·  sample guide page", 22, kLight);
+      if (topic.pages > 1)
+        p.TextCentred(font, 0, 290, 800, 40, "第 " + std::to_string(page) + " 页，共 " + std::to_string(topic.pages) + " 页", 22,
+                      kLight);
+      p.TextCentred(font, 0, 520, 800, 40, page < topic.pages ? "按一下滑鼠翻页  ·  click for the next page" :
+                                                                "按一下滑鼠回到目录  ·  click to go back", 20, kLight);
+      std::string name = topic.name;
+      if (name != "n201") name += "_" + std::to_string(page);
+      out.push_back({name, p});
+      out.push_back({name + "s", p});
+    }
+  }
+  return out;
+}
+
 Picture LoginBackground(FontFace& font) {
   Picture p = Backdrop({40, 64, 96}, {150, 120, 96});
   p.TextCentred(font, 0, 40, 800, 60, "Xiaverse", 44, kLight);
