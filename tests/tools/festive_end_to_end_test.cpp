@@ -88,5 +88,26 @@ TEST(FestiveEndToEnd, FlowerLanternHireAndRescueByInput) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+
+// A title typed as soon as the lantern window opens, without a click on its field, is the one
+// the lantern carries (before, the window kept the keys and the title went out as 8 blanks).
+TEST(FestiveEndToEnd, ALanternsTitleTypedAtOnceIsSent) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "festive"}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kLanternFrame, kInventoryButton);
+  Click(s, kLanternFrame + 20, kFestiveTab3X, kFestiveTab3Y);
+  s << kLanternFrame + 40 << " move " << kLanternCellX << ' ' << kFestiveCellY << '\n'
+    << kLanternFrame + 45 << " rclick " << kLanternCellX << ' ' << kFestiveCellY << '\n'
+    << kLanternFrame + 70 << " text Hi\n";
+  Click(s, kLanternFrame + 110, kClickRoadX, kClickRoadY);
+  Click(s, kLanternFrame + 140, kLinX, kLinY);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kLanternFrame + 180), 0) << session.ClientErrors();
+  EXPECT_NE(session.Report().find("festive: lantern 40497 to 20501 titled \"Hi      \" (0x98 1)"), std::string::npos)
+      << session.Report();
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv
