@@ -127,7 +127,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteManPictures(root);
   WriteSampleEffects(root);
   WriteBattleFiles(root, font);
-  WriteMiniGameArchives(root);
+  WriteMiniGameArchives(root, font);
   WriteWeatherAndFilmArchives(root);
   WriteBattlegroundFiles(root);
   WriteCartFiles(root);

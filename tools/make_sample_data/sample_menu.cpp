@@ -24,6 +24,7 @@
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_economy.h"
 #include "make_sample_data/sample_cards.h"
+#include "make_sample_data/sample_minigames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -708,6 +709,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : TopUpWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : SelfMadeArtPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : PrizeWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : TableGameMenuPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : NumberLotteryPictures()) c.Add(p.name, p.picture);
   // The confirm button of the three-turn practice choice and of the windows that share it.
   c.Add("famark24", Buttons(font, 70, 30, 2, "OK"));
