@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "client/startup_tables.h"
 #include "core/gb_big5.h"
 #include "core/gbk_text.h"
+#include "core/item_ids.h"
+#include "core/item_name.h"
 #include "core/item_table.h"
 #include "core/npc_table.h"
 #include "platform/cursor_file.h"
@@ -487,6 +490,18 @@ TEST_F(SampleData, FiguresLoadFromTheRoleArchivesAndDrawInPlace) {
   role.DrawDressedFigure({120, 100, nullptr, 1, 1, 6, 0}, items, mounted, false, 1, true, 4, 0);
   EXPECT_EQ(test::CompareWithGolden(mounted, test::GoldenFolder("tools") / "figure_npc_mount.ppm"), "");
   DestroyMainRole();
+  ResetItemTables();
+}
+
+// Every prize of the slot machine's prize choice, and so the poke board's prize, has a name to
+// be listed and told by (before, the whole of list B and most of the others showed blank rows).
+TEST_F(SampleData, EverySlotMachinePrizeHasAName) {
+  LoadItemTable(Share());
+  FillItemIndexMap();
+  for (const std::span<const std::uint16_t> group :
+       {std::span<const std::uint16_t>(kSlotPrizeGroupA), std::span<const std::uint16_t>(kSlotPrizeGroupB),
+        std::span<const std::uint16_t>(kSlotPrizeGroupC)})
+    for (const std::uint16_t id : group) EXPECT_FALSE(ItemName(id).empty()) << id;
   ResetItemTables();
 }
 
