@@ -259,8 +259,9 @@ void AddDialogPictures(Catalogue& c) {
   c.Add("bne001", Panel(f, 411, 368, ""));
   c.Add("yes001", Buttons(f, 48, 20, 2, "OK"));
   c.Add("yes002", Buttons(f, 48, 20, 2, "Cancel"));
-  // The housing dialogs' confirmation and their buttons.
-  c.Add("add006", Panel(f, 194, 133, ""));
+  // The small dialogs' background (the strongbox code, the list, the practice choice and the
+  // housing confirmation) and their buttons: the size of the largest of them.
+  c.Add("add006", Panel(f, 238, 150, ""));
   // The home's sundries cabinet and bookcase.
   c.Add("home15", Panel(f, 619, 418, ""));
   c.Add("home14", Panel(f, 527, 401, ""));
