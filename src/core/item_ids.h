@@ -30,6 +30,16 @@ Bytes SchoolName(int code);
 // 1..4 for 1..400 in bands of a hundred, else 0.
 std::uint8_t BandOfHundred(int n);
 
+// The slot machine's prize choice: the items of its groups A, B and C, in list order.
+inline constexpr std::array<std::uint16_t, 24> kSlotPrizeGroupA = {
+    34130, 34150, 34190, 34110, 34210, 34170, 34361, 34381, 34401, 34421, 34441, 34461,
+    34362, 34382, 34402, 34422, 34442, 34462, 34363, 34383, 34403, 34423, 34443, 34463};
+inline constexpr std::array<std::uint16_t, 14> kSlotPrizeGroupB = {34350, 34310, 34330, 34230, 34270, 34290, 34250,
+                                                                   28292, 28286, 28296, 28303, 28308, 28307, 28301};
+inline constexpr std::array<std::uint16_t, 32> kSlotPrizeGroupC = {
+    58181, 28170, 28205, 28168, 58383, 31081, 28202, 28291, 28172, 44015, 45421, 45422, 45423, 45424, 45425, 45426,
+    45427, 45428, 45429, 45430, 45431, 45432, 45433, 45434, 45435, 45436, 45437, 45438, 45439, 45440, 28285, 28173};
+
 // The listed-items table: three rows of 30 ids, 0 in the empty places. A figure's listed item
 // glows, the contests refuse them, and some battles test the fighters' items against them.
 inline constexpr std::array<std::array<std::uint16_t, 30>, 3> kListedItemRows = {{

@@ -117,7 +117,9 @@ void Tny_AirLightForm::Open() {
   SendNamedButton->SetVisible(true);
   SendClickButton->SetVisible(true);
   if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->SetFocusControl(this);
+    // The title field rather than the window takes the focus: a title typed at once would
+    // otherwise be lost, and the lantern would rise with a blank one.
+    handler->SetFocusControl(TitleEditor);
     handler->SetModal(true, this);
   }
 }

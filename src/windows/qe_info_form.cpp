@@ -99,7 +99,8 @@ Tqe_InfoForm::Tqe_InfoForm() : CharacterSheetForm(kPages) {
     Tqe_AddButton& button = NewChild<Tqe_AddButton>();
     button.Id = static_cast<std::int32_t>(i + 1);
     button.Picture = MenuPicture("lottery3");
-    button.SetBounds(400, static_cast<std::int32_t>(147 + 20 * i), 11, 11);
+    // Button j (1..5) stands beside the name its page paints at screen y 175 + 20 j.
+    button.SetBounds(400, static_cast<std::int32_t>(147 + 20 * (i + 1)), 11, 11);
     button.Enabled = true;
     button.OnAddClick = [](std::int32_t tag) {
       if (const auto& click = CharacterSheetHookSet().onResistancePointClick) click(tag);

@@ -14,6 +14,8 @@ namespace xv {
 namespace {
 namespace chance_run {
 
+using namespace xv::literals;
+
 // Every step in order in the server's report.
 void ExpectInOrder(const std::string& report, std::initializer_list<const char*> steps) {
   std::size_t at = 0;
@@ -77,7 +79,9 @@ constexpr int kAskOkX = 300 + 30 + 24, kAskOkY = 200 + 89 + 10;
 
 // Milestone step "poke board": the scene opens the board (50/101); a press on an opened cell asks
 // nothing, a press on a covered one asks, and its OK sends the poke (0x31 0x46, the column before
-// the row), answered with the opened cell and the prize (50/102, 50/103); the close button leaves.
+// the row), answered with the opened cell and the prize (50/102, 50/103), whose notice names it;
+// the close button leaves. The board shows its covered cells (golden frame; before, the sample's
+// background had none, and the notice read "获得 *1").
 TEST(ChanceEndToEnd, OneCellOfThePokeBoardPoked) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "poke-board"}), "");
@@ -89,7 +93,14 @@ TEST(ChanceEndToEnd, OneCellOfThePokeBoardPoked) {
   Click(s, kOk, kAskOkX, kAskOkY);
   // The close button at the board's (640, 12) with its client area 8 pixels in.
   Click(s, kClose, 120 + 8 + 640 + 8, 10 + 8 + 12 + 8);
-  EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
+  // The board after the poke, its covered cells drawn, and the notes of the prize by then.
+  const std::filesystem::path board = session.Work() / "board.ppm", notes = session.Work() / "notes.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kClose - 10) + ":" + board.string(),
+                              std::to_string(kClose - 10) + ":" + notes.string()),
+            0)
+      << session.ClientErrors();
+  EXPECT_EQ(ComparePicture(board, "poke_board.ppm"), "");
+  EXPECT_NE(ReadAll(notes).find("note " + HexOf("获得 奖品A01*1"_gbk)), std::string::npos) << ReadAll(notes);
   const std::string report = session.Report();
   ExpectInOrder(report, {"poke-board: the board opened (50/101)", "poke-board: row 2 column 3 poked on board 7 (0x31 0x46)",
                          "poke-board: the cell opened (50/102)", "poke-board: a consolation prize (50/103)",

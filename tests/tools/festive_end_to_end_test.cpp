@@ -31,25 +31,27 @@ constexpr int kFestiveYesX = 345, kFestiveYesY = 298, kFirstPrisonerX = 320, kFi
 constexpr int kFlowerFrame = 400, kLanternFrame = 620, kRisenShot = 950, kHireFrame = 980, kHireShot = 1010,
               kJailFrame = 1120, kFestiveRun = 1240;
 
+// The bag opened, its third tab and a right press on the cell at `cellX`: the item is used; done
+// 45 frames after `frame`.
+void UseFromTheBagsThirdTab(std::ostream& s, int frame, int cellX) {
+  PressSystemButton(s, frame, kInventoryButton);
+  Click(s, frame + 20, kFestiveTab3X, kFestiveTab3Y);
+  s << frame + 40 << " move " << cellX << ' ' << kFestiveCellY << '\n' << frame + 45 << " rclick " << cellX << ' ' << kFestiveCellY << '\n';
+}
+
 // Milestone step "social and festive items".
 TEST(FestiveEndToEnd, FlowerLanternHireAndRescueByInput) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "festive"}), "");
   std::ostringstream s;
   s << LoginSteps();
-  PressSystemButton(s, kFlowerFrame, kInventoryButton);
-  Click(s, kFlowerFrame + 20, kFestiveTab3X, kFestiveTab3Y);
-  s << kFlowerFrame + 40 << " move " << kFlowerCellX << ' ' << kFestiveCellY << '\n'
-    << kFlowerFrame + 45 << " rclick " << kFlowerCellX << ' ' << kFestiveCellY << '\n';
+  UseFromTheBagsThirdTab(s, kFlowerFrame, kFlowerCellX);
   Click(s, kFlowerFrame + 70, kPhraseButtonX, kPhraseButtonY);
   Click(s, kFlowerFrame + 100, kFirstPhraseX, kFirstPhraseY);
   Click(s, kFlowerFrame + 130, kNameButtonX, kNameButtonY);
   s << kFlowerFrame + 160 << " text Lin\n" << kFlowerFrame + 170 << " key 13\n";
 
-  PressSystemButton(s, kLanternFrame, kInventoryButton);
-  Click(s, kLanternFrame + 20, kFestiveTab3X, kFestiveTab3Y);
-  s << kLanternFrame + 40 << " move " << kLanternCellX << ' ' << kFestiveCellY << '\n'
-    << kLanternFrame + 45 << " rclick " << kLanternCellX << ' ' << kFestiveCellY << '\n';
+  UseFromTheBagsThirdTab(s, kLanternFrame, kLanternCellX);
   Click(s, kLanternFrame + 70, kTitleX, kTitleY);
   s << kLanternFrame + 90 << " text Hi\n";
   Click(s, kLanternFrame + 110, kClickRoadX, kClickRoadY);
@@ -85,6 +87,23 @@ TEST(FestiveEndToEnd, FlowerLanternHireAndRescueByInput) {
   EXPECT_EQ(ComparePicture(risen, "festive_lantern.ppm"), "");
   // The hire list's first kind.
   EXPECT_EQ(ComparePicture(hire, "festive_hire.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// A title typed as soon as the lantern window opens, without a click on its field, is the one
+// the lantern carries (before, the window kept the keys and the title went out as 8 blanks).
+TEST(FestiveEndToEnd, ALanternsTitleTypedAtOnceIsSent) {
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", "festive"}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  UseFromTheBagsThirdTab(s, kLanternFrame, kLanternCellX);
+  s << kLanternFrame + 70 << " text Hi\n";
+  Click(s, kLanternFrame + 110, kClickRoadX, kClickRoadY);
+  Click(s, kLanternFrame + 140, kLinX, kLinY);
+  EXPECT_EQ(session.RunClient("sample", s.str(), kLanternFrame + 180), 0) << session.ClientErrors();
+  EXPECT_NE(session.Report().find("festive: lantern 40497 to 20501 titled \"Hi      \" (0x98 1)"), std::string::npos)
+      << session.Report();
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -93,7 +93,12 @@ TEST(FurnishingEndToEnd, AFurnitureItemIsPlacedByClicksAndTheFurnishedFloorComes
     << kPressFrame + 2 << " move 600 500\n";
   Click(s, kFinishFrame - 5, kFinishX, kFinishY);
   Click(s, kOkFrame - 5, kWarningOkX, kWarningOkY);
-  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kRun) + ":" + floor.string(),
+  // The home panel before its cell is clicked: each button drawn once, the commands' row lettered
+  // (before, every button showed its pressed frame beside it and the commands had no pictures).
+  const fs::path panel = session.Work() / "panel.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun,
+                              std::to_string(kGrantFrame - 20) + ":" + panel.string() + "," + std::to_string(kRun) + ":" +
+                                  floor.string(),
                               std::to_string(kPressFrame + 10) + ":" + editing.string() + "," + std::to_string(kRun) +
                                   ":" + furnished.string()),
             0)
@@ -118,6 +123,7 @@ TEST(FurnishingEndToEnd, AFurnitureItemIsPlacedByClicksAndTheFurnishedFloorComes
   EXPECT_NE(atEnd.find("map 23001\nkind 8\n"), std::string::npos) << atEnd;
   EXPECT_NE(atEnd.find("home furniture 1 at 22 24\n"), std::string::npos) << atEnd;
   EXPECT_EQ(atEnd.find("home editor"), std::string::npos) << atEnd;
+  EXPECT_EQ(ComparePicture(panel, "home_panel.ppm"), "");
   EXPECT_EQ(ComparePicture(floor, "furnishing_floor.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }

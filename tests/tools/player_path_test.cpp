@@ -1193,9 +1193,9 @@ TEST(EndToEnd, APlayerSpendsThePillMastersPointItemWithClicksAndTypedText) {
 TEST(EndToEnd, APlayerGivesBackAResistancePointOnTheSheetWithClicksAlone) {
   using namespace far_row;
   constexpr std::pair<int, int> kFurtherSouth{400, 400}, kPillMaster{15 * 48 - 8 - 176, 27 * 48 - 76 - 840};
-  // The sheet's next-page arrow; the first and third resistance buttons (11 x 11, 20 pixels apart
-  // from (550, 177)); the question's OK.
-  constexpr std::pair<int, int> kNextPage{508, 135}, kFirstResistance{555, 182}, kThirdResistance{555, 222},
+  // The sheet's next-page arrow; the first and third resistance buttons beside their names (11 x
+  // 11, 20 pixels apart from (550, 197), the names from y 195); the question's OK.
+  constexpr std::pair<int, int> kNextPage{508, 135}, kFirstResistance{555, 202}, kThirdResistance{555, 242},
       kQuestionOk{354, 299};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");

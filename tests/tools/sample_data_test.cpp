@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "client/startup_tables.h"
 #include "core/gb_big5.h"
 #include "core/gbk_text.h"
+#include "core/item_ids.h"
+#include "core/item_name.h"
 #include "core/item_table.h"
 #include "core/npc_table.h"
 #include "platform/code_page.h"
@@ -42,6 +45,7 @@
 #include "resources/resource_root.h"
 #include "resources/script_setting.h"
 #include "screens/qe_new_role_form.h"
+#include "windows/new_info_form.h"
 #include "support/common/temp_dir.h"
 #include "support/core/source_texts.h"
 #include "support/ui/golden_image.h"
@@ -362,6 +366,29 @@ TEST_F(SampleData, IntroPagesAndLoginBackgroundAreFullScreenJpegs) {
   }
 }
 
+// Every guide topic that shows pages finds each of them, in both scripts, as a whole-screen
+// picture (before, only the intro page was there and the topics showed nothing).
+TEST_F(SampleData, EveryGuideTopicsPagesAreFullScreenJpegs) {
+  Tqe_MrgFile newinfo("pic\\newinfo.mrg");
+  for (int topic = 0; topic < Tqe_NewInfoForm::kSectTopic - 1; ++topic) {
+    for (int page = 0; page < (topic == 2 ? 3 : 1); ++page) {
+      for (const char* script : {"", "s"}) {
+        const std::string name = Tqe_NewInfoForm::PageName(topic, page) + script;
+        const std::int32_t entry = newinfo.MrgIndexOf(name);
+        ASSERT_GE(entry, 0) << name;
+        const Bytes jpeg = newinfo.MrgReadEntry(entry);
+        platform::JpegInfo info;
+        std::string detail;
+        ASSERT_EQ(platform::ReadJpegHeader({reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size()}, info, detail),
+                  platform::kJpegOk)
+            << name << ": " << detail;
+        EXPECT_EQ(info.width, 800) << name;
+        EXPECT_EQ(info.height, 600) << name;
+      }
+    }
+  }
+}
+
 TEST_F(SampleData, CursorFilesParseUnderTheNamesTheCursorLoads) {
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(Share() / "cursor")) {
@@ -493,6 +520,18 @@ TEST_F(SampleData, FiguresLoadFromTheRoleArchivesAndDrawInPlace) {
   role.DrawDressedFigure({120, 100, nullptr, 1, 1, 6, 0}, items, mounted, false, 1, true, 4, 0);
   EXPECT_EQ(test::CompareWithGolden(mounted, test::GoldenFolder("tools") / "figure_npc_mount.ppm"), "");
   DestroyMainRole();
+  ResetItemTables();
+}
+
+// Every prize of the slot machine's prize choice, and so the poke board's prize, has a name to
+// be listed and told by (before, the whole of list B and most of the others showed blank rows).
+TEST_F(SampleData, EverySlotMachinePrizeHasAName) {
+  LoadItemTable(Share());
+  FillItemIndexMap();
+  for (const std::span<const std::uint16_t> group :
+       {std::span<const std::uint16_t>(kSlotPrizeGroupA), std::span<const std::uint16_t>(kSlotPrizeGroupB),
+        std::span<const std::uint16_t>(kSlotPrizeGroupC)})
+    for (const std::uint16_t id : group) EXPECT_FALSE(ItemName(id).empty()) << id;
   ResetItemTables();
 }
 

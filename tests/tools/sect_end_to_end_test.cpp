@@ -76,5 +76,40 @@ TEST(SectEndToEnd, ASectIsFoundedItsRulesShownAndAnItemDeposited) {
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
+
+// The guide's third topic turns its three pages with presses (the second page a golden frame)
+// and comes back to the list, whose last topic then leads to the sect window: before, the sample
+// held no topic pages and every topic but the last showed the world behind two stray buttons.
+TEST(SectEndToEnd, TheGuidesTopicPagesTurnAndTheListLeadsOnToTheSectWindow) {
+  using namespace test_server::sect_scene;
+  constexpr int kThirdTopicX = 290 + 30 + 20, kThirdTopicY = 180 + 45 + 8;
+  constexpr int kGuideOkX = 290 + 8 + 50 + 24, kGuideOkY = 180 + 8 + 165 + 10;
+  constexpr int kMenu = 620, kFirstPage = 700, kSecondPageShot = 720, kBackToTheList = 760, kSectTopic = 780;
+  constexpr int kFound = 900, kRun = 940;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(kName)}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  PressSystemButton(s, kMenu, kCommandMenuButton);
+  Click(s, kMenu + 20, MenuTabX(6), kMenuTabY);
+  Click(s, kMenu + 40, MenuCellX(6), MenuCellY(0));
+  Click(s, kMenu + 47, kThirdTopicX, kThirdTopicY);
+  Click(s, kMenu + 53, kGuideOkX, kGuideOkY);
+  for (const int press : {kFirstPage, kFirstPage + 30, kBackToTheList}) Click(s, press, 400, 300);
+  // The list again: its last topic opens the sect rules, whose answer opens the sect window.
+  Click(s, kSectTopic, kThirdTopicX, kThirdTopicY + 100);
+  Click(s, kSectTopic + 6, kGuideOkX, kGuideOkY);
+  s << kSectTopic + 25 << " move " << MenuCellX(6) << ' ' << MenuCellY(0) << '\n';
+  Click(s, kSectTopic + 33, 300, 30 + 110 + 8);
+  Click(s, kSectTopic + 53, 420, 306);
+  Click(s, kFound, kSectFoundX, kSectFoundY);
+  const fs::path page = session.Work() / "guide_page.ppm";
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kSecondPageShot) + ":" + page.string()), 0)
+      << session.ClientErrors();
+  EXPECT_NE(session.Report().find("sect: founding support asked (161/31)"), std::string::npos) << session.Report();
+  EXPECT_EQ(ComparePicture(page, "guide_page.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
 }  // namespace
 }  // namespace xv

@@ -28,12 +28,16 @@ TEST(StrongboxEndToEnd, ACodeOpensTheStrongboxAndOneTeaIsTakenOut) {
   s << kApply << " text 2468\n" << kApply + 5 << " key 13\n";
   Click(s, kRow, kStrongboxRowX, kStrongboxRowY);
   s << kTake << " text 2468\n" << kTake + 5 << " key 13\n";
-  const auto list = session.Work() / "list.ppm";
+  const auto code = session.Work() / "code.ppm", list = session.Work() / "list.ppm";
   const auto end = session.Work() / "end.txt";
-  EXPECT_EQ(session.RunClient("sample", s.str(), kRun, std::to_string(kListShot) + ":" + list.string(),
+  EXPECT_EQ(session.RunClient("sample", s.str(), kRun,
+                              std::to_string(kApply + 3) + ":" + code.string() + "," + std::to_string(kListShot) + ":" + list.string(),
                               std::to_string(kRun) + ":" + end.string()),
             0)
       << session.ClientErrors();
+  // The code window over its background, the typed code as stars (before, its background was
+  // never drawn).
+  EXPECT_EQ(ComparePicture(code, "strongbox_code.ppm"), "");
   // The list of the strongbox: the teas and the price items with their counts.
   EXPECT_EQ(ComparePicture(list, "strongbox_list.ppm"), "");
   const std::string report = session.Report();

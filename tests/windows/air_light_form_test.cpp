@@ -81,6 +81,16 @@ TEST_F(AirLightFormTest, ALanternToOneselfWithoutAWishSaysNothingAndTheTitleIsPa
   EXPECT_EQ(services.ChatLines[0].kind, 14);
 }
 
+// The window opens with its title field holding the focus, so a title typed at once is the one
+// sent; before, the window itself held it, the keys went nowhere and the title was 8 blanks.
+TEST_F(AirLightFormTest, ATitleTypedAtOnceGoesIntoTheTitleField) {
+  auto* focused = dynamic_cast<Tqe_Editor*>(MenuHandler()->Focus);
+  ASSERT_EQ(focused, form->TitleEditor);
+  for (const char c : std::string_view("Hi")) focused->CharInput(c);
+  form->OnReceiverName(true, "lin");
+  EXPECT_EQ(Sent().front(), LanternBytes(900, "Hi      "));
+}
+
 TEST_F(AirLightFormTest, AnEightByteTitleAndAThreeLineWishGoToANamedPlayer) {
   form->TitleEditor->SetText("12345678");
   form->TextArea->SetText(" good \rluck\r  to you\r");

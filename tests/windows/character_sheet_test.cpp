@@ -136,7 +136,7 @@ TEST_F(CharacterSheetTest, ShowingTheSheetShowsOnlyTheCurrentPage) {
   for (const Tqe_AddButton* button : sheet->ResistanceButtons) EXPECT_TRUE(button->Visible);
   EXPECT_FALSE(sheet->WeaponGrowthButton->Visible);
   EXPECT_EQ(sheet->ResistanceButtons[2]->Left, 400);
-  EXPECT_EQ(sheet->ResistanceButtons[2]->Top, 187);
+  EXPECT_EQ(sheet->ResistanceButtons[2]->Top, 207);
   sheet->NextPage();
   EXPECT_FALSE(sheet->ScrollBar->Visible);
   EXPECT_FALSE(sheet->ResistanceButtons[0]->Visible);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "support/resources/jpeg_writer.h"
+#include "support/resources/picture_writer.h"
 
 namespace xv::sample {
 namespace {
@@ -112,6 +113,22 @@ Bytes MenuPictureEntry(const Picture& picture) {
     out += static_cast<char>(p >> 8);
   }
   return out;
+}
+
+Bytes PaletteEntry(const Picture& p) {
+  std::vector<std::uint16_t> palette;
+  std::vector<std::uint8_t> indices;
+  indices.reserve(p.Pixels().size());
+  for (const std::uint16_t c : p.Pixels()) {
+    auto at = std::find(palette.begin(), palette.end(), c);
+    if (at == palette.end()) {
+      if (palette.size() == 256) at = palette.begin();
+      else at = palette.insert(palette.end(), c);
+    }
+    indices.push_back(static_cast<std::uint8_t>(at - palette.begin()));
+  }
+  return test::PalettePictureEntry(
+      {p.Width(), p.Height(), 0, 0, palette, test::PackPaletteRows(indices, p.Width(), p.Height())});
 }
 
 Bytes JpegOf(const Picture& picture, int quality) {

@@ -61,6 +61,9 @@ class Picture {
 
 // A menu picture entry: int32 width, int32 height, int32 pixel byte count, the 5-6-5 words.
 Bytes MenuPictureEntry(const Picture& picture);
+// The picture as a palette entry of an archive's sprites: its colours (at most 256) in order of
+// first use.
+Bytes PaletteEntry(const Picture& picture);
 // The picture as a JPEG file of the given quality.
 Bytes JpegOf(const Picture& picture, int quality = 90);
 

@@ -99,6 +99,10 @@ std::vector<NamedPicture> CardAlbumPictures(FontFace& font) {
       {"Card_b3", CardButton(font, 114, 35, "卡组", kGold)},
       {"Card_b4", CardButton(font, 114, 35, "加成", kGold)},
       {"Card_b5", CardButton(font, 126, 35, "领取奖励", kGold)},
+      // The held cards' scroll bar: its buttons and its track.
+      {"scr077", CardButton(font, 27, 20, "^", kGold)},
+      {"scr078", CardButton(font, 27, 20, "v", kGold)},
+      {"scr079", CardPanel(27, 200, {60, 44, 30}, {40, 30, 20})},
   };
 }
 

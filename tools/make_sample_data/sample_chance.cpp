@@ -1,10 +1,13 @@
 #include "make_sample_data/sample_chance.h"
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "core/gbk_text.h"
+#include "core/item_ids.h"
 #include "make_sample_data/font_face.h"
 #include "make_sample_data/picture.h"
 
@@ -30,6 +33,29 @@ Picture ChanceFrames(FontFace& font, int w, int h, int frames, std::string_view 
     p.Bevel(f * w, 0, w, h, f == 0);
     if (!caption.empty()) p.TextCentred(font, f * w, 0, w, h, caption, 13, ToRgb565({255, 250, 230}));
   }
+  return p;
+}
+
+// The poke board's background with its 10 x 10 covered cells where the board takes the presses
+// (column c at x 65 c - 45, row r at y 40 r + 46, 54 x 38), and its caption strip: the parts the
+// board shows name the counts drawn after them.
+Picture PokeBoard(FontFace& font) {
+  Picture p = ChancePanel(680, 520, {60, 110, 70}, {30, 60, 40});
+  p.TextCentred(font, 0, 0, 680, 22, "戳戳乐", 16, ToRgb565({255, 250, 230}));
+  for (int c = 1; c <= 10; ++c) {
+    for (int r = 1; r <= 10; ++r) {
+      const int x = 65 * c - 45, y = 40 * r + 46;
+      p.Gradient(x, y, 54, 38, {200, 160, 80}, {140, 100, 40});
+      p.Bevel(x, y, 54, 38, true);
+      p.TextCentred(font, x, y, 54, 38, "?", 18, ToRgb565({90, 50, 20}));
+    }
+  }
+  return p;
+}
+Picture PokeCaptions(FontFace& font) {
+  Picture p = ChanceFrames(font, 560, 50, 1, "", {70, 130, 80});
+  p.Text(font, 210, 14, "安慰奖剩余", 16, ToRgb565({255, 250, 230}));
+  p.Text(font, 410, 14, "头奖剩余", 16, ToRgb565({255, 250, 230}));
   return p;
 }
 
@@ -81,8 +107,8 @@ std::vector<NamedPicture> ChanceWindowPictures(FontFace& font) {
       {"LabaB5", ChanceFrames(font, 64, 64, 1, "", {250, 240, 120})},
       {"LabaB6", ChanceFrames(font, 100, 49, 1, "", {250, 80, 80})},
       {"LabaB8", ChanceFrames(font, 326, 80, 1, "", {70, 30, 30})},
-      {"HaPoke1", ChancePanel(680, 520, {60, 110, 70}, {30, 60, 40})},
-      {"HaPoke2", ChanceFrames(font, 560, 50, 1, "", {70, 130, 80})},
+      {"HaPoke1", PokeBoard(font)},
+      {"HaPoke2", PokeCaptions(font)},
       {"HaPoke6", ChanceFrames(font, 54, 38, 1, "", {230, 220, 150})},
   };
   // The cell pictures of the prizes the slot-machine scene's player picks.
@@ -110,6 +136,26 @@ void AddSampleChanceItems(std::vector<ItemData>& items) {
     item.weight = 1;
     items.push_back(item);
   }
+}
+
+void AddSampleSlotPrizeItems(std::vector<ItemData>& items) {
+  constexpr std::uint8_t kThirdList = 20;
+  const auto name = [](char group, std::size_t row) {
+    return GbkString<"奖品">() + group + (row < 9 ? "0" : "") + std::to_string(row + 1);
+  };
+  const auto add = [&](char group, std::span<const std::uint16_t> ids) {
+    for (std::size_t row = 0; row < ids.size(); ++row) {
+      const std::uint16_t id = ids[row];
+      if (std::any_of(items.begin(), items.end(), [id](const ItemData& item) { return item.id == id; })) continue;
+      ItemData item = test::PlainItem(id, name(group, row));
+      item.kind = kThirdList;
+      item.weight = 1;
+      items.push_back(item);
+    }
+  };
+  add('A', kSlotPrizeGroupA);
+  add('B', kSlotPrizeGroupB);
+  add('C', kSlotPrizeGroupC);
 }
 
 void AddSampleChanceEffects(test::EventPackBuilder& pack) {

@@ -29,6 +29,10 @@ inline constexpr std::uint16_t kSampleSpecialPrize = 37276;
 void AddSampleChanceEffects(test::EventPackBuilder& pack);
 // The box items and the special box's prizes, in the third list.
 void AddSampleChanceItems(std::vector<ItemData>& items);
+// A name for every prize of the slot machine's prize choice (groups A, B and C) that the table
+// does not hold yet ("奖品A01" ...): the choice lists them by name, and the poke board's notice
+// names its prize. Called once the table holds every other item.
+void AddSampleSlotPrizeItems(std::vector<ItemData>& items);
 std::vector<NamedPicture> ChanceWindowPictures(FontFace& font);
 
 }  // namespace xv::sample

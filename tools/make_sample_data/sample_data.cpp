@@ -111,8 +111,9 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteDataFile(root / "pic" / "menu.mrg", test::BuildMrgArchive(entries));
 
   const Bytes intro = JpegOf(IntroPage(font));
-  WriteDataFile(root / "pic" / "newinfo.mrg",
-                test::BuildMrgArchive({{"ver001", intro}, {"ver001s", intro}}));
+  std::vector<test::MrgEntrySpec> infoPages = {{"ver001", intro}, {"ver001s", intro}};
+  for (const NamedPicture& page : GuidePages(font)) infoPages.push_back({page.name, JpegOf(page.picture)});
+  WriteDataFile(root / "pic" / "newinfo.mrg", test::BuildMrgArchive(infoPages));
   WriteDataFile(program / "backpic.jpg", JpegOf(LoginBackground(font)));
   // The server list the world entry opens: the local server, by name and address.
   WriteDataFile(program / "server.ini", GbkString<"本地测试服务器">() + "*127.0.0.1\r\n");
@@ -136,7 +137,7 @@ SampleDataReport MakeSampleData(const std::filesystem::path& folder, const std::
   WriteManPictures(root);
   WriteSampleEffects(root);
   WriteBattleFiles(root, font);
-  WriteMiniGameArchives(root);
+  WriteMiniGameArchives(root, font);
   WriteWeatherAndFilmArchives(root);
   WriteBattlegroundFiles(root);
   WriteCartFiles(root);

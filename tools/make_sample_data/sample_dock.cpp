@@ -13,23 +13,6 @@ namespace {
 
 constexpr std::uint16_t kSea = 0x1A7F, kDeep = 0x0B4F, kHull = 0x8A22, kDeck = 0xB3A6, kFrame = 0xFFE0, kSlot = 0x4208;
 
-// The picture as a palette entry: its colours (at most 256) in order of first use.
-Bytes PaletteEntry(const Picture& p) {
-  std::vector<std::uint16_t> palette;
-  std::vector<std::uint8_t> indices;
-  indices.reserve(p.Pixels().size());
-  for (const std::uint16_t c : p.Pixels()) {
-    auto at = std::find(palette.begin(), palette.end(), c);
-    if (at == palette.end()) {
-      if (palette.size() == 256) at = palette.begin();
-      else at = palette.insert(palette.end(), c);
-    }
-    indices.push_back(static_cast<std::uint8_t>(at - palette.begin()));
-  }
-  return test::PalettePictureEntry(
-      {p.Width(), p.Height(), 0, 0, palette, test::PackPaletteRows(indices, p.Width(), p.Height())});
-}
-
 Picture Hull() {
   Picture p(800, 600, kSea);
   p.FillRect(0, 0, 800, 60, kDeep);

@@ -318,7 +318,17 @@ std::vector<NamedPicture> HousingWindowPictures(FontFace& font) {
           {"Mir005", HomeButtons(font, 57, 20, "搬移")},
           {"Mir006", HomeButtons(font, 130, 20, "显示阻挡")},
           {"Btn_AR", HomeButtons(font, 57, 20, "储存")},
-          {"Btn_AL", HomeButtons(font, 57, 20, "读取")}};
+          {"Btn_AL", HomeButtons(font, 57, 20, "读取")},
+          // The home panel's commands; the two last are the panel's two further commands.
+          {"home01", HomeButtons(font, 48, 20, "出租")},
+          {"home02", HomeButtons(font, 48, 20, "卖屋")},
+          {"home03", HomeButtons(font, 48, 20, "授权")},
+          {"home04", HomeButtons(font, 48, 20, "撤权")},
+          {"home06", HomeButtons(font, 48, 20, "缴贷款")},
+          {"home08", HomeButtons(font, 48, 20, "招牌")},
+          {"Market14", HomeButtons(font, 48, 20, "选项一")},
+          {"Market15", HomeButtons(font, 48, 20, "选项一")},
+          {"home09", HomeButtons(font, 48, 20, "选项二")}};
 }
 
 void AddSampleFurnitureItems(std::vector<ItemData>& items) {

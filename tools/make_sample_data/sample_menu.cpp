@@ -24,6 +24,7 @@
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_economy.h"
 #include "make_sample_data/sample_cards.h"
+#include "make_sample_data/sample_minigames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -258,8 +259,9 @@ void AddDialogPictures(Catalogue& c) {
   c.Add("bne001", Panel(f, 411, 368, ""));
   c.Add("yes001", Buttons(f, 48, 20, 2, "OK"));
   c.Add("yes002", Buttons(f, 48, 20, 2, "Cancel"));
-  // The housing dialogs' confirmation and their buttons.
-  c.Add("add006", Panel(f, 194, 133, ""));
+  // The small dialogs' background (the strongbox code, the list, the practice choice and the
+  // housing confirmation) and their buttons: the size of the largest of them.
+  c.Add("add006", Panel(f, 238, 150, ""));
   // The home's sundries cabinet and bookcase.
   c.Add("home15", Panel(f, 619, 418, ""));
   c.Add("home14", Panel(f, 527, 401, ""));
@@ -708,6 +710,7 @@ std::vector<NamedPicture> MenuPictures(FontFace& font) {
   for (const NamedPicture& p : TopUpWindowPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : SelfMadeArtPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : PrizeWindowPictures(font)) c.Add(p.name, p.picture);
+  for (const NamedPicture& p : TableGameMenuPictures(font)) c.Add(p.name, p.picture);
   for (const NamedPicture& p : NumberLotteryPictures()) c.Add(p.name, p.picture);
   // The confirm button of the three-turn practice choice and of the windows that share it.
   c.Add("famark24", Buttons(font, 70, 30, 2, "OK"));
@@ -726,6 +729,35 @@ Picture IntroPage(FontFace& font) {
   p.TextCentred(font, 0, 260, 800, 40, "示例数据  ·  sample data", 26, kLight);
   p.TextCentred(font, 0, 520, 800, 40, "按任意键继续  ·  press any key", 20, kLight);
   return p;
+}
+
+std::vector<NamedPicture> GuidePages(FontFace& font) {
+  // The guide's topics in its list order, by the page names it looks them up under.
+  static constexpr struct {
+    const char* name;
+    const char* title;
+    int pages;
+  } kTopics[] = {{"n001", "注意事项", 1}, {"n201", "新手说明", 1}, {"n003", "门派介绍", 3}, {"n004", "武功介面", 1},
+                 {"n005", "装备介面", 1}, {"n006", "指令介面", 1}, {"n007", "系统介面", 1}, {"n008", "学习武功", 1},
+                 {"n009", "生活技能", 1}, {"n010", "安全交易", 1}, {"n011", "商店买卖", 1}, {"n012", "物品拍卖", 1}};
+  std::vector<NamedPicture> out;
+  for (const auto& topic : kTopics) {
+    for (int page = 1; page <= topic.pages; ++page) {
+      Picture p = Backdrop({36, 52, 60}, {110, 100, 84});
+      p.TextCentred(font, 0, 150, 800, 70, topic.title, 48, kLight);
+      p.TextCentred(font, 0, 240, 800, 40, "示例说明页  ·  sample guide page", 22, kLight);
+      if (topic.pages > 1)
+        p.TextCentred(font, 0, 290, 800, 40, "第 " + std::to_string(page) + " 页，共 " + std::to_string(topic.pages) + " 页", 22,
+                      kLight);
+      p.TextCentred(font, 0, 520, 800, 40, page < topic.pages ? "按一下滑鼠翻页  ·  click for the next page" :
+                                                                "按一下滑鼠回到目录  ·  click to go back", 20, kLight);
+      std::string name = topic.name;
+      if (name != "n201") name += "_" + std::to_string(page);
+      out.push_back({name, p});
+      out.push_back({name + "s", p});
+    }
+  }
+  return out;
 }
 
 Picture LoginBackground(FontFace& font) {

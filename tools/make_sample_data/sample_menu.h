@@ -21,6 +21,10 @@ struct NamedPicture {
 std::vector<NamedPicture> MenuPictures(FontFace& font);
 // The information page of the intro stage ("ver001" and "ver001s" of "pic\newinfo.mrg").
 Picture IntroPage(FontFace& font);
+// The player guide's topic pages of "pic\newinfo.mrg" (each under its plain and its simplified
+// name): one page for every topic but the last (which opens the sect rules instead), three for
+// the third; a press turns them.
+std::vector<NamedPicture> GuidePages(FontFace& font);
 // The login and new-character stages' background ("backpic.jpg").
 Picture LoginBackground(FontFace& font);
 

@@ -1,12 +1,64 @@
 #include "make_sample_data/sample_minigames.h"
 
+#include <algorithm>
+#include <string>
+
 #include "fixture_writers/diff_points_file.h"
+#include "make_sample_data/picture.h"
 #include "make_sample_data/sample_tables.h"
 #include "support/resources/game_archives.h"
 
 namespace xv::sample {
+namespace {
 
-void WriteMiniGameArchives(const std::filesystem::path& resourceRoot) {
+const std::uint16_t kCaption = ToRgb565({250, 246, 232});
+
+// A lettered button of the dice tables (138 x 43): raised in its colour, or sunk and grey while
+// pressed.
+Picture TableButton(FontFace& font, std::string_view caption, Rgb colour, bool pressed) {
+  Picture p(138, 43, ToRgb565(pressed ? Rgb{112, 112, 112} : colour));
+  p.Bevel(0, 0, 138, 43, !pressed);
+  p.Bevel(1, 1, 136, 41, !pressed);
+  p.TextCentred(font, pressed ? 1 : 0, pressed ? 1 : 0, 138, 43, caption, 20, kCaption);
+  return p;
+}
+
+struct Lettering {
+  const char* name;
+  const char* caption;
+  Rgb colour;
+  bool pressed;
+};
+// The archive of `entries` with the named buttons lettered in place of their plain sheets.
+Bytes LetteredArchive(std::vector<test::MrgEntrySpec> entries, FontFace& font, std::initializer_list<Lettering> buttons) {
+  for (const Lettering& b : buttons) {
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&b](const test::MrgEntrySpec& e) { return e.name == b.name; });
+    const Bytes picture = PaletteEntry(TableButton(font, b.caption, b.colour, b.pressed));
+    if (entry != entries.end()) entry->data = picture;
+    else entries.push_back({b.name, picture});
+  }
+  return test::BuildMrgArchive(entries);
+}
+
+constexpr Rgb kThrowColour{40, 80, 200}, kAgainColour{40, 150, 60}, kLeaveColour{190, 40, 32};
+
+}  // namespace
+
+std::vector<NamedPicture> TableGameMenuPictures(FontFace& font) {
+  std::vector<NamedPicture> out;
+  int n = 1;
+  for (const char* caption : {"单", "双"}) {
+    for (const bool chosen : {false, true}) {
+      Picture p(70, 45, ToRgb565(chosen ? Rgb{230, 190, 60} : Rgb{120, 84, 40}));
+      p.Bevel(0, 0, 70, 45, !chosen);
+      p.TextCentred(font, 0, 0, 70, 45, caption, 28, chosen ? ToRgb565({60, 20, 10}) : kCaption);
+      out.push_back({"gbl00" + std::to_string(n++), p});
+    }
+  }
+  return out;
+}
+
+void WriteMiniGameArchives(const std::filesystem::path& resourceRoot, FontFace& font) {
   WriteDataFile(resourceRoot / "pic" / "OdsGB3.mrg", test::TableGameBackArchive());
   WriteDataFile(resourceRoot / "pic" / "OdsGame4.mrg", test::BoardGameArchiveWithTableGames());
   WriteDataFile(resourceRoot / "pic" / "OrbGame.mrg", test::OrbGameArchive());
@@ -15,9 +67,21 @@ void WriteMiniGameArchives(const std::filesystem::path& resourceRoot) {
   WriteDataFile(resourceRoot / "pic" / "OdsGB2.mrg", test::EagleValleyArchive());
   WriteDataFile(resourceRoot / "pic" / "OdsGame2.mrg", test::EagleSheetArchive());
   WriteDataFile(resourceRoot / "pic" / "GambleBG.mrg", test::DiceTableBackgroundArchive());
-  WriteDataFile(resourceRoot / "pic" / "Gamble1.mrg", test::DiceTableSheetArchive());
+  WriteDataFile(resourceRoot / "pic" / "Gamble1.mrg",
+                LetteredArchive(test::DiceTableSheetEntries(), font,
+                                {{"BtnDice1a", "掷骰", kThrowColour, false}, {"BtnDice1b", "掷骰", kThrowColour, true},
+                                 {"BtnDice1bs", "掷骰", kThrowColour, false}, {"BtnDice1as", "掷骰", kThrowColour, true},
+                                 {"BtnDice2a", "续押", kAgainColour, false}, {"BtnDice2b", "续押", kAgainColour, true},
+                                 {"BtnDice2bs", "续押", kAgainColour, false}, {"BtnDice2as", "续押", kAgainColour, true},
+                                 {"Leavea", "离开", kLeaveColour, false}, {"Leaveb", "离开", kLeaveColour, true},
+                                 {"Leaveas", "离开", kLeaveColour, false}, {"Leavebs", "离开", kLeaveColour, true}}));
   WriteDataFile(resourceRoot / "pic" / "GambleB2.mrg", test::TeamDiceBackgroundArchive());
-  WriteDataFile(resourceRoot / "pic" / "Gamble2.mrg", test::TeamDiceSheetArchive());
+  WriteDataFile(resourceRoot / "pic" / "Gamble2.mrg",
+                LetteredArchive(test::TeamDiceSheetEntries(), font,
+                                {{"Con1", "确定", kAgainColour, false}, {"Con2", "确定", kAgainColour, true},
+                                 {"Con1s", "确定", kAgainColour, false}, {"Con2s", "确定", kAgainColour, true},
+                                 {"Throw1", "掷骰", kThrowColour, false}, {"Throw2", "掷骰", kThrowColour, true},
+                                 {"Throw1s", "掷骰", kThrowColour, false}, {"Throw2s", "掷骰", kThrowColour, true}}));
   WriteDataFile(resourceRoot / "pic" / "OdsGame3.mrg", test::DuelBallArchive());
   WriteDataFile(resourceRoot / "dat" / "DiffPoints.dat", fixture::DiffPointsFile(fixture::SampleDiffPoints()));
   WriteDataFile(resourceRoot / "pic" / "CatchMan.mrg", test::CatchBackgroundArchive());

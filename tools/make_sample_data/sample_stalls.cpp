@@ -46,7 +46,9 @@ std::vector<NamedPicture> StallWindowPictures(FontFace& font) {
           {"vendor01", StallPanel(120, 120, {96, 88, 80}, {72, 64, 56})},
           {"pad020", StallButtons(font, 74, 30, "OK")},
           {"pad021", StallButtons(font, 74, 30, "Cancel")},
-          {"Buy002", StallButtons(font, 56, 30, "Buy")},
+          // The confirm button of the stall, the shop (both its modes), the quiz, the wedding's
+          // booking and proposal, the sea store and others: a plain OK.
+          {"Buy002", StallButtons(font, 56, 30, "OK")},
           {"Buy003", StallButtons(font, 56, 30, "Cancel")},
           // The price window's list keeps the list box's own skin: its buttons and thumb.
           {"ash013", StallButtons(font, 12, 12, "")},

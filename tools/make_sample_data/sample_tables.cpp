@@ -184,6 +184,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   AddSampleEconomyWindowItems(items3);
   AddSampleStorageBoxItems(items3);
   AddSampleBindingItems(items3);
+  AddSampleSlotPrizeItems(items3);
   auto items4 = Items(20001, kItems4);
   for (ItemData& item : items4) item.kind = item.id == 20002 ? 20 : 35;
   ItemData jigsaw = Items(kJigsawItem, std::span(&kJigsawItemName, 1)).front();

@@ -203,8 +203,10 @@ Tmir_homeAttForm::Tmir_homeAttForm() {
   Picture = MenuPicture("pad001");
   SetBounds(135, 58, 535, 421);
   SetVisible(true);
+  // The sizes are those the pet window (the same background and places) gives these pictures: a
+  // button as wide as one frame of its picture strip, so that it shows one frame.
   struct ButtonRow {
-    std::int32_t left, top;
+    std::int32_t left, top, width, height;
     std::int32_t picture;
     std::function<void()> action;
   };
@@ -226,8 +228,8 @@ Tmir_homeAttForm::Tmir_homeAttForm() {
     };
   };
   const ButtonRow rows[] = {
-      {72, 364, LetteredPicture("home01"), input(0)},
-      {138, 364, LetteredPicture("home02"),
+      {72, 364, 48, 20, LetteredPicture("home01"), input(0)},
+      {138, 364, 48, 20, LetteredPicture("home02"),
        [] {
          if (Tqe_OKCancelForm* ask = OKCancelForm())
            ask->AskWithTag("你确定要卖掉此房屋吗?(注意! 售屋前请先清空屋内家俱, 否则一律没收)"_gbk, 0,
@@ -235,24 +237,25 @@ Tmir_homeAttForm::Tmir_homeAttForm() {
                              if (Tqe_MsgSender* s = HousingSender(); ok && s != nullptr) s->SendHomeCmd3();
                            });
        }},
-      {205, 364, LetteredPicture("home03"), list(0)},
-      {280, 364, LetteredPicture("home04"), list(1)},
+      {205, 364, 48, 20, LetteredPicture("home03"), list(0)},
+      {280, 364, 48, 20, LetteredPicture("home04"), list(1)},
       // The loan button sits two pixels higher in its simplified picture.
-      {419, IsSimplifiedMode(false) ? 362 : 364, LetteredPicture("home06"),
+      {419, IsSimplifiedMode(false) ? 362 : 364, 48, 20, LetteredPicture("home06"),
        [] {
          if (Tmir_homeHandle* home = HomeHandle()) home->ConfirmKind = 2;
          OpenHousingConfirm();
        }},
-      {351, 362, LetteredPicture("home08"), list(2)},
-      {172, 390, LetteredPicture("Market14", "Market15"), command10(1)},
-      {314, 390, LetteredPicture("home09"), command10(2)},
-      {463, 36, MenuPicture("cls002"), [] { CloseHomeAttForm(); }},
-      {222, 226, MenuPicture("pad002"), [this] { ScrollUp(); }},
-      {222, 323, MenuPicture("pad003"), [this] { ScrollDown(); }},
-      {269, 322, MenuPicture("pad004"), [this] { PageBack(); }},
-      {465, 322, MenuPicture("pad005"), [this] { PageForward(); }},
+      {351, 362, 48, 20, LetteredPicture("home08"), list(2)},
+      {172, 390, 48, 20, LetteredPicture("Market14", "Market15"), command10(1)},
+      {314, 390, 48, 20, LetteredPicture("home09"), command10(2)},
+      {463, 36, 16, 16, MenuPicture("cls002"), [] { CloseHomeAttForm(); }},
+      {222, 226, 16, 20, MenuPicture("pad002"), [this] { ScrollUp(); }},
+      {222, 323, 16, 20, MenuPicture("pad003"), [this] { ScrollDown(); }},
+      {269, 322, 21, 18, MenuPicture("pad004"), [this] { PageBack(); }},
+      {465, 322, 21, 18, MenuPicture("pad005"), [this] { PageForward(); }},
   };
-  for (const ButtonRow& row : rows) AddPictureButton(*this, row.left, row.top, 60, 20, row.picture).OnClick = row.action;
+  for (const ButtonRow& row : rows)
+    AddPictureButton(*this, row.left, row.top, row.width, row.height, row.picture).OnClick = row.action;
   VerticalThumb = &AddPictureButton(*this, 218, kThumbTop, 12, 12, MenuPicture("scr003"));
   HorizontalThumb = &AddPictureButton(*this, kThumbLeft, 320, 12, 12, MenuPicture("scr003"));
   for (int r = 0; r < kRows; ++r)

@@ -5,6 +5,7 @@
 
 #include "client/qe_comm.h"
 #include "core/gbk_text.h"
+#include "core/item_ids.h"
 #include "core/item_name.h"
 #include "core/xv_log.h"
 #include "messages/activity_message.h"
@@ -71,13 +72,9 @@ struct PrizeGroup {
 };
 const std::array<PrizeGroup, TRov_Laba_Select2::kGroups>& PrizeGroups() {
   static const std::array<PrizeGroup, TRov_Laba_Select2::kGroups> groups = {{
-      {{34130, 34150, 34190, 34110, 34210, 34170, 34361, 34381, 34401, 34421, 34441, 34461,
-        34362, 34382, 34402, 34422, 34442, 34462, 34363, 34383, 34403, 34423, 34443, 34463},
-       1, 1, 'A'},
-      {{34350, 34310, 34330, 34230, 34270, 34290, 34250, 28292, 28286, 28296, 28303, 28308, 28307, 28301}, 3, 2, 'B'},
-      {{58181, 28170, 28205, 28168, 58383, 31081, 28202, 28291, 28172, 44015, 45421, 45422, 45423, 45424, 45425, 45426,
-        45427, 45428, 45429, 45430, 45431, 45432, 45433, 45434, 45435, 45436, 45437, 45438, 45439, 45440, 28285, 28173},
-       5, 3, 'C'},
+      {{kSlotPrizeGroupA.begin(), kSlotPrizeGroupA.end()}, 1, 1, 'A'},
+      {{kSlotPrizeGroupB.begin(), kSlotPrizeGroupB.end()}, 3, 2, 'B'},
+      {{kSlotPrizeGroupC.begin(), kSlotPrizeGroupC.end()}, 5, 3, 'C'},
   }};
   return groups;
 }

@@ -205,8 +205,18 @@ TCard_System::TCard_System(std::vector<CardSet> sets, std::vector<CardBonus> bon
   SetList->SetBounds(5, 120, 288, 270);
   BonusList = &TScrollListBox::Create(*this);
   BonusList->SetBounds(301, 120, 379, 325);
+  // The grid's bar and the sort button stand at the window's corner plus these figures, as
+  // children: right of the grid's last column (screen x 575 against the grid's 370..572).
   GridBar = &TOds_ScrollBar::Create(*this);
-  GridBar->SetBounds(445, 315, 27, 70);
+  GridBar->SetBounds(Left + 445, Top + 315, 27, 70);
+  GridBar->SetUpButtonBounds(static_cast<std::uint16_t>(Left + 445), static_cast<std::uint16_t>(Top + 295), 27, 20);
+  GridBar->SetDownButtonBounds(static_cast<std::uint16_t>(Left + 445), static_cast<std::uint16_t>(Top + 418), 27, 20);
+  GridBar->SetThumbBounds(static_cast<std::uint16_t>(Left + 445), static_cast<std::uint16_t>(Top + 315), 27, 20);
+  GridBar->SetTrackPicture("scr079");
+  GridBar->SetBackPicture("scr079");
+  GridBar->SetThumbPicture("scr003");
+  GridBar->SetUpButtonPicture("scr077");
+  GridBar->SetDownButtonPicture("scr078");
   SearchEditor = &NewChild<Tqe_Editor>();
   SearchEditor->SetBounds(27, 405, 248, 34);
   SearchEditor->SetMaxLength(16);
@@ -218,7 +228,7 @@ TCard_System::TCard_System(std::vector<CardSet> sets, std::vector<CardBonus> bon
   ClaimButton = &lottery::AddButton(*this, MenuPicture("Card_b5"), 554, 445, 126, 35);
   ClaimButton->OnClick = [this] { ClaimReward(); };
   lottery::AddButton(*this, MenuPicture("Card_b1"), 266, 405, 34, 34).OnClick = [this] { Search(); };
-  SortButton = &lottery::AddButton(*this, MenuPicture("scr009"), 450, 280, 12, 12);
+  SortButton = &lottery::AddButton(*this, MenuPicture("scr009"), Left + 450, Top + 280, 12, 12);
   SortButton->OnClick = [this] { SortCards(); };
   ListAllSets();
   for (const CardBonus& b : Bonuses) BonusList->AddItem(CardBonusRowText(b));

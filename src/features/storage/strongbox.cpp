@@ -113,7 +113,8 @@ void Tmir_ApplyStrongBox::Paint() {
 }
 
 void Tmir_ApplyStrongBox::PaintAndHitTest(PaintHandler& handler) {
-  if (!Visible) return;
+  // The background and the window's own claim first: the mode's text goes over the background.
+  if (!PaintAndClaim(handler)) return;
   switch (Mode) {
     case kApply:
       DrawSmallText(Left + 12, Top + 14, kApplyText, LineLook(kStrongboxTextColour, 210));

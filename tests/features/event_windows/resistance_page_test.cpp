@@ -75,6 +75,20 @@ TEST_F(ResistancePageTest, AButtonAsksToGiveBackAPointOfAResistanceThatHasOne) {
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x31\x1D\x03", 3)});
 }
 
+// A press beside each resistance's name, at the height the page paints it (screen y 175 + 20 j,
+// the glyphs 12 high), lands on that resistance's button and on no other; before, every button
+// stood a row higher, so the one beside 抗混乱 gave back a point of 抗麻痹.
+TEST_F(ResistancePageTest, EachButtonStandsBesideItsResistancesName) {
+  for (std::int32_t j = 1; j <= 5; ++j) {
+    for (const std::int32_t y : {175 + 20 * j + 2, 175 + 20 * j + 9}) {
+      std::vector<std::int32_t> under;
+      for (const Tqe_AddButton* button : sheet->ResistanceButtons)
+        if (button->ScreenRect().Contains(555, y)) under.push_back(button->Id);
+      EXPECT_EQ(under, std::vector<std::int32_t>{j}) << "row " << j << " at y " << y;
+    }
+  }
+}
+
 TEST_F(ResistancePageTest, TheRemainingPointsReadAgainstTheCapOfTheThirdRebirth) {
   EXPECT_EQ(TechniqueCapText(), "/210");
   Role()->ArtRules.ThirdTransformation = 1;

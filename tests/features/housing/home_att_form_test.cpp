@@ -4,6 +4,7 @@
 
 #include "features/housing/home_att_form.h"
 #include "furnishing_fixture.h"
+#include "support/ui/menu_archive_writer.h"
 #include "screens/qe_command_form.h"
 #include "world/characters/role/qe_role.h"
 
@@ -130,6 +131,46 @@ TEST_F(HomeAttFormTest, HomeCommandRefusals) {
   ASSERT_NE(HomeAttForm(), nullptr);
   EXPECT_EQ(MenuHandler()->ModalWindow, HomeAttForm());
   Frame();
+}
+
+
+// Every button of the panel shows one frame of its two-frame picture strip, as wide as the
+// button: before, all were 60 wide, so the narrow ones showed their pressed frame beside the
+// normal one (each button drawn twice) and the wide ones half of it.
+class HomePanelDrawingTest : public HomeAttFormTest {
+ protected:
+  // Above every pixel of the seeded background.
+  static constexpr std::uint16_t kShown = 0xF800, kPressed = 0xFFE0;
+  HomePanelDrawingTest() {
+    menuPictures.push_back({"pad001", SeededMenuPicture(535, 421, 3)});
+    const std::pair<const char*, std::pair<int, int>> strips[] = {
+        {"home01", {48, 20}}, {"home02", {48, 20}}, {"home03", {48, 20}}, {"home04", {48, 20}}, {"home06", {48, 20}},
+        {"home08", {48, 20}}, {"Market14", {48, 20}}, {"Market15", {48, 20}}, {"home09", {48, 20}},
+        {"cls002", {16, 16}}, {"pad002", {16, 20}}, {"pad003", {16, 20}}, {"pad004", {21, 18}}, {"pad005", {21, 18}}};
+    for (const auto& [name, size] : strips) {
+      const auto [w, h] = size;
+      std::vector<std::uint16_t> pixels(static_cast<std::size_t>(2 * w * h), kShown);
+      for (int y = 0; y < h; ++y)
+        for (int x = w; x < 2 * w; ++x) pixels[static_cast<std::size_t>(y * 2 * w + x)] = kPressed;
+      menuPictures.push_back({name, MenuPictureEntry(2 * w, h, pixels)});
+      menuPictures.push_back({std::string(name) + "s", MenuPictureEntry(2 * w, h, pixels)});
+    }
+  }
+};
+
+TEST_F(HomePanelDrawingTest, EachButtonShowsOneFrameOfItsPicture) {
+  Tmir_homeAttForm& form = OpenHomeAttForm();
+  Frame();
+  const Tqe_PlainPic& canvas = toolkit->canvas();
+  int shown = 0, pressed = 0;
+  for (std::int32_t y = form.Top; y < form.Top + form.Height; ++y)
+    for (std::int32_t x = form.Left; x < form.Left + form.Width; ++x) {
+      shown += canvas.Pixel(x, y) == kShown;
+      pressed += canvas.Pixel(x, y) == kPressed;
+    }
+  EXPECT_EQ(pressed, 0);
+  // Eight command buttons of 48 x 20, the close button, two row and two page buttons.
+  EXPECT_EQ(shown, 8 * 48 * 20 + 16 * 16 + 2 * 16 * 20 + 2 * 21 * 18);
 }
 
 }  // namespace

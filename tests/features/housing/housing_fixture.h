@@ -27,7 +27,7 @@ class HousingTest : public FamilyTest {
  protected:
   void SetUp() override {
     FamilyTest::SetUp();
-    toolkit = std::make_unique<ToolkitScope>();
+    toolkit = std::make_unique<ToolkitScope>(menuPictures);
     RegisterSharedDialogs();
     CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
     GlobalInstance<TROV_KDraw>::Create();
@@ -77,6 +77,8 @@ class HousingTest : public FamilyTest {
   }
 
   std::unique_ptr<ToolkitScope> toolkit;
+  // The menu pictures the toolkit is made with (a fixture of drawing tests sets them first).
+  std::vector<MrgEntrySpec> menuPictures;
 };
 
 // Message 188's rows in a housing test: the estate handlers registered afresh, a row's body sent,

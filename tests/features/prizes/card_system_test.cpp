@@ -9,6 +9,8 @@
 #include "screens/qe_ok_cancel_form.h"
 #include "tests/features/prizes/prize_test_support.h"
 #include "ui/ods_scroll_bar.h"
+#include "ui/qe_button.h"
+#include "ui/qe_scroll_button.h"
 #include "ui/qe_editor.h"
 #include "ui/scroll_list_box.h"
 
@@ -123,6 +125,25 @@ TEST_F(CardSystemTest, SearchBonusRowsAndTheGrid) {
   w->FillHeldCards();
   EXPECT_EQ(w->HeldCards, 23);
   EXPECT_EQ(w->GridBar->RowCount, 7);
+}
+
+// The held cards' scroll bar (its buttons, thumb and track) and the sort button stand right of the
+// grid's 20 places (screen x 370..572), at the window's corner plus the figures as children;
+// before, at the figures alone, the bar covered the grid's fourth column.
+TEST_F(CardSystemTest, TheGridsScrollBarAndSortButtonStandClearOfTheGrid) {
+  TCard_System* w = Open({Set(1, "One", {{1, 16101}})});
+  ASSERT_NE(w, nullptr);
+  const TOds_ScrollBar& bar = *w->GridBar;
+  const std::vector<const Tqe_GrBasic*> parts = {&bar, bar.Up(), bar.Down(), bar.ThumbPart(), w->SortButton};
+  const auto overlaps = [](const WidgetRect& a, const WidgetRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  for (int j = 0; j < 20; ++j) {
+    const WidgetRect place{370 + 40 * (j % 5), 355 + 40 * (j / 5), 370 + 40 * (j % 5) + 42, 355 + 40 * (j / 5) + 42};
+    for (const Tqe_GrBasic* part : parts) EXPECT_FALSE(overlaps(part->ScreenRect(), place)) << "place " << j;
+  }
+  EXPECT_EQ(bar.Up()->ScreenRect(), (WidgetRect{65 + 65 + 445, 37 + 37 + 295, 65 + 65 + 445 + 27, 37 + 37 + 295 + 20}));
+  EXPECT_EQ(bar.Down()->ScreenRect().top, 37 + 37 + 418);
 }
 
 TEST_F(CardSystemTest, RangeErrorsCreateNoWindow) {

@@ -485,7 +485,7 @@ Bytes DiceTableBackgroundArchive() {
   return BuildMrgArchive({{"DiceBG", FeltJpeg(true, 110)}, {"DiceBG1s", FeltJpeg(true, 110)}});
 }
 
-Bytes DiceTableSheetArchive() {
+std::vector<MrgEntrySpec> DiceTableSheetEntries() {
   std::vector<MrgEntrySpec> entries;
   for (int n = 1; n <= 6; ++n) {
     entries.push_back({"Dice" + std::to_string(n), DieFace(n, 24)});
@@ -511,12 +511,12 @@ Bytes DiceTableSheetArchive() {
     entries.push_back({b.up, DiceButtonSheet(b.colour)});
     entries.push_back({b.down, DiceButtonSheet(0x8410)});
   }
-  return BuildMrgArchive(entries);
+  return entries;
 }
 
 Bytes TeamDiceBackgroundArchive() { return BuildMrgArchive({{"BG2", FeltJpeg(false, 80)}}); }
 
-Bytes TeamDiceSheetArchive() {
+std::vector<MrgEntrySpec> TeamDiceSheetEntries() {
   std::vector<MrgEntrySpec> entries;
   for (const char* suffix : {"", "s"}) {
     entries.push_back({std::string("Con1") + suffix, DiceButtonSheet(0x07E0)});
@@ -539,7 +539,7 @@ Bytes TeamDiceSheetArchive() {
                        })});
   }
   for (int n = 1; n <= 6; ++n) entries.push_back({std::to_string(n), DieFace(n, 36)});
-  return BuildMrgArchive(entries);
+  return entries;
 }
 
 namespace {

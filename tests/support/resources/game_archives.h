@@ -71,11 +71,12 @@ Bytes OrbGameArchive();
 // "BtnDice2a/b", "Leavea/b" (138 x 43, with their simplified names); "pic\GambleB2.mrg" with the
 // team table's JPEG "BG2"; "pic\Gamble2.mrg" with its buttons "Con1/2", "Throw1/2" (and "s"),
 // the roll frames "100".."112" (270 x 200), the dice "1".."6" and the labels "Bet", "Total",
-// "Money" (and "s"), "Space".
+// "Money" (and "s"), "Space". The two sheets come as entries, for the sample data to letter the
+// buttons.
 Bytes DiceTableBackgroundArchive();
-Bytes DiceTableSheetArchive();
+std::vector<MrgEntrySpec> DiceTableSheetEntries();
 Bytes TeamDiceBackgroundArchive();
-Bytes TeamDiceSheetArchive();
+std::vector<MrgEntrySpec> TeamDiceSheetEntries();
 
 }  // namespace xv::test
 
