@@ -21,6 +21,7 @@
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "client/resume_activity.h"
+#include "client/server_message_table.h"
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
@@ -288,6 +289,19 @@ TEST(GameWiring, EveryCommandMenuCellHasItsAction) {
     }
   }
   EXPECT_EQ(missing, (std::vector<std::int32_t>{4023}));
+}
+
+// Every code that the dispatch table hands to a handler finds one in the wired game: none is
+// dropped for want of it.
+TEST(GameWiring, EveryCodeTheDispatcherHandsOnHasItsHandler) {
+  WiredGame game(fixture::RecordStage::Login);
+  std::vector<int> missing;
+  for (int code = 0; code < 256; ++code) {
+    const HandlerForm form = RouteOf(static_cast<std::uint8_t>(code)).form;
+    const bool handed = form == HandlerForm::Body || form == HandlerForm::CodeAndBody;
+    if (handed && !HasServerMessageHandler(static_cast<std::uint8_t>(code))) missing.push_back(code);
+  }
+  EXPECT_EQ(missing, std::vector<int>{});
 }
 
 // A click on the ground walks the own man only while he can move and waits for no answer: each
