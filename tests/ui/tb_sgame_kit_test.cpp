@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/gbk_text.h"
+#include "resources/qe_mem8bit.h"
+#include "resources/screen_pictures.h"
 #include "ui/game_clock.h"
 #include "ui/qe_gr_basic.h"
 
@@ -68,6 +70,34 @@ TEST_F(SGameKitTest, ButtonPressesFireByModeFromThePaintPass) {
     EXPECT_EQ(paint.hit == &button, c.mouseOver);
     paint.hit = nullptr;
   }
+}
+
+// The pass that fires a press's click also draws the button, in the frame the click left it.
+TEST_F(SGameKitTest, TheClickingPassDrawsTheButtonToo) {
+  const bool made = !ScreenPicturesExist();
+  if (made) CreateScreenPictures();
+  // Two frames of 2 x 2 pixels: frame 0 in 0x1111, frame 1 in 0x2222.
+  struct Strip : Tqe_Mem8bit {
+    Strip() {
+      Allocate(4, 2);
+      for (int i = 0; i < 8; ++i) Pixels()[i] = i % 4 < 2 ? 0x1111 : 0x2222;
+    }
+  };
+  TB_SGameBtn button(nullptr, "none");
+  button.Picture = std::make_unique<Strip>();
+  button.SetBounds(10, 20, 2, 2);
+  int clicks = 0;
+  button.OnClick = [&] { ++clicks; };
+  const auto shown = [] { return ScreenPic().Pixels()[20 * kScreenPicWidth + 10]; };
+  button.MouseDown();
+  button.Draw();
+  EXPECT_EQ(shown(), 0x2222);
+  FrameClock += 251;
+  ScreenPic().Pixels()[20 * kScreenPicWidth + 10] = 0;
+  button.Draw();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(shown(), 0x1111);
+  if (made) DestroyScreenPictures();
 }
 
 TEST_F(SGameKitTest, ASecondPressWithinTheDelayOnlyRestartsIt) {
