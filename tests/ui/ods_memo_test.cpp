@@ -185,5 +185,31 @@ TEST(OdsMemo, EnterOnTheLastLinesOnlyFiresItsEvent) {
   EXPECT_EQ(m.CurrentLine, 3);
 }
 
+// The memo takes the mouse over its box, the right and bottom edges left out.
+TEST(OdsMemo, TheBoxTakesTheMouseWithoutItsRightAndBottomEdges) {
+  struct Paint final : PaintHandler {
+    std::int32_t x = 0, y = 0;
+    HitObject* hit = nullptr;
+    std::int32_t PaintMouseX() const override { return x; }
+    std::int32_t PaintMouseY() const override { return y; }
+    void ClaimHit(HitObject* object) override { hit = object; }
+  };
+  TOds_Memo m;
+  m.SetBounds(10, 20, 100, 50);
+  m.Visible = true;
+  struct Case {
+    std::int32_t x, y;
+    bool hit;
+  };
+  for (const Case c : {Case{10, 20, true}, Case{109, 69, true}, Case{110, 40, false}, Case{50, 70, false},
+                       Case{9, 40, false}}) {
+    Paint paint;
+    paint.x = c.x;
+    paint.y = c.y;
+    m.PaintAndHitTest(paint);
+    EXPECT_EQ(paint.hit == &m, c.hit) << c.x << "," << c.y;
+  }
+}
+
 }  // namespace
 }  // namespace xv
