@@ -35,6 +35,8 @@
 #include "world/characters/ods_child_manager.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "features/housing/hall_draw.h"
+#include "windows/rov_show_map.h"
+#include "features/economy/mir_important_mes.h"
 #include "features/housing/hall_editor.h"
 #include "messages/life_skill_zone.h"
 #include "messages/wedding_messages.h"
@@ -289,6 +291,23 @@ TEST(GameWiring, EveryCommandMenuCellHasItsAction) {
     }
   }
   EXPECT_EQ(missing, (std::vector<std::int32_t>{4023}));
+}
+
+// The world entered again after a server transfer makes neither the maze map nor the
+// important-message ticker: the maze map of the world left is gone, its ticker stays on.
+TEST(GameWiring, TheWorldEnteredAgainAfterATransferKeepsItsTicker) {
+  WiredGame game(fixture::RecordStage::World);
+  Tmir_ImportantMes* ticker = ImportantMes();
+  ASSERT_NE(ticker, nullptr);
+  ASSERT_NE(MazeMap(), nullptr);
+  game.Ctrl().Commute().TransferMode = true;
+  game.Ctrl().NextStage = kStageWorld;
+  game.Ctrl().LeaveStage();
+  EXPECT_EQ(game.Ctrl().Stage(), kStageWorld);
+  EXPECT_EQ(ImportantMes(), ticker);
+  EXPECT_GE(MenuHandler()->Windows.IndexOf(ticker), 0);
+  EXPECT_EQ(MazeMap(), nullptr);
+  game.Ctrl().Commute().TransferMode = false;
 }
 
 // Every code that the dispatch table hands to a handler finds one in the wired game: none is
