@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/fuzz_typing.h"
+#include "support/ui/fake_paint.h"
 
 namespace xv {
 namespace {
@@ -187,13 +188,6 @@ TEST(OdsMemo, EnterOnTheLastLinesOnlyFiresItsEvent) {
 
 // The memo takes the mouse over its box, the right and bottom edges left out.
 TEST(OdsMemo, TheBoxTakesTheMouseWithoutItsRightAndBottomEdges) {
-  struct Paint final : PaintHandler {
-    std::int32_t x = 0, y = 0;
-    HitObject* hit = nullptr;
-    std::int32_t PaintMouseX() const override { return x; }
-    std::int32_t PaintMouseY() const override { return y; }
-    void ClaimHit(HitObject* object) override { hit = object; }
-  };
   TOds_Memo m;
   m.SetBounds(10, 20, 100, 50);
   m.Visible = true;
@@ -203,7 +197,7 @@ TEST(OdsMemo, TheBoxTakesTheMouseWithoutItsRightAndBottomEdges) {
   };
   for (const Case c : {Case{10, 20, true}, Case{109, 69, true}, Case{110, 40, false}, Case{50, 70, false},
                        Case{9, 40, false}}) {
-    Paint paint;
+    test::FakePaint paint;
     paint.x = c.x;
     paint.y = c.y;
     m.PaintAndHitTest(paint);

@@ -11,6 +11,7 @@
 #include "core/gbk_text.h"
 #include "resources/qe_mem8bit.h"
 #include "resources/screen_pictures.h"
+#include "support/ui/fake_paint.h"
 #include "ui/game_clock.h"
 #include "ui/qe_gr_basic.h"
 
@@ -19,14 +20,6 @@ namespace {
 
 using namespace xv::literals;
 
-struct FakePaint final : PaintHandler {
-  std::int32_t x = 0, y = 0;
-  HitObject* hit = nullptr;
-  std::int32_t PaintMouseX() const override { return x; }
-  std::int32_t PaintMouseY() const override { return y; }
-  void ClaimHit(HitObject* object) override { hit = object; }
-};
-
 class SGameKitTest : public ::testing::Test {
  protected:
   void SetUp() override { FrameClock = 100000; }
@@ -34,7 +27,7 @@ class SGameKitTest : public ::testing::Test {
     FreeSGameMsgForm();
     FrameClock = 0;
   }
-  FakePaint paint;
+  test::FakePaint paint;
 };
 
 TEST_F(SGameKitTest, ButtonPressesFireByModeFromThePaintPass) {
