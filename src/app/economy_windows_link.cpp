@@ -1,6 +1,7 @@
 // The economy and life-skill periphery joined to the game: the region map in the area map
 // window's place, the maze map and its item, and their input hooks.
 #include "app/game_wiring.h"
+#include "client/qe_stage.h"
 #include "client/stage_parts.h"
 #include "features/economy/mir_gun_bullet_loaded.h"
 #include "features/economy/mir_important_mes.h"
@@ -87,10 +88,13 @@ void ConnectZodiacChoice() {
                       }});
 }
 
-// The ticker lives from the world's first entry to its end (a server transfer keeps it).
+// The ticker lives from the world's first entry to its end: the world entered again after a
+// server transfer, which makes no ticker, keeps the one it had.
 void ConnectImportantMessages() {
-  RegisterStagePart(StagePart::WorldMazeAndNotices,
-                    {[](Tqe_StageCtrl&) { CreateImportantMes(); }, [](Tqe_StageCtrl&) { FreeImportantMes(); }});
+  RegisterStagePart(StagePart::WorldMazeAndNotices, {[](Tqe_StageCtrl&) { CreateImportantMes(); },
+                                                     [](Tqe_StageCtrl& ctrl) {
+                                                       if (ctrl.NextStage != kStageWorld) FreeImportantMes();
+                                                     }});
   EstateRouter().Register(kImportantMessageSubCode,
                           [](Tqe_StageCtrl&, std::string_view body) { HandleImportantMessage(body); });
   // A mini-game hides the ticker with the system buttons and shows it again at its end.

@@ -24,6 +24,8 @@ struct SysButtonPlace {
   std::int32_t left, top, width, height;
   std::string_view picture, simplified;
 };
+// (left, top, width, height): the five strips stand 44 wide against the screen's right edge
+// (756 + 44 = 800), one under the other 61 apart; 61 wide they would reach 17 pixels past it.
 constexpr std::array<SysButtonPlace, Tqe_SysButton::kButtons> kSysButtonPlaces{{
     {756, 0, 44, 61, "yu031", "yu036"},
     {756, 61, 44, 61, "yu032", "yu037"},

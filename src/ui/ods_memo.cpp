@@ -368,9 +368,7 @@ void TOds_Memo::Paint() {
 void TOds_Memo::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;
   Paint();
-  const WidgetPoint o = ParentOrigin(*this);
-  const std::int32_t mx = handler.PaintMouseX() - o.x - Left, my = handler.PaintMouseY() - o.y - Top;
-  if (mx >= 0 && my >= 0 && mx <= Width && my <= Height) handler.ClaimHit(this);
+  if (ScreenRect().Contains(handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
 }
 
 }  // namespace xv

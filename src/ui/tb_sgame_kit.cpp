@@ -92,11 +92,13 @@ void TB_SGameBtn::Draw() {
   if (Pressed != 0 && FrameClock - PressTick > kSGamePressMs) {
     Pressed = 0;
     Frame = Mode == 2 && Hover == 0 ? 1 : 0;
-    // The click may end the game and free this button; nothing of it is touched afterwards.
+    // The click may end the game and free this button: then nothing of it is touched again;
+    // otherwise it is drawn in this pass as well.
     if (OnClick) {
+      const std::shared_ptr<bool> alive = alive_;
       const std::function<void()> click = OnClick;
       click();
-      return;
+      if (!*alive) return;
     }
   }
   if (Pressed == 0) Frame = Mode == 2 && Enabled != 0 && Hover == 0 ? 1 : 0;

@@ -32,6 +32,9 @@ class TB_SGameBtn : public HitObject {
  public:
   // With an archive: the entry's picture; without: the menu picture cache's picture by name.
   TB_SGameBtn(Tqe_MrgFile* archive, std::string_view name);
+  ~TB_SGameBtn() override { *alive_ = false; }
+  TB_SGameBtn(const TB_SGameBtn&) = delete;
+  TB_SGameBtn& operator=(const TB_SGameBtn&) = delete;
 
   void SetBounds(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
   void MouseDown();
@@ -50,6 +53,9 @@ class TB_SGameBtn : public HitObject {
   std::uint8_t Enabled = 1;
   std::function<void()> OnClick;
   std::uint8_t Visible = 1;
+
+ private:
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class TB_SGameImage {

@@ -144,6 +144,7 @@ void TVex_ListBox3::PaintAndHitTest(PaintHandler& handler) {
                 over ? RowLook::Hover : RowLook::Normal, Width, CharHeight);
   }
   if (!anyOver) {
+    // Only the tooltip this list opened goes: another window's tooltip is left to its window.
     if (HoverRow != -1)
       if (Tqe_MenuHandler* menus = MenuHandler()) menus->SetPopup(nullptr);
     HoverRow = -1;

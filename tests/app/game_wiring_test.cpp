@@ -21,6 +21,7 @@
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "client/resume_activity.h"
+#include "client/server_message_table.h"
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
@@ -34,6 +35,8 @@
 #include "world/characters/ods_child_manager.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "features/housing/hall_draw.h"
+#include "windows/rov_show_map.h"
+#include "features/economy/mir_important_mes.h"
 #include "features/housing/hall_editor.h"
 #include "messages/life_skill_zone.h"
 #include "messages/wedding_messages.h"
@@ -288,6 +291,36 @@ TEST(GameWiring, EveryCommandMenuCellHasItsAction) {
     }
   }
   EXPECT_EQ(missing, (std::vector<std::int32_t>{4023}));
+}
+
+// The world entered again after a server transfer makes neither the maze map nor the
+// important-message ticker: the maze map of the world left is gone, its ticker stays on.
+TEST(GameWiring, TheWorldEnteredAgainAfterATransferKeepsItsTicker) {
+  WiredGame game(fixture::RecordStage::World);
+  Tmir_ImportantMes* ticker = ImportantMes();
+  ASSERT_NE(ticker, nullptr);
+  ASSERT_NE(MazeMap(), nullptr);
+  game.Ctrl().Commute().TransferMode = true;
+  game.Ctrl().NextStage = kStageWorld;
+  game.Ctrl().LeaveStage();
+  EXPECT_EQ(game.Ctrl().Stage(), kStageWorld);
+  EXPECT_EQ(ImportantMes(), ticker);
+  EXPECT_GE(MenuHandler()->Windows.IndexOf(ticker), 0);
+  EXPECT_EQ(MazeMap(), nullptr);
+  game.Ctrl().Commute().TransferMode = false;
+}
+
+// Every code that the dispatch table hands to a handler finds one in the wired game: none is
+// dropped for want of it.
+TEST(GameWiring, EveryCodeTheDispatcherHandsOnHasItsHandler) {
+  WiredGame game(fixture::RecordStage::Login);
+  std::vector<int> missing;
+  for (int code = 0; code < 256; ++code) {
+    const HandlerForm form = RouteOf(static_cast<std::uint8_t>(code)).form;
+    const bool handed = form == HandlerForm::Body || form == HandlerForm::CodeAndBody;
+    if (handed && !HasServerMessageHandler(static_cast<std::uint8_t>(code))) missing.push_back(code);
+  }
+  EXPECT_EQ(missing, std::vector<int>{});
 }
 
 // A click on the ground walks the own man only while he can move and waits for no answer: each

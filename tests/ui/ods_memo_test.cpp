@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/fuzz_typing.h"
+#include "support/ui/fake_paint.h"
 
 namespace xv {
 namespace {
@@ -183,6 +184,25 @@ TEST(OdsMemo, EnterOnTheLastLinesOnlyFiresItsEvent) {
   EXPECT_EQ(m.Lines.size(), 4u);
   Press(m, 40);  // Down on the last line of the list stays there
   EXPECT_EQ(m.CurrentLine, 3);
+}
+
+// The memo takes the mouse over its box, the right and bottom edges left out.
+TEST(OdsMemo, TheBoxTakesTheMouseWithoutItsRightAndBottomEdges) {
+  TOds_Memo m;
+  m.SetBounds(10, 20, 100, 50);
+  m.Visible = true;
+  struct Case {
+    std::int32_t x, y;
+    bool hit;
+  };
+  for (const Case c : {Case{10, 20, true}, Case{109, 69, true}, Case{110, 40, false}, Case{50, 70, false},
+                       Case{9, 40, false}}) {
+    test::FakePaint paint;
+    paint.x = c.x;
+    paint.y = c.y;
+    m.PaintAndHitTest(paint);
+    EXPECT_EQ(paint.hit == &m, c.hit) << c.x << "," << c.y;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "core/gbk_text.h"
+#include "resources/qe_mem8bit.h"
+#include "resources/screen_pictures.h"
+#include "support/ui/fake_paint.h"
 #include "ui/game_clock.h"
 #include "ui/qe_gr_basic.h"
 
@@ -17,14 +20,6 @@ namespace {
 
 using namespace xv::literals;
 
-struct FakePaint final : PaintHandler {
-  std::int32_t x = 0, y = 0;
-  HitObject* hit = nullptr;
-  std::int32_t PaintMouseX() const override { return x; }
-  std::int32_t PaintMouseY() const override { return y; }
-  void ClaimHit(HitObject* object) override { hit = object; }
-};
-
 class SGameKitTest : public ::testing::Test {
  protected:
   void SetUp() override { FrameClock = 100000; }
@@ -32,7 +27,7 @@ class SGameKitTest : public ::testing::Test {
     FreeSGameMsgForm();
     FrameClock = 0;
   }
-  FakePaint paint;
+  test::FakePaint paint;
 };
 
 TEST_F(SGameKitTest, ButtonPressesFireByModeFromThePaintPass) {
@@ -68,6 +63,34 @@ TEST_F(SGameKitTest, ButtonPressesFireByModeFromThePaintPass) {
     EXPECT_EQ(paint.hit == &button, c.mouseOver);
     paint.hit = nullptr;
   }
+}
+
+// The pass that fires a press's click also draws the button, in the frame the click left it.
+TEST_F(SGameKitTest, TheClickingPassDrawsTheButtonToo) {
+  const bool made = !ScreenPicturesExist();
+  if (made) CreateScreenPictures();
+  // Two frames of 2 x 2 pixels: frame 0 in 0x1111, frame 1 in 0x2222.
+  struct Strip : Tqe_Mem8bit {
+    Strip() {
+      Allocate(4, 2);
+      for (int i = 0; i < 8; ++i) Pixels()[i] = i % 4 < 2 ? 0x1111 : 0x2222;
+    }
+  };
+  TB_SGameBtn button(nullptr, "none");
+  button.Picture = std::make_unique<Strip>();
+  button.SetBounds(10, 20, 2, 2);
+  int clicks = 0;
+  button.OnClick = [&] { ++clicks; };
+  const auto shown = [] { return ScreenPic().Pixels()[20 * kScreenPicWidth + 10]; };
+  button.MouseDown();
+  button.Draw();
+  EXPECT_EQ(shown(), 0x2222);
+  FrameClock += 251;
+  ScreenPic().Pixels()[20 * kScreenPicWidth + 10] = 0;
+  button.Draw();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(shown(), 0x1111);
+  if (made) DestroyScreenPictures();
 }
 
 TEST_F(SGameKitTest, ASecondPressWithinTheDelayOnlyRestartsIt) {

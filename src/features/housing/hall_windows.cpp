@@ -15,6 +15,7 @@
 #include "ui/picture_button.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/vex_list_boxes.h"
 #include "world/scene/qe_scene.h"
 
 namespace xv {
@@ -22,8 +23,8 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::uint16_t kCabinetYellow = 0xFFE0, kCabinetWhite = 0xFFFF, kCabinetRed = 0xF800;
-constexpr std::int32_t kCabinetListLeft = 120, kCabinetListTop = 100, kCabinetRowStep = 20;
+constexpr std::int32_t kCabinetListLeft = 120, kCabinetListTop = 100, kCabinetListWidth = 350,
+                       kCabinetListHeight = 100, kMenuListLeft = 20, kMenuListTop = 20;
 constexpr int kWithdrawList = 10, kCabinetRight = 9;
 
 std::unique_ptr<TVex_ZoneStoreForm>& StoreInstance() {
@@ -73,6 +74,10 @@ TVex_ZoneStoreForm::TVex_ZoneStoreForm() {
   UpButton->OnClick = [this] { PageUp(); };
   DownButton = &AddPictureButton(*this, 516, 305, 17, 20, MenuPicture("Scr002"));
   DownButton->OnClick = [this] { PageDown(); };
+  List = &NewChild<TVex_ListBox6>();
+  List->SetBounds(kCabinetListLeft, kCabinetListTop, kCabinetListWidth, kCabinetListHeight);
+  List->SetVisible(true);
+  List->Pager.page = [this] { return Page; };
 }
 
 void TVex_ZoneStoreForm::PageUp() {
@@ -110,37 +115,39 @@ void TVex_ZoneStoreForm::RefreshList() {
   }
   const auto pages = static_cast<std::int32_t>((Rows.size() + kRowsPerPage - 1) / kRowsPerPage);
   if (Page >= pages) Page = pages > 0 ? pages - 1 : 0;
+  List->Clear();
+  for (const std::string& row : Rows) List->AddItem(row);
 }
 
 void TVex_ZoneStoreForm::CloseWindow() { CloseCabinetWindow(StoreInstance(), this); }
 
-void TVex_ZoneStoreForm::Paint() {
-  DrawMenuPicture(Picture, Left, Top, true);
-  DrawSmallText(Left + kCabinetListLeft, Top + kCabinetListTop - 30, "物品名称        全部数量       剩余数量"_gbk, LineLook(kCabinetYellow, 400));
-}
+void TVex_ZoneStoreForm::Paint() { DrawMenuPicture(Picture, Left, Top, true); }
 
 void TVex_ZoneStoreForm::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;
   Paint();
-  for (std::int32_t i = 0; i < kRowsPerPage; ++i) {
-    const std::size_t k = static_cast<std::size_t>(Page * kRowsPerPage + i);
-    if (k >= Rows.size()) break;
-    DrawSmallText(Left + kCabinetListLeft, Top + kCabinetListTop + kCabinetRowStep * i, Rows[k], LineLook(kCabinetWhite, 400));
-  }
   if (ScreenRect().Contains(handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
+  // The list (header and rows) and the three buttons.
   Tqe_Form::PaintAndHitTest(handler);
 }
 
 TVex_BoxSelectMenu::TVex_BoxSelectMenu(std::int32_t x, std::int32_t y) {
   SetBounds(x, y, 120, 40 + kRowHeight * 3);
   Picture = MenuPicture("ivt006");
-}
-
-int TVex_BoxSelectMenu::RowAt(std::int32_t x, std::int32_t y) const {
-  const std::int32_t dx = x - Left - 20, dy = y - Top - 20;
-  if (dx < 0 || dx >= Width - 20 || dy < 0) return -1;
-  const std::int32_t row = dy / kRowHeight;
-  return row < 3 ? row : -1;
+  List = &NewChild<TVex_ListBox7>();
+  List->SetLeft(kMenuListLeft);
+  List->SetTop(kMenuListTop);
+  List->SetVisible(true);
+  for (std::string_view row : kCabinetMenuRows) List->AddItem(row);
+  List->openBankItemWindow = [] {
+    if (const auto& open = HallDepositWindowOpener()) open();
+  };
+  List->askContainers = [] {
+    const TVex_KDraw* hall = HallMap();
+    const char kind = hall != nullptr && hall->ContainerFlag != 0 ? '\1' : '\0';
+    if (Tqe_MsgSender* sender = HousingSender()) sender->SendCmd147(kWithdrawList, 0, std::string(1, kind));
+  };
+  List->closeMenu = [this] { CloseCabinetWindow(MenuInstance(), this); };
 }
 
 void TVex_BoxSelectMenu::Paint() { DrawMenuPicture(Picture, Left, Top, true); }
@@ -148,23 +155,14 @@ void TVex_BoxSelectMenu::Paint() { DrawMenuPicture(Picture, Left, Top, true); }
 void TVex_BoxSelectMenu::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;
   Paint();
-  const int hovered = RowAt(handler.PaintMouseX(), handler.PaintMouseY());
-  for (int i = 0; i < 3; ++i)
-    DrawSmallText(Left + 20, Top + 20 + kRowHeight * i, kCabinetMenuRows[i],
-                  LineLook(i == hovered ? kCabinetYellow : kCabinetWhite, 100, i == hovered ? kCabinetRed : 0));
   if (ScreenRect().Contains(handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
+  // The list's rows over the window: a press on its box goes to it.
+  Tqe_Form::PaintAndHitTest(handler);
 }
 
-void TVex_BoxSelectMenu::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) { Choose(RowAt(x, y)); }
-
 void TVex_BoxSelectMenu::Choose(int row) {
-  if (row == 0) {
-    if (const auto& open = HallDepositWindowOpener()) open();
-  } else if (row == 1) {
-    const TVex_KDraw* hall = HallMap();
-    const char kind = hall != nullptr && hall->ContainerFlag != 0 ? '\1' : '\0';
-    if (Tqe_MsgSender* sender = HousingSender()) sender->SendCmd147(kWithdrawList, 0, std::string(1, kind));
-  }
+  if (row == 0 && List->openBankItemWindow) List->openBankItemWindow();
+  if (row == 1 && List->askContainers) List->askContainers();
   CloseCabinetWindow(MenuInstance(), this);
 }
 

@@ -16,6 +16,8 @@
 namespace xv {
 
 class Tqe_Button;
+class TVex_ListBox6;
+class TVex_ListBox7;
 
 class TVex_ZoneStoreForm : public Tqe_Form {
  public:
@@ -41,6 +43,8 @@ class TVex_ZoneStoreForm : public Tqe_Form {
   std::array<Entry, kSlots> Entries{};
   std::vector<std::string> Rows;
   std::int32_t Page = 0;
+  // Draws the header and the page's rows of Rows; it takes no press.
+  TVex_ListBox6* List = nullptr;
   Tqe_Button* CloseButton = nullptr;
   Tqe_Button* UpButton = nullptr;
   Tqe_Button* DownButton = nullptr;
@@ -52,11 +56,12 @@ class TVex_BoxSelectMenu : public Tqe_Form {
   TVex_BoxSelectMenu(std::int32_t x, std::int32_t y);
   void Paint() override;
   void PaintAndHitTest(PaintHandler& handler) override;
-  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
   // Row 0 stores (the deposit window), row 1 withdraws (the stored list asked for, 0x93 10),
   // row 2 cancels; the menu closes in each case.
   void Choose(int row);
-  int RowAt(std::int32_t x, std::int32_t y) const;
+
+  // The three rows; a press on its box chooses the row under it (or none) and closes the menu.
+  TVex_ListBox7* List = nullptr;
 };
 
 TVex_ZoneStoreForm* ZoneStoreForm();

@@ -22,6 +22,7 @@
 #include "messages/org_hall_message.h"
 #include "platform/game_path.h"
 #include "support/common/temp_dir.h"
+#include "support/ui/scripted_input.h"
 #include "ui/game_clock.h"
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
@@ -436,6 +437,46 @@ TEST_F(HallTest, TheCabinetsStorageWindowAndMenu) {
     EXPECT_EQ(Sent().back(), c.withdrawal) << c.part;
     Frame();
   }
+}
+
+// The menu's rows are its list's: placed at (20, 20) of the menu, their boxes start 10 below the
+// list's top and a press there chooses the row; a press above them is the menu's own and leaves
+// it open. The storage window's list shows the window's rows, paged by the window's page.
+TEST_F(HallTest, TheCabinetWindowsShowTheirRowsInTheirLists) {
+  ScriptedInput input;
+  int deposits = 0;
+  HallDepositWindowOpener() = [&] { ++deposits; };
+  input.Move(200, 150);
+  input.Run(*MenuHandler());
+  Send180(Bytes{9, 0, 2});
+  ASSERT_NE(BoxSelectMenu(), nullptr);
+  Frame();
+  ASSERT_NE(BoxSelectMenu()->List, nullptr);
+  EXPECT_EQ(BoxSelectMenu()->List->Items, (std::vector<Bytes>{Bytes("储存物品"_gbk), Bytes("领取物品"_gbk), Bytes("取消"_gbk)}));
+  input.Press(230, 172);  // the list's top, above its first row's box
+  input.Run(*MenuHandler());
+  EXPECT_EQ(deposits, 0);
+  ASSERT_NE(BoxSelectMenu(), nullptr);
+  input.Press(230, 185);  // row 0: 180..195
+  input.Run(*MenuHandler());
+  EXPECT_EQ(deposits, 1);
+  EXPECT_EQ(BoxSelectMenu(), nullptr);
+  Frame();
+  HallDepositWindowOpener() = nullptr;
+
+  Bytes many;
+  for (const HallPaletteEntry& e : HallPaletteSet().C)
+    many += Bytes{static_cast<char>(e.Base), 1, 0, 0, 0};
+  Send180(Bytes{7, static_cast<char>(9603 & 0xFF), static_cast<char>(9603 >> 8), 0, 0, 0, 0} + many);
+  ASSERT_NE(ZoneStoreForm(), nullptr);
+  TVex_ZoneStoreForm& store = *ZoneStoreForm();
+  ASSERT_NE(store.List, nullptr);
+  EXPECT_EQ(store.List->Items, std::vector<Bytes>(store.Rows.begin(), store.Rows.end()));
+  store.DownButton->OnClick();
+  EXPECT_EQ(store.List->Pager.page(), store.Page);
+  Frame();
+  store.CloseWindow();
+  Frame();
 }
 
 // The siege defences' effects: their pieces by component, state and counters, and the counters'
