@@ -489,9 +489,6 @@ class Tqe_Man : public HitObject {
   ManHawkBlock Hawk;
   std::uint8_t LookVariant = 0;
   std::uint8_t RankTitle = 0;
-  // The server's mark byte and title number of the man (shown over him as a composed title).
-  std::uint8_t MarkByte = 0;
-  std::uint8_t TitleNumber = 0;
   std::array<std::uint8_t, 7> ExtraMarks{};
   std::uint8_t MarkOverride1 = 0;
   std::uint8_t MarkOverride2 = 0;
