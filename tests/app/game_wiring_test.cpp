@@ -267,8 +267,10 @@ TEST(GameWiring, TheInventoryReachesTheChatInputTheOwnRideAndTheCommandMenu) {
 // (71) the martial arts' effect pictures; both are on by default.
 TEST(GameWiring, TheMessageAndArtEffectSwitchesOfTheOptionDialogReachTheirReaders) {
   WiredGame game(fixture::RecordStage::World);
-  ASSERT_NE(GameSet(), nullptr);
   ASSERT_TRUE(NoteFormServices().systemMessagesOn && EffectPlayerLinkSet().effectsShown);
+  EXPECT_TRUE(NoteFormServices().systemMessagesOn()) << "without settings: on";
+  if (GameSet() == nullptr) CreateGameSet();
+  GameSet()->SetDefaults();
   EXPECT_TRUE(NoteFormServices().systemMessagesOn());
   EXPECT_TRUE(EffectPlayerLinkSet().effectsShown());
   GameSet()->Options[83] = 0;
@@ -276,6 +278,7 @@ TEST(GameWiring, TheMessageAndArtEffectSwitchesOfTheOptionDialogReachTheirReader
   EXPECT_TRUE(EffectPlayerLinkSet().effectsShown());
   GameSet()->Options[71] = 0;
   EXPECT_FALSE(EffectPlayerLinkSet().effectsShown());
+  DestroyGameSet();
 }
 
 // The settings written at shutdown are the own character's, and they keep the system buttons'

@@ -15,8 +15,8 @@
 namespace xv::sample {
 namespace {
 
-// A round glow of `size` pixels in one hue, brighter toward its centre, on the key colour.
-Bytes GlowPicture(std::int32_t size, std::uint16_t hue) {
+// The key colour, then four steps of one hue from dark to full.
+std::vector<std::uint16_t> HueRamp(std::uint16_t hue) {
   std::vector<std::uint16_t> palette = {0};
   for (int k = 1; k <= 4; ++k) {
     const std::uint16_t r = static_cast<std::uint16_t>(((hue >> 11) & 31) * k / 4);
@@ -24,6 +24,12 @@ Bytes GlowPicture(std::int32_t size, std::uint16_t hue) {
     const std::uint16_t b = static_cast<std::uint16_t>((hue & 31) * k / 4);
     palette.push_back(static_cast<std::uint16_t>((r << 11) | (g << 5) | b));
   }
+  return palette;
+}
+
+// A round glow of `size` pixels in one hue, brighter toward its centre, on the key colour.
+Bytes GlowPicture(std::int32_t size, std::uint16_t hue) {
+  const std::vector<std::uint16_t> palette = HueRamp(hue);
   std::vector<std::uint8_t> indices(static_cast<std::size_t>(size * size), 0);
   const std::int32_t c = size / 2;
   for (std::int32_t y = 0; y < size; ++y)
@@ -38,13 +44,7 @@ Bytes GlowPicture(std::int32_t size, std::uint16_t hue) {
 // A movement show's strip: `frames` frames of `side` pixels stacked downward, each a ring of
 // light in one hue whose radius grows with the frame.
 Bytes ShowStrip(std::int32_t side, std::int32_t frames, std::uint16_t hue) {
-  std::vector<std::uint16_t> palette = {0};
-  for (int k = 1; k <= 4; ++k) {
-    const std::uint16_t r = static_cast<std::uint16_t>(((hue >> 11) & 31) * k / 4);
-    const std::uint16_t g = static_cast<std::uint16_t>(((hue >> 5) & 63) * k / 4);
-    const std::uint16_t b = static_cast<std::uint16_t>((hue & 31) * k / 4);
-    palette.push_back(static_cast<std::uint16_t>((r << 11) | (g << 5) | b));
-  }
+  const std::vector<std::uint16_t> palette = HueRamp(hue);
   const std::int32_t height = side * frames, c = side / 2;
   std::vector<std::uint8_t> indices(static_cast<std::size_t>(side * height), 0);
   for (std::int32_t f = 0; f < frames; ++f) {
@@ -64,13 +64,7 @@ Bytes ShowStrip(std::int32_t side, std::int32_t frames, std::uint16_t hue) {
 // the middle of the frame that swells and shrinks with the frame.
 Bytes TitleStrip(std::int32_t side, std::int32_t frames, std::uint16_t hue) {
   constexpr std::int32_t kRows = 40;
-  std::vector<std::uint16_t> palette = {0};
-  for (int k = 1; k <= 4; ++k) {
-    const std::uint16_t r = static_cast<std::uint16_t>(((hue >> 11) & 31) * k / 4);
-    const std::uint16_t g = static_cast<std::uint16_t>(((hue >> 5) & 63) * k / 4);
-    const std::uint16_t b = static_cast<std::uint16_t>((hue & 31) * k / 4);
-    palette.push_back(static_cast<std::uint16_t>((r << 11) | (g << 5) | b));
-  }
+  const std::vector<std::uint16_t> palette = HueRamp(hue);
   const std::int32_t width = side * frames;
   std::vector<std::uint8_t> indices(static_cast<std::size_t>(width * kRows), 0);
   for (std::int32_t f = 0; f < frames; ++f) {

@@ -571,7 +571,7 @@ class Tqe_Role {
   std::uint8_t HeadNumber = 0;         // the head picture's number of the portraits
   std::int32_t MasterLine = 0;         // 66
   std::int32_t Spouse = 0;             // 67
-  // The spouse's name (at most 16 bytes); no record the server sends so far carries it.
+  // The spouse's name (at most 16 bytes), as the wedding message's sub-code 14 gives it.
   Bytes SpouseName;
   std::uint32_t Seasoning = 0;         // 68
   std::int16_t Morality = 0;           // 69
