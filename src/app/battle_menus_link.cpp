@@ -8,6 +8,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/input_dispatch.h"
 #include "ui/qe_editor.h"
+#include "windows/qe_wugon_form.h"
 #include "world/characters/qe_npc.h"
 
 namespace xv::app {
@@ -41,6 +42,13 @@ void ConnectBattleMenus() {
   ports.promptText = []() -> std::string {
     const Tqe_TextInputForm* input = TextInputForm();
     return input != nullptr && input->PlainEditor != nullptr ? std::string(input->PlainEditor->Text) : std::string();
+  };
+  // Ctrl+F1..F12 take the arts of the wielded weapon's group in the martial-arts window's order:
+  // its list of that group is the hot-key row, entry n the key F(n + 1) (the window's rows name
+  // the same keys).
+  ports.wugonHotKey = [](int row, int index) -> std::int32_t {
+    const Tqe_WugonForm* arts = WugonForm();
+    return arts != nullptr ? arts->ArtAt(row, index) : 0;
   };
   ports.setPromptText = [](std::string_view text) {
     if (Tqe_TextInputForm* input = TextInputForm(); input != nullptr && input->PlainEditor != nullptr)

@@ -10,6 +10,7 @@
 #include "world/characters/role/item_list_kinds.h"
 #include "world/characters/role/qe_role.h"
 #include "world/tilemap/vex_com.h"
+#include "world/characters/scene_link.h"
 
 namespace xv::app {
 
@@ -33,6 +34,7 @@ void ConnectChildren() {
     return children != nullptr ? static_cast<std::int32_t>(children->WorkKind) : 0;
   };
   ChildHooks& hooks = TheChildHooks();
+  hooks.smallFigures = [] { return SmallFiguresOnMap(TheSceneLink().MapId()); };
   hooks.itemListOfCategory = [](std::uint8_t category) { return ItemListOfCategory(category); };
   hooks.modal = [] {
     const Tqe_MenuHandler* menus = MenuHandler();

@@ -16,6 +16,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/scene_effects.h"
+#include "world/characters/scene_link.h"
 
 namespace xv::app {
 namespace {
@@ -85,6 +86,7 @@ void ConnectCompanions() {
   };
 
   PetHooks& pet = ThePetHooks();
+  pet.smallFigures = [] { return SmallFiguresOnMap(TheSceneLink().MapId()); };
   pet.ownPet = [] {
     PetHooks::OwnPetState state;
     const Tqe_Role* role = Role();

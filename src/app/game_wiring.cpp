@@ -138,6 +138,8 @@
 #include "world/scenemap/lf_scene_handle.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_horse.h"
+#include "world/characters/ods_child_man.h"
+#include "world/characters/ods_child_manager.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
@@ -221,7 +223,12 @@ void ConnectInventoryNeighbours() {
     const Tqe_ManManager* men = ManManager();
     if (men != nullptr && men->OwnMan != nullptr) men->OwnMan->SetTimedEffectByItem(itemId);
   };
-  // The companions that keep items from changing hands follow the own man.
+  // The companions that keep items from changing hands follow the own man; the own child follows
+  // while it exists and is on no errand (the map change places it beside him then).
+  ports.childFollows = [] {
+    const TOds_ChildManager* children = ChildManager();
+    return children != nullptr && children->OwnChild != nullptr && children->OwnChild->Activity == 0;
+  };
   ports.horseFollows = [] {
     const Tqe_ManManager* men = ManManager();
     return men != nullptr && men->OwnMan != nullptr && men->OwnMan->Horse != nullptr;

@@ -2,7 +2,9 @@
 // keep their own instances are registered as doors; the ports read what the stage and the
 // features above keep. The fort war's refusals read the command menu, the organisations' sea
 // base and the own ship.
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "app/game_wiring.h"
@@ -22,6 +24,7 @@
 #include "messages/attribute_weapons.h"
 #include "messages/pet_shark_record.h"
 #include "screens/qe_command_form.h"
+#include "screens/qe_control_form.h"
 #include "ui/window_registry.h"
 #include "windows/ods_billboard.h"
 #include "windows/ods_study_wugon.h"
@@ -50,10 +53,21 @@ bool OwnsSeaBase() {
 namespace {
 
 constexpr int kCultivatedEntries = 4, kAncientEntries = 20;
+constexpr std::uint32_t kMostPrestige = 0x7FFFFFFF;
 constexpr std::size_t kInnerPowerCategory = 5;
 
 void ConnectNpcServicePorts() {
   NpcServicePorts& p = NpcServicePortSet();
+  // Service 223 sends the request an event NPC of the fourth town event left in the control bar.
+  p.storedRequest = [] {
+    const Tqe_ControlForm* bar = ControlForm();
+    return bar != nullptr ? bar->StoredRequest : Bytes();
+  };
+  // Prestige (声望) is attribute 61, the own character's 名声.
+  p.prestige = []() -> std::int32_t {
+    const Tqe_Role* role = Role();
+    return role != nullptr ? static_cast<std::int32_t>(std::min<std::uint32_t>(role->Fame, kMostPrestige)) : 0;
+  };
   // The cultivated weapons are the stage's attribute-weapon records, named by their serials;
   // the first two are the two weapon slots.
   p.cultivatedWeapons = [] {

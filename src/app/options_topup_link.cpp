@@ -4,6 +4,7 @@
 
 #include "app/agreement_window.h"
 #include "client/game_command_line.h"
+#include "client/qe_gameset.h"
 #include "client/stage_services.h"
 #include "core/xv_log.h"
 #include "features/children/child_windows.h"
@@ -23,6 +24,7 @@
 #include "windows/recharge_forms.h"
 #include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
+#include "world/martial/effect_player.h"
 
 namespace xv::app {
 namespace {
@@ -38,6 +40,14 @@ class LoggingWebBrowser final : public platform::WebBrowser {
   }
 };
 
+constexpr int kArtEffectsOption = 71, kSystemMessagesOption = 83;
+
+// A switch that is on, as the settings hold it; without settings the game's default (on).
+bool OptionSwitchOn(int option) {
+  const Tqe_GameSet* settings = GameSet();
+  return settings == nullptr || settings->Options[static_cast<std::size_t>(option)] != 0;
+}
+
 }  // namespace
 
 void ConnectOptionsAndTopUp(FormHooks& hooks, platform::Platform& platform) {
@@ -50,6 +60,10 @@ void ConnectOptionsAndTopUp(FormHooks& hooks, platform::Platform& platform) {
   RegisterAccountCardForms();
   RegisterNoteColourWindows();
   NoteFormServices().openNoteColours = [] { OpenNoteColours(); };
+  // Two switches of the option dialog: "讯息开关" (option 83) is the system-message switch the
+  // message window tests, "武功光影" (option 71) the display of the martial arts' effect pictures.
+  NoteFormServices().systemMessagesOn = [] { return OptionSwitchOn(kSystemMessagesOption); };
+  EffectPlayerLinkSet().effectsShown = [] { return OptionSwitchOn(kArtEffectsOption); };
   StageServices& stage = Services();
   stage.openCardTopUp = [] { OpenSaveMonthCardForm(); };
   stage.openRealNameWindow = [] { OpenRealNameRegistration(); };

@@ -37,6 +37,8 @@
 #include "features/economy/mail_editor.h"
 #include "ui/vex_editor.h"
 #include "features/housing/housing_report.h"
+#include "features/sea/ods_boat.h"
+#include "features/sea/ods_boat_manager.h"
 #include "features/sea/sea_zone_rows.h"
 #include "features/battleground/rov_dota_store.h"
 #include "features/battleground/rov_warkind_19_form.h"
@@ -473,6 +475,9 @@ std::string SceneReportText() {
   }
   if (const Tqe_ControlForm* bar = ControlForm(); bar && bar->WhisperTarget != 0)
     out += "talk target " + std::to_string(bar->WhisperTarget) + "\n";
+  if (const TOds_BoatManager* boats = BoatManager(); boats && boats->OwnShip())
+    out += "own ship " + std::to_string(boats->OwnShipId) + " at " + std::to_string(boats->OwnShip()->X) + " " +
+           std::to_string(boats->OwnShip()->Y) + "\n";
   if (const TGU_Fight* battle = BattleState())
     out += "battle kind " + std::to_string(BattleCtrl().BattleKind) + " serial " + std::to_string(BattleCtrl().BattleSerial) +
            " limit " + std::to_string(battle->FighterCount) + " music " + std::string(BattleMusicFor(BattleCtrl().BattleKind)) +

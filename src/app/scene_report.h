@@ -15,7 +15,7 @@ namespace xv::app {
 // "hot key S id I" per filled hot-key slot, then per other man on the map, in slot order, "man ID at X Y to DX DY dir D
 // map M status S name <GBK bytes in hex>", then the own items, equipment and ground items and
 // "attribute weapon R serial S owner O" per record the server sent, then "talk target ID" once
-// the control bar has one,
+// the control bar has one, "own ship ID at X Y" while the own character's ship is on the sea,
 // then, while a battle runs, "battle kind K serial S limit L music NAME running R" (the music the
 // battle asked for), then "music NAME" while the sound player plays music (the last music
 // asked for), "text dialog open" while the shared text dialog is open, then "note <GBK bytes in hex>" per notice line and "chat <GBK bytes in hex>"

@@ -31,25 +31,21 @@ TrapRecord ReadTrap(BodyCursor& in) {
   return r;
 }
 
-// The side of the own fighter (0 when he is not among the fighters).
-std::int16_t OwnSide(const TGU_Fight& fight) {
-  const Tqe_Man* own = OwnMan();
-  const int index = own != nullptr ? fight.AllFightersIndexOf(own->Id) : -1;
-  return index >= 0 ? static_cast<std::int16_t>(fight.AllFighters[static_cast<std::size_t>(index)].Side) : 0;
-}
 
 }  // namespace
 
 void PlaceBattleTraps(Tqe_StageCtrl&, std::string_view body) {
   TGU_Fight* fight = BattleState();
   if (fight == nullptr) return;
-  const std::int16_t side = OwnSide(*fight);
+  // A trap lies on the battle cell as its item, owned by the player's camp: the cell pictures
+  // show a trap only to the camp it belongs to.
+  const std::uint8_t camp = fight->Side1[0].Camp;
   BodyCursor in(body);
   while (in.Remaining() > 0) {
     const TrapRecord r = ReadTrap(in);
-    TerrainCell& cell = fight->Ground(r.y, r.x);
-    cell.CellItem = r.item;
-    cell.CellItemSide = side;
+    FightCell& cell = fight->Cell(r.y, r.x);
+    cell.ObjectKind = static_cast<std::uint16_t>(r.item);
+    cell.ObjectExtra = camp;
     fight->Traps.push_back({r.y, r.x});
   }
   fight->ItemOverlayOn = 1;
@@ -61,9 +57,9 @@ void RemoveBattleTraps(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   while (in.Remaining() > 0) {
     const TrapRecord r = ReadTrap(in);
-    TerrainCell& cell = fight->Ground(r.y, r.x);
-    cell.CellItem = 0;
-    cell.CellItemSide = 0;
+    FightCell& cell = fight->Cell(r.y, r.x);
+    cell.ObjectKind = 0;
+    cell.ObjectExtra = 0;
     const std::array<std::uint8_t, 2> at{r.y, r.x};
     for (auto& trap : fight->Traps)
       if (trap == at) {

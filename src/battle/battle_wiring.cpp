@@ -167,6 +167,29 @@ void ConnectOwnCharacterToBattle() {
     const auto last = std::find_if(slots.rbegin(), slots.rend(), [](const RoleMercenaryRecord& r) { return r.InUse != 0; });
     if (last != slots.rend()) last->Mode = static_cast<std::uint8_t>(order);
   };
+  // A gun's item value counts its shots left in bits 2..7, which is what the ammunition word's
+  // low byte holds: the gun in the weapon slot (equipment slot 6) is the firearm fired.
+  ports.ownGunAmmo = []() -> std::uint16_t {
+    constexpr std::uint16_t kFirstGun = 14901, kLastGun = 14908;
+    const Tqe_Role* role = Role();
+    if (role == nullptr) return 0;
+    const RoleEquipmentSlot& weapon = role->Equipment[5];
+    return weapon.ItemId >= kFirstGun && weapon.ItemId <= kLastGun ? weapon.Value : 0;
+  };
+  // Conditions 13 and 14: the item-poison value is status 13, the poison value status 14 (the
+  // value the rest's end stores and the recovery drains by).
+  ports.ownPoisonValue = [](int which) -> std::int32_t {
+    const Tqe_Role* role = Role();
+    if (role == nullptr || (which != 1 && which != 2)) return 0;
+    return role->Status[which == 1 ? 13 : 14];
+  };
+  // The lightness level is the own level of the equipped lightness art (equipped slot 7), the
+  // level the flight off a cell tests.
+  ports.ownLightnessLevel = []() -> std::uint16_t {
+    constexpr std::size_t kLightnessSlot = 7;
+    const Tqe_Role* role = Role();
+    return role != nullptr ? static_cast<std::uint16_t>(role->SkillLevel(role->EquippedArts[kLightnessSlot])) : 0;
+  };
   ports.ownSect = []() -> std::uint8_t {
     const Tqe_Man* own = OwnMan();
     const Tqe_Player* player = own ? own->Player() : nullptr;

@@ -485,9 +485,6 @@ struct TerrainCell {
   std::uint8_t Blocked = 0;
   std::uint8_t ExitCell = 0;
   std::uint8_t StepCost = 0;
-  // The item lying on the cell (0 none) and the side that laid it: traps show only to their side.
-  std::int16_t CellItem = 0;
-  std::int16_t CellItemSide = 0;
 };
 
 inline constexpr std::uint8_t kImpassableStep = 99;

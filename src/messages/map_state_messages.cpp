@@ -11,6 +11,7 @@
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
 #include "world/scene/qe_scene.h"
@@ -159,13 +160,18 @@ void HandleHuntersChaseOwn(Tqe_StageCtrl& ctrl, std::string_view body) {
   }
 }
 
+// The mark byte lives in the man's player entry (as message 50 sets it); the title number is the
+// life-skill title that the settings' skill-title switch (技能称号) shows under his name.
 void HandleManMarks(Tqe_StageCtrl&, std::string_view body) {
   RequireMapBytes(body, 6, kManMarksCode);
   Tqe_Man* man = WorldManOfId(DWordOf(body));
   if (!man) return;
   const std::uint8_t which = ByteAt0(body, 4), value = ByteAt0(body, 5);
-  if (which == 1) man->MarkByte = value;
-  else if (which == 2) man->TitleNumber = value;
+  if (which == 1) {
+    if (Tqe_Player* player = man->Player()) player->MarkByte = value;
+  } else if (which == 2) {
+    man->RankTitle = value;
+  }
 }
 
 void RegisterMapStateHandlers() {

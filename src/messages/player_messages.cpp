@@ -158,7 +158,7 @@ void HandleRoleFlags(Tqe_StageCtrl&, std::string_view body) {
 
 void HandlePlayerValue(Tqe_StageCtrl&, std::string_view body) {
   if (body.size() < 6) throw RangeError("message 150 shorter than 6 bytes");
-  if (Tqe_Player* p = PlayerOfId(DWordOf(body))) p->TitleId = WordAt(body, 5);
+  if (Tqe_Player* p = PlayerOfId(DWordOf(body))) p->TitlePicture = WordAt(body, 5);
 }
 
 void HandleRaceSignUp(Tqe_StageCtrl&, std::string_view body) {

@@ -84,6 +84,11 @@ void RegisterRankUnionHandler() {
   men.unionLeaderId = [] { return RankUnion() ? RankUnion()->HolderId : 0; };
   NpcHooks& npcs = TheNpcHooks();
   npcs.unionRank = [] { return RankUnion() ? static_cast<std::uint8_t>(RankUnion()->Side) : std::uint8_t{0}; };
+  npcs.unionStatueLabel = [] {
+    const Tqe_RankUnion* record = RankUnion();
+    if (record == nullptr || record->OrgId == 0 || record->OrgName.empty() || record->HolderName.empty()) return Bytes();
+    return record->OrgName + "-" + record->HolderName;
+  };
   npcs.keepUnionFlag = [](std::int32_t x, std::int32_t y, std::uint16_t figure) {
     if (Tqe_RankUnion* record = RankUnion()) record->StatueLooks = {figure, x, y};
   };

@@ -278,6 +278,9 @@ class Tqe_ControlForm : public Tqe_Form {
   std::uint8_t EventKind = 0;
   // The own side (1 or 2) in the town event.
   std::uint8_t EventSide = 0;
+  // The request an event NPC of the fourth town event left (0x31 0xBA, its id and home point),
+  // which NPC service 223 sends as it stands; empty until one was clicked.
+  Bytes StoredRequest;
   std::uint16_t EventRemaining = 0;
   std::uint8_t EventActive = 0;
   std::uint8_t EventPhase = 0;

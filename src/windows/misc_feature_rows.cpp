@@ -1,5 +1,6 @@
 #include "windows/misc_feature_rows.h"
 
+#include <optional>
 #include <string>
 
 #include "client/msg_sender.h"
@@ -16,6 +17,7 @@
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "windows/qe_item_form.h"
+#include "windows/vex_map_form.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
@@ -259,6 +261,17 @@ void RegisterMiscFeatureRows() {
   router.Register(17, HandlePersonSearch);
   router.Register(19, HandleCandleUsedUp);
   router.Register(51, HandleItemAdded);
+  // The map windows mark the last person found (by the search or by the pet's errand) from the
+  // scene controller's record; the area map forgets its arrival once the mark has had its minute.
+  MapFormPorts& map = MapFormPortSet();
+  map.foundPlayer = []() -> std::optional<FoundPlayerRecord> {
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    if (scene == nullptr || (scene->TracedMap == 0 && scene->TracedTick == 0)) return std::nullopt;
+    return FoundPlayerRecord{scene->TracedMap, scene->TracedX, scene->TracedY, scene->TracedTick};
+  };
+  map.clearFoundArrival = [] {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->TracedTick = 0;
+  };
 }
 
 }  // namespace xv

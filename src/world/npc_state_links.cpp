@@ -5,9 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "client/qe_comm.h"
 #include "client/qe_game.h"
+#include "client/qe_stage.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
@@ -24,6 +28,21 @@ constexpr int kFirstNpcMark = 13;
 constexpr int kEventNpcSlots = 8;
 constexpr std::size_t kFourthEdition = 3;
 constexpr std::uint8_t kEventFiguresHidden = 2;
+
+// The event reports carry 16-bit words, low byte first.
+Bytes EventWord(std::int32_t value) {
+  const auto v = static_cast<std::uint16_t>(value);
+  return Bytes{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+}
+
+void QueueEventReport(const Bytes& report) {
+  if (Tqe_StageCtrl* stage = StageCtrl()) stage->Commute().QueueMessage(report);
+}
+
+std::uint16_t OwnMapId() {
+  const Tqe_ManManager* men = ManManager();
+  return men != nullptr && men->OwnMan != nullptr ? static_cast<std::uint16_t>(men->OwnMan->MapId) : 0;
+}
 
 template <typename T, typename Read>
 T FromBar(T none, Read&& read) {
@@ -90,18 +109,32 @@ void ConnectNpcsToWorldState() {
     const TForm1* form = Form1();
     return form != nullptr && form->VariantSwitch[kFourthEdition] != 0;
   };
-  // With the town event running, the event's token carried starts an event NPC's battle; one
-  // already in battle takes a challenge only for the four leaders (60028..60031).
+  // With the town event running: in the event of kind 3 the event's token reports a free event
+  // NPC (0x31 0x7B); in the others their token reports the NPCs 60032..60063 (0x31 0x33) and
+  // starts an event NPC's battle, one already in battle taking a challenge only for the four
+  // leaders (60028..60031).
   h.eventNpcClicked = [](Tqe_NPC& npc) {
-    constexpr std::uint16_t kEventToken = 51955, kLastLeader = 60031;
+    constexpr std::uint16_t kReportToken = 64548, kEventToken = 51955, kLastLeader = 60031, kFirstReported = 60032;
     constexpr std::uint8_t kReportKind = 3;
     constexpr std::int32_t kLeaderChallenge = 5;
     Tqe_ControlForm* bar = ControlForm();
     const Tqe_Role* role = Role();
-    if (bar == nullptr || role == nullptr || bar->EventShown == 0 || bar->EventKind == kReportKind) return;
+    if (bar == nullptr || role == nullptr || bar->EventShown == 0) return;
+    if (bar->EventKind == kReportKind) {
+      if (role->CompareItemCount(kReportToken, 0, 1) && npc.BattleFlag == 0)
+        QueueEventReport(Bytes{'\x31', '\x7B'} + EventWord(npc.Id) + EventWord(npc.HomeX) + EventWord(npc.HomeY));
+      return;
+    }
     if (!role->CompareItemCount(kEventToken, 0, 1)) return;
+    if (npc.Id >= kFirstReported)
+      QueueEventReport(Bytes{'\x31', '\x33'} + EventWord(OwnMapId()) + EventWord(npc.HomeX) + EventWord(npc.HomeY) +
+                       EventWord(npc.Id));
     if (npc.BattleFlag == 0) bar->StartEventNpcBattle(npc.Id, npc.HomeX, 0, npc.HomeY);
     else if (npc.Id <= kLastLeader) bar->StartEventNpcBattle(npc.Id, npc.HomeX, kLeaderChallenge, npc.HomeY);
+  };
+  h.eventFourNpcClicked = [](const Tqe_NPC& npc) {
+    if (Tqe_ControlForm* bar = ControlForm())
+      bar->StoredRequest = Bytes{'\x31', '\xBA'} + EventWord(npc.Id) + EventWord(npc.HomeX) + EventWord(npc.HomeY);
   };
   // The control bar shuffles the places of the event NPCs of maps 15195 and 15462..15468.
   h.locateEventNpcs = [](int kind) {

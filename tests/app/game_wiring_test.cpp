@@ -33,6 +33,7 @@
 #include "features/rooms/vex_work.h"
 #include "features/travel/ods_cart_manager.h"
 #include "world/characters/ods_child_manager.h"
+#include "world/characters/ny_pet.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "features/housing/hall_draw.h"
 #include "windows/rov_show_map.h"
@@ -58,6 +59,7 @@
 #include "screens/command_menu_tables.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
+#include "world/martial/effect_player.h"
 #include "screens/qe_note_form.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/qe_ok_cancel_form.h"
@@ -202,6 +204,13 @@ TEST(GameWiring, TheMartialArtsWindowFollowsTheBattleEntryAndTheArtSlots) {
   BattlePortSet().refreshArtsWindow();
   ASSERT_EQ(form->TabCount, 2);
   EXPECT_EQ(form->EquippedPositions[1], 1);  // the fist art in slot 11
+  // Ctrl+F(n + 1) in battle takes entry n of the wielded weapon's group as the window lists it.
+  const BattlePorts& battle = BattlePortSet();
+  ASSERT_TRUE(battle.wugonHotKey);
+  EXPECT_EQ(battle.wugonHotKey(form->TabGroups[0], 0), 1206) << "the sword group";
+  EXPECT_EQ(battle.wugonHotKey(form->TabGroups[1], 0), 1027) << "the bare-hand group";
+  EXPECT_EQ(battle.wugonHotKey(form->TabGroups[1], 1), 0) << "no second art";
+  EXPECT_EQ(battle.wugonHotKey(16, 0), 0);
   game.Ctrl().Commute().ClearSendQueues();
   form->OnTabClick(0);
   form->OnArtClick(0);
@@ -229,6 +238,25 @@ TEST(GameWiring, TheInventoryReachesTheChatInputTheOwnRideAndTheCommandMenu) {
   EXPECT_TRUE(ports.riding());
   ManManager()->OwnMan->Riding = 0;
   EXPECT_FALSE(ports.riding());
+  // The own child follows while it is on no errand: the inventory keeps items from changing hands.
+  ASSERT_TRUE(ports.childFollows);
+  EXPECT_FALSE(ports.childFollows());
+  TOds_ChildManager& children = *ChildManager();
+  TOds_ChildMan* child = children.ChildAt(children.AddChild(ManManager()->OwnMan->Id + 30000000));
+  ASSERT_NE(child, nullptr);
+  ASSERT_EQ(children.OwnChild, child);
+  EXPECT_TRUE(ports.childFollows());
+  child->Activity = 4;
+  EXPECT_FALSE(ports.childFollows()) << "at work";
+  // On the home maps of the 21xxx and 22xxx series children and pets are drawn small.
+  ASSERT_TRUE(TheChildHooks().smallFigures && ThePetHooks().smallFigures);
+  const std::uint16_t map = SceneCtrl()->MapId;
+  for (const auto& [on, small] : {std::pair<std::uint16_t, bool>{20999, false}, {21000, true}, {22999, true}, {23000, false}}) {
+    SceneCtrl()->MapId = on;
+    EXPECT_EQ(TheChildHooks().smallFigures(), small) << on;
+    EXPECT_EQ(ThePetHooks().smallFigures(), small) << on;
+  }
+  SceneCtrl()->MapId = map;
   Tqe_CommandForm& menu = CommandForm();
   MenuHandler()->HideQueue.clear();
   ports.hideOtherOwnWindows();
@@ -236,6 +264,24 @@ TEST(GameWiring, TheInventoryReachesTheChatInputTheOwnRideAndTheCommandMenu) {
   EXPECT_EQ(MenuHandler()->HideQueue,
             (std::vector<Tqe_GrBasic*>{WugonForm(), InfoForm(), InfoForm2(), &menu, SysForm()}));
   MenuHandler()->HideQueue.clear();
+}
+
+// The option dialog's "讯息开关" (83) switches the message window's system lines, its "武功光影"
+// (71) the martial arts' effect pictures; both are on by default.
+TEST(GameWiring, TheMessageAndArtEffectSwitchesOfTheOptionDialogReachTheirReaders) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_TRUE(NoteFormServices().systemMessagesOn && EffectPlayerLinkSet().effectsShown);
+  EXPECT_TRUE(NoteFormServices().systemMessagesOn()) << "without settings: on";
+  if (GameSet() == nullptr) CreateGameSet();
+  GameSet()->SetDefaults();
+  EXPECT_TRUE(NoteFormServices().systemMessagesOn());
+  EXPECT_TRUE(EffectPlayerLinkSet().effectsShown());
+  GameSet()->Options[83] = 0;
+  EXPECT_FALSE(NoteFormServices().systemMessagesOn());
+  EXPECT_TRUE(EffectPlayerLinkSet().effectsShown());
+  GameSet()->Options[71] = 0;
+  EXPECT_FALSE(EffectPlayerLinkSet().effectsShown());
+  DestroyGameSet();
 }
 
 // The settings written at shutdown are the own character's, and they keep the system buttons'
@@ -838,6 +884,15 @@ TEST(GameWiring, TheNpcServicesReadTheOwnMasterTheInnerArtAndTheShipsReturnGuard
   role.EquippedArts = {};
   role.EquippedArts[5] = 2202;
   EXPECT_EQ(ports.selectedInnerArt(), 2202);
+  // Service 203 refuses below a prestige of 2: prestige is attribute 61 as the server sets it.
+  for (const std::uint32_t fame : {0u, 1u, 2u, 4000000000u}) {
+    role.SetAttribute(61, fame);
+    EXPECT_EQ(ports.prestige(), static_cast<std::int32_t>(std::min<std::uint32_t>(fame, 0x7FFFFFFF))) << fame;
+  }
+  // Service 223 sends back the request a fourth-event NPC left in the control bar.
+  EXPECT_EQ(ports.storedRequest(), Bytes());
+  ControlForm()->StoredRequest = Bytes("\x31\xBA\xDB\xD6\x02\x01\x04\x03", 8);
+  EXPECT_EQ(ports.storedRequest(), Bytes("\x31\xBA\xDB\xD6\x02\x01\x04\x03", 8));
 
   EXPECT_TRUE(ports.raiseShipRequest()) << "no ship window: nothing holds the request back";
   TOds_CtrlBoat& window = CreateCtrlBoat();

@@ -3,6 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/battle_ports.h"
+#include "resources/game_surfaces.h"
+#include "resources/qe_dx_sur_item_db.h"
+#include "resources/qe_plain_pic.h"
+#include "resources/surface_view.h"
+#include "support/common/test_paths.h"
+#include "support/resources/resource_scope.h"
+#include "support/ui/golden_image.h"
+#include "support/ui/item_grid_fixture.h"
+
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
 #include "core/errors.h"
@@ -49,18 +63,77 @@ TEST_F(BattleTrapsTest, TrapsAreLaidForTheOwnSideAndRemovedOneRecordAtATime) {
   EXPECT_EQ(Fight().ItemOverlayOn, 1) << "an empty list still shows the cell items";
   EXPECT_TRUE(TrapList().empty());
   Run(53, BodyWriter().U16(58027).U8(3).U8(4).U16(58028).U8(3).U8(4).U16(58029).U8(7).U8(2));
-  EXPECT_EQ(Fight().Ground(4, 3).CellItem, 58028 - 65536);
-  EXPECT_EQ(Fight().Ground(4, 3).CellItemSide, Fight().AllFighters[0].Side);
+  EXPECT_EQ(Fight().Cell(4, 3).ObjectKind, 58028) << "the cell the field's pictures read";
+  EXPECT_EQ(Fight().Cell(4, 3).ObjectExtra, Fight().Side1[0].Camp);
   using Cell = std::array<std::uint8_t, 2>;
   EXPECT_EQ(TrapList(), (std::vector<Cell>{{4, 3}, {4, 3}, {2, 7}}));
   // One removal zeroes the first matching record and clears the cell; an empty cell changes no record.
   Run(54, BodyWriter().U16(0).U8(3).U8(4).U16(0).U8(9).U8(9));
   EXPECT_EQ(TrapList(), (std::vector<Cell>{{0, 0}, {4, 3}, {2, 7}}));
-  EXPECT_EQ(Fight().Ground(4, 3).CellItem, 0);
+  EXPECT_EQ(Fight().Cell(4, 3).ObjectKind, 0);
+  EXPECT_EQ(Fight().Cell(4, 3).ObjectExtra, 0);
   // A cell beyond 250 ends the list; the records before it stay.
   EXPECT_THROW(Run(52, BodyWriter().U16(58030).U8(1).U8(1).U16(58030).U8(251).U8(0)), RangeError);
   EXPECT_EQ(TrapList().size(), 4u);
   EXPECT_THROW(Run(54, BodyWriter().U16(0).U8(1)), RangeError);
+}
+
+// A laid trap is drawn on its cell for the camp it was laid for, and hidden from the other: here
+// the own fighter's camp changes between two traps, so the first no longer shows.
+TEST_F(BattleTrapsTest, TheFieldShowsATrapOnlyToTheCampItWasLaidFor) {
+  EnterBattle();
+  TGU_Fight& f = Fight();
+  f.BattleKind = 4;
+  for (const auto& [row, col] : {std::pair{4, 3}, std::pair{2, 7}}) {
+    f.Cell(row, col).Visible = 1;
+    f.Cell(row, col).BaseX = col * 100;
+    f.Cell(row, col).BaseY = row * 50;
+  }
+  std::vector<std::string> drawn;
+  BattlePortSet().drawItemIcon = [&drawn](std::uint16_t item, std::int32_t x, std::int32_t y) {
+    drawn.push_back(std::to_string(item) + "@" + std::to_string(x) + "," + std::to_string(y));
+  };
+  const auto draw = [&] {
+    drawn.clear();
+    BattleCtrl().DrawCellPictures();
+    return drawn;
+  };
+  f.Side1[0].Camp = 1;
+  Run(52, BodyWriter().U16(58027).U8(3).U8(4));
+  EXPECT_EQ(draw(), (std::vector<std::string>{"58027@329,200"}));
+  f.Side1[0].Camp = 2;
+  Run(53, BodyWriter().U16(58030).U8(7).U8(2));
+  EXPECT_EQ(draw(), (std::vector<std::string>{"58030@729,100"})) << "the camp-1 trap is hidden from camp 2";
+  Run(54, BodyWriter().U16(58030).U8(7).U8(2));
+  EXPECT_TRUE(draw().empty());
+  ResetBattlePorts();
+}
+
+// The golden frame of the field's cell pictures: two traps laid while the own fighter fought for
+// camp 1 and one laid after he went over to camp 2; only the last shows, at its cell.
+TEST_F(BattleTrapsTest, GoldenTheFieldShowsTheOwnCampsTrapOnly) {
+  test::ResourceScope resources;
+  test::ItemIconScope icons(resources.dir(), {{58027, 30}, {58028, 30}, {58029, 30}});
+  Tqe_PlainPic back;
+  back.SetSize(800, 600);
+  SetGameBackSurface(ViewOf(back));
+  EnterBattle();
+  TGU_Fight& f = Fight();
+  f.BattleKind = 4;
+  test::LayOutTestCells(f, 800, -400);
+  for (int row = 0; row <= f.GridMax; ++row)
+    for (int col = 0; col <= f.GridMax; ++col) f.Cell(row, col).Visible = 1;
+  BattlePortSet().drawItemIcon = [](std::uint16_t item, std::int32_t x, std::int32_t y) {
+    DXSurItemDB().DrawItemIcon(x, y, true, item);
+  };
+  f.Side1[0].Camp = 1;
+  Run(52, BodyWriter().U16(58027).U8(2).U8(2).U16(58028).U8(6).U8(2));
+  f.Side1[0].Camp = 2;
+  Run(53, BodyWriter().U16(58029).U8(4).U8(6));
+  BattleCtrl().DrawCellPictures();
+  EXPECT_EQ(test::CompareWithGolden(back, test::GoldenFolder("battle") / "battle_traps.ppm"), "");
+  SetGameBackSurface({});
+  ResetBattlePorts();
 }
 
 TEST_F(BattleTrapsTest, AVictimIsToldAndMarkedAmongTheFighters) {

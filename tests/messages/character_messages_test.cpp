@@ -253,7 +253,7 @@ TEST_F(CharacterMessagesTest, SmallRepliesTeachingTableValuesAndTitles) {
 
   HandlePlayerRecords(Ctrl(), PlayerEntry(30030, "P"));
   HandlePlayerValue(Ctrl(), BodyWriter().I32(30030).U16(812).Body());
-  EXPECT_EQ(Player(30030)->TitleId, 812);
+  EXPECT_EQ(Player(30030)->TitlePicture, 812);
   HandleRoleFlags(Ctrl(), BodyWriter().U8(3).I32(30030).I32(5000).I32(424242).I32(1).Body());
   EXPECT_EQ(Player(30030)->MaxQi, 5000u);
   EXPECT_THROW(HandleRoleFlags(Ctrl(), BodyWriter().U8(3).I32(30030).Body()), RangeError);

@@ -367,8 +367,9 @@ TEST_F(OwnStateMessagesTest, ManStatesMarksAndHunters) {
   HandleManMarks(Ctrl(), FromHex("21 4E 00 00 01 07"));
   HandleManMarks(Ctrl(), FromHex("21 4E 00 00 02 05"));
   HandleManMarks(Ctrl(), FromHex("21 4E 00 00 03 09"));
-  EXPECT_EQ(Man(20001)->MarkByte, 7);
-  EXPECT_EQ(Man(20001)->TitleNumber, 5);
+  ASSERT_NE(Man(20001)->Player(), nullptr);
+  EXPECT_EQ(Man(20001)->Player()->MarkByte, 7) << "the mark byte is the man's player entry's";
+  EXPECT_EQ(Man(20001)->RankTitle, 5) << "the title number is his life-skill title";
   HandleHunterStates(Ctrl(), FromHex("01 00 01 4D 00 00 00"));
   HandleHuntersChaseOwn(Ctrl(), FromHex("01 00 02 00"));
   HandleEventCheckAnswer(Ctrl(), FromHex("01"));

@@ -13,6 +13,10 @@
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
 #include "messages/rank_union.h"
+#include "support/common/test_paths.h"
+#include "support/ui/golden_image.h"
+#include "support/ui/toolkit_scope.h"
+#include "support/world/recording_man_painter.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
@@ -93,6 +97,75 @@ TEST_F(RankUnionTest, TheCharactersAndTheStatueReadTheRecord) {
   Activity181Router().Clear();
   ResetCharacterHooks();
   ResetNpcHooks();
+}
+
+// 181/35 labels the union's statues (numbers 13, 14, 37) with the organisation, "-" and the
+// holder, 300 wide with lines of 50, and the next line moves 36 down; a record without an
+// organisation, a known organisation name or a holder's name labels nothing, nor do other statues.
+TEST_F(RankUnionTest, TheUnionStatuesCarryTheOrganisationAndTheHolder) {
+  Activity181Router().Clear();
+  RegisterRankUnionHandler();
+  RecordingManPainter painter;
+  Tqe_NPC* second = NpcManager()->NpcAt(NpcManager()->AddNPC(13, 41288, "statue"));
+  Tqe_NPC* other = NpcManager()->NpcAt(NpcManager()->AddNPC(12, 41288, "statue"));
+  for (Tqe_NPC* npc : {statue, second, other}) {
+    npc->X = 500;
+    npc->Y = 400;
+  }
+  const auto labels = [&](Tqe_NPC* npc) {
+    painter.calls.clear();
+    npc->DrawName(100, 100);
+    std::vector<PaintedCall> found;
+    for (const PaintedCall& c : painter.Of("text"))
+      if (c.text != "statue") found.push_back(c);
+    return found;
+  };
+  struct Case {
+    Bytes body;
+    std::string label;
+  } cases[] = {
+      {BodyWriter().U8(35).I32(300).I32(4001).U8(1).U16(4).Raw("Hero").Body(), "Org300-Hero"},
+      {BodyWriter().U8(35).I32(300).I32(4001).U8(1).U16(0).Body(), ""},      // no holder's name
+      {BodyWriter().U8(35).I32(301).I32(4001).U8(1).U16(4).Raw("Hero").Body(), ""},  // organisation unknown
+      {BodyWriter().U8(35).I32(300).I32(0).U8(1).U16(4).Raw("Hero").Body(), ""},     // no holder
+      {BodyWriter().U8(35).I32(0).Body(), ""},
+      {BodyWriter().U8(35).I32(300).Body(), ""},  // a short body reads as no holder
+  };
+  for (const Case& c : cases) {
+    HandleActivityMessage181(Ctrl(), c.body);
+    for (Tqe_NPC* npc : {statue, second}) {
+      const std::vector<PaintedCall> shown = labels(npc);
+      if (c.label.empty()) {
+        EXPECT_TRUE(shown.empty()) << npc->Number;
+        continue;
+      }
+      ASSERT_EQ(shown.size(), 1u) << npc->Number;
+      EXPECT_EQ(shown[0].text, c.label);
+      EXPECT_EQ(shown[0].x, 500 - 100 - 40);
+      EXPECT_EQ(shown[0].y, 400 - 100 - 100 + 18);
+    }
+    EXPECT_TRUE(labels(other).empty()) << "statue 12 is no union statue";
+  }
+  Activity181Router().Clear();
+  ResetNpcHooks();
+  ResetCharacterHooks();
+}
+
+// The golden frame of the union statue's label as the screen draws it on the statue's name line
+// (the statue itself carries no name).
+TEST_F(RankUnionTest, GoldenTheUnionStatuesLabel) {
+  Activity181Router().Clear();
+  RegisterRankUnionHandler();
+  ToolkitScope toolkit;
+  statue->X = 400;
+  statue->Y = 300;
+  statue->Name.clear();
+  HandleActivityMessage181(Ctrl(), BodyWriter().U8(35).I32(300).I32(4001).U8(1).U16(4).Raw("Hero").Body());
+  statue->DrawName(0, 0);
+  EXPECT_EQ(CompareWithGolden(toolkit.canvas(), GoldenFolder("messages") / "union_statue_label.ppm"), "");
+  Activity181Router().Clear();
+  ResetNpcHooks();
+  ResetCharacterHooks();
 }
 
 TEST_F(RankUnionTest, AnOrganisationIdBeyondSixteenBitsEndsAfterTheName) {

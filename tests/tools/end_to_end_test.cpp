@@ -879,7 +879,8 @@ TEST(EndToEnd, TwoNormalAttacksFromTheCellBesideTheNpcFellHim) {
 // 220 with the own fighter and two fighters of the sample NPC in side-2 slots 1 and 2, 213 with
 // the walking range 4) finds its field, the yard's battle grid: walk marks the cells within
 // four steps and a click on one reports the walk (211); the plain attack marks its reach. Ctrl+F1
-// before the walk is the martial-arts hot key, answered on the notice line.
+// after the walk is the martial-arts hot key: it picks the first art of the bare hand's group, as
+// the martial-arts window lists it, and tells the server (97).
 TEST(EndToEnd, AFieldBattleOnTheSampleGroundMarksTheWalkAndTheAttack) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "battle-field"}), "");
@@ -887,17 +888,15 @@ TEST(EndToEnd, AFieldBattleOnTheSampleGroundMarksTheWalkAndTheAttack) {
   std::ostringstream s;
   s << LoginSteps();
   FightTheBanditByInput(s, 700);
-  s << "kind2+230 key 112 ctrl\n"
-    << "kind2+240 keydown 17\nkind2+242 key 87\nkind2+244 keyup 17\n"
+  s << "kind2+240 keydown 17\nkind2+242 key 87\nkind2+244 keyup 17\n"
     << "kind2+255 move 448 342\nkind2+260 click 448 342\n"
+    << "kind2+500 key 112 ctrl\n"
     << "kind2+600 keydown 17\nkind2+602 key 65\nkind2+604 keyup 17\n";
   const fs::path walk = session.Work() / "walk.txt", attack = session.Work() / "attack.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, IntoBattle(250, walk) + "," + IntoBattle(610, attack)), 0)
       << session.ClientErrors();
   const std::string report = session.Report();
   const std::string walking = ReadAll(walk), attacking = ReadAll(attack);
-  // Ctrl+F1 asks the martial-arts window's hot keys, which hold no art here.
-  EXPECT_NE(walking.find("note " + HexOf("无此武功热键"_gbk) + "\n"), std::string::npos) << walking;
   EXPECT_NE(walking.find("battle kind 4 "), std::string::npos) << walking;
   EXPECT_NE(walking.find("battle grid 35 field 800x565\n"), std::string::npos) << walking;
   EXPECT_NE(walking.find("fighter 100100123 cell 21,22 "), std::string::npos) << walking;
@@ -905,6 +904,10 @@ TEST(EndToEnd, AFieldBattleOnTheSampleGroundMarksTheWalkAndTheAttack) {
   EXPECT_NE(walking.find("command 1 list 0 depth 1 walk marks 40 target marks 0\n"), std::string::npos) << walking;
   EXPECT_NE(report.find("battle report 211 move to 20,18 "), std::string::npos) << report;
   EXPECT_NE(attacking.find("command 2 list 0 depth 1 walk marks 0 target marks 9\n"), std::string::npos) << attacking;
+  // Ctrl+F1 took the bare hand's first art (its notice) and asked the server for it.
+  EXPECT_NE(attacking.find("note " + HexOf("选用"_gbk)), std::string::npos) << attacking;
+  EXPECT_EQ(attacking.find("note " + HexOf("无此武功热键"_gbk)), std::string::npos) << attacking;
+  EXPECT_NE(report.find("art choice granted", report.find("battle report 211 move to 20,18 ")), std::string::npos) << report;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -511,6 +511,8 @@ TEST(PlayModeScenes, EveryLeftOutSceneSaysWhy) {
       {"logistics", "answers the woodcutter's talk with the logistics centre's lists in place of his question"},
       {"own-notices", "pays, gives and takes items and starts another player's travel show at fixed times"},
       {"sail", "puts the own character's ship to sea at a fixed time, whatever he is doing; the town's shipwright plays it on his second talk"},
+      {"marks", "brings a stranger beside the own character at a fixed time and marks him, whatever the player does"},
+      {"found", "answers a person search the player never asked for, at a fixed time"},
       {"mall", "opens the full-screen mall at a fixed time over whatever the player does"},
       {"inlay", "a strengthening result without a strengthening asked for"},
       {"fort", "puts the own ship to sea among forts that fire at it at fixed times"},

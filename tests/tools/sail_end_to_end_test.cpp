@@ -4,7 +4,7 @@
 // C and Space and fires with a click, and lands with the landing button and a click on the
 // sample shore; the server answers every ship request and finally takes him off the ship. Back
 // on land, the command menu's go-to-sea cell and a click on the lake's blocked shore ask for the
-// ship again.
+// ship again, and the ship put to sea lies at that shore point.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -53,12 +53,17 @@ TEST(SailEndToEnd, TheScriptedSceneBoardsSailsSteersFiresAndLands) {
   for (const char* step : {"sail: the own ship is put to sea", "sail: sailing starts", "sail: default duties (2)",
                            "sail: sails set", "sail: steer heading 270 to 1000,900 direction 2", "sail: anchor weighed",
                            "sail: load battery 1 ammunition 1", "sail: fire battery 1 at ", "elevation 45 cannon 2",
-                           "sail: land at ", "sail: put to sea from 920,750"}) {
+                           "sail: land at ", "sail: put to sea from 920,750", "sail: the own ship is put to sea again"}) {
     at = report.find(step, at);
     ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
   }
   const std::string scene = ReadAll(landed);
   EXPECT_NE(scene.find("note " + HexOf("登岸后，可利用〔指令〕->〔行动〕->〔出海〕按钮出海"_gbk)), std::string::npos) << scene;
+  // The ship the server puts to sea again lies at the shore point picked, not where he stands.
+  const std::size_t ship = scene.find("own ship ");
+  ASSERT_NE(ship, std::string::npos) << scene;
+  const std::string shipLine = scene.substr(ship, scene.find('\n', ship) - ship);
+  EXPECT_EQ(shipLine.substr(shipLine.find(" at ")), " at 920 750") << shipLine;
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

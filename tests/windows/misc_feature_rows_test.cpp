@@ -16,6 +16,8 @@
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_cursor.h"
+#include "ui/game_clock.h"
+#include "windows/vex_map_form.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 
@@ -44,6 +46,7 @@ class MiscFeatureRowsTest : public FamilyTest {
   }
   void TearDown() override {
     MiscFeatureLinkSet() = {};
+    MapFormPortSet() = {};
     MiscFeatureRouter().Clear();
     FamilyTest::TearDown();
   }
@@ -151,6 +154,33 @@ TEST_F(MiscFeatureRowsTest, PersonSearch) {
   }
   Misc(17, BodyWriter().U32(0));
   EXPECT_EQ(TakeNotes(), std::vector<std::string>{"搜寻不到此人的下落"});
+}
+
+// The map windows mark the person found from the scene controller's record: none before a
+// reply, the reply's map, point and time after it; a reply for a map beyond the seas or with no
+// place on the area map gives no point on it; the area map's minute ends with the arrival cleared.
+TEST_F(MiscFeatureRowsTest, TheMapWindowsReadTheLastPersonFound) {
+  const MapFormPorts& ports = MapFormPortSet();
+  ASSERT_TRUE(ports.foundPlayer);
+  EXPECT_EQ(ports.foundPlayer(), std::nullopt);
+  EXPECT_THROW(Misc(17, BodyWriter().U32(kSpouse).U16(1000).U32(10000)), RangeError) << "a short body";
+  EXPECT_EQ(ports.foundPlayer(), std::nullopt);
+  TVex_MapForm map;
+  Misc(17, BodyWriter().U32(kSpouse).U16(1000).U32(10000).U32(0));
+  std::optional<FoundPlayerRecord> found = ports.foundPlayer();
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->mapId, 1000);
+  EXPECT_EQ(found->x, 10000);
+  EXPECT_EQ(found->arrivalTick, FrameClock);
+  EXPECT_EQ(map.FoundPoint(*found, 1000), (CanvasPoint{708, -6}));
+  for (const std::uint16_t elsewhere : {9805, 23000}) {
+    Misc(17, BodyWriter().U32(kSpouse).U16(elsewhere).U32(100).U32(100));
+    const std::optional<CanvasPoint> point = map.FoundPoint(*ports.foundPlayer(), 1000);
+    EXPECT_TRUE(!point || point->x == -2000) << elsewhere;
+  }
+  ports.clearFoundArrival();
+  EXPECT_EQ(ports.foundPlayer()->arrivalTick, 0u);
+  EXPECT_EQ(ports.foundPlayer()->mapId, 23000);
 }
 
 }  // namespace

@@ -71,6 +71,34 @@ TEST_F(ManDrawingTest, SeveralStatusMarksTakeTurnsEveryTwoSeconds) {
   EXPECT_EQ(m.ChooseStatusMark(false), 0) << "the ship view shows no extra marks";
 }
 
+// The player's mark byte (messages 50 and 167) is a mark of its own when it is 4..7: the figure
+// shows it in turn with the status marks, and a code already among them is not shown twice.
+TEST_F(ManDrawingTest, ThePlayersMarkByteFourToSevenIsShownInTurn) {
+  Tqe_Man& m = Other(503);
+  ASSERT_NE(m.Player(), nullptr);
+  struct Case {
+    std::uint8_t markFlags, markByte;
+    std::vector<std::uint8_t> candidates;
+  } cases[] = {
+      {0, 0, {}},         {0, 3, {}},          {0, 4, {4}},  {0, 7, {7}},       {0, 8, {}},
+      {0, 255, {}},       {0b1, 5, {2, 5}},    {0b10000000, 4, {4}},  // flag bit 7 is mark 4 already
+  };
+  for (const Case& c : cases) {
+    m.MarkFlags = c.markFlags;
+    m.Player()->MarkByte = c.markByte;
+    EXPECT_EQ(m.MarkCandidates(true), c.candidates) << int(c.markFlags) << " " << int(c.markByte);
+    EXPECT_EQ(m.MarkCandidates(false), c.candidates) << "the ship view shows it too";
+  }
+  // Alone it is the figure's mark at once; the painter gets it as the figure's mark.
+  m.MarkFlags = 0;
+  m.Player()->MarkByte = 6;
+  m.SetX(300);
+  m.SetY(300);
+  m.DrawBody(0, 0);
+  ASSERT_EQ(painter.Of("dressed").size(), 1u);
+  EXPECT_EQ(painter.Of("dressed")[0].mark, 6);
+}
+
 TEST_F(ManDrawingTest, NameColourFollowsPkValueThenMorality) {
   struct Case {
     std::int32_t pk, morality, colour;

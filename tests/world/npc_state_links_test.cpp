@@ -2,10 +2,17 @@
 // the player table's roaming records and presence flags and the main window's edition flag.
 #include "world/npc_state_links.h"
 
+#include <vector>
+
+#include "client/qe_comm.h"
+#include "client/qe_stage.h"
+#include "core/item_key.h"
+#include "support/world/world_entry_writer.h"
 #include "client/qe_game.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "world/characters/qe_npc.h"
+#include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
 #include "world_fixture.h"
 
@@ -163,6 +170,62 @@ TEST_F(NpcStateLinksTest, LocatingEventNpcsShufflesTheirPlaces) {
   EXPECT_EQ(other.X, 200) << "alone, it keeps its place";
   TheNpcHooks().locateEventNpcs(3);
   EXPECT_EQ((std::vector<std::int32_t>{a.X, b.X, c.X}), xs);
+}
+
+// A click on a town event NPC reports it as the event's kind and its tokens say: in the event of
+// kind 3 the token 64548 reports a free NPC (0x31 0x7B, id and home point); in the others the
+// token 51955 reports the NPCs 60032..60063 (0x31 0x33, the own map, the home point and the id).
+// In the fourth town event, on its maps, NPCs 55001..55004 leave their request (0x31 0xBA) in the
+// control bar for NPC service 223.
+TEST_F(NpcStateLinksTest, EventNpcsReportThemselvesAndLeaveTheFourthEventsRequest) {
+  Tqe_NPCManager& npcs = *NpcManager();
+  const auto add = [&](std::uint16_t id, std::uint8_t battle) -> Tqe_NPC& {
+    Tqe_NPC& npc = *npcs.NpcAt(npcs.AddNPC(1, id, "event"));
+    npc.PlaceAt(0x0102, 0x0304);
+    npc.BattleFlag = battle;
+    return npc;
+  };
+  const auto click = [](Tqe_NPC& npc) {
+    FrameClock += 1000;
+    StageCtrl()->Commute().ClearSendQueues();
+    npc.DoSelect();
+    const auto& queue = StageCtrl()->Commute().NormalQueue();
+    return std::vector<Bytes>(queue.begin(), queue.end());
+  };
+  DefineItems({{64548, 20}, {51955, 20}});
+  const auto hold = [this](std::uint16_t item) { ASSERT_TRUE(OwnRole().AddItem({item, 0, 0}, ItemState{})); };
+  // The control bar's test of the fourth event's maps, as the world connects it.
+  TheNpcHooks().isEventFourMap = [] { return ControlForm()->IsEventFourMap(); };
+  Own().MapId = 1302;
+  Bar().EventShown = 1;
+  Bar().EventKind = 3;
+  Tqe_NPC& free = add(60030, 0);
+  Tqe_NPC& fighting = add(60040, 1);
+  EXPECT_TRUE(click(free).empty()) << "no token";
+  hold(64548);
+  EXPECT_EQ(click(free), std::vector<Bytes>{Bytes("\x31\x7B\x7E\xEA\x02\x01\x04\x03", 8)});
+  EXPECT_TRUE(click(fighting).empty()) << "an NPC in battle is not reported";
+  Bar().EventKind = 1;
+  EXPECT_TRUE(click(fighting).empty()) << "the other events' token";
+  hold(51955);
+  EXPECT_EQ(click(fighting), std::vector<Bytes>{Bytes("\x31\x33\x16\x05\x02\x01\x04\x03\x88\xEA", 10)});
+  EXPECT_TRUE(click(free).empty()) << "60028..60031 are not reported";
+  Own().MapId = 1307;
+  EXPECT_TRUE(click(fighting).empty()) << "outside the event's towns";
+  Bar().EventShown = 0;
+  Own().MapId = 1302;
+  EXPECT_TRUE(click(fighting).empty()) << "no event running";
+
+  Tqe_NPC& fourth = add(55003, 0);
+  Bar().EventKind = 4;
+  BarSeesOwnOn(3306);
+  click(fourth);
+  EXPECT_TRUE(Bar().StoredRequest.empty()) << "map 3306 is not the fourth event's";
+  BarSeesOwnOn(3301);
+  click(add(55005, 0));
+  EXPECT_TRUE(Bar().StoredRequest.empty()) << "55005 is no fourth-event NPC";
+  EXPECT_TRUE(click(fourth).empty()) << "kept, not sent";
+  EXPECT_EQ(Bar().StoredRequest, Bytes("\x31\xBA\xDB\xD6\x02\x01\x04\x03", 8));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 namespace xv::sample {
 namespace {
 
-// A round glow of `size` pixels in one hue, brighter toward its centre, on the key colour.
-Bytes GlowPicture(std::int32_t size, std::uint16_t hue) {
+// The key colour, then four steps of one hue from dark to full.
+std::vector<std::uint16_t> HueRamp(std::uint16_t hue) {
   std::vector<std::uint16_t> palette = {0};
   for (int k = 1; k <= 4; ++k) {
     const std::uint16_t r = static_cast<std::uint16_t>(((hue >> 11) & 31) * k / 4);
@@ -24,6 +24,12 @@ Bytes GlowPicture(std::int32_t size, std::uint16_t hue) {
     const std::uint16_t b = static_cast<std::uint16_t>((hue & 31) * k / 4);
     palette.push_back(static_cast<std::uint16_t>((r << 11) | (g << 5) | b));
   }
+  return palette;
+}
+
+// A round glow of `size` pixels in one hue, brighter toward its centre, on the key colour.
+Bytes GlowPicture(std::int32_t size, std::uint16_t hue) {
+  const std::vector<std::uint16_t> palette = HueRamp(hue);
   std::vector<std::uint8_t> indices(static_cast<std::size_t>(size * size), 0);
   const std::int32_t c = size / 2;
   for (std::int32_t y = 0; y < size; ++y)
@@ -38,13 +44,7 @@ Bytes GlowPicture(std::int32_t size, std::uint16_t hue) {
 // A movement show's strip: `frames` frames of `side` pixels stacked downward, each a ring of
 // light in one hue whose radius grows with the frame.
 Bytes ShowStrip(std::int32_t side, std::int32_t frames, std::uint16_t hue) {
-  std::vector<std::uint16_t> palette = {0};
-  for (int k = 1; k <= 4; ++k) {
-    const std::uint16_t r = static_cast<std::uint16_t>(((hue >> 11) & 31) * k / 4);
-    const std::uint16_t g = static_cast<std::uint16_t>(((hue >> 5) & 63) * k / 4);
-    const std::uint16_t b = static_cast<std::uint16_t>((hue & 31) * k / 4);
-    palette.push_back(static_cast<std::uint16_t>((r << 11) | (g << 5) | b));
-  }
+  const std::vector<std::uint16_t> palette = HueRamp(hue);
   const std::int32_t height = side * frames, c = side / 2;
   std::vector<std::uint8_t> indices(static_cast<std::size_t>(side * height), 0);
   for (std::int32_t f = 0; f < frames; ++f) {
@@ -58,6 +58,24 @@ Bytes ShowStrip(std::int32_t side, std::int32_t frames, std::uint16_t hue) {
       }
   }
   return test::PalettePictureEntry({side, height, 0, 0, palette, test::PackPaletteRows(indices, side, height)});
+}
+
+// A title's frames side by side, each `side` pixels wide: a band of 40 rows holding a glow in
+// the middle of the frame that swells and shrinks with the frame.
+Bytes TitleStrip(std::int32_t side, std::int32_t frames, std::uint16_t hue) {
+  constexpr std::int32_t kRows = 40;
+  const std::vector<std::uint16_t> palette = HueRamp(hue);
+  const std::int32_t width = side * frames;
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(width * kRows), 0);
+  for (std::int32_t f = 0; f < frames; ++f) {
+    const std::int32_t cx = f * side + side / 2, cy = kRows / 2, radius = 12 + 6 * (f % 4);
+    for (std::int32_t y = 0; y < kRows; ++y)
+      for (std::int32_t x = cx - radius; x < cx + radius; ++x) {
+        const std::int32_t d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy), r2 = radius * radius;
+        if (d2 < r2) indices[static_cast<std::size_t>(y * width + x)] = static_cast<std::uint8_t>(4 - 3 * d2 / r2);
+      }
+  }
+  return test::PalettePictureEntry({width, kRows, 0, 0, palette, test::PackPaletteRows(indices, width, kRows)});
 }
 
 void WriteGlows(const std::filesystem::path& file, const std::vector<std::string>& names, std::int32_t size,
@@ -199,9 +217,15 @@ void WriteManPictures(const std::filesystem::path& root) {
                                                             {"953", ShapeStrip(30, 30, 1, false, 0xA145, 1)}}));
   WriteGlows(pic / "GenFlash01.mrg", Numbered("Flash0", 1, 7), 32, 0xFFE0);
   WriteGlows(pic / "ManFlight.mrg", {"flight", "shadow"}, 32, 0x8410);
-  std::vector<std::string> titles = Numbered("title", 4, 10);
-  titles.push_back("leader");
-  WriteGlows(pic / "ManTitle.mrg", titles, 32, 0xFEA0);
+  // The titles 4..10 in their frames (7 is 210 wide, the others 200), each its own hue; the
+  // union leader's glow.
+  std::vector<test::MrgEntrySpec> titles;
+  const std::int32_t titleFrames[] = {15, 17, 18, 14, 28, 17, 16};
+  const std::uint16_t titleHues[] = {0xFEA0, 0xF81F, 0x07FF, 0xFFE0, 0x07E0, 0xFC00, 0x841F};
+  for (int k = 0; k < 7; ++k)
+    titles.push_back({"title" + std::to_string(k + 4), TitleStrip(k == 3 ? 210 : 200, titleFrames[k], titleHues[k])});
+  titles.push_back({"leader", GlowPicture(32, 0xFEA0)});
+  WriteDataFile(pic / "ManTitle.mrg", test::BuildMrgArchive(titles));
   // The placed objects' archive: the man pictures' glows and the campfires' fires and grills.
   std::vector<test::MrgEntrySpec> itemNpc;
   for (const char* name : {"year9201", "year9202", "mLheart1", "mLheart2"}) itemNpc.push_back({name, GlowPicture(32, 0xF800)});

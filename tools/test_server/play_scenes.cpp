@@ -98,6 +98,7 @@
 #include "test_server/scene_town.h"
 #include "test_server/scene_hall_talk.h"
 #include "test_server/scene_score_battle.h"
+#include "test_server/scene_marks.h"
 
 namespace xv::test_server {
 namespace {
@@ -525,6 +526,7 @@ std::vector<ServerScene> PlayScenes(std::uint32_t ownId) {
           tournament_scene::Scene(),
           OwnNoticesScene(ownId),
           sail_scene::Scene(ownId),
+          marks_scene::Scene(), marks_scene::FoundScene(),
           economy_scenes::MallScene(),
           economy_scenes::InlayScene(),
           fort_scene::Scene(ownId),

@@ -89,6 +89,7 @@ std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint8_t code, std:
     case 54:
       if (rest.size() != 4) return std::nullopt;
       a.note = "sail: put to sea from " + Point(Word(rest, 0), Word(rest, 2));
+      a.steps.push_back({0, kShipMessage, body::PutsToSea(ownId, kShipKind, "飞龙", kEquipment), "sail: the own ship is put to sea again"});
       return a;
     default:
       return std::nullopt;

@@ -3,7 +3,8 @@
 // steers, weighs anchor, loads, aims and fires, and lands, and the server answers each ship
 // request (156) as the game server would: the default duties with the duty assignment (20), the
 // steering with the ship's motion (27) and its stop, the load with the reload (50), the shot with
-// its firing and landing (51, 52), the landing with the own character leaving the ship (26).
+// its firing and landing (51, 52), the landing with the own character leaving the ship (26), the
+// going to sea from a shore point (54) with the ship put to sea again (30).
 #pragma once
 
 #include <cstdint>

@@ -325,7 +325,7 @@ void TOrb_NormalForm::CoreButtonClick(std::int32_t button) {
       return;
     case 2:
       if (core.Stored() >= kFullCore) return CoreNote(InnerCoreErrors[2]);
-      if (role == nullptr || role->StudyPoints == 0) return CoreNote(InnerCoreErrors[3]);
+      if (role == nullptr || role->LearningPoints == 0) return CoreNote(InnerCoreErrors[3]);
       if (Tqe_TextInputForm* prompt = TextInputForm())
         prompt->AskNumber(InnerCorePrompts[1], 0, [](bool ok, std::int32_t n) {
           if (TOrb_NormalForm* window = OrbNormalForm()) window->OnStorePoints(ok, n);
@@ -366,7 +366,7 @@ void TOrb_NormalForm::OnTrainPoints(bool ok, std::int32_t points) {
 void TOrb_NormalForm::OnStorePoints(bool ok, std::int32_t points) {
   const Tqe_Role* role = Role();
   if (!ok || role == nullptr) return;
-  if (role->StudyPoints < points) return CoreNote(InnerCoreErrors[3]);
+  if (role->LearningPoints < points) return CoreNote(InnerCoreErrors[3]);
   const std::int32_t a = std::min(points, kFullCore - InnerCore().Stored());
   if (a >= 0) QueueCoreRequest(4, static_cast<std::uint16_t>(a));
 }

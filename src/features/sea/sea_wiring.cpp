@@ -123,6 +123,13 @@ void FillCharacters(SeaLinks& l) {
   l.placeOwn = [](std::int32_t x, std::int32_t y) {
     if (Tqe_Man* own = OwnSeaMan()) own->PlaceAtSea(x, y);
   };
+  // The shore point picked for going to sea (出海), which the cursor keeps: the own ship puts
+  // out there. (0, 0) until a point was picked.
+  l.keptClickPoint = []() -> std::pair<std::int32_t, std::int32_t> {
+    const Tqe_Cursor* cursor = GameCursor();
+    if (cursor == nullptr) return {0, 0};
+    return {cursor->TargetPointX, cursor->TargetPointY};
+  };
   l.setManShip = [](std::int32_t id, std::int32_t ship) {
     Tqe_Man* man = WorldManOfId(id);
     if (man) man->BoatId = ship;

@@ -46,13 +46,13 @@ void CopyOntoView(const SurfaceView& view, const Tqe_MemSur& picture, std::int32
 class ScreenManPainter final : public ManPainter {
  public:
   void DressedFigure(void* owner, std::int32_t x, std::int32_t y, std::int32_t profession, std::int32_t pictureSet,
-                     std::int32_t direction, std::int32_t frame, std::int32_t /*mark*/,
+                     std::int32_t direction, std::int32_t frame, std::int32_t mark,
                      const AppearanceItems& looks) override {
     if (!MainRoleExists() || !ScreenPicturesExist()) return;
     AppearanceItems items = looks;
-    // The status mark's pictures come with the figure drawing's mark layer; the colour effect
-    // stays plain.
-    MainRole().DrawDressedFigure({x, y, owner, profession, pictureSet, direction, frame, 0}, items, ScreenPic(),
+    // A status mark is the figure's colour effect: the mark codes (1..10, 21..28) are the numbers
+    // of the effect tables, 10 the half-transparent checker of a hidden man.
+    MainRole().DrawDressedFigure({x, y, owner, profession, pictureSet, direction, frame, mark}, items, ScreenPic(),
                                  false, 1, true, 0, 0);
   }
   void SizedDressedFigure(void* owner, std::int32_t x, std::int32_t y, std::int32_t figure, std::int32_t pictureSet,

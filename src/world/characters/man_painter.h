@@ -16,7 +16,8 @@ class Tqe_MemSur;
 class ManPainter {
  public:
   virtual ~ManPainter() = default;
-  // A dressed figure (a player's body and looks) with its feet at screen (x, y).
+  // A dressed figure (a player's body and looks) with its feet at screen (x, y), coloured by its
+  // status mark (the colour effect of that number; 0 plain).
   virtual void DressedFigure(void* owner, std::int32_t x, std::int32_t y, std::int32_t profession,
                              std::int32_t pictureSet, std::int32_t direction, std::int32_t frame, std::int32_t mark,
                              const AppearanceItems& looks) = 0;

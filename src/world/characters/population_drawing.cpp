@@ -122,11 +122,6 @@ void Tqe_ManManager::AddMenToDrawList(std::int32_t ox, std::int32_t oy) {
   const bool tileMap = TheSceneLink().SceneKind() == 0;
   const std::int32_t left = ox - (tileMap ? 45 : 60), right = ox + (tileMap ? 845 : 860);
   const std::int32_t top = oy, bottom = oy + (tileMap ? 630 : 660);
-  const CharacterHooks& hooks = TheCharacterHooks();
-  // The player master the command window walks up to, once he stands near the own man.
-  const std::int32_t approached = hooks.approachTargetId ? hooks.approachTargetId() : 0;
-  const std::int32_t nearX = tileMap ? 130 : 100, nearY = tileMap ? 115 : 75;
-  const std::int32_t ownX = OwnMan->GetX(), ownY = OwnMan->GetY();
   for (int i = 0; i < men_.Top(); ++i) {
     Tqe_Man* man = men_.At(i);
     if (!man || !man->Visible || man->MapId != OwnMan->MapId) continue;
@@ -134,9 +129,6 @@ void Tqe_ManManager::AddMenToDrawList(std::int32_t ox, std::int32_t oy) {
     if (x < left || x >= right || y < top || y >= bottom) continue;
     if (man->BoatId != 0 && man->BoatId != man->Id) continue;
     view->AddDrawItem(man, DrawKind::Man, 0, x, DrawDepth(*man, y));
-    if (approached != 0 && approached == man->Id && x >= ownX - nearX && x < ownX + nearX && y >= ownY - nearY &&
-        y < ownY + nearY && hooks.runApproach)
-      hooks.runApproach();
     for (const Tqe_Car* follower : {man->Follower1.get(), man->Follower2.get(), man->Follower3.get(), man->Follower4.get()})
       if (follower) view->AddDrawItem(follower, DrawKind::EscortCart, 0, follower->X, follower->Y);
     if (man->Pet) view->AddDrawItem(man->Pet.get(), DrawKind::Pet, 0, man->Pet->X, man->Pet->Y);

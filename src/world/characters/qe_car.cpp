@@ -181,7 +181,7 @@ void Tqe_Car::DrawAt(std::int32_t cameraX, std::int32_t cameraY) {
     if (Kind >= 3) draw(true);
   } else if ((scene == 1 || scene == 6 || scene == 8) && Kind >= 3) {
     const std::uint16_t map = TheSceneLink().MapId();
-    draw(In(map, 21000, 22999));
+    draw(SmallFiguresOnMap(map));
   }
 }
 

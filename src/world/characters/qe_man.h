@@ -112,13 +112,10 @@ struct CharacterHooks {
   // Reaching and listing men: the zone or home map's grid test between the cells of two map
   // points (scene kinds 6 and 8; absent answers no); the riders of the own scheduled cart (its
   // id and the 20 rider places, 0 empty) and the crew of the own ship (7 places), none without
-  // one; the player master the command window approaches (0 while its approach flag is set or
-  // without a master) and its approach action.
+  // one. (The approach to the own player master is `greetOwnMaster`'s, run with the frame.)
   std::function<bool(std::int32_t ownX, std::int32_t ownY, std::int32_t otherX, std::int32_t otherY)> gridWalkBetween;
   std::function<std::optional<std::pair<std::int32_t, std::array<std::int32_t, 20>>>()> ownCartRiders;
   std::function<std::optional<std::array<std::int32_t, 7>>()> ownShipCrew;
-  std::function<std::int32_t()> approachTargetId;
-  std::function<void()> runApproach;
   // The own man's drawing watches the own character's pill timers and their automatic use.
   std::function<void()> watchOwnPills;
   // The movement skills: a battle runs (every show stops); the own character's travel request
@@ -489,9 +486,6 @@ class Tqe_Man : public HitObject {
   ManHawkBlock Hawk;
   std::uint8_t LookVariant = 0;
   std::uint8_t RankTitle = 0;
-  // The server's mark byte and title number of the man (shown over him as a composed title).
-  std::uint8_t MarkByte = 0;
-  std::uint8_t TitleNumber = 0;
   std::array<std::uint8_t, 7> ExtraMarks{};
   std::uint8_t MarkOverride1 = 0;
   std::uint8_t MarkOverride2 = 0;

@@ -88,6 +88,12 @@ std::vector<std::uint8_t> Tqe_Man::MarkCandidates(bool withExtraMarks) const {
     for (std::size_t k = 0; k < ExtraMarks.size(); ++k)
       if (ExtraMarks[k] != 0) codes.push_back(kExtraCodes[k]);
   }
+  // The player's mark byte joins the marks shown in turn when it is one of the marks 4..7; the
+  // mark lists name no place for it, so it comes last, once.
+  constexpr std::uint8_t kFirstPlayerMark = 4, kLastPlayerMark = 7;
+  if (const Tqe_Player* p = Player(); p != nullptr && p->MarkByte >= kFirstPlayerMark && p->MarkByte <= kLastPlayerMark &&
+                                      std::find(codes.begin(), codes.end(), p->MarkByte) == codes.end())
+    codes.push_back(p->MarkByte);
   return codes;
 }
 

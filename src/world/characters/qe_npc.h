@@ -87,8 +87,11 @@ struct NpcHooks {
   std::function<std::uint8_t(int gate)> gateState;
   // The text the stage controller shows under the rank of gate statue 1..3 (its holder).
   std::function<Bytes(int gate)> gateOwnerText;
-  // The union rank record: its rank, and where it keeps the union flag's place and figure.
+  // The union rank record: its rank, and where it keeps the union flag's place and figure; the
+  // label of the union's statue (the organisation's name, "-" and the holder's), empty while the
+  // record names no organisation or holder.
   std::function<std::uint8_t()> unionRank;
+  std::function<Bytes()> unionStatueLabel;
   std::function<void(std::int32_t x, std::int32_t y, std::uint16_t figure)> keepUnionFlag;
   // The picture scene told a flag NPC's figure and position.
   std::function<void(std::uint16_t figure, std::int32_t x, std::int32_t y)> showSceneFigure;
@@ -108,9 +111,12 @@ struct NpcHooks {
   std::function<void(Tqe_NPC& npc)> openRecipes;
   // The battle menus' talk menu, told of every NPC click that passes the cart and time tests.
   std::function<void(std::uint16_t npcId)> openBattleMenu;
-  // A town event NPC (60028..60063) clicked in its event town: its battle, as the control bar's
-  // event and the own character's token allow.
+  // A town event NPC (60028..60063) clicked in its event town: its report and its battle, as the
+  // control bar's event and the own character's tokens allow.
   std::function<void(Tqe_NPC& npc)> eventNpcClicked;
+  // An NPC of the fourth town event (55001..55004) clicked while it runs on the own map: the
+  // control bar keeps its request for NPC service 223.
+  std::function<void(const Tqe_NPC& npc)> eventFourNpcClicked;
 };
 NpcHooks& TheNpcHooks();
 void ResetNpcHooks();

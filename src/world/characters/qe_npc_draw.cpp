@@ -85,6 +85,13 @@ void Tqe_NPC::DrawName(std::int32_t cameraX, std::int32_t cameraY) {
       painter.Text(sx, sy, 0, colour, 0, 160, 18, kRanks[static_cast<std::size_t>(gate - 1)]);
       if (const auto& owner = TheNpcHooks().gateOwnerText) painter.Text(sx, sy + 18, 0, kNpcYellow, 0, 160, 18, owner(gate));
       sy += 36;
+    } else if (Number == 13 || Number == 14 || Number == 37) {
+      // The union's statues carry the union's label while the rank record has one.
+      const auto& label = TheNpcHooks().unionStatueLabel;
+      if (const Bytes text = label ? label() : Bytes(); !text.empty()) {
+        painter.Text(sx, sy, 0, colour, 0, 300, 50, text);
+        sy += 36;
+      }
     }
   }
   if (Tqe_MenuHandler* menu = MenuHandler()) {

@@ -109,6 +109,10 @@ void Tqe_NPC::DoSelect() {
   const std::uint16_t m = own ? static_cast<std::uint16_t>(own->MapId) : TheSceneLink().MapId();
   if (hooks.specialAction && hooks.specialAction(*this)) return;
   if (IsTownEventNpcClick(m, Id) && hooks.eventNpcClicked) hooks.eventNpcClicked(*this);
+  constexpr std::uint16_t kFirstEventFourNpc = 55001, kLastEventFourNpc = 55004;
+  if (Id >= kFirstEventFourNpc && Id <= kLastEventFourNpc && hooks.isEventFourMap && hooks.isEventFourMap() &&
+      hooks.eventFourNpcClicked)
+    hooks.eventFourNpcClicked(*this);
   // The event NPCs of maps 15195 and 15462..15468 trade places when one of them is clicked.
   if (hooks.locateEventNpcs) {
     if (m == 15195 && IsShuffledEventNpc(2, Id)) hooks.locateEventNpcs(2);

@@ -52,9 +52,9 @@ class Tqe_Player {
   std::uint32_t MaxQi = 100;
   std::uint8_t Marked = 0;
   std::uint8_t HasKid = 0;
-  std::uint8_t TitlePicture = 0;
-  // The title id that the title message sets.
-  std::uint16_t TitleId = 0;
+  // The title the title message (150) gives the player: its values 4..10 have a picture drawn
+  // over his man, the others none.
+  std::uint16_t TitlePicture = 0;
   Bytes Tag;
   std::uint8_t EventFlagA = 0;
   std::uint8_t EventFlagB = 0;
@@ -63,7 +63,8 @@ class Tqe_Player {
   // The transformation line's marks shown for the player: meridians opened, third turn done.
   std::uint8_t MeridianMark = 0;
   std::uint8_t ThirdTurnMark = 0;
-  // The mark byte message 50 sets (the figure shows marks for 4..7).
+  // The mark byte of messages 50 and 167: its values 4..7 are a mark his figure shows in turn
+  // with its status marks.
   std::uint8_t MarkByte = 0;
   // The values of the own character's current mercenary, mirrored here for the player lists.
   struct MercenaryValues {

@@ -44,6 +44,10 @@ class SceneLink {
   virtual void UnblockPoint(std::int32_t& /*x*/, std::int32_t& /*y*/) {}
 };
 
+// The scene controller's small-figures flag: on the home maps of the 21xxx and 22xxx series the
+// figures of scene maps are drawn at three-quarter size.
+inline bool SmallFiguresOnMap(std::uint16_t mapId) { return mapId >= 21000 && mapId <= 22999; }
+
 // The installed link, or the one that answers none.
 SceneLink& TheSceneLink();
 // The scene's link while it exists; none restores the empty one. Not owned.

@@ -187,9 +187,10 @@ TEST_F(OrbNormalFormTest, CoreLinesSmallAndLarge) {
   EXPECT_EQ(large.Cells[0]->Picture, 0);
 }
 
+// Both buttons spend the attribute the server sends as 学点 (40): training and storing ask while
+// it is above 0 and refuse more than it holds.
 TEST_F(OrbNormalFormTest, TrainingAndStoringAreCutAtTheirTops) {
-  Role()->LearningPoints = 100;
-  Role()->StudyPoints = 200;
+  Role()->SetAttribute(40, 200);
   SetCore(1, 999, 0, 4999990, 0, 0);
   OpenInnerCore(false);
   TOrb_NormalForm& window = *OrbNormalForm();
@@ -202,7 +203,7 @@ TEST_F(OrbNormalFormTest, TrainingAndStoringAreCutAtTheirTops) {
   EXPECT_EQ(Sent(), (std::vector<std::string>{"31af030100", "31af040a00"}));
   // More points than held; a cancelled prompt sends nothing.
   Ctrl().Commute().ClearSendQueues();
-  window.OnTrainPoints(true, 101);
+  window.OnTrainPoints(true, 201);
   window.OnStorePoints(true, 201);
   window.OnTrainPoints(false, 1);
   EXPECT_TRUE(Sent().empty());
@@ -213,8 +214,7 @@ TEST_F(OrbNormalFormTest, TrainingAndStoringAreCutAtTheirTops) {
   window.CoreButtonClick(1);
   window.CoreButtonClick(2);
   SetCore(1, 10, 0, 10, 0, 0);
-  Role()->LearningPoints = 0;
-  Role()->StudyPoints = 0;
+  Role()->SetAttribute(40, 0);
   window.CoreButtonClick(1);
   window.CoreButtonClick(2);
   EXPECT_EQ(Notes(), (std::vector<std::string>{"等级已达上限", "内丹值已满", "学识点数不足", "学点不足"}));

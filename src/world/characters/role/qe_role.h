@@ -536,9 +536,8 @@ class Tqe_Role {
   std::uint8_t Agility = 0;        // 35
   std::uint8_t Constitution = 0;   // 36
   std::uint8_t Castration = 0;     // 37
+  // 学点: the inner core trains and stores with them as well.
   std::uint16_t LearningPoints = 0;    // 40
-  // The study points the inner core stores; no attribute the server sends fills them yet.
-  std::uint16_t StudyPoints = 0;
   std::int32_t Attack = 0;             // 41
   std::int32_t Defence = 0;            // 42
   std::uint32_t Experience = 0;        // 43
@@ -572,7 +571,7 @@ class Tqe_Role {
   std::uint8_t HeadNumber = 0;         // the head picture's number of the portraits
   std::int32_t MasterLine = 0;         // 66
   std::int32_t Spouse = 0;             // 67
-  // The spouse's name (at most 16 bytes); no record the server sends so far carries it.
+  // The spouse's name (at most 16 bytes), as the wedding message's sub-code 14 gives it.
   Bytes SpouseName;
   std::uint32_t Seasoning = 0;         // 68
   std::int16_t Morality = 0;           // 69

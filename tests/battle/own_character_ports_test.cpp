@@ -1,0 +1,69 @@
+// What the battle reads of the own character through its wiring: the poison values behind the
+// conditions 13 and 14, the gun's shots behind the firearm's ammunition word, the equipped
+// lightness art's level.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/battle_ports.h"
+#include "battle/battle_wiring.h"
+#include "battle/gu.h"
+#include "core/gbk_text.h"
+#include "world/characters/role/qe_role.h"
+#include "world/world_fixture.h"
+
+namespace xv {
+namespace {
+
+using namespace xv::literals;
+
+class OwnCharacterPorts : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    ConnectBattleLayer();
+  }
+  void TearDown() override {
+    ResetBattlePorts();
+    WorldTest::TearDown();
+  }
+};
+
+// The status values 13 (item poison) and 14 (poison), as message 114 sets them ('>' statuses),
+// are the numbers the two conditions show.
+TEST_F(OwnCharacterPorts, TheConditionsShowTheOwnStatusesThirteenAndFourteen) {
+  constexpr int kStatusUpdate = '>';
+  EXPECT_EQ(TGU::ConditionText(13, 0), std::string("中物品毒"_gbk) + "0" + std::string("等"_gbk));
+  OwnRole().SetStatusOrEquippedArt(kStatusUpdate, 13, 4);
+  OwnRole().SetStatusOrEquippedArt(kStatusUpdate, 14, 35);
+  EXPECT_EQ(TGU::ConditionText(13, 0), std::string("中物品毒"_gbk) + "4" + std::string("等"_gbk));
+  EXPECT_EQ(TGU::ConditionText(14, 0), std::string("中毒程度"_gbk) + "35");
+  EXPECT_EQ(BattlePortSet().ownPoisonValue(3), 0) << "only the two values";
+}
+
+// A gun of 14901..14908 in the weapon slot gives its value, whose bits 2..7 are the shots left;
+// another weapon, or none, has no rounds.
+TEST_F(OwnCharacterPorts, TheAmmunitionWordIsTheWieldedGunsValue) {
+  struct Case {
+    std::uint16_t item, value, ammo;
+  } cases[] = {{14901, 0x1C14, 0x1C14}, {14908, 0x0004, 0x0004}, {14900, 0x0014, 0}, {14909, 0x0014, 0}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    OwnRole().Equipment[5] = {c.item, c.value, 0, 0};
+    EXPECT_EQ(BattlePortSet().ownGunAmmo(), c.ammo) << c.item;
+  }
+  OwnRole().Equipment[5] = {14903, 0x1C14, 0, 0};
+  EXPECT_EQ((BattlePortSet().ownGunAmmo() & 0xFF) / 4, 5) << "five shots left";
+}
+
+// The lightness level a failed flight reads is the own level of the art in the equipped
+// lightness slot (7), as the flight itself tests it.
+TEST_F(OwnCharacterPorts, TheLightnessLevelIsTheEquippedLightnessArtsLevel) {
+  EXPECT_EQ(BattlePortSet().ownLightnessLevel(), 0);
+  OwnRole().SetMartialArt(1005, 37, 0);
+  EXPECT_EQ(BattlePortSet().ownLightnessLevel(), 0) << "learned, not equipped";
+  OwnRole().EquippedArts[7] = 1005;
+  EXPECT_EQ(BattlePortSet().ownLightnessLevel(), 37);
+}
+
+}  // namespace
+}  // namespace xv
