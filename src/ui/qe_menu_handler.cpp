@@ -319,6 +319,10 @@ bool Tqe_MenuHandler::ArenaNpcClick(std::int32_t npcId) {
   return true;
 }
 
+void ItemCellWidget::HandDraggedItem(std::int32_t itemId) {
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->DragItemId = itemId;
+}
+
 Tqe_MenuHandler* MenuHandler() { return MenuHandlerInstance().get(); }
 
 void SetMenuHandler(std::unique_ptr<Tqe_MenuHandler> handler) { MenuHandlerInstance() = std::move(handler); }
