@@ -243,16 +243,16 @@ void LinkCartsToWorld() {
     if (TOds_CartManager* carts = CartManager()) carts->ClearCarts();
   });
   ScenePiecePresses& presses = ScenePiecePressHooks();
-  presses.left = [previous = presses.left](HitObject* hit, bool modal) {
+  presses.left = [previous = presses.left](HitObject* hit) {
     if (auto* cart = dynamic_cast<TOds_Cart*>(hit)) {
       // A party member who does not lead it can only press a moving vehicle.
       const Tqe_Man* own = OwnMan();
       const bool follower = own != nullptr && own->InGroup != 0 && own->IsGroupLeader == 0;
-      if (!modal && (!follower || cart->Moving == 1))
+      if (!follower || cart->Moving == 1)
         if (TOds_CartManager* carts = CartManager()) carts->OnCartClicked(*cart);
       return true;
     }
-    return previous && previous(hit, modal);
+    return previous && previous(hit);
   };
 }
 

@@ -180,7 +180,8 @@ void Tqe_ItemImage::Paint() {
   const WidgetPoint o = CellOrigin(*this);
   const std::optional<CellEntry> entry = ReadEntry();
   const std::uint16_t id = entry ? entry->ItemId : 0;
-  if (Dragging) return;  // the cursor carries the icon
+  // While dragged the window manager draws the icon at the mouse.
+  if (Dragging) return HandDraggedItem(id);
   SetInactive(true);
   Picture = 0;
   const Tqe_Role* role = Role();
@@ -287,7 +288,8 @@ void Tqe_EquipImage::Paint() {
   SetInactive(true);
   const std::uint16_t id = slot != nullptr ? slot->ItemId : 0;
   if (id != 0) {
-    if (!Dragging) DrawIcon(o.x, o.y, id);
+    if (Dragging) HandDraggedItem(id);
+    else DrawIcon(o.x, o.y, id);
     SetInactive(false);
   } else if (Tqe_MenuHandler* m = MenuHandler(); m != nullptr && Id >= 1 && Id <= 9) {
     const WidgetRect square{o.x, o.y, o.x + kCellPitch, o.y + kCellPitch};

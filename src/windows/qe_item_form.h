@@ -14,6 +14,7 @@
 #include "ui/qe_button.h"
 #include "ui/qe_form.h"
 #include "ui/qe_image.h"
+#include "ui/shared_windows.h"
 #include "ui/qe_scroll_bar.h"
 #include "ui/qe_tab_button.h"
 
@@ -46,7 +47,7 @@ struct CellHover {
   bool Due();
 };
 
-class Tqe_ItemImage : public Tqe_Image {
+class Tqe_ItemImage : public Tqe_Image, public ItemCellWidget {
  public:
   void Paint() override;
   void MouseEnter() override;
@@ -64,7 +65,7 @@ class Tqe_ItemImage : public Tqe_Image {
   std::uint16_t LastPaintedId = 0;
 };
 
-class Tqe_EquipImage : public Tqe_Image {
+class Tqe_EquipImage : public Tqe_Image, public ItemCellWidget {
  public:
   void Paint() override;
   void MouseEnter() override;

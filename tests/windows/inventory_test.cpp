@@ -295,6 +295,22 @@ TEST_F(InventoryTest, TooltipShowsOnceAfterMoreThan400MsOfRestOnAUsableEntry) {
   EXPECT_EQ(tooltips.size(), 1u);
 }
 
+// A dragged cell draws no icon of its own: it hands its item to the window manager, whose paint
+// draws the icon at the mouse.
+TEST_F(InventoryTest, ADraggedCellHandsItsItemToTheWindowManager) {
+  ShowTab(3);
+  Tqe_ItemImage& cell = *form->ItemCells[static_cast<std::size_t>(Hold(kInvMedicine))];
+  cell.Paint();
+  cell.MouseLeftDown(0, 0, 0);
+  ASSERT_TRUE(cell.Dragging);
+  EXPECT_NE(dynamic_cast<const ItemCellWidget*>(menus->DragWidget), nullptr);
+  menus->DragItemId = 0;
+  cell.Paint();
+  EXPECT_EQ(menus->DragItemId, kInvMedicine);
+  cell.MouseLeftUp(0, 0, 0);
+  menus->DragItemId = 0;
+}
+
 TEST_F(InventoryTest, ItemLinksAreRefusedForUnlinkableIds) {
   std::vector<Bytes> links;
   InventoryPortSet().chatTakesItemLink = [] { return true; };
