@@ -158,6 +158,15 @@ TEST_F(CharacterMessagesTest, PlacedMovedLeavingVehicleAndMark) {
   EXPECT_NE(Player(20001), nullptr);  // the player entry outlives the man
 }
 
+TEST_F(CharacterMessagesTest, TheOwnManMovedToAnotherMapEndsWhatRanOnTheOldOne) {
+  Scene().EffectRunning = 1;
+  Scene().EffCount = 2;
+  HandleManMoved(Ctrl(), BodyWriter().I32(static_cast<std::int32_t>(kOwnId)).U16(1000).U16(30).U16(40).U8(2).Body());
+  EXPECT_EQ(Scene().MapId, 1000);
+  EXPECT_EQ(Scene().EffectRunning, 0);
+  EXPECT_EQ(Scene().EffCount, 0);
+}
+
 TEST_F(CharacterMessagesTest, LooksOfOthersAndEquipmentOfTheOwnCharacter) {
   HandleMenEnter(Ctrl(), ManEntry(20001, 1000, fixture::ManRecordFull(Fields(1, 1, "One"))));
   HandleEquip(Ctrl(), BodyWriter().I32(20001).U8(1).U16(11001).U16(3).U8(4).U8(6).U16(13001).U16(0).U8(0).Body());
