@@ -8,6 +8,7 @@
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/character_records.h"
 #include "messages/character_messages.h"
+#include "messages/contest_ports.h"
 #include "resources/script_setting.h"
 #include "world/characters/world_population.h"
 #include "world/world_fixture.h"
@@ -279,6 +280,14 @@ TEST_F(CharacterMessagesTest, RaceSignUpHandsOtherSubCodesToTheEventHandler) {
   HandleRaceSignUp(Ctrl(), "\x02");
   EXPECT_EQ(services.Boxes.size(), 1u);
   EXPECT_THROW(HandleRaceSignUp(Ctrl(), "\x01short"), RangeError);
+  // Sub-code 1: the match account and password, ten bytes each, to the result window.
+  std::vector<std::pair<Bytes, Bytes>> shown;
+  ContestPortSet().showSignUpResult = [&](std::string_view account, std::string_view password) {
+    shown.emplace_back(account, password);
+  };
+  HandleRaceSignUp(Ctrl(), Bytes("\x01") + "0123456789" + "abcdefghij" + "more");
+  ResetContestPorts();
+  EXPECT_EQ(shown, (std::vector<std::pair<Bytes, Bytes>>{{"0123456789", "abcdefghij"}}));
 }
 
 TEST_F(CharacterMessagesTest, TheFamiliesAreRegisteredInTheDispatcher) {

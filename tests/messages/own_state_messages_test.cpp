@@ -376,5 +376,33 @@ TEST_F(OwnStateMessagesTest, ManStatesMarksAndHunters) {
   HandleMapMarkers(Ctrl(), Bytes(66, '\x01'));
 }
 
+TEST_F(OwnStateMessagesTest, TheOwnManStandingAgainEndsAnAutomaticWorkThatCannotGoOn) {
+  Tqe_Role& r = OwnRole();
+  const auto stand = [&](std::uint8_t before) {
+    r.AutoWorkMode = 2;
+    r.AutoWorkKind = 3;
+    r.WorkStep = 5;
+    Own().MotionState = before;
+    HandleManState(Ctrl(), BodyWriter().I32(static_cast<std::int32_t>(kOwnId)).U8(0).U8(0).Body());
+  };
+  // From a work of state 6 nothing follows; otherwise the work goes on with the held tool, and
+  // without one (none here) it ends.
+  stand(6);
+  EXPECT_EQ(r.AutoWorkKind, 3);
+  EXPECT_EQ(r.WorkStep, 5);
+  stand(3);
+  EXPECT_EQ(r.AutoWorkKind, 0);
+  EXPECT_EQ(r.WorkStep, 0);
+  EXPECT_EQ(Own().MotionState, 0);
+  // Without an automatic work mode the work is left as it was.
+  r.AutoWorkMode = 0;
+  r.AutoWorkKind = 3;
+  r.WorkStep = 5;
+  Own().MotionState = 3;
+  HandleManState(Ctrl(), BodyWriter().I32(static_cast<std::int32_t>(kOwnId)).U8(0).U8(0).Body());
+  EXPECT_EQ(r.AutoWorkKind, 3);
+  EXPECT_EQ(r.WorkStep, 5);
+}
+
 }  // namespace
 }  // namespace xv::test
