@@ -98,6 +98,7 @@ void HandleCharacterFell(Tqe_StageCtrl& ctrl, std::string_view body) {
   const std::string record = items + std::string(body.substr(figureAt + kFigureBlockBytes));
   role->ClearItemLists();
   role->ApplyFullRecord(record);
+  if (Tqe_Man* own = ManManager() ? ManManager()->OwnMan : nullptr) own->Halt();
   if (Tqe_MenuHandler* manager = MenuHandler()) manager->PrevHit = nullptr;
 }
 

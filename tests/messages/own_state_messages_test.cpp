@@ -319,7 +319,9 @@ TEST_F(OwnStateMessagesTest, AFallenCharacterLeavesOrTheOwnItemsAreReadAgain) {
   const Bytes own = BodyWriter().U32(kOwnId).U16(4).U16(1).U16(2).U16(3).U16(2).Body() +
                     BodyWriter().U16(kSword).U16(7).U8(1).U16(kSword).U16(8).U8(1).Body() + figure +
                     StateRecord([](WorldEntryWriter& w) { w.Block32(88, 999); });
+  Own().DestX = Own().GetX() + 200;  // on the way somewhere
   HandleCharacterFell(Ctrl(), own);
+  EXPECT_EQ(Own().DestX, Own().GetX()) << "the own man stops where he fell";
   EXPECT_EQ(CountOf(kHerb), 0) << "the lists were emptied first";
   EXPECT_EQ(CountOf(kSword), 2);
   EXPECT_EQ(r.Equipment[0].ItemId, 0);
