@@ -55,11 +55,7 @@ void Tqe_JoinRaceForm::Show(std::string_view account, std::string_view password)
 }
 
 void Tqe_JoinRaceForm::CloseResult() {
-  if (Tqe_MenuHandler* handler = MenuHandler()) {
-    handler->UnqueueShow(this);
-    handler->SetWindowVisible(this, false);
-  }
-  EndModal();
+  Close();
   if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetFocusControl(nullptr);
 }
 
