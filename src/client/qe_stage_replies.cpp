@@ -454,45 +454,6 @@ void Tqe_StageCtrl::HandleChat(std::string_view body) {
   const Bytes censored = services.censorText ? services.censorText(text, AsciiUpper(text))
                                              : CensorText(text);
 
-  const std::int32_t map = services.ownMapId ? services.ownMapId() : 0;
-  const auto addBattleLine = [&](const Bytes& line) {
-    AddStageChatLine(line, kBattleLineKind, kLinksOn, static_cast<std::int32_t>(id));
-  };
-  if (InRange(map, 17334, 17336)) {
-    if (channel == 6) {
-      const std::optional<Bytes> own = services.ownServerGroup ? services.ownServerGroup() : std::nullopt;
-      if (!sender || !own || sender->serverGroup != *own) return;
-      addBattleLine(Bytes("<伺服器>"_gbk) + sender->plainName + ": " + censored);
-      return;
-    }
-    if (channel == 7) {
-      addBattleLine(Bytes("<轻>蒙面人: "_gbk) + censored);
-      if (services.showChatBubble) services.showChatBubble(id, censored);
-      return;
-    }
-  }
-  if (InRange(map, 17001, 17004) && services.battlegroundFighter) {
-    if (const auto fighter = services.battlegroundFighter(id)) {
-      addBattleLine(CutWhole(Bytes("<雁门关> "_gbk) + fighter->name, 29) + ": " + censored);
-      return;
-    }
-  }
-  if (OnHeroBattleMaps(map) && services.battlegroundFighter) {
-    const auto fighter = services.battlegroundFighter(id);
-    const std::uint8_t ownSide = services.ownFighterSide ? services.ownFighterSide() : 0;
-    if (fighter && fighter->side == ownSide) {
-      const Bytes prefix = ownSide == 1 ? Bytes("<日月神教> "_gbk) : Bytes("<霜原旧梦> "_gbk);
-      addBattleLine(CutWhole(prefix + fighter->name, 31) + ": " + censored);
-      return;
-    }
-  }
-  if (InRange(map, 17011, 17090) && services.heroClassName) {
-    if (const auto hero = services.heroClassName(id)) {
-      addBattleLine(Bytes("<少林寺> "_gbk) + *hero + ": " + censored);
-      return;
-    }
-  }
-
   const auto tagged = [&](std::string_view tag) { return Bytes(tag) + shown + ": " + censored; };
   int kind = channel;
   Bytes line;
@@ -544,6 +505,47 @@ void Tqe_StageCtrl::HandleChat(std::string_view body) {
     }
     default: break;  // an empty line of the channel's kind
   }
+
+  // The battle maps' lines take the place of the composed one, after its drops and extras.
+  const std::int32_t map = services.ownMapId ? services.ownMapId() : 0;
+  const auto addBattleLine = [&](const Bytes& battleLine) {
+    AddStageChatLine(battleLine, kBattleLineKind, kLinksOn, static_cast<std::int32_t>(id));
+  };
+  if (InRange(map, 17334, 17336)) {
+    if (channel == 6) {
+      const std::optional<Bytes> own = services.ownServerGroup ? services.ownServerGroup() : std::nullopt;
+      if (!sender || !own || sender->serverGroup != *own) return;
+      addBattleLine(Bytes("<伺服器>"_gbk) + sender->plainName + ": " + censored);
+      return;
+    }
+    if (channel == 7) {
+      // The bubble is the channel's own, shown above.
+      addBattleLine(Bytes("<轻>蒙面人: "_gbk) + censored);
+      return;
+    }
+  }
+  if (InRange(map, 17001, 17004) && services.battlegroundFighter) {
+    if (const auto fighter = services.battlegroundFighter(id)) {
+      addBattleLine(CutWhole(Bytes("<雁门关> "_gbk) + fighter->name, 29) + ": " + censored);
+      return;
+    }
+  }
+  if (OnHeroBattleMaps(map) && services.battlegroundFighter) {
+    const auto fighter = services.battlegroundFighter(id);
+    const std::uint8_t ownSide = services.ownFighterSide ? services.ownFighterSide() : 0;
+    if (fighter && fighter->side == ownSide) {
+      const Bytes prefix = ownSide == 1 ? Bytes("<日月神教> "_gbk) : Bytes("<霜原旧梦> "_gbk);
+      addBattleLine(CutWhole(prefix + fighter->name, 31) + ": " + censored);
+      return;
+    }
+  }
+  if (InRange(map, 17011, 17090) && services.heroClassName) {
+    if (const auto hero = services.heroClassName(id)) {
+      addBattleLine(Bytes("<少林寺> "_gbk) + *hero + ": " + censored);
+      return;
+    }
+  }
+
   AddStageChatLine(line, kind, kLinksOn, static_cast<std::int32_t>(id));
 }
 

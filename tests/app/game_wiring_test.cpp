@@ -1317,6 +1317,34 @@ TEST(GameWiring, TheOwnRulesReachTheInventoryAndTheEventConditionsTheArtsAndTheS
   FreeBoatManager();
 }
 
+// On the sea map 9857 a character the server places takes his boat along; elsewhere the boat stays.
+TEST(GameWiring, APlacedCharacterTakesHisBoatAlongOnMap9857) {
+  WiredGame game(fixture::RecordStage::World);
+  const std::int32_t captain = static_cast<std::int32_t>(ManManager()->OwnMan->Id);
+  TOds_BoatManager& boats = CreateBoatManager();
+  ASSERT_GE(boats.AddShip(captain, 1, 100, 100, 500, 600, "ship"), 0);
+  TOds_Boat& boat = *boats.BoatAt(boats.IndexOfBoat(captain));
+  const auto place = [&](std::uint16_t map, std::uint16_t x, std::uint16_t y) {
+    SceneCtrl()->MapId = map;
+    Bytes body;
+    for (int i = 0; i < 4; ++i) body += static_cast<char>((captain >> (8 * i)) & 0xFF);
+    body += static_cast<char>(x & 0xFF);
+    body += static_cast<char>(x >> 8);
+    body += static_cast<char>(y & 0xFF);
+    body += static_cast<char>(y >> 8);
+    body += '\x02';
+    StageCtrl()->DispatchServerMessage(7, body);
+  };
+  place(9856, 700, 800);
+  EXPECT_EQ(boat.X, 500);
+  place(9857, 700, 800);
+  EXPECT_EQ(boat.X, 700);
+  EXPECT_EQ(boat.Y, 800);
+  EXPECT_EQ(boat.ExactX, 700);
+  EXPECT_EQ(boat.ExactY, 800);
+  FreeBoatManager();
+}
+
 // Another region stables the horse; a rider gets off it first.
 TEST(GameWiring, AnotherRegionStablesTheHorseAndARiderGetsOffFirst) {
   WiredGame game(fixture::RecordStage::World);

@@ -399,6 +399,13 @@ void FillCharacterHooks() {
     if (TOds_BoatManager* boats = BoatManager()) boats->SeaClicked(x, y);
   };
   hooks.seaClicked = hooks.sendSailTo;
+  hooks.placeBoat = [](std::int32_t id, std::int32_t x, std::int32_t y) {
+    const TOds_BoatManager* boats = BoatManager();
+    TOds_Boat* boat = boats != nullptr ? boats->BoatAt(boats->IndexOfBoat(id)) : nullptr;
+    if (boat == nullptr) return;
+    boat->X = boat->ExactX = x;
+    boat->Y = boat->ExactY = y;
+  };
 }
 
 constexpr float kEncounterDistance = 800.0f;
