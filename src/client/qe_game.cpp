@@ -496,10 +496,13 @@ void TForm1::SaveOwnSettings() {
 
 void TForm1::FormDestroy() {
   TransferTicket = 0;
-  // Only what was read is written back: a halt before the file was read leaves it alone. Byte 1
-  // keeps its one meaning (the silent display switch).
+  // Only what was read is written back: a halt before the file was read leaves it alone.
   if (otherDatRead_) {
     otherDat_.fullScreenMode = FullScreenMode;
+    // Byte 1 goes back as the automatic-reconnection switch when the settings hold one.
+    const Tqe_GameSet* settings = GameSet();
+    const std::uint8_t reconnect = settings != nullptr ? settings->Options[kOptionAutoReconnect] : 0xFF;
+    otherDat_.switchSilently = reconnect <= 1 ? reconnect : FullScreenMode;
     WriteOtherDat(platform::GameFiles(folders_.executableFolder), otherDat_);
   }
   if (Halting) return;
