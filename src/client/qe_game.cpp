@@ -332,7 +332,7 @@ void TForm1::LoadGlyphOrders() {
     return;
   }
   const CodeTablePatchResult result = LoadCodeTablePatches(ResourceRoot());
-  for (const std::string& refused : result.refused) LogError("GU_Read(" + refused + ") is Error!");
+  for (const std::string& refused : result.refused) LogError(refused);
 }
 
 void TForm1::CheckExpansionData() {
