@@ -1,6 +1,6 @@
-// The stage controller's handlers of the login and account replies (codes 1, 5, 22, 37, 54, 146,
-// 148) and of the chat lines and system texts (codes 4, 19, 20, 21). Bodies are read through a
-// checked cursor: a body too short for its fields ends its own message with RangeError.
+// The stage controller's handlers of the login and account replies (codes 1, 5, 22, 37, 54, 137,
+// 146, 148) and of the chat lines and system texts (codes 4, 19, 20, 21). Bodies are read through
+// a checked cursor: a body too short for its fields ends its own message with RangeError.
 #include <algorithm>
 #include <array>
 #include <optional>
