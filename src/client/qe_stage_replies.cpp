@@ -1,6 +1,6 @@
-// The stage controller's handlers of the login and account replies (codes 1, 5, 22, 37, 54, 146,
-// 148) and of the chat lines and system texts (codes 4, 19, 20, 21). Bodies are read through a
-// checked cursor: a body too short for its fields ends its own message with RangeError.
+// The stage controller's handlers of the login and account replies (codes 1, 5, 22, 37, 54, 137,
+// 146, 148) and of the chat lines and system texts (codes 4, 19, 20, 21). Bodies are read through
+// a checked cursor: a body too short for its fields ends its own message with RangeError.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -374,6 +374,18 @@ void Tqe_StageCtrl::HandleReferralPrompt(std::string_view body) {
                        [this](bool ok, std::string_view text) { ReferralAnswer(ok, text); });
 }
 
+// The dispatcher's code table names no handler for 137; the builder's message 26 describes this
+// one (a value kept from 137/1, echoed at 137/2), and it is built from that description.
+void Tqe_StageCtrl::HandleValueEcho(std::string_view body) {
+  BodyCursor in(body);
+  const std::uint8_t kind = in.Byte();
+  if (kind == 1) {
+    EchoValue = in.DWord();
+  } else if (kind == 2 && msgSender_) {
+    msgSender_->SendValueEcho(EchoValue);
+  }
+}
+
 void Tqe_StageCtrl::ReferralAnswer(bool ok, std::string_view text) {
   ReferralAnswered = false;
   const auto decimal = [](std::string_view t) -> std::optional<std::uint32_t> {
@@ -633,7 +645,7 @@ void Tqe_StageCtrl::ShowSystemText(int kind, std::string_view text, std::int32_t
 
 void Tqe_StageCtrl::RegisterLoginAndChatHandlers() {
   using Member = void (Tqe_StageCtrl::*)(std::string_view);
-  static constexpr std::array<std::pair<std::uint8_t, Member>, 12> kHandlers = {{
+  static constexpr std::array<std::pair<std::uint8_t, Member>, 13> kHandlers = {{
       {1, &Tqe_StageCtrl::HandleLoginResult},
       {4, &Tqe_StageCtrl::HandleChat},
       {5, &Tqe_StageCtrl::HandleSessionEnd},
@@ -643,6 +655,7 @@ void Tqe_StageCtrl::RegisterLoginAndChatHandlers() {
       {22, &Tqe_StageCtrl::HandlePasswordResult},
       {37, &Tqe_StageCtrl::HandleNameCheck},
       {54, &Tqe_StageCtrl::HandleRoleDeleted},
+      {137, &Tqe_StageCtrl::HandleValueEcho},
       {142, &Tqe_StageCtrl::HandleChecksumRequest},
       {146, &Tqe_StageCtrl::HandleCardRecharge},
       {148, &Tqe_StageCtrl::HandleReferralPrompt},
