@@ -60,6 +60,8 @@ struct FamilyPorts {
 
   // --- the command menu ---
   std::function<void()> showPointExchangeList;
+  // Cancels what the window manager holds pending, as a right press at 0, 0 would.
+  std::function<void()> cancelPending;
   // Ends the command cursor mode when it is on.
   std::function<void()> endCommandCursorMode;
 
