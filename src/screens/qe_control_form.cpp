@@ -294,7 +294,9 @@ void Tqe_ControlForm::DrawGaugeLabel(int gauge, std::int32_t x, std::int32_t y) 
     default: value = o.innerForce, maximum = o.maxInnerForce; break;
   }
   const Bytes text = GbkBytes(kNames[gauge]) + Decimal(value) + "/" + Decimal(maximum);
-  DrawSmallText(x, y, text, Look(0xFFFF, kGaugeBack[gauge], false));
+  const auto battle = Hooks().runningBattle ? Hooks().runningBattle() : std::nullopt;
+  const bool narrow = battle && (battle->kind == 11 || battle->kind == 13 || battle->kind == 15);
+  DrawSmallText(x, y, text, Look(0xFFFF, kGaugeBack[gauge], false, narrow ? 120 : 160));
 }
 
 void Tqe_ControlForm::DrawStatusPanel() {
@@ -453,6 +455,10 @@ Bytes Tqe_ControlForm::StatusText() const {
       text += Hooks().stateName ? Hooks().stateName(s) : Bytes();
       text += ' ';
     }
+    // The two state texts with one blank between them; without either no blank stands for them.
+    text += o->stateText1;
+    if (!o->stateText1.empty() && !o->stateText2.empty()) text += ' ';
+    text += o->stateText2;
     if (o->pregnant) text += "怀孕中"_gbk;
   }
   return text.empty() ? GbkBytes("无"_gbk) : text;
@@ -1239,6 +1245,11 @@ void Tqe_ControlForm::SendChat() {
   if (jailChannel && own_ && Hooks().isJailMap && Hooks().isJailMap(own_->mapId)) {
     AddStageNote("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道"_gbk);
     return;
+  }
+  // The player has just chatted: the message window shows its whole log again.
+  if (Tqe_NoteForm* note = NoteForm()) {
+    note->DisplayMode = 1;
+    note->LogVisible = true;
   }
   if (!ChannelStep(text, upper)) return;
   History[static_cast<std::size_t>(HistoryIndex)] = text;

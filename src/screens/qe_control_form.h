@@ -44,6 +44,8 @@ struct ControlBarOwn {
   std::int32_t goodEvil = 0, learningPoints = 0;
   std::int64_t combatExp = 0;
   bool pregnant = false;
+  // The character window's two state texts (the antidotes), empty while off.
+  Bytes stateText1, stateText2;
   Bytes name;
   std::uint32_t experience = 0;
   bool waterExempt = false;  // either of the two exemption flags

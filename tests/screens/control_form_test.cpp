@@ -177,6 +177,15 @@ TEST_F(ControlFormTest, StatusTextAndEventFourMaps) {
   own->pregnant = true;
   EXPECT_TRUE(bar->HasStatus());
   EXPECT_EQ(bar->StatusText(), Bytes("S3 S27 "_gbk) + Bytes("怀孕中"_gbk));
+  // The character window's two state texts follow the states, one blank between them.
+  own->stateText2 = "B";
+  EXPECT_EQ(bar->StatusText(), Bytes("S3 S27 B"_gbk) + Bytes("怀孕中"_gbk));
+  own->stateText1 = "A";
+  EXPECT_EQ(bar->StatusText(), Bytes("S3 S27 A B"_gbk) + Bytes("怀孕中"_gbk));
+  own->states = {};
+  own->pregnant = false;
+  own->stateText1.clear();
+  EXPECT_EQ(bar->StatusText(), Bytes("B"));
   const struct {
     std::uint8_t kind;
     std::int32_t map;
