@@ -7,6 +7,7 @@
 
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
+#include "client/qe_game.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "client/stage_parts.h"
@@ -347,6 +348,10 @@ void Tqe_ControlForm::Paint() {
   DrawSmallText(174, kBarTop + y0 - 130, PlaceName, Look(0, 0xFFFF, true));
   if (const auto date = Hooks().gameDate ? Hooks().gameDate() : std::nullopt)
     DrawSmallText(386, kBarTop + y0 - 130, ControlDateText(*date), Look(0, 0xFFFF, true));
+  if (const auto debug = RowsHidden == 0 && Hooks().debugView ? Hooks().debugView() : std::nullopt) {
+    DrawSmallText(192, kBarTop - 90, Decimal(debug->first), Look(0xFFFF, 0xF800, false));
+    DrawSmallText(192, kBarTop - 70, GbkBytes("驹:"_gbk) + debug->second, Look(0xFFFF, 0xF800, false, 300));
+  }
   PlaceRows();
   // The event counter of message 169.
   if (EventShown != 0 && EventKind >= 1 && EventKind <= 4) {
@@ -409,6 +414,9 @@ void Tqe_ControlForm::DrawHoverTexts(std::int32_t mx, std::int32_t my) {
     const auto date = Hooks().gameDate ? Hooks().gameDate() : std::nullopt;
     text += Decimal(date ? date->year + 1 : 1) + GbkBytes("年"_gbk);
     DrawSmallText(580, base - 42, text, Look(0xFFFF, 0x0841, true, 300));
+    if (!besideBar)
+      DrawSmallText(765, base - 42, Form1() != nullptr && !Form1()->ImeName.empty() ? Form1()->ImeName : GbkBytes("英数"_gbk),
+                    Look(0xFFFF, 0x0841, true, 35));
   }
   if (!own_) return;
   // Gauge labels.

@@ -153,6 +153,8 @@ struct ControlFormHooks {
   std::function<void()> openMailEditor;
   // The running battle as its event texts read it (none outside battles).
   std::function<std::optional<ControlBarBattle>()> runningBattle;
+  // While the debug switch is on for a debug viewer: the current map and the scene's name.
+  std::function<std::optional<std::pair<std::int32_t, Bytes>>()> debugView;
   // The battleground screen's chat line while it stands in for the bar: a channel chosen in the
   // channel pop-up, and a typed whisper target (true: taken).
   std::function<bool(std::int32_t channel)> battlegroundChannel;

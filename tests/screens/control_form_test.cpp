@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "client/qe_game.h"
 #include "client/qe_gameset.h"
 #include "core/gbk_text.h"
 #include "core/item_ids.h"
@@ -196,6 +197,33 @@ TEST_F(ControlFormTest, StatusTextAndEventFourMaps) {
     own->mapId = c.map;
     EXPECT_EQ(bar->IsEventFourMap(), c.expected) << int(c.kind) << " " << c.map;
   }
+}
+
+// The debug view of a debug viewer shows the map and the scene's name while the rows show; the
+// date's hover above the second log also names the input method.
+TEST_F(ControlFormTest, DebugViewAndTheInputMethodBesideTheDate) {
+  std::optional<std::pair<std::int32_t, Bytes>> debug;
+  ControlFormServices().debugView = [&debug] { return debug; };
+  Paint();
+  EXPECT_EQ(Count(192, 600 - 90, 260, 600 - 90 + 15, 0xF800), 0);
+  debug = std::pair<std::int32_t, Bytes>(1305, Bytes("g1305"));
+  Paint();
+  EXPECT_GT(Count(192, 600 - 90, 260, 600 - 90 + 15, 0xF800), 50);
+  EXPECT_GT(Count(192, 600 - 70, 260, 600 - 70 + 15, 0xF800), 50);
+  bar->ToggleShortcutRows();
+  Paint();
+  EXPECT_EQ(Count(192, 600 - 90, 260, 600 - 90 + 15, 0xF800), 0);
+  bar->ToggleShortcutRows();
+  // The second log at 300 with the bar's clock above it: the hover over its date.
+  ControlFormServices().secondLogTop = [] { return std::optional<std::int32_t>(300); };
+  TForm1 form(nullptr, {});
+  form.ImeName = "AB";
+  SetForm1(&form);
+  Paint(700, 300 - 35);
+  EXPECT_GT(Count(765, 300 - 42, 800, 300 - 42 + 15, 0xFFFF), 0);
+  Paint(700, 10);
+  EXPECT_EQ(Count(765, 300 - 42, 800, 300 - 42 + 15, 0xFFFF), 0);
+  SetForm1(nullptr);
 }
 
 TEST_F(ControlFormTest, TogglesMoveTheirButtons) {
