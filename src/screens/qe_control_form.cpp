@@ -691,7 +691,8 @@ void Tqe_ControlForm::EventTextsOfKind14(const ControlBarBattle& battle, std::ve
       add(260, 14, GbkBytes("成功护送:"_gbk) + Decimal(battle.escaped) + GbkBytes("位村民逃离"_gbk), kEventYellow, false);
       add(580, 14, GbkBytes("「被杀死村民数量」:"_gbk) + Decimal(battle.villagersKilled), kEventYellow, false);
       break;
-    case 1736404: add(700, 14, GbkBytes("殲敵數:"_gbk) + Decimal(battle.kills), kEventYellow, false); break;
+    // The text by its GB2312 characters, which the traditional script shows as they stand.
+    case 1736404: add(700, 14, GbkBytes("歼敌数:"_gbk) + Decimal(battle.kills), kEventYellow, false); break;
     case 1736603:
       add(634, 14, GbkBytes("目前捡取火把:"_gbk) + Decimal(battle.torches) + "/30", kEventYellow, false);
       break;
