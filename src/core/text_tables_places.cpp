@@ -116,7 +116,7 @@ constinit const TextTable<1, 8> CityNames =
     });
 
 constinit const TextTable<1, 5> SiegeTimeSlots{{
-    "00:00～01:30"_gbk, "16:00～17:30"_gbk, "18:00～19:30"_gbk, "20:00～21:30"_gbk, "22:00～23:30"_gbk,
+    "00:00°01:30"_gbk, "16:00°17:30"_gbk, "18:00°19:30"_gbk, "20:00°21:30"_gbk, "22:00°23:30"_gbk,
 }};
 
 constinit const TextTable<0, 35> EscortCartNames{{

@@ -890,9 +890,9 @@ TEST(TextTablesPlaces, RepeatedDestinationsStaySeparateEntries) {
 }
 
 TEST(TextTablesPlaces, GivenEntriesKeepTheirSigns) {
-  // The slots' range sign, a BIG5 slip in the source texts, is GBK's wave dash.
-  EXPECT_EQ(Utf8(SiegeTimeSlots[1]), "00:00～01:30");
-  EXPECT_EQ(SiegeTimeSlots[5].substr(5, 2), "\xA1\xAB");
+  // The slots' range sign stands as given: the degree sign, GBK A1 E3.
+  EXPECT_EQ(Utf8(SiegeTimeSlots[1]), "00:00°01:30");
+  EXPECT_EQ(SiegeTimeSlots[5].substr(5, 2), "\xA1\xE3");
   EXPECT_EQ(Utf8(SceneNames[0]), "高昌");
   EXPECT_EQ(Utf8(WishLightTitles[4]), "亲情");  // its given bytes were BIG5 "親情"
   EXPECT_EQ(Utf8(SceneNames[7]), "武馆");
