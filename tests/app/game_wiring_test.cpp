@@ -63,9 +63,12 @@
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/input_dispatch.h"
+#include "ui/vex_editor.h"
 #include "ui/window_registry.h"
 #include "ui/shared_windows.h"
 #include "features/commands/command_world.h"
+#include "features/economy/mail.h"
+#include "features/economy/mail_editor.h"
 #include "features/economy/player_trade.h"
 #include "features/event_windows/rov_pop5.h"
 #include "features/rooms/vex_com_choose.h"
@@ -1693,6 +1696,28 @@ TEST(GameWiring, ATradeStartsOnlyWithTheShopAndTheRecipeWindowGone) {
   EXPECT_FALSE(tradeStarts());
   CloseComChooseForm2();
   EXPECT_TRUE(tradeStarts());
+}
+
+// The sect window's yes to mailing the whole sect opens the sect-mail editor: its recipient
+// fixed to the whole sect, the subject focused, the mail button in sect-mail mode, and its letter
+// goes out as the sect's mail.
+TEST(GameWiring, MailingTheWholeSectOpensTheSectMailEditor) {
+  WiredGame game(fixture::RecordStage::World);
+  game.Ctrl().OnMailAllSectAnswer(false);
+  EXPECT_EQ(Mail().SectMailEditor, nullptr);
+  game.Ctrl().OnMailAllSectAnswer(true);
+  TVex_EditMailForm* editor = Mail().SectMailEditor;
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->RecipientInput->Text, Bytes("全门派人员"_gbk));
+  EXPECT_FALSE(editor->RecipientInput->Enabled);
+  EXPECT_EQ(MenuHandler()->Focus, static_cast<Tqe_GrBasic*>(editor->TitleInput));
+  EXPECT_EQ(MailButtonState(), 3);
+  TakeSent(game.Ctrl().Commute());
+  editor->TitleInput->SetText("x");
+  editor->SendMail();
+  const std::vector<Bytes> sent = TakeSent(game.Ctrl().Commute());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 2), Bytes("\xA1\x0E", 2));
 }
 
 // A siege entry's battle request holds the scene's own until the wait runs out, unless the battle
