@@ -43,6 +43,7 @@
 #include "features/stalls/stall_objects.h"
 #include "features/stalls/stall_windows.h"
 #include "features/sea/ods_boat_manager.h"
+#include "features/sea/sea_links.h"
 #include "features/housing/housing_world.h"
 #include "fixture_writers/housing_records.h"
 #include "support/resources/mrg_writer.h"
@@ -1696,6 +1697,22 @@ TEST(GameWiring, ATradeStartsOnlyWithTheShopAndTheRecipeWindowGone) {
   EXPECT_FALSE(tradeStarts());
   CloseComChooseForm2();
   EXPECT_TRUE(tradeStarts());
+}
+
+// A crew member taken aboard from the land: the window manager's pop-up forgotten, the view on
+// the landing point, the ship's id on the own man and the tile-map scene.
+TEST(GameWiring, BoardingFromTheLandPutsTheViewOnTheLandingPoint) {
+  WiredGame game(fixture::RecordStage::World);
+  SceneCtrl()->SceneKind = 1;
+  MenuHandler()->SetPopup(OKCancelForm());
+  ASSERT_TRUE(TheSeaLinks().boardFromLand);
+  TheSeaLinks().boardFromLand(0, 1000, 800, 2002);
+  EXPECT_EQ(MenuHandler()->Popup, nullptr);
+  ASSERT_NE(MapView(), nullptr);
+  EXPECT_EQ(MapView()->OriginX, 597);
+  EXPECT_EQ(MapView()->OriginY, 554);
+  EXPECT_EQ(ManManager()->OwnMan->BoatId, 2002);
+  EXPECT_EQ(SceneCtrl()->SceneKind, 0);
 }
 
 // The sect window's yes to mailing the whole sect opens the sect-mail editor: its recipient
