@@ -279,6 +279,8 @@ void Tqe_Man::FillCommon(std::string_view r, std::size_t tail, bool ownMan) {
   y_ = WordAt(r, 3);
   const std::uint8_t direction = ByteAt0(r, 4);
   Direction = direction > 7 ? kDirectionDown : direction;
+  // The record carries the item ids alone: a look's value and byte read 0 until the look
+  // message names them, and the battle is not told.
   for (std::size_t i = 0; i < Look.size(); ++i)
     Look[i] = {static_cast<std::int16_t>(WordAt(r, static_cast<int>(tail + 2 * i + 1))), 0, 0};
   Morality = static_cast<std::int32_t>(WordAt(r, static_cast<int>(tail + 7))) - kMoralityBias;
