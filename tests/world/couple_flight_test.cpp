@@ -52,7 +52,7 @@ TEST_F(CoupleFlightTest, AStartedFlightCirclesRoundTheMansPlaceForHisPoolsFiftie
   EXPECT_EQ(Own().FlightPoints[2], (std::pair<std::int32_t, std::int32_t>{440, 400}));
   EXPECT_EQ(Own().GetX(), 500);
   EXPECT_EQ(Own().DestX, 491);
-  EXPECT_EQ(Own().DestY, 379);
+  EXPECT_EQ(Own().DestY, 390) << "the ring is a circle on the ground, flattened on the screen";
   EXPECT_EQ(Own().FlightPoint, 7);
   EXPECT_EQ(Own().FlightPicShown, 1);
   EXPECT_EQ(Own().Flying, 0) << "alone he only hovers";
