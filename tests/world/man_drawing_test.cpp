@@ -241,6 +241,21 @@ TEST_F(ManDrawingTest, TheTimedEffectLightsItsManWithTheSecondGlowOnOddFrames) {
   }
 }
 
+// After the body and the marks above the head come the ground ring and the light, then the
+// effect figures, then the effect slots.
+TEST_F(ManDrawingTest, TheGroundRingAndTheLightComeBeforeTheEffectFigures) {
+  Tqe_Man& m = Other(555);
+  m.SetX(300);
+  m.SetY(400);
+  m.EffectBits = kEffectMarkRing;
+  m.TimedEffectKind = 1;
+  m.EffectKindA = 1;
+  m.DrawBody(0, 0);
+  std::vector<std::string> order;
+  for (const PaintedCall& c : painter.calls) order.push_back(c.what);
+  EXPECT_EQ(order, (std::vector<std::string>{"dressed", "additive", "max-glow", "figure"}));
+}
+
 // The cart's inside view draws every rider's body, a man with a ship among them; outside it a
 // man on a ship is drawn only by the sea view.
 TEST_F(ManDrawingTest, TheCartsInsideViewDrawsEveryRidersBody) {

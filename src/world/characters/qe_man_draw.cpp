@@ -245,17 +245,18 @@ void Tqe_Man::DrawBody(std::int32_t vx, std::int32_t vy) {
     painter.DressedFigure(static_cast<HitObject*>(this), x, y - (lifted ? FlightHeight : 0), profession, pictureSet,
                           Direction, AnimFrame, mark, DrawnLooks());
   }
+  DrawMarksAboveHead(vx, vy);
+  if (IsOwn && TheCharacterHooks().watchOwnPills) TheCharacterHooks().watchOwnPills();
+  if (EffectBits & kEffectMarkRing) DrawGroundRing(vx, vy);
+  DrawTimedEffect(vx, vy);
+  // A man hidden from the others keeps his effect figures hidden too.
   if (!HideBody) {
     if (SpecialEffect != 0) DrawSpecialEffect(vx, vy, pictureSet);
     if (EffectKindA != 0) DrawEffectKindA(vx, vy, EffectKindA, pictureSet);
     if (EffectKindB != 0) DrawEffectKindB(vx, vy, EffectKindB, pictureSet);
     if (EffectKindC != 0) DrawEffectKindC(vx, vy, EffectKindC);
   }
-  DrawMarksAboveHead(vx, vy);
   DrawEffectSlots(vx, vy);
-  if (EffectBits & kEffectMarkRing) DrawGroundRing(vx, vy);
-  DrawTimedEffect(vx, vy);
-  if (IsOwn && TheCharacterHooks().watchOwnPills) TheCharacterHooks().watchOwnPills();
   for (TSingleFlashPicDraw& overlay : Overlays) overlay.Draw(GetX(), GetY(), vy, vx);
 }
 
