@@ -56,6 +56,16 @@ TEST_F(ManRecordTest, DisplayNameShowsBlanksAndBarredCharactersAtItsEnds) {
   EXPECT_EQ(man.GetDisplayName(), "no ab");
 }
 
+// A rename (message 181/30) stores the new name as it comes, cut to 16 bytes: only the names of
+// the records are cleaned.
+TEST_F(ManRecordTest, SetNameStoresTheNameAsItComesCutToSixteenBytes) {
+  Tqe_Man& man = Other(505);
+  man.SetName("a b");
+  EXPECT_EQ(man.GetName(), "a b");
+  man.SetName("abcdefghijklmnopqrst");
+  EXPECT_EQ(man.GetName(), "abcdefghijklmnop");
+}
+
 TEST_F(ManRecordTest, DirectionToCoversTheEightSectorsAndTheSamePoint) {
   struct Case {
     std::int32_t toX, toY;

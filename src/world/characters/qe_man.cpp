@@ -198,7 +198,8 @@ std::uint32_t Tqe_Man::GetMaxQi() const {
 }
 
 void Tqe_Man::SetName(std::string_view name) {
-  if (Tqe_Player* p = Player()) p->SetName(Tqe_ManManager::CleanName(name.substr(0, Tqe_Player::kNameRoom)));
+  // A rename is stored as it comes (cut to the room); only the records' names are cleaned.
+  if (Tqe_Player* p = Player()) p->SetName(name);
 }
 
 void Tqe_Man::SetAppearance(std::uint8_t code) {
