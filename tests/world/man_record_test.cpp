@@ -302,6 +302,9 @@ TEST_F(ManRecordTest, OwnManKeepsWhatHeCarriesOverAMapChange) {
   Own().Pet->Id = 4;
   OwnRole().Equipment[2] = {12000, 3, 1, 0};  // slot 3: drawn as look 2
   men.RouteLeg = 2;
+  TOds_ChildManager& children = *ChildManager();
+  TOds_ChildMan& child = *children.ChildAt(children.AddChild(kOwnId + 30000000));
+  children.OwnChild = &child;
   men.SaveOwnManAndClear();
   EXPECT_EQ(men.Count(), 0);
   TheCharacterHooks().ownStateOntoMan = [](Tqe_Man& own) {
@@ -322,6 +325,7 @@ TEST_F(ManRecordTest, OwnManKeepsWhatHeCarriesOverAMapChange) {
   EXPECT_EQ(Own().Pet->Name, "pup");
   EXPECT_EQ(Own().Look[1].ItemId, 12000);
   EXPECT_EQ(men.RouteLeg, -1);
+  EXPECT_EQ(child.Speed, 400) << "the own child who follows keeps the own man's pace";
 }
 
 TEST_F(ManRecordTest, HorseCarriedOverTheMapChangeIsRiddenAgain) {
