@@ -123,6 +123,10 @@ TEST_F(MoveSkillTest, TheShowDrawsTheBodyLiftedWithItsLabel) {
   EXPECT_EQ(painter.calls[1].text, std::string("挪动时空仪"_gbk));
   EXPECT_EQ(painter.calls[1].x, 400 - 35);
   EXPECT_EQ(painter.calls[1].colour, 0xFFE0);
+  painter.calls.clear();
+  Own().DrawMoveSkill(0, 0, 7, true);  // the small variant of the tile maps
+  ASSERT_EQ(painter.calls.size(), 1u);
+  EXPECT_EQ(painter.calls[0].what, "dressed-small");
 }
 
 TEST_F(MoveSkillTest, TeleportChoiceAndRecallPoints) {

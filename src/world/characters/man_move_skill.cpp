@@ -188,8 +188,9 @@ void Tqe_Man::DrawMoveSkill(std::int32_t vx, std::int32_t vy, std::int32_t pictu
     if (SpecialFigure != 0 && SpecialFigureId >= 10000)
       painter.Figure(static_cast<HitObject*>(this), x, lifted, SpecialFigureId, pictureSet, Direction, AnimFrame, small);
     else
-      painter.DressedFigure(static_cast<HitObject*>(this), x, lifted, SpecialFigure != 0 ? SpecialFigureId : DrawnProfession(),
-                            pictureSet, Direction, AnimFrame, 0, DrawnLooks());
+      painter.SizedDressedFigure(static_cast<HitObject*>(this), x, lifted,
+                                 SpecialFigure != 0 ? SpecialFigureId : DrawnProfession(), pictureSet, Direction,
+                                 AnimFrame, 0, DrawnLooks(), small);
   }
   const SkillPicture picture = SkillPictureOf(show.Kind);
   if (Loaded(show.Skill) && show.Elapsed > kRiseEndMs && show.SkillFrame < picture.frames) {
