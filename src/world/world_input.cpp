@@ -24,6 +24,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
+#include "world/events/vex_event_pack.h"
 #include "world/mir_high_level_skill.h"
 #include "world/scene/qe_scene.h"
 #include "world/tilemap/vex_draw.h"
@@ -33,6 +34,15 @@
 
 namespace xv {
 namespace {
+
+// While a scene change is asked for or awaited, an effect runs or an event's answer is out, the
+// NPCs and horses take no press.
+bool SceneObjectsLocked() {
+  const Tqe_SceneCtrl* scene = SceneCtrl();
+  const TVex_EventPack* pack = EventPack();
+  return (scene != nullptr && (scene->SendChangeScene != 0 || scene->SceChanging != 0 || scene->EffectRunning != 0)) ||
+         (pack != nullptr && pack->ReplyPending);
+}
 
 // The own character's state that stops a press in the world: paralysis (status 3) and sealed
 // points (status 6), the faint counter, and a request to another player still unanswered.
@@ -239,7 +249,15 @@ class WorldInputWorld : public StageInputWorld {
       if (button != nullptr) button->SetCursor(kPointingCursor);
     if (Tqe_GrBasic* chosen = window.buttons[window.camp - 1u]; chosen != nullptr && chosen == hit) chosen->SetCursor(0);
   }
+  // The ground takes no walk while a scene change or a scripted battle is asked for.
+  bool SceneInputLocked() override {
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    return scene != nullptr && (scene->SendChangeScene != 0 || scene->FightRequested != 0);
+  }
   bool WorldLeftPress(HitObject* hit, ShiftState, int, int, bool modal) override {
+    // A locked scene leaves a press on an NPC or a horse to the ground.
+    if ((dynamic_cast<Tqe_NPC*>(hit) != nullptr || dynamic_cast<Tqe_Horse*>(hit) != nullptr) && SceneObjectsLocked())
+      return false;
     if (IsPlacedItemNpc(hit)) {
       if (!modal && PlacedObjectPressHooks().click) PlacedObjectPressHooks().click(hit);
       return true;
@@ -283,7 +301,7 @@ class WorldInputWorld : public StageInputWorld {
       child->OpenKidsMenu();
       return true;
     }
-    if (auto* horse = dynamic_cast<Tqe_Horse*>(hit); horse != nullptr && horse->OwnHorse()) {
+    if (auto* horse = dynamic_cast<Tqe_Horse*>(hit); horse != nullptr && horse->OwnHorse() && !SceneObjectsLocked()) {
       if (!modal) horse->OpenNaming();
       return true;
     }
