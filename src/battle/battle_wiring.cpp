@@ -302,6 +302,12 @@ void ConnectBattleLayer() {
     return fight != nullptr ? fight->PuppetItem : 0;
   };
   SceneHookSet().closeBattle = [] { BattleCtrl().LeaveBattle(); };
+  // The day light reads the battle's kind and its number (the zone battles' map).
+  SceneHookSet().runningBattle = []() -> std::optional<std::pair<std::uint8_t, std::int32_t>> {
+    const TGU_Fight* fight = BattleState();
+    if (fight == nullptr) return std::nullopt;
+    return std::pair{fight->BattleKind, fight->BattleArg};
+  };
   CharacterStatePortSet().setFighterHidden = SetFighterHidden;
   CharacterStatePortSet().setFighterStatus = SetFighterStatus;
   CharacterStatePortSet().revealHiddenFighters = RevealHiddenFighters;
