@@ -108,7 +108,10 @@ void Tqe_TagButton::PaintAndHitTest(PaintHandler& handler) {
 
 void Tqe_TagButton::DrawHint() {
   if (Empty != 0 || Dragging != 0) return;
-  const Bytes name = CommandName(Command / 1000 == 8 ? 6 : Command / 1000, Command % 1000);
+  // Only the groups of the six tabs have names; the 8000s are tab 6.
+  const std::int32_t group = Command / 1000;
+  if (group < 1 || group > 8 || group == 6 || group == 7) return;
+  const Bytes name = CommandName(group == 8 ? 6 : group, Command - group * 1000);
   if (name.empty()) return;
   const WidgetRect r = ScreenRect();
   DrawHintBox(r.left, r.top, name);

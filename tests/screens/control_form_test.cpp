@@ -368,6 +368,29 @@ TEST_F(ControlFormTest, QuickButtonsDraggedOntoEachOtherSwapOrMove) {
   EXPECT_EQ(q[2]->Dragging, 0);
 }
 
+// The hint names the command of tabs 1..5 and of the 8000s (tab 6); other thousands have none.
+TEST_F(ControlFormTest, QuickButtonHintNamesTheCommandOfItsGroup) {
+  struct Case {
+    std::int32_t command;
+    std::int32_t width;  // 0: no hint
+  };
+  const Case cases[] = {{1000, 68}, {8005, 8 * 16 + 4}, {6005, 0}, {7005, 0}, {9005, 0}};
+  for (const Case& c : cases) {
+    Tqe_TagButton button;
+    button.SetBounds(100, 100, 36, 36);
+    button.Command = c.command;
+    button.Empty = 0;
+    Paint();
+    button.DrawHint();
+    if (c.width == 0) {
+      EXPECT_EQ(Count(100, 100, 300, 119, 0xFFE0), 0) << c.command;
+      continue;
+    }
+    EXPECT_EQ(scope.canvas().Pixel(100 + c.width - 1, 100), 0xFFE0) << c.command;
+    EXPECT_NE(scope.canvas().Pixel(100 + c.width, 100), 0xFFE0) << c.command;
+  }
+}
+
 TEST_F(ControlFormTest, HotKeyCellDrops) {
   ControlFormHooks& h = ControlFormServices();
   std::vector<std::string> calls;
