@@ -162,6 +162,29 @@ TEST_F(OptionsTopUpTest, TheReconnectionPasswordIsKeptScrambledInMemoryAndGoesWi
   EXPECT_EQ(UnscrambleSavedPassword(StageCtrl()->SavedPassword), "PW123456");
 }
 
+// With reconnection already on, the password it reconnects with stays through a refused prompt
+// and a cancelled dialog; a password confirmed in the prompt is kept at once.
+TEST_F(OptionsTopUpTest, ACancelLeavesAReconnectionThatIsOnItsPassword) {
+  StageCtrl()->AutoReconnect = 1;
+  StageCtrl()->SavedPassword = UnscrambleSavedPassword("OLD12345");
+  OpenSpecialForm();
+  Tqe_SpecialForm& form = *SpecialForm();
+  Tqe_TextInputForm& prompt = *TextInputForm();
+  form.Switches[21] = 0;
+  ToggleOption(form, 21);
+  prompt.Answer(false, "");
+  form.CancelButton->OnClick();
+  EXPECT_EQ(StageCtrl()->AutoReconnect, 1);
+  EXPECT_EQ(UnscrambleSavedPassword(StageCtrl()->SavedPassword), "OLD12345");
+  OpenSpecialForm();
+  form.Switches[21] = 0;
+  ToggleOption(form, 21);
+  prompt.Answer(true, "new12345");
+  form.CancelButton->OnClick();
+  EXPECT_EQ(StageCtrl()->AutoReconnect, 1);
+  EXPECT_EQ(UnscrambleSavedPassword(StageCtrl()->SavedPassword), "NEW12345");
+}
+
 TEST_F(OptionsTopUpTest, TheChannelDialogNeverTouchesChannel9AndSendsAllThirteen) {
   GameSet()->Options[24] = 1;  // channel 9
   GameSet()->Options[16] = 1;  // channel 1
