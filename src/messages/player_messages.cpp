@@ -8,6 +8,7 @@
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
 #include "resources/script_setting.h"
+#include "screens/qe_join_race_form.h"
 #include "messages/character_messages.h"
 #include "messages/family_common.h"
 #include "messages/event_message.h"
@@ -165,9 +166,8 @@ void HandleRaceSignUp(Tqe_StageCtrl&, std::string_view body) {
   if (body.empty()) throw RangeError("message 169 without its sub-code");
   switch (ByteAt0(body, 0)) {
     case 1: {
-      // The sign-up result window that shows the match account and password comes with the
-      // contest windows; until then the texts are checked and kept nowhere.
       if (body.size() < 1 + 2 * kMatchTextBytes) throw RangeError("message 169: sign-up texts cut short");
+      ShowRaceSignUp(body.substr(1, kMatchTextBytes), body.substr(1 + kMatchTextBytes, kMatchTextBytes));
       return;
     }
     case 2:

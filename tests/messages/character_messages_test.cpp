@@ -9,6 +9,10 @@
 #include "fixture_writers/character_records.h"
 #include "messages/character_messages.h"
 #include "resources/script_setting.h"
+#include "screens/qe_join_race_form.h"
+#include "ui/qe_label.h"
+#include "ui/qe_menu_handler.h"
+#include "ui/window_registry.h"
 #include "world/characters/world_population.h"
 #include "world/world_fixture.h"
 
@@ -270,6 +274,30 @@ TEST_F(CharacterMessagesTest, RaceSignUpHandsOtherSubCodesToTheEventHandler) {
   HandleRaceSignUp(Ctrl(), "\x02");
   EXPECT_EQ(services.Boxes.size(), 1u);
   EXPECT_THROW(HandleRaceSignUp(Ctrl(), "\x01short"), RangeError);
+}
+
+// A sign-up result shows the match account and password modal; a second result replaces them,
+// and the OK closes the window and its modal state.
+TEST_F(CharacterMessagesTest, RaceSignUpShowsTheMatchAccountAndPassword) {
+  SetMenuHandler(std::make_unique<Tqe_MenuHandler>());
+  Tqe_MenuHandler& handler = *MenuHandler();
+  HandleRaceSignUp(Ctrl(), Bytes("\x01") + "ACCOUNT001" + "SECRET0001");
+  Tqe_JoinRaceForm* form = JoinRaceForm();
+  ASSERT_NE(form, nullptr);
+  handler.ProcessQueues();
+  EXPECT_TRUE(form->Visible);
+  EXPECT_EQ(handler.ModalWindow, form);
+  EXPECT_EQ(form->AccountLabel->Caption, "ACCOUNT001");
+  EXPECT_EQ(form->PasswordLabel->Caption, "SECRET0001");
+  HandleRaceSignUp(Ctrl(), Bytes("\x01") + "ACCOUNT002" + "SECRET0002" + "rest");
+  EXPECT_EQ(JoinRaceForm(), form);
+  EXPECT_EQ(form->AccountLabel->Caption, "ACCOUNT002");
+  EXPECT_EQ(form->PasswordLabel->Caption, "SECRET0002");
+  form->OKButton->OnClick();
+  EXPECT_FALSE(form->Visible);
+  EXPECT_EQ(handler.ModalFlag, 0);
+  TakeWindowInstance(RegisteredWindow::MatchSignUp);
+  SetMenuHandler(nullptr);
 }
 
 TEST_F(CharacterMessagesTest, TheFamiliesAreRegisteredInTheDispatcher) {
