@@ -2472,7 +2472,8 @@ TEST(GameWiring, FriendsHeroesTheSelfChallengeAndTheTargetPromptReachTheirOwners
 TEST(GameWiring, EveryRegistryWindowThatIsOpenedHasItsMaker) {
   WiredGame game(fixture::RecordStage::World);
   using W = RegisteredWindow;
-  const std::array kept{W::GameRoom, W::GameRoomMenu, W::Barbecue, W::ReadWish, W::EditWish, W::TreasureBox};
+  const std::array kept{W::GameRoom, W::GameRoomMenu, W::Barbecue, W::ReadWish, W::EditWish, W::TreasureBox,
+                        W::MatchSignUp};
   for (auto i = static_cast<std::size_t>(W::StudyArts); i < static_cast<std::size_t>(W::kCount); ++i) {
     const auto which = static_cast<W>(i);
     const bool keptByFeature = std::find(kept.begin(), kept.end(), which) != kept.end();
