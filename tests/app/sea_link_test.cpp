@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_ports.h"
+#include "core/gbk_text.h"
 #include "features/sea/naval_links.h"
 #include "features/sea/ods_build_stock.h"
 #include "features/sea/ods_ctrl_boat.h"
