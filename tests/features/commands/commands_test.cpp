@@ -1,6 +1,7 @@
 // The command menu's tabs 2 and 5: each command's checks in their order, its picks and answers,
 // every send compared byte for byte with the builder's own row.
 #include "features/sea/sea_zone_windows.h"
+#include "features/sea/ods_boat_manager.h"
 #include "features/commands/commands.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,7 @@
 #include "ui/qe_form.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/ny_pet.h"
+#include "world/characters/qe_car.h"
 #include "world/characters/qe_hunter.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
@@ -319,6 +321,60 @@ TEST_F(CommandsTest, AttackPickOnAMonsterStartsItsFightOutsideThePort) {
   EXPECT_EQ(monster.State, Tqe_Hunter::FightStarted);
   monsters.Clear();
   ResetHunterHooks();
+}
+
+// A player escorting a convoy (or a wealthy official) and his cart: the attack asks to rob it,
+// once the own character has 100,000 combat experience, outside the cart's inns; an ordinary
+// escort cart is no target.
+TEST_F(CommandsTest, AttackPickOnAnEscortAsksToRobItWithEnoughExperience) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& escort = *men.ManAt(men.AddMan(5000));
+  struct Case {
+    const char* name;
+    std::int32_t cartType;  // 47085 convoy (kind 0), 51204 official (6), 47037 cart (1)
+    bool clickCart;
+    std::uint32_t experience;
+    std::int32_t scene;
+    std::string_view question;  // empty: none asked
+    std::vector<Bytes> notes;
+  };
+  const std::string_view pk = "PK其它玩家会有严重后果，确定要攻击吗？"_gbk, rob = "是否要劫走玩家的镖?"_gbk;
+  const Case cases[] = {
+      {"green, the man", 47085, false, 99'999, 100, {}, One("实战经验不足100000,无法劫镖"_gbk)},
+      {"the man", 47085, false, 100'000, 100, pk, {}},
+      {"green, an ordinary cart's man", 47037, false, 99'999, 100, pk, {}},
+      {"green, the cart", 51204, true, 99'999, 100, {}, One("实战经验不足100000,无法劫镖"_gbk)},
+      {"the cart", 51204, true, 100'000, 100, rob, {}},
+      {"the convoy in an inn", 47085, true, 100'000, 3309, {}, One("客栈内无法攻击"_gbk)},
+      {"an ordinary cart", 47037, true, 100'000, 100, {}, {}},
+  };
+  for (const Case& c : cases) {
+    OKCancelForm()->Cancel();
+    escort.AttachFollower1(c.cartType);
+    OwnRole().Experience = c.experience;
+    Scene().MapId = static_cast<std::uint16_t>(c.scene);
+    commands::OnAttackTarget(c.clickCart ? static_cast<HitObject*>(escort.Follower1.get()) : &escort, 2);
+    const bool asked = OKCancelForm()->QuestionTag() == 5000;
+    EXPECT_EQ(asked, !c.question.empty()) << c.name;
+    if (asked) {
+      EXPECT_EQ(OKCancelForm()->Caption, Bytes(c.question)) << c.name;
+    }
+    EXPECT_EQ(Notes(), c.notes) << c.name;
+  }
+  for (const Bytes& sent : Sent()) EXPECT_NE(static_cast<unsigned char>(sent[0]), 48u);
+}
+
+// On the ghost ship there is no fight hand to hand.
+TEST_F(CommandsTest, TheAttackCommandIsRefusedOnTheGhostShip) {
+  Own().StatusKind = 0;
+  TOds_BoatManager& boats = CreateBoatManager();
+  boats.OwnShipId = static_cast<std::int32_t>(kOwn);
+  ASSERT_GE(boats.AddShip(static_cast<std::int32_t>(kOwn), 7, 100, 100, 1000, 1000, "ghost"), 0);
+  Run(2000);
+  EXPECT_EQ(Notes(), One("幽灵船不能肉搏"_gbk));
+  FreeBoatManager();
+  Run(2000);
+  EXPECT_TRUE(Notes().empty());
 }
 
 TEST_F(CommandsTest, ProtectionItemsBarAttacksBelowTheirExperience) {
