@@ -34,6 +34,7 @@
 #include "resources/glyph_tables.h"
 #include "resources/resource_root.h"
 #include "support/resources/glyph_file_writer.h"
+#include "screens/org_forms.h"
 #include "screens/qe_note_form.h"
 #include "ui/window_registry.h"
 #include "world/characters/role/qe_role.h"
@@ -587,6 +588,49 @@ TEST_F(OrgCommandsTest, ListRequestsShareOneTimeStamp) {
   FrameClock += 1;
   Run(5019);
   EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendOrgInfoRequest(4); })});
+}
+
+// The rules, the members on line and the officers are not asked for again while their window
+// is open.
+TEST_F(OrgCommandsTest, ListRequestsWaitWhileTheirWindowIsOpen) {
+  SeatOwnAt(1);
+  struct Case {
+    std::int32_t command;
+    std::function<void()> open, close;
+  };
+  const Case cases[] = {
+      {5002, [] { OpenOrgForm<Tqe_OrgRuleForm>(); }, [] { CloseOrgForm<Tqe_OrgRuleForm>(); }},
+      {5019, [] { OpenOrgForm<Tqe_OrgManOnLine>(); }, [] { CloseOrgForm<Tqe_OrgManOnLine>(); }},
+      {5021, [] { OpenOrgForm<Tqe_ViewOrgRankForm>(); }, [] { CloseOrgForm<Tqe_ViewOrgRankForm>(); }},
+  };
+  FrameClock = 4'000'000;
+  for (const Case& c : cases) {
+    FrameClock += 10'000;
+    c.open();
+    Run(c.command);
+    EXPECT_TRUE(Sent().empty()) << c.command;
+    c.close();
+    Run(c.command);
+    EXPECT_FALSE(Sent().empty()) << c.command;
+  }
+  EXPECT_TRUE(Notes().empty());
+}
+
+// The alliance prompts open a text-entry dialog with the organisations' list; while it stands a
+// second prompt is not asked.
+TEST_F(OrgCommandsTest, AlliancePromptsOpenTheirOwnTextEntryDialog) {
+  SeatOwnAt(1);
+  Run(5007);
+  TOds_TextInputForm* dialog = TextInputDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->Kind, 1);
+  EXPECT_EQ(dialog->Prompt, Bytes("请输入欲结盟的组织名字"_gbk));
+  Run(5008);
+  EXPECT_EQ(TextInputDialog(), dialog);
+  EXPECT_EQ(dialog->Prompt, Bytes("请输入欲结盟的组织名字"_gbk));
+  dialog->Editor->SetText("Other");
+  dialog->Confirm();
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendOrgAlliance(4, "Other"); })});
 }
 
 TEST_F(OrgCommandsTest, HallPlacementNeedsTheSecondGrade) {
