@@ -167,22 +167,21 @@ TEST_F(OptionsTopUpTest, TheReconnectionPasswordIsKeptScrambledInMemoryAndGoesWi
 TEST_F(OptionsTopUpTest, ACancelLeavesAReconnectionThatIsOnItsPassword) {
   StageCtrl()->AutoReconnect = 1;
   StageCtrl()->SavedPassword = UnscrambleSavedPassword("OLD12345");
-  OpenSpecialForm();
-  Tqe_SpecialForm& form = *SpecialForm();
-  Tqe_TextInputForm& prompt = *TextInputForm();
-  form.Switches[21] = 0;
-  ToggleOption(form, 21);
-  prompt.Answer(false, "");
-  form.CancelButton->OnClick();
-  EXPECT_EQ(StageCtrl()->AutoReconnect, 1);
-  EXPECT_EQ(UnscrambleSavedPassword(StageCtrl()->SavedPassword), "OLD12345");
-  OpenSpecialForm();
-  form.Switches[21] = 0;
-  ToggleOption(form, 21);
-  prompt.Answer(true, "new12345");
-  form.CancelButton->OnClick();
-  EXPECT_EQ(StageCtrl()->AutoReconnect, 1);
-  EXPECT_EQ(UnscrambleSavedPassword(StageCtrl()->SavedPassword), "NEW12345");
+  struct Case {
+    bool ok;
+    const char* typed;
+    const char* kept;
+  };
+  for (const Case& c : {Case{false, "", "OLD12345"}, Case{true, "new12345", "NEW12345"}}) {
+    OpenSpecialForm();
+    Tqe_SpecialForm& form = *SpecialForm();
+    form.Switches[21] = 0;
+    ToggleOption(form, 21);
+    TextInputForm()->Answer(c.ok, c.typed);
+    form.CancelButton->OnClick();
+    EXPECT_EQ(StageCtrl()->AutoReconnect, 1) << c.ok;
+    EXPECT_EQ(UnscrambleSavedPassword(StageCtrl()->SavedPassword), c.kept) << c.ok;
+  }
 }
 
 TEST_F(OptionsTopUpTest, TheChannelDialogNeverTouchesChannel9AndSendsAllThirteen) {
