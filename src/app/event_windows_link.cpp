@@ -69,13 +69,13 @@ void ConnectEventWindows() {
       MenuHandler()->SetModal(true, form);
   };
   // A guardian building of a city zone's hall takes the left press: its services.
-  ScenePiecePressHooks().left = [previous = ScenePiecePressHooks().left](HitObject* hit, bool modal) {
-    if (previous && previous(hit, modal)) return true;
+  ScenePiecePressHooks().left = [previous = ScenePiecePressHooks().left](HitObject* hit) {
+    if (previous && previous(hit)) return true;
     const auto* module = dynamic_cast<TVex_NPCModule*>(hit);
     const Tqe_SceneCtrl* scene = SceneCtrl();
     if (module == nullptr || scene == nullptr || scene->SceneKind != kSceneZoneMap || !IsHallGuardian(module->Part))
       return false;
-    if (!modal) OpenZoneServices(module->Part);
+    OpenZoneServices(module->Part);
     return true;
   };
 }

@@ -95,27 +95,27 @@ void ConnectHousingToEstates() {
   };
   HomeEditorPressHooks() = {.leftDown = FurnishLeftPress, .leftUp = FurnishLeftRelease, .rightDown = FurnishRightPress};
   // Placed furniture under the mouse takes the press: the left one only in the home view.
-  ScenePiecePressHooks().left = [](HitObject* hit, bool modal) {
+  ScenePiecePressHooks().left = [](HitObject* hit) {
     const auto* module = dynamic_cast<TROV_NPCModule*>(hit);
     if (module == nullptr) return false;
     const Tqe_SceneCtrl* scene = SceneCtrl();
-    if (!modal && scene != nullptr && scene->SceneKind == kSceneHouse) module->LeftClick();
+    if (scene != nullptr && scene->SceneKind == kSceneHouse) module->LeftClick();
     return true;
   };
   // In the hall view a cabinet under the mouse takes the left press.
-  ScenePiecePressHooks().left = [home = ScenePiecePressHooks().left](HitObject* hit, bool modal) {
-    if (home && home(hit, modal)) return true;
+  ScenePiecePressHooks().left = [home = ScenePiecePressHooks().left](HitObject* hit) {
+    if (home && home(hit)) return true;
     const auto* module = dynamic_cast<TVex_NPCModule*>(hit);
     const Tqe_SceneCtrl* scene = SceneCtrl();
     if (module == nullptr || scene == nullptr || scene->SceneKind != kSceneZoneMap || !IsHallCabinet(module->Part))
       return false;
-    if (!modal) ClickHallObject(module->Part);
+    ClickHallObject(module->Part);
     return true;
   };
-  ScenePiecePressHooks().right = [](HitObject* hit, bool modal) {
+  ScenePiecePressHooks().right = [](HitObject* hit) {
     const auto* module = dynamic_cast<TROV_NPCModule*>(hit);
     if (module == nullptr) return false;
-    if (!modal) module->RightClick();
+    module->RightClick();
     return true;
   };
   HallMouseMoveHook() = [](int x, int y) {

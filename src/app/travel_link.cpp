@@ -215,10 +215,8 @@ void LinkCartsToWorld() {
     if (own == nullptr || !carts->InsideView) return false;
     MapViewLinks& links = MapViewLinkSet();
     auto collect = std::move(links.collectDrawables);
-    links.collectDrawables = [own](Tqe_MapCtrl& v) {
-      for (int seat = 1; seat <= kCartSeats; ++seat)
-        if (Tqe_Man* man = WorldManOfId(own->Seats[static_cast<std::size_t>(seat)]))
-          v.AddDrawItem(man, DrawKind::Man, 0, man->GetX(), man->GetY());
+    links.collectDrawables = [](Tqe_MapCtrl& v) {
+      if (Tqe_ManManager* men = ManManager()) men->AddCartRidersToDrawList(v.OriginX, v.OriginY);
     };
     const std::int32_t originX = view.OriginX, originY = view.OriginY;
     if (!own->IsFerry()) view.OriginX = view.OriginY = 0;
@@ -243,16 +241,16 @@ void LinkCartsToWorld() {
     if (TOds_CartManager* carts = CartManager()) carts->ClearCarts();
   });
   ScenePiecePresses& presses = ScenePiecePressHooks();
-  presses.left = [previous = presses.left](HitObject* hit, bool modal) {
+  presses.left = [previous = presses.left](HitObject* hit) {
     if (auto* cart = dynamic_cast<TOds_Cart*>(hit)) {
       // A party member who does not lead it can only press a moving vehicle.
       const Tqe_Man* own = OwnMan();
       const bool follower = own != nullptr && own->InGroup != 0 && own->IsGroupLeader == 0;
-      if (!modal && (!follower || cart->Moving == 1))
+      if (!follower || cart->Moving == 1)
         if (TOds_CartManager* carts = CartManager()) carts->OnCartClicked(*cart);
       return true;
     }
-    return previous && previous(hit, modal);
+    return previous && previous(hit);
   };
 }
 

@@ -38,6 +38,8 @@ inline constexpr int kOptionNeverKept = 87;
 inline constexpr int kOptionScreenChat = 29;
 // The siege defences' animated effects in the battles among the hall's buildings (on by default).
 inline constexpr int kOptionSiegeEffects = 76;
+// A left press on another character makes him the whisper partner.
+inline constexpr int kOptionWhisperOnClick = 77;
 
 using QuickBarPage = std::array<std::int16_t, kQuickBarSlots>;
 

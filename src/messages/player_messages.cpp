@@ -8,8 +8,8 @@
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
 #include "resources/script_setting.h"
-#include "screens/qe_join_race_form.h"
 #include "messages/character_messages.h"
+#include "messages/contest_ports.h"
 #include "messages/family_common.h"
 #include "messages/event_message.h"
 #include "world/characters/qe_man.h"
@@ -167,7 +167,8 @@ void HandleRaceSignUp(Tqe_StageCtrl&, std::string_view body) {
   switch (ByteAt0(body, 0)) {
     case 1: {
       if (body.size() < 1 + 2 * kMatchTextBytes) throw RangeError("message 169: sign-up texts cut short");
-      ShowRaceSignUp(body.substr(1, kMatchTextBytes), body.substr(1 + kMatchTextBytes, kMatchTextBytes));
+      if (const auto& show = ContestPortSet().showSignUpResult)
+        show(body.substr(1, kMatchTextBytes), body.substr(1 + kMatchTextBytes, kMatchTextBytes));
       return;
     }
     case 2:

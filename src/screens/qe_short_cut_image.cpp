@@ -17,9 +17,10 @@ void Tqe_ShortCutImage::Paint() {
   SetInactive(true);
   Picture = -1;
   if (!entry || entry->itemId == 0) return;
-  // The picture is what a drag carries; the icon is not drawn while it rides on the cursor.
+  // The picture is what a drag carries; while dragged the window manager draws it at the mouse.
   Picture = entry->itemId;
-  if (!Dragging && DXSurItemDBExists()) DXSurItemDB().DrawItemIcon(x, y, true, entry->itemId);
+  if (Dragging) HandDraggedItem(entry->itemId);
+  else if (DXSurItemDBExists()) DXSurItemDB().DrawItemIcon(x, y, true, entry->itemId);
   SetInactive(false);
   if (!Dragging && HoverFlag != 0 && FrameClock - HoverStart > kHotKeyTooltipDelayMs) {
     HoverFlag = 0;

@@ -7,12 +7,13 @@
 #include <cstdint>
 
 #include "ui/qe_image.h"
+#include "ui/shared_windows.h"
 
 namespace xv {
 
 inline constexpr std::uint32_t kHotKeyTooltipDelayMs = 400;
 
-class Tqe_ShortCutImage : public Tqe_Image {
+class Tqe_ShortCutImage : public Tqe_Image, public ItemCellWidget {
  public:
   // The slot's icon (nothing, and no drag, while the slot is empty); the tooltip once the mouse
   // has rested on the cell for more than 400 ms.

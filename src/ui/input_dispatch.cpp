@@ -476,6 +476,10 @@ void MouseUp(Tqe_MenuHandler& m, MouseButton button, ShiftState shift, int x, in
   }
   if (kind == kSceneMiniGame) {
     if (button == MouseButton::mbRight) m.MouseFlags &= static_cast<std::uint8_t>(~kMouseRightHeld);
+    // The game's left press on a window held the left button (RouteLeftDown); its release lets
+    // go of it here too, or hover would stay frozen and the next right press be dropped.
+    if (button == MouseButton::mbLeft)
+      m.MouseFlags &= static_cast<std::uint8_t>(~(kMouseLeftHeld | kMouseLeftUnreleased));
     if (scene && scene->mouseUp) scene->mouseUp(button, shift, x, y);
     return;
   }

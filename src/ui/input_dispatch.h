@@ -138,9 +138,8 @@ class InputWorld {
   // A move in a scene that no held left button took, with the object under the mouse.
   virtual void AfterMouseMove(HitObject*) {}
   // Ground clicks: the scene's two input locks, the own character's state (busy: nothing; a
-  // refusal: the notice to show), the map view's origin. The world keeps "no" for the locks and the
-  // busy value: the scene controller keeps no input locks and the own character no busy value,
-  // since nothing in the game sets either.
+  // refusal: the notice to show), the map view's origin. The world keeps "no" for the busy value:
+  // the own character keeps none, since nothing in the game sets one.
   virtual bool SceneInputLocked() { return false; }
   virtual bool OwnCharacterBusy() { return false; }
   virtual std::optional<Bytes> GroundClickRefusal() { return std::nullopt; }

@@ -216,23 +216,6 @@ void Tqe_MenuHandler::SetPopList(Tqe_GrBasic* widget) {
   if (widget != nullptr) QueueShow(widget);
 }
 
-void Tqe_MenuHandler::DispatchLeftPress(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y) {
-  if (button != MouseButton::mbLeft) return;
-  if (Tqe_GrBasic* popup = Popup) {
-    Tqe_GrBasic* hit = WidgetOfHit(Hit);
-    if (hit != nullptr && popup->Contains(hit)) {
-      hit->MouseLeftDown(shift, x, y);
-      return;
-    }
-    popup->SetVisible(false);
-    UnqueueShow(popup);
-    Popup = nullptr;
-    return;
-  }
-  FocusHitWidget();
-  if (Focus != nullptr && Focus == WidgetOfHit(Hit)) Focus->MouseLeftDown(shift, x, y);
-}
-
 void Tqe_MenuHandler::SetMousePos(std::int32_t x, std::int32_t y) {
   if (x != MouseX || y != MouseY) LastMoveTick = FrameClock;
   MouseX = x;
@@ -240,6 +223,8 @@ void Tqe_MenuHandler::SetMousePos(std::int32_t x, std::int32_t y) {
 }
 
 void Tqe_MenuHandler::TrackHover() {
+  // The previous hit moves on only with the enter and leave events it goes with: a change under a
+  // held press is told after the release, not lost.
   if (Hit != PrevHit && (MouseFlags & kMouseLeftHeld) == 0) {
     if (Tqe_GrBasic* previous = WidgetOfHit(PrevHit)) previous->MouseLeave();
     if (Tqe_GrBasic* current = WidgetOfHit(Hit)) current->MouseEnter();
@@ -332,6 +317,10 @@ bool Tqe_MenuHandler::ArenaNpcClick(std::int32_t npcId) {
       OpenWindow(RegisteredWindow::OptionPop5, kArenaOptionLines, kArenaOptionKind);
   }
   return true;
+}
+
+void ItemCellWidget::HandDraggedItem(std::int32_t itemId) {
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->DragItemId = itemId;
 }
 
 Tqe_MenuHandler* MenuHandler() { return MenuHandlerInstance().get(); }

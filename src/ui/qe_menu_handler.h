@@ -56,10 +56,6 @@ class Tqe_MenuHandler final : public PaintHandler, public HitObjectHolder {
   void SetPopup(Tqe_GrBasic* widget);
   void SetPopList(Tqe_GrBasic* widget);
   void SetMousePos(std::int32_t x, std::int32_t y);
-  // A left press handed on by a scene that takes presses before the windows (the mini-games):
-  // an open pop-up closes, unless the press is on it, which then gets it; otherwise the widget
-  // under the mouse takes the focus and the press.
-  void DispatchLeftPress(MouseButton button, ShiftState shift, std::int32_t x, std::int32_t y);
   // The stage drawing's hover step, before anything is drawn: enter and leave events for a
   // changed object under the mouse (held back while a left press is held), then the hit slot
   // starts empty for this frame's claims.

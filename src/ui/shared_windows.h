@@ -53,10 +53,14 @@ class TaggedQuestion {
 };
 
 // Item cells (shortcut, inventory and equipment cells) derive from this: while one is being
-// dragged the window manager draws the dragged item's icon at the mouse.
+// dragged it hands its item to the window manager in its paint, which draws the item's icon at the
+// mouse.
 class ItemCellWidget {
  public:
   virtual ~ItemCellWidget() = default;
+
+ protected:
+  static void HandDraggedItem(std::int32_t itemId);
 };
 
 // What the window manager asks of the layers above; unset hooks are skipped.

@@ -180,7 +180,8 @@ void Tqe_ItemImage::Paint() {
   const WidgetPoint o = CellOrigin(*this);
   const std::optional<CellEntry> entry = ReadEntry();
   const std::uint16_t id = entry ? entry->ItemId : 0;
-  if (Dragging) return;  // the cursor carries the icon
+  // While dragged the window manager draws the icon at the mouse.
+  if (Dragging) return HandDraggedItem(id);
   SetInactive(true);
   Picture = 0;
   const Tqe_Role* role = Role();
@@ -287,7 +288,8 @@ void Tqe_EquipImage::Paint() {
   SetInactive(true);
   const std::uint16_t id = slot != nullptr ? slot->ItemId : 0;
   if (id != 0) {
-    if (!Dragging) DrawIcon(o.x, o.y, id);
+    if (Dragging) HandDraggedItem(id);
+    else DrawIcon(o.x, o.y, id);
     SetInactive(false);
   } else if (Tqe_MenuHandler* m = MenuHandler(); m != nullptr && Id >= 1 && Id <= 9) {
     const WidgetRect square{o.x, o.y, o.x + kCellPitch, o.y + kCellPitch};
@@ -648,6 +650,19 @@ void Tqe_ItemForm::OnCloseClick() {
   if (BattleRuns() && InventoryPortSet().cancelBattleAction) InventoryPortSet().cancelBattleAction();
 }
 
+void Tqe_ItemForm::HideLettingGo() {
+  if (!Visible) return;
+  Tqe_MenuHandler* m = MenuHandler();
+  if (m == nullptr) return;
+  if (m->DragWidget != nullptr && Contains(m->DragWidget)) {
+    // Let go where it was taken from: no drop on what lies under the mouse.
+    if (auto* carried = dynamic_cast<Tqe_Image*>(m->DragWidget)) carried->Dragging = false;
+    m->DragWidget = nullptr;
+    if (Tqe_Cursor* cursor = GameCursor()) cursor->SetCarrying(false);
+  }
+  m->SetWindowVisible(this, false);
+}
+
 void Tqe_ItemForm::Open() {
   const InventoryPorts& ports = InventoryPortSet();
   const auto ask = [](const std::function<bool()>& f) { return f && f(); };
@@ -753,6 +768,9 @@ void ConnectInventoryForm() {
       form->ItemValue = value;
       form->ItemSubValue = sub;
     }
+  };
+  RoleHookSet().hideInventoryForStatus = [] {
+    if (Tqe_ItemForm* form = InventoryForm()) form->HideLettingGo();
   };
   RoleHookSet().setInventoryLayout = [](int layout, std::string_view picture) {
     Tqe_ItemForm* form = InventoryForm();

@@ -14,6 +14,7 @@
 #include "ui/qe_button.h"
 #include "ui/qe_form.h"
 #include "ui/qe_image.h"
+#include "ui/shared_windows.h"
 #include "ui/qe_scroll_bar.h"
 #include "ui/qe_tab_button.h"
 
@@ -46,7 +47,7 @@ struct CellHover {
   bool Due();
 };
 
-class Tqe_ItemImage : public Tqe_Image {
+class Tqe_ItemImage : public Tqe_Image, public ItemCellWidget {
  public:
   void Paint() override;
   void MouseEnter() override;
@@ -64,7 +65,7 @@ class Tqe_ItemImage : public Tqe_Image {
   std::uint16_t LastPaintedId = 0;
 };
 
-class Tqe_EquipImage : public Tqe_Image {
+class Tqe_EquipImage : public Tqe_Image, public ItemCellWidget {
  public:
   void Paint() override;
   void MouseEnter() override;
@@ -166,6 +167,8 @@ class Tqe_ItemForm : public Tqe_Form {
   // The inventory system button's open action: lists compacted, paging, the window to the
   // front with the focus and the other own windows hidden, layout, flag, bonus panel.
   void Open();
+  // Status 10 came on: a shown window hides and lets go of the item it carries on the cursor.
+  void HideLettingGo();
 
   // The question answers: each uses the list-3 entry of the tag on a yes.
   void OnAnswerStoreShaQi(bool yes, std::int32_t tag);

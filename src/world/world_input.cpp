@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "client/msg_sender.h"
+#include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "client/stage_input_world.h"
 #include "client/stage_services.h"
@@ -24,6 +25,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
+#include "world/events/vex_event_pack.h"
 #include "world/mir_high_level_skill.h"
 #include "world/scene/qe_scene.h"
 #include "world/tilemap/vex_draw.h"
@@ -39,6 +41,8 @@ namespace {
 constexpr std::size_t kParalysedStatus = 3, kSealedStatus = 6;
 // A faint counter above these stops presses on ground items and on NPCs outside battle.
 constexpr std::uint16_t kFaintItemLimit = 30, kFaintNpcLimit = 70;
+// The mount message's state that gets the rider off.
+constexpr int kGetOffHorse = 2;
 
 bool FaintedPast(std::uint16_t limit) {
   const Tqe_Role* role = Role();
@@ -46,6 +50,15 @@ bool FaintedPast(std::uint16_t limit) {
 }
 
 Bytes FaintNotice() { return Bytes("昏迷中......"_gbk); }
+
+// While a scene change is asked for or awaited, an effect runs or the event system waits for the
+// server, a press on an NPC or a horse is no press on it.
+bool SceneLocked() {
+  const Tqe_SceneCtrl* scene = SceneCtrl();
+  const TVex_EventPack* events = EventPack();
+  return (scene != nullptr && (scene->SendChangeScene != 0 || scene->SceChanging != 0 || scene->EffectRunning != 0)) ||
+         (events != nullptr && events->ReplyPending);
+}
 
 Tqe_GrBasic* LookupListPart(const Tqe_GrBasic& popup, Tqe_GrBasic* LookupListParts::*part) {
   const auto& lookup = PopupPressHooks().lookupList;
@@ -94,11 +107,36 @@ void EndGathering() {
   if (TOds_Form* list = OdsForm()) list->PendingItem = 0;
 }
 
+// A left press on a character: another one becomes the whisper partner when the click-to-whisper
+// option is on; the own man, mounted on a tile map in a riding profession, gets off his horse.
+void ManLeftPress(const Tqe_Man& man) {
+  const Tqe_ManManager* men = ManManager();
+  const Tqe_Man* own = men != nullptr ? men->OwnMan : nullptr;
+  if (&man != own) {
+    const Tqe_GameSet* settings = GameSet();
+    if (settings != nullptr && settings->Options[kOptionWhisperOnClick] != 0)
+      if (const auto& whisper = NoteFormServices().setWhisperTarget) whisper(man.Id);
+    return;
+  }
+  const std::uint8_t profession = man.GetProfession();
+  const bool ridingProfession = (profession >= 20 && profession <= 25) || (profession >= 146 && profession <= 151);
+  if (man.Riding == 0 || man.Horse == nullptr || !ridingProfession || WorldSceneKind() != kSceneTileMap ||
+      men->IndexOfId(man.Id) < 0)
+    return;
+  Tqe_StageCtrl* stage = StageCtrl();
+  if (Tqe_MsgSender* sender = stage != nullptr ? stage->MsgSender() : nullptr) sender->SendMountState(kGetOffHorse);
+}
+
 class WorldInputWorld : public StageInputWorld {
  public:
   using StageInputWorld::StageInputWorld;
 
   std::optional<int> SceneKind() override { return WorldSceneKind(); }
+  // A scene change asked for, or a scripted battle asked for, starts no walk.
+  bool SceneInputLocked() override {
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    return scene != nullptr && (scene->SendChangeScene != 0 || scene->FightRequested != 0);
+  }
   int MapOriginX() override { return MapView() ? MapView()->OriginX : 0; }
   int MapOriginY() override { return MapView() ? MapView()->OriginY : 0; }
   Tqe_GrBasic* ChatInput() override {
@@ -239,56 +277,67 @@ class WorldInputWorld : public StageInputWorld {
       if (button != nullptr) button->SetCursor(kPointingCursor);
     if (Tqe_GrBasic* chosen = window.buttons[window.camp - 1u]; chosen != nullptr && chosen == hit) chosen->SetCursor(0);
   }
+  // The objects of the world take a left press in this order. Only NPCs and horses wait for the
+  // scene (a scene change, a running effect, an event asking the server) and for a modal window
+  // to close; every other object takes its press under a modal window too.
   bool WorldLeftPress(HitObject* hit, ShiftState, int, int, bool modal) override {
-    if (IsPlacedItemNpc(hit)) {
-      if (!modal && PlacedObjectPressHooks().click) PlacedObjectPressHooks().click(hit);
+    auto* item = dynamic_cast<Tqe_GroundItem*>(hit);
+    auto* body = dynamic_cast<Tqe_Body*>(hit);
+    if (item != nullptr || body != nullptr) {
+      if (FaintedPast(kFaintItemLimit)) {
+        Notice(FaintNotice());
+      } else if (item != nullptr) {
+        item->TakeOnCursor();
+      } else {
+        body->PickOntoCursor();
+      }
       return true;
     }
-    const bool groundItem = dynamic_cast<Tqe_GroundItem*>(hit) != nullptr || dynamic_cast<Tqe_Body*>(hit) != nullptr;
-    if ((groundItem && FaintedPast(kFaintItemLimit)) || (dynamic_cast<Tqe_NPC*>(hit) != nullptr && FaintedPast(kFaintNpcLimit))) {
-      Notice(FaintNotice());
-      return true;
-    }
-    if (auto* item = dynamic_cast<Tqe_GroundItem*>(hit)) {
-      if (!modal) item->TakeOnCursor();
-      return true;
-    }
-    if (auto* body = dynamic_cast<Tqe_Body*>(hit)) {
-      if (!modal) body->PickOntoCursor();
-      return true;
-    }
-    // The own horse comes to be mounted; a pet or a follower says a line.
-    if (auto* horse = dynamic_cast<Tqe_Horse*>(hit); horse != nullptr && horse->OwnHorse()) {
-      if (!modal) horse->RequestMount();
-      return true;
-    }
-    if (auto* pet = dynamic_cast<Tny_Pet*>(hit)) {
-      if (!modal) pet->TalkOnClick();
+    if (auto* npc = dynamic_cast<Tqe_NPC*>(hit); npc != nullptr && !SceneLocked()) {
+      if (FaintedPast(kFaintNpcLimit)) {
+        Notice(FaintNotice());
+        return true;
+      }
+      if (Tqe_MenuHandler* menu = MenuHandler(); menu != nullptr && menu->ArenaNpcClick(npc->Id)) return true;
+      if (!modal) npc->DoSelect();
       return true;
     }
     if (auto* follower = dynamic_cast<Tqe_Car*>(hit)) {
-      if (!modal) follower->Talk();
+      follower->Talk();
       return true;
     }
-    if (const auto& piece = ScenePiecePressHooks().left; piece && piece(hit, modal)) return true;
-    auto* npc = dynamic_cast<Tqe_NPC*>(hit);
-    if (!npc) return false;
-    if (!modal) npc->DoSelect();
-    return true;
+    if (auto* pet = dynamic_cast<Tny_Pet*>(hit)) {
+      pet->TalkOnClick();
+      return true;
+    }
+    // Another rider's horse is pressed as well; only the own one comes to be mounted.
+    if (auto* horse = dynamic_cast<Tqe_Horse*>(hit); horse != nullptr && !SceneLocked()) {
+      if (!modal) horse->RequestMount();
+      return true;
+    }
+    if (auto* man = dynamic_cast<Tqe_Man*>(hit)) {
+      ManLeftPress(*man);
+      return true;
+    }
+    if (IsPlacedItemNpc(hit)) {
+      if (PlacedObjectPressHooks().click) PlacedObjectPressHooks().click(hit);
+      return true;
+    }
+    const auto& piece = ScenePiecePressHooks().left;
+    return piece && piece(hit);
   }
-  // The own horse's menu opens on a right press.
+  // The own horse's menu opens on a right press; the own child's command menu; placed furniture.
   bool WorldRightPress(HitObject* hit, ShiftState, int, int, bool modal) override {
-    // The own child's command menu.
+    if (const auto& piece = ScenePiecePressHooks().right; piece && piece(hit)) return true;
     if (auto* child = dynamic_cast<TOds_ChildMan*>(hit)) {
       child->OpenKidsMenu();
       return true;
     }
-    if (auto* horse = dynamic_cast<Tqe_Horse*>(hit); horse != nullptr && horse->OwnHorse()) {
+    if (auto* horse = dynamic_cast<Tqe_Horse*>(hit); horse != nullptr && !SceneLocked()) {
       if (!modal) horse->OpenNaming();
       return true;
     }
-    const auto& piece = ScenePiecePressHooks().right;
-    return piece && piece(hit, modal);
+    return false;
   }
   // A press in target mode that nothing else took: with the furnace open it interrupts the
   // synthesis and leaves target mode whatever the kind; else the book practice's cursor leaves
@@ -431,7 +480,6 @@ void RegisterWorldInput(StageServices& services) {
     Tqe_ManManager* men = MenWithOwnMan();
     if (!men || (Role() && Role()->WorkStep == kWorkRequestStep)) return;
     if (men->LeapMode) return men->LeapTo(x, y);
-    AskForRaceSprint(*men);
     const auto& sailing = TheCharacterHooks().ownSailing;
     const auto& seaClicked = TheCharacterHooks().seaClicked;
     if (sailing && sailing() && seaClicked)
@@ -440,6 +488,10 @@ void RegisterWorldInput(StageServices& services) {
       men->SailTo(x, y);
     else
       men->WalkToOnTileMap(x, y);
+  };
+  // A right press on nothing at all on the race map asks for the sprint.
+  tileMap.pressOnNothing = [](MouseButton button, ShiftState, int, int) {
+    if (Tqe_ManManager* men = MenWithOwnMan(); men != nullptr && button == MouseButton::mbRight) AskForRaceSprint(*men);
   };
   RegisterSceneInput(kSceneTileMap, std::move(tileMap));
   SceneInput picture;

@@ -30,10 +30,11 @@ struct HomeEditorPresses {
   std::function<void()> leftDown, leftUp, rightDown;
 };
 HomeEditorPresses& HomeEditorPressHooks();
-// Presses on a piece the home or hall view draws (placed furniture): true when the object under
-// the mouse was one (the press is then its own). Filled by the housing link.
+// Presses on a piece the home or hall view draws (placed furniture) or a vehicle: true when the
+// object under the mouse was one (the press is then its own, also under a modal window). Filled
+// by the housing, travel and event windows' links.
 struct ScenePiecePresses {
-  std::function<bool(HitObject* hit, bool modal)> left, right;
+  std::function<bool(HitObject* hit)> left, right;
 };
 ScenePiecePresses& ScenePiecePressHooks();
 // The self-practice window for the dispatch's target-mode step: whether it exists, and its
@@ -105,7 +106,8 @@ std::function<Tqe_GrBasic*()>& WorldMapWindowHook();
 std::function<Tqe_GrBasic*()>& MazeMapWindowHook();
 // The scene controller's kind, none without one.
 std::optional<int> WorldSceneKind();
-// A ground click on the race map asks for the sprint while the server allows one and none runs.
+// A right press on nothing on the race map asks for the sprint while the server allows one and
+// none runs.
 class Tqe_ManManager;
 void AskForRaceSprint(const Tqe_ManManager& men);
 

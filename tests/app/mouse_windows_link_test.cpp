@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,15 @@
 #include "ui/window_registry.h"
 #include "windows/ods_drill_wugon.h"
 #include "wired_game.h"
+#include "client/qe_gameset.h"
+#include "world/characters/ground_items.h"
+#include "world/characters/qe_horse.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_npc.h"
+#include "world/characters/qe_player.h"
+#include "world/characters/world_population.h"
+#include "world/events/vex_event_pack.h"
 #include "world/characters/role/qe_role.h"
 #include "world/mir_high_level_skill.h"
 #include "world/scene/qe_scene.h"
@@ -274,6 +282,122 @@ TEST_F(MouseWindowsTest, TheClanBattlesCampButtonsShowThePointerOverButtons) {
   EXPECT_EQ(cursors(), (std::vector<std::int32_t>{8, 8, 8}));
   move(camps[1]);
   EXPECT_EQ(cursors(), (std::vector<std::int32_t>{8, 0, 8}));
+}
+
+// While a scene change is asked for (SendChangeScene) or a scripted battle (FightRequested) a
+// press on the ground starts no walk; while a scene change is asked for or awaited (SceChanging),
+// an effect runs or the event system waits for the server, an NPC takes no press: it falls to the
+// ground, which walks unless the ground is held too.
+TEST_F(MouseWindowsTest, TheScenesWaitsHoldTheGroundAndTheNpcs) {
+  Tqe_SceneCtrl& scene = *SceneCtrl();
+  TVex_EventPack* events = EventPack();
+  ASSERT_NE(events, nullptr);
+  Tqe_NPC npc;
+  struct Case {
+    const char* name;
+    std::function<void(bool)> set;
+    bool groundWalks, npcTakes;
+  };
+  const Case cases[] = {
+      {"nothing", [](bool) {}, true, true},
+      {"scene change asked", [&](bool on) { scene.SendChangeScene = on; }, false, false},
+      {"battle asked", [&](bool on) { scene.FightRequested = on; }, false, true},
+      {"scene changing", [&](bool on) { scene.SceChanging = on; }, true, false},
+      {"effect running", [&](bool on) { scene.EffectRunning = on; }, true, false},
+      {"event asks the server", [&](bool on) { events->ReplyPending = on; }, true, false},
+  };
+  scene.SceChanging = 0;  // the arrival the test server's entry leaves awaited
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.set(true);
+    Stand();
+    Press(nullptr);
+    EXPECT_EQ(Walked(), c.groundWalks);
+    Stand();
+    npc.FSelectTime = 0;
+    Press(&npc);
+    EXPECT_EQ(npc.FSelectTime != 0, c.npcTakes);
+    EXPECT_EQ(Walked(), !c.npcTakes && c.groundWalks);
+    c.set(false);
+  }
+}
+
+// Under a modal window a ground item still goes onto the cursor (only NPCs, horses and the
+// ground wait for it), and another rider's horse takes the press without walking there.
+TEST_F(MouseWindowsTest, AModalWindowLeavesGroundItemsAndAnotherRidersHorseTheirPress) {
+  Tqe_MenuHandler& m = *MenuHandler();
+  Tqe_GroundItem* item = GroundItems()->AddItem({{20001, 0, 0}, 20, 20});
+  ASSERT_NE(item, nullptr);
+  SceneCtrl()->SceChanging = 0;
+  m.SetModal(true, nullptr);
+  FrameClock += 1000;
+  m.Hit = item;
+  menu_input::MouseDown(m, MouseButton::mbLeft, 0, 404, 300);
+  EXPECT_EQ(GameCursor()->CarriedObject, item);
+  GameCursor()->CancelAction();
+  m.MouseFlags = 0;
+  m.SetModal(false, nullptr);
+  GroundItems()->ClearForArea();
+
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& rider = *men.ManAt(men.AddMan(501));
+  rider.AttachHorse(1);
+  Stand();
+  Press(rider.Horse.get());
+  EXPECT_FALSE(Walked());
+  men.RemoveMan(501);
+}
+
+// A press on another character makes him the whisper partner when the click-to-whisper option
+// is on, and never walks there; a press on the own man, mounted in a riding profession on a tile
+// map, asks to get off the horse.
+TEST_F(MouseWindowsTest, APressOnACharacterPicksTheWhisperPartnerOrGetsTheOwnManOffHisHorse) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& other = *men.ManAt(men.AddMan(502));
+  PlayerManager()->PlayerAt(PlayerManager()->IndexOfId(502))->SetName("Lan");
+  Tqe_ControlForm& bar = *ControlForm();
+  bar.Visible = true;
+  if (GameSet() == nullptr) CreateGameSet();
+  Tqe_GameSet& settings = *GameSet();
+  for (const bool option : {false, true}) {
+    SCOPED_TRACE(option);
+    settings.Options[kOptionWhisperOnClick] = option ? 1 : 0;
+    bar.WhisperTarget = 0;
+    Stand();
+    Press(&other);
+    EXPECT_EQ(bar.WhisperTarget, option ? 502 : 0);
+    EXPECT_FALSE(Walked());
+  }
+  settings.Options[kOptionWhisperOnClick] = 0;
+  men.RemoveMan(502);
+
+  own().AttachHorse(1);
+  struct Case {
+    std::uint8_t profession, riding;
+    bool asked;
+  };
+  for (const Case& c : {Case{20, 1, true}, Case{151, 1, true}, Case{26, 1, false}, Case{20, 0, false}}) {
+    SCOPED_TRACE(c.profession);
+    own().SetProfession(c.profession);
+    own().Riding = c.riding;
+    Press(&own());
+    EXPECT_EQ(SentRecord(0x9F, 2, 2), c.asked);
+  }
+  own().Riding = 0;
+  own().RemoveHorse();
+}
+
+// On the race map a right press on nothing asks for the sprint (0x9B '*'); a left press there
+// only walks.
+TEST_F(MouseWindowsTest, ARightPressOnNothingOnTheRaceMapAsksForTheSprint) {
+  own().MapId = 6457;
+  Role()->Race.SprintAllowance = 1;
+  Role()->Race.Sprint = 0;
+  Press(nullptr, MouseButton::mbLeft);
+  EXPECT_FALSE(SentRecord(0x9B, 1, 0x2A));
+  Press(nullptr, MouseButton::mbRight);
+  EXPECT_TRUE(SentRecord(0x9B, 1, 0x2A));
+  Role()->Race.SprintAllowance = 0;
 }
 
 }  // namespace

@@ -22,8 +22,11 @@ namespace fs = std::filesystem;
 using namespace xv::literals;
 
 // The frames of the report taken once the own man has walked and of the picture; where the pet
-// stands then and the horse's head above the own man's figure (on the screen).
-constexpr int kWalkedFrame = 900, kPictureFrame = 1300;
+// stands then and the horse's head above the own man's figure (on the screen). The horse is
+// pressed once he stands, before the chasing monster reaches him: its scripted battle, which the
+// play server leaves unanswered, keeps the scene's effect running, and a running effect holds the
+// presses on horses and NPCs.
+constexpr int kWalkedFrame = 900, kPictureFrame = 1300, kHorseFrame = 750;
 constexpr int kPetScreenX = 370, kPetScreenY = 225, kHorseHeadX = 406, kHorseHeadY = 222;
 
 TEST(CompanionsEndToEnd, MonstersChaseAndTheHorsePetAndMercenaryFollow) {
@@ -38,7 +41,7 @@ TEST(CompanionsEndToEnd, MonstersChaseAndTheHorsePetAndMercenaryFollow) {
   s << LoginSteps();
   Click(s, kWalk, 1000 - 900, 300 - 100);
   // The horse's head, above the own man's figure: it comes to him and asks to mount.
-  Click(s, kWalked + 5, kHorseHeadX, kHorseHeadY);
+  Click(s, kHorseFrame, kHorseHeadX, kHorseHeadY);
   s << kPicture - 10 << " move " << kPetScreenX << ' ' << kPetScreenY << "\n";
   const fs::path picture = session.Work() / "companions.ppm";
   const fs::path walked = session.Work() / "companions_walked.txt";
@@ -79,7 +82,7 @@ TEST(CompanionsEndToEnd, TheHorseMenuTheMercenaryAndTheStableAreReachedByMouse) 
   using namespace test_server::stable_scene;
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", std::string(kName)}), "");
-  constexpr int kMenu = kWalkedFrame + 5, kMercenary = 1000, kStable = 1160, kPicture = 1190, kRun = 1230;
+  constexpr int kMenu = kHorseFrame + 5, kMercenary = 1000, kStable = 1160, kPicture = 1190, kRun = 1230;
   std::ostringstream s;
   s << LoginSteps();
   Click(s, 600, 1000 - 900, 300 - 100);

@@ -357,6 +357,24 @@ TEST_F(InputTest, MiniGameScenesTakeTheirInputFirst) {
   EXPECT_EQ(log[2], "notice \xD3\xAB\xC4\xBB\xB6\xD4\xBB\xB0\xC7\xE5\xB3\xFD");  // 荧幕对话清除
 }
 
+// A mini-game's left press routed to a window holds the left button like any left press; the
+// release in the game lets go of it, so the hover goes on and the next right press is taken.
+TEST_F(InputTest, AMiniGamesPressOnAWindowIsLetGoAtItsRelease) {
+  world.sceneKind = kSceneMiniGame;
+  SceneInput game;
+  game.mouseDown = [this](MouseButton button, ShiftState, int x, int y) { menu_input::RouteLeftDown(*m, button, 0, x, y); };
+  RegisterSceneInput(kSceneMiniGame, game);
+  Press(&a, kLeft);
+  EXPECT_EQ(m->Focus, &a);
+  EXPECT_EQ(m->MouseFlags, kMouseLeftHeld | kMouseLeftUnreleased);
+  Release(&a, kLeft);
+  EXPECT_EQ(m->MouseFlags, 0);
+  world.sceneKind = kSceneTileMap;
+  log.clear();
+  Press(&a, kRight);
+  EXPECT_EQ(log, std::vector<std::string>{"a:rightdown"});
+}
+
 TEST_F(InputTest, APressOnNothingAndAKeyNoWindowTookGoToTheBattle) {
   world.sceneKind = kSceneBattle;
   bool running = false;

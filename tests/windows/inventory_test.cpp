@@ -152,6 +152,23 @@ class InventoryTest : public WorldTest {
   std::vector<std::uint16_t> tooltips;
 };
 
+// Status 10 on: the shown window hides and lets go of the item it carries, dropping it nowhere.
+TEST_F(InventoryTest, StatusTenHidesTheWindowAndLetsGoOfTheCarriedItem) {
+  Hold(kInvSword);
+  form->Open();
+  ShowTab(1);
+  ASSERT_TRUE(form->Visible);
+  Tqe_ItemImage& cell = *form->ItemCells[0];
+  cell.MouseLeftDown(0, 0, 0);
+  ASSERT_EQ(menus->DragWidget, &cell);
+  form->HideLettingGo();
+  EXPECT_FALSE(form->Visible);
+  EXPECT_EQ(menus->DragWidget, nullptr);
+  EXPECT_FALSE(cell.Dragging);
+  EXPECT_TRUE(Sent().empty()) << "nothing was dropped";
+  EXPECT_EQ(OwnRole().ItemList(1).Count, 1);
+}
+
 TEST_F(InventoryTest, PagingKeepsEveryFirstRowWithinTheList) {
   struct Case {
     int entries;
@@ -293,6 +310,22 @@ TEST_F(InventoryTest, TooltipShowsOnceAfterMoreThan400MsOfRestOnAUsableEntry) {
   FrameClock += 500;
   cell.Paint();
   EXPECT_EQ(tooltips.size(), 1u);
+}
+
+// A dragged cell draws no icon of its own: it hands its item to the window manager, whose paint
+// draws the icon at the mouse.
+TEST_F(InventoryTest, ADraggedCellHandsItsItemToTheWindowManager) {
+  ShowTab(3);
+  Tqe_ItemImage& cell = *form->ItemCells[static_cast<std::size_t>(Hold(kInvMedicine))];
+  cell.Paint();
+  cell.MouseLeftDown(0, 0, 0);
+  ASSERT_TRUE(cell.Dragging);
+  EXPECT_NE(dynamic_cast<const ItemCellWidget*>(menus->DragWidget), nullptr);
+  menus->DragItemId = 0;
+  cell.Paint();
+  EXPECT_EQ(menus->DragItemId, kInvMedicine);
+  cell.MouseLeftUp(0, 0, 0);
+  menus->DragItemId = 0;
 }
 
 TEST_F(InventoryTest, ItemLinksAreRefusedForUnlinkableIds) {

@@ -1,5 +1,5 @@
 // The race on map 6457 around the own man: the checkpoint marker and its frames, the computer
-// racers on the start line and their run apart, and the sprint a ground click asks for.
+// racers on the start line and their run apart, and the sprint a right press on nothing asks for.
 #include <string>
 #include <vector>
 
@@ -134,7 +134,7 @@ TEST_F(RoleRaceTest, ComputerRacersStandOnTheStartLineAndRunApartOnceTheSprintBe
   EXPECT_TRUE(painter.calls.empty()) << "past the first checkpoint";
 }
 
-TEST_F(RoleRaceTest, AGroundClickOnTheRaceMapAsksForTheSprintWhileAllowedAndNoneRuns) {
+TEST_F(RoleRaceTest, ThePressOnTheRaceMapAsksForTheSprintWhileAllowedAndNoneRuns) {
   StageCtrl()->EnterStage(kStageLogin);
   TakeSent(StageCtrl()->Commute());
   struct Case {

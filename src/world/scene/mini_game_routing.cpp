@@ -11,6 +11,7 @@
 #include "resources/qe_chinese.h"
 #include "resources/screen_pictures.h"
 #include "screens/qe_control_form.h"
+#include "ui/input_dispatch.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
 #include "world/scene/mini_game_host.h"
@@ -148,7 +149,7 @@ void Tqe_SceneCtrl::MiniGameMouseDown(MouseButton button, platform::ShiftState s
     m->SetFocusControl(bar->ChatInput);
     return;
   }
-  m->DispatchLeftPress(button, shift, x, y);
+  menu_input::RouteLeftDown(*m, button, shift, x, y);
 }
 
 void Tqe_SceneCtrl::MiniGameMouseUp(MouseButton button, platform::ShiftState shift, std::int32_t x, std::int32_t y) {

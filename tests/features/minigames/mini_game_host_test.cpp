@@ -391,6 +391,24 @@ TEST_F(MiniGameHostTest, ALeftPressOnTheChatLineFocusesTheChatInputUnlessCtrlIsH
   EXPECT_EQ(MenuHandler()->Focus, nullptr);
 }
 
+// Off the chat line a left press goes to the windows by the toolkit's left-press rule: the
+// widget under the mouse takes the focus and the press, and the left button is held.
+TEST_F(MiniGameHostTest, ALeftPressOffTheChatLineGoesToTheWidgetUnderTheMouse) {
+  Scene().StartMiniGame(24);
+  Tqe_Editor* chat = ControlForm()->ChatInput;
+  ASSERT_NE(chat, nullptr);
+  Tqe_MenuHandler& m = *MenuHandler();
+  m.AddWindow(ControlForm());
+  m.SetFocusControl(nullptr);
+  m.MouseFlags = 0;
+  m.Hit = chat;
+  Scene().MiniGameMouseDown(MouseButton::mbLeft, 0, 617, 585);
+  EXPECT_EQ(m.Focus, chat);
+  EXPECT_EQ(m.MouseFlags & kMouseLeftHeld, kMouseLeftHeld);
+  m.RemoveWindow(ControlForm());
+  m.MouseFlags = 0;
+}
+
 TEST_F(MiniGameHostTest, BackspaceReachesTheFocusedChatInputDuringAGameWithoutKeys) {
   Scene().StartMiniGame(24);
   Tqe_Editor* chat = ControlForm()->ChatInput;
