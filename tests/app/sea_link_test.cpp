@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_ports.h"
+#include "core/gbk_text.h"
 #include "features/sea/naval_links.h"
+#include "features/sea/ods_build_stock.h"
 #include "features/sea/ods_ctrl_boat.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
@@ -168,6 +170,24 @@ TEST(SeaLink, TheShipWindowsWhisperTargetIsSaidInTheChatLog) {
   EXPECT_EQ(ControlForm()->WhisperTarget, own);
   ASSERT_FALSE(log.Lines.empty());
   EXPECT_NE(log.Lines.back().find(Bytes("交谈对象设为 "_gbk) + *name), std::string::npos);
+  CloseShipWindow();
+}
+
+// A name typed into the whisper-target window goes to the dock's bar while it stands, before a
+// shown ship window.
+TEST(SeaLink, ATypedWhisperTargetGoesToTheDocksBarBeforeTheShipWindow) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto name = TheSeaLinks().playerName(ManManager()->OwnId);
+  ASSERT_TRUE(name.has_value());
+  TOds_CtrlBoat& window = CreateCtrlBoat();
+  window.ShowWindow(true);
+  TOds_BuildStock& dock = CreateBuildStock();
+  dock.SetChannel(0);
+  Tqe_SelectTalkerForm& form = *SelectTalkerForm();
+  form.TakeName(*name);
+  form.Confirm();
+  EXPECT_EQ(dock.ChannelButton->ChannelIndex, 1) << "the dock's bar took the name";
+  dock.CloseBar();
   CloseShipWindow();
 }
 
