@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "client/qe_comm.h"
+#include "core/code_convert.h"
 #include "core/errors.h"
 #include "core/event_text_key.h"
 #include "core/gbk_text.h"
 #include "platform/cursor.h"
+#include "platform/message_box.h"
 #include "support/core/log_capture.h"
 #include "support/core/lzss_writer.h"
 #include "support/resources/mrg_writer.h"
@@ -135,7 +137,9 @@ TEST_F(SceneEventsTest, ObjectsAndEventsLoadFromTheNewerArchiveFirst) {
   fight.War.Param = 9;
   fight.War.WinEvent = 1;
   fight.War.LoseEvent = 0;
-  fight.War.Enemies = {{-3, GbkString<"山贼">(), 1, 2}};
+  fight.War.Enemies = {{-3, GbkString<"山贼">(), 1, 2}, {12, GbkString<"山贼头目">(), 0, 1}};
+  fight.War.HasExtra = 1;
+  fight.War.Extra = 6;
   fight.War.Settings = {{1, -2, 3, 4, 5}};
   fight.War.Rules = {};
   TVex_Effect question = EffectOf(9, 77);
@@ -188,6 +192,8 @@ TEST_F(SceneEventsTest, ObjectsAndEventsLoadFromTheNewerArchiveFirst) {
   EXPECT_EQ(pack.Effects[0].TargetMap, 1305);
   EXPECT_EQ(pack.Effects[0].TargetDir, 4);
   EXPECT_EQ(pack.Effects[1].War.Enemies, fight.War.Enemies);
+  EXPECT_EQ(pack.Effects[1].War.HasExtra, 1);
+  EXPECT_EQ(pack.Effects[1].War.Extra, 6);
   EXPECT_EQ(pack.Effects[1].War.Settings, fight.War.Settings);
   EXPECT_TRUE(pack.Effects[1].War.Rules.empty());
   EXPECT_EQ(pack.Effects[1].War.WinEvent, 1);
@@ -230,35 +236,57 @@ TEST_F(SceneEventsTest, TheHeaderNameDecidesTheCellSize) {
   }
 }
 
-// A damaged entry is refused as a whole and logged; nothing of it stays.
-TEST_F(SceneEventsTest, DamagedEventEntriesAreRefusedAsAWhole) {
+// An entry cut short keeps every record read, the last one as far as its data went, and is
+// logged; a count beyond its table ends the reading there; a name longer than its field keeps
+// the field.
+TEST_F(SceneEventsTest, EventEntriesCutShortKeepWhatTheyHold) {
   Build();
   EventPackBuilder b;
   const std::int32_t f = b.AddEffect(EffectOf(10, 5));
   b.AddEvent({b.AddCondition(ConditionOf(7))}, {f});
   const Bytes good = b.EventsBlock();
   const auto withCount = [](std::int32_t n) { return EventEntryWriter().I32(n).Data(); };
-  const std::vector<std::pair<const char*, Bytes>> cases = {
-      {"cut short", good.substr(0, good.size() - 1)},
-      {"2049 events", withCount(2049) + Bytes(2049 * 29, '\0')},
-      {"negative count", withCount(-1)},
-      {"2049 conditions", withCount(0) + withCount(2049) + Bytes(2049, '\x09')},
-      {"3201 effects", withCount(0) + withCount(0) + withCount(3201) + Bytes(3201, '\x06')},
-      {"list past the end", withCount(1) + Bytes(21, '\0') + withCount(1000) + withCount(0)},
+  struct Case {
+    const char* what;
+    Bytes block;
+    bool whole;
+    std::int32_t events, conditions, effects;
+  };
+  const Case cases[] = {
+      {"cut short", good.substr(0, good.size() - 1), false, 1, 1, 1},
+      {"2049 events", withCount(2049) + Bytes(2049 * 29, '\0'), false, 0, 0, 0},
+      {"negative count", withCount(-1), false, 0, 0, 0},
+      {"2049 conditions", withCount(0) + withCount(2049) + Bytes(2049, '\x09'), false, 0, 0, 0},
+      {"3201 effects", withCount(0) + withCount(0) + withCount(3201) + Bytes(3201, '\x06'), false, 0, 0, 0},
+      {"list past the end", withCount(1) + Bytes(21, '\0') + withCount(1000) + withCount(0), false, 1, 0, 0},
       {"war name too long", withCount(0) + withCount(0) + withCount(1) +
                                 EventEntryWriter().U8(2).I32(0).I32(-1).I32(-1).U8(0).U8(0).I32(1).U16(1).U8(21).Data() +
-                                Bytes(40, '\0')},
+                                Bytes(40, '\0'),
+       true, 0, 0, 1},
   };
-  for (const auto& [what, block] : cases) {
+  std::size_t cut = 0;
+  for (const Case& c : cases) {
     ASSERT_TRUE(Pack().ReadEventsBlock(good));
-    EXPECT_FALSE(Pack().ReadEventsBlock(block)) << what;
-    EXPECT_EQ(Pack().EventCount + Pack().ConditionCount + Pack().EffectCount, 0) << what;
-    EXPECT_EQ(Pack().Effects[0].Kind, 0) << what;
+    EXPECT_EQ(Pack().ReadEventsBlock(c.block), c.whole) << c.what;
+    EXPECT_EQ(Pack().EventCount, c.events) << c.what;
+    EXPECT_EQ(Pack().ConditionCount, c.conditions) << c.what;
+    EXPECT_EQ(Pack().EffectCount, c.effects) << c.what;
+    if (!c.whole) ++cut;
   }
-  EXPECT_EQ(EventErrors().size(), cases.size()) << ::testing::PrintToString(EventErrors());
+  EXPECT_EQ(EventErrors().size(), cut) << ::testing::PrintToString(EventErrors());
+  // The effect cut inside its value keeps its kind; the list cut short keeps its one index.
+  ASSERT_FALSE(Pack().ReadEventsBlock(cases[0].block));
+  EXPECT_EQ(Pack().Effects[0].Kind, 10);
+  EXPECT_EQ(Pack().Effects[0].Param, 0);
+  EXPECT_EQ(Pack().Events[0].Effects, std::vector<std::int32_t>{f});
+  ASSERT_FALSE(Pack().ReadEventsBlock(cases[5].block));
+  EXPECT_EQ(Pack().Events[0].Conditions, std::vector<std::int32_t>{0});
+  ASSERT_TRUE(Pack().ReadEventsBlock(cases[6].block));
+  ASSERT_EQ(Pack().Effects[0].War.Enemies.size(), 1u);
+  EXPECT_EQ(Pack().Effects[0].War.Enemies[0].Name, Bytes(20, '\0'));
 }
 
-TEST_F(SceneEventsTest, DamagedObjectEntriesAreRefusedAsAWhole) {
+TEST_F(SceneEventsTest, ObjectEntriesCutShortKeepWhatTheyHold) {
   EventPackBuilder good;
   good.AddObject(2, Placed(kTriggerZone, 1, 1, 48, 48, {0}));
   scope.dir().Write("pic/NpcMrg3.mrg", BuildMrgArchive({{"0001", good.ObjectsEntry()}}));
@@ -269,26 +297,46 @@ TEST_F(SceneEventsTest, DamagedObjectEntriesAreRefusedAsAWhole) {
   badSlot[35] = '\x0C';
   Bytes longName = block;
   longName[34 + 2 + 4 + 4 + 1 + 2] = 20;
-  const std::vector<std::pair<const char*, Bytes>> cases = {
-      {"cut short", block.substr(0, block.size() - 1)},
-      {"slot 3200", badSlot},
-      {"name of 20", longName},
-      {"3201 objects", block.substr(0, 30) + EventEntryWriter().I32(3201).Data()},
-      {"no header", block.substr(0, 10)},
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    bool whole;
+    std::int32_t count;
+    std::vector<std::int32_t> events;  // of the object in slot 2
   };
-  for (const auto& [what, bytes] : cases) {
+  const Case cases[] = {
+      {"cut short", block.substr(0, block.size() - 1), false, 1, {}},
+      {"slot 3200", badSlot, true, 0, {}},
+      {"name of 20", longName, true, 1, {0}},
+      {"3201 objects", block.substr(0, 30) + EventEntryWriter().I32(3201).Data(), false, 0, {}},
+      {"no header", block.substr(0, 10), false, 0, {}},
+  };
+  for (const Case& c : cases) {
     SceneObjects()->LoadSceneObjects(1);
     ASSERT_EQ(SceneObjects()->Count, 1);
-    EXPECT_FALSE(SceneObjects()->ReadObjectsBlock(bytes)) << what;
-    EXPECT_EQ(SceneObjects()->Count, 0) << what;
-    EXPECT_FALSE(SceneObjects()->At(2).InUse()) << what;
+    EXPECT_EQ(SceneObjects()->ReadObjectsBlock(c.bytes), c.whole) << c.what;
+    EXPECT_EQ(SceneObjects()->Count, c.count) << c.what;
+    EXPECT_EQ(SceneObjects()->At(2).InUse(), c.count == 1) << c.what;
+    EXPECT_EQ(SceneObjects()->At(2).EventIds, c.events) << c.what;
   }
+  ASSERT_TRUE(SceneObjects()->ReadObjectsBlock(longName));
+  EXPECT_EQ(SceneObjects()->At(2).Name.size(), 19u);
 }
 
-// A size field that disagrees with the packed bytes is logged once and the entry is read from
-// the announced size (zero tail); only a size that cannot be bounded refuses the entry, and then
-// the scene's events still load on their own.
+// The player's message box, recorded.
+class ShownBoxes : public platform::MessageBox {
+ public:
+  ShownBoxes() { SetDisplayMessageBox(this); }
+  ~ShownBoxes() override { SetDisplayMessageBox(nullptr); }
+  void Show(std::string_view, std::string_view text) override { texts.emplace_back(text); }
+  std::vector<std::string> texts;
+};
+
+// A size field that disagrees with the packed bytes shows its message box, is logged once and
+// the entry is read from the announced size (zero tail); only a size that cannot be bounded
+// refuses the entry, and then the scene's events still load on their own.
 TEST_F(SceneEventsTest, ASizeFieldThatDisagreesIsLoggedAndTheEntryStillLoads) {
+  ShownBoxes boxes;
   EventPackBuilder b;
   b.AddObject(0, Placed(kTriggerZone, 1, 1, 48, 48));
   b.AddEvent({}, {b.AddEffect(EffectOf(10, 5))});
@@ -320,6 +368,8 @@ TEST_F(SceneEventsTest, ASizeFieldThatDisagreesIsLoggedAndTheEntryStillLoads) {
     ASSERT_EQ(errors.size(), before + c.logged.size()) << ::testing::PrintToString(errors);
     for (std::size_t i = 0; i < c.logged.size(); ++i)
       EXPECT_NE(errors[before + i].find(c.logged[i]), std::string::npos) << errors[before + i];
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"NpC express error", "Evt express error"}));
+    boxes.texts.clear();
   }
 }
 
@@ -500,8 +550,10 @@ TEST_F(SceneEventsTest, NoSlotInUseLiesPastTheSlotBound) {
   Pack().ProbeObjects(50, 50, 50, 50, under);
   EXPECT_EQ(under, (std::vector<std::int32_t>{1}));
 
+  // Cut after the object's slot and first field: the slot is written as far as the data goes.
   EXPECT_FALSE(objects.ReadObjectsBlock(smaller.ObjectsBlock().substr(0, 40)));
-  EXPECT_EQ(objects.SlotBound(), 0);
+  EXPECT_EQ(objects.SlotBound(), 2);
+  EXPECT_EQ(std::as_const(objects).At(1).CellX, 1);
   EXPECT_EQ(firstUsedPastBound(), -1);
   Load(b);
   objects.ClearAll();
