@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,12 +21,14 @@
 #include "support/resources/mrg_writer.h"
 #include "support/resources/resource_scope.h"
 #include "support/world/event_pack_builder.h"
+#include "support/world/picture_scene_builder.h"
 #include "support/world/tile_map_builder.h"
 #include "ui/qe_cursor.h"
 #include "world/events/vex_check.h"
 #include "world/events/vex_event_pack.h"
 #include "world/events/vex_obj_array.h"
 #include "world/scene/scene_events.h"
+#include "world/scenemap/lf_scene_handle.h"
 #include "world/staff_keys.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/tilemap/work_objects.h"
@@ -509,6 +512,28 @@ TEST_F(SceneEventsTest, ProbeObjectsGivesAHotSpotOnlyOverFreeGround) {
   EXPECT_TRUE(under.empty());
   EXPECT_EQ(Pack().ProbeObjects(150, 150, 500, 500, under), -1);
   EXPECT_EQ(under, (std::vector<std::int32_t>{4}));
+}
+
+// On a home map every trigger zone hit names the hovered portal: all those under the mouse
+// first, then the one the own character stands on, whose target is the one that stands.
+TEST_F(SceneEventsTest, OnAHomeMapTheOwnPortalIsNamedAfterTheMousesPortals) {
+  Build();
+  SceneMap()->LoadRecord(PictureSceneBuilder("home", 400, 400, 20, 20).Record(), "21001");
+  Scene().MapId = 21001;
+  EventPackBuilder b("Home");
+  for (const auto& [slot, cell, target] : {std::tuple{0, 1, 1305}, std::tuple{1, 5, 1306}, std::tuple{2, 5, 1307}}) {
+    TVex_Effect portal = EffectOf(3);
+    portal.TargetMap = target;
+    b.AddObject(static_cast<std::uint16_t>(slot), Placed(kTriggerZone, cell, cell, 20, 20, {b.AddEvent({}, {b.AddEffect(portal)})}));
+  }
+  Load(b);
+  ASSERT_TRUE(Pack().PictureScene);
+  std::vector<std::int32_t> named;
+  EventPackPortSet().setHoveredPortal = [&named](std::int32_t target) { named.push_back(target); };
+  std::vector<std::int32_t> under;
+  EXPECT_EQ(Pack().ProbeObjects(25, 25, 105, 105, under), 1);
+  EXPECT_EQ(under, std::vector<std::int32_t>{0});
+  EXPECT_EQ(named, (std::vector<std::int32_t>{1306, 1307, 1305}));
 }
 
 // The probe scans the slots below the array's bound only: through loads, writes, single clears,

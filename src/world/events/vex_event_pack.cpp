@@ -485,12 +485,18 @@ std::int32_t TVex_EventPack::ProbeObjects(std::int32_t ox, std::int32_t oy, std:
            (mx >= 0 && my >= 0 &&
             !tiles->IsBlocked16(mx / TVex_Draw::kSubCellPixels, my / TVex_Draw::kSubCellPixels));
   }
+  // The mouse's pass comes whole before the own character's: on a home map each hit names the
+  // hovered portal, and the last one named stands.
   objectsUnderOwn.clear();
-  for (std::int32_t slot = 0; slot < objects_.SlotBound(); ++slot) {
+  const std::int32_t bound = objects_.SlotBound();
+  if (free)
+    for (std::int32_t slot = 0; slot < bound; ++slot) {
+      const TVex_Object& o = std::as_const(objects_).At(slot);
+      if (o.InUse() && o.ObjType == kTriggerZone && HitTest(o, mx, my, PictureScene)) result = 1;
+    }
+  for (std::int32_t slot = 0; slot < bound; ++slot) {
     const TVex_Object& o = std::as_const(objects_).At(slot);
-    if (!o.InUse()) continue;
-    if (free && result != 1 && o.ObjType == kTriggerZone && HitTest(o, mx, my, PictureScene)) result = 1;
-    if (HitTest(o, ox, oy, PictureScene)) objectsUnderOwn.push_back(slot);
+    if (o.InUse() && HitTest(o, ox, oy, PictureScene)) objectsUnderOwn.push_back(slot);
   }
   return result;
 }
