@@ -197,14 +197,16 @@ void HandleTopTen(Tqe_StageCtrl&, std::string_view body) {
   if (ports.openTopTen) ports.openTopTen(kind, entries);
 }
 
+// While the rest question is open the scene's objects do not fire; its answer lets them again.
 void HandleRestOffer(Tqe_StageCtrl&, std::string_view body) {
   const std::uint32_t price = BodyCursor(body).DWord();
   if (Ports().askYesNo)
     Ports().askYesNo(Bytes("休息要花银两 "_gbk) + std::to_string(price) + " ," + Bytes("要休息吗?"_gbk), 0, -1, -1,
                      [](bool ok, std::int32_t) {
+                       if (TVex_EventPack* pack = EventPack()) pack->CloseFight = false;
                        if (const auto& answer = CelebrationPortSet().restAnswer) answer(ok);
                      });
-  if (TVex_EventPack* pack = EventPack()) pack->RestOffered = true;
+  if (TVex_EventPack* pack = EventPack()) pack->CloseFight = true;
 }
 
 void ShowPkWarning() {

@@ -302,11 +302,14 @@ TEST_F(OwnNoticesTest, TopTenBoardFillsMissingEntriesAndLeavesAnOpenBoard) {
   EXPECT_EQ(opened, 1);
 }
 
+// The scene's objects stay still while the rest question is open.
 TEST_F(OwnNoticesTest, RestOfferAsksWithThePrice) {
   HandleRestOffer(Ctrl(), fixture::Le32(120));
   ASSERT_EQ(ports.Questions.size(), 1u);
   EXPECT_EQ(platform::GbkToUtf8(ports.Questions[0].text), "休息要花银两 120 ,要休息吗?");
-  EXPECT_TRUE(EventPack()->RestOffered);
+  EXPECT_TRUE(EventPack()->CloseFight);
+  ports.Answer(false);
+  EXPECT_FALSE(EventPack()->CloseFight);
 }
 
 }  // namespace

@@ -871,13 +871,14 @@ TEST_F(FiringTest, Refusals) {
     const char* what;
     std::int32_t slot;
     std::function<void()> setUp;
+    std::string logged = {};  // a part of the refusal's log line
   };
   const std::vector<Case> cases = {
       {"waiting", 0, [&] { Pack().Waiting = true; }},
       {"battle outcome awaited", 0, [&] { Pack().FWaitResult = true; }},
       {"talk window open", 1, [&] { Pack().CloseFight = true; }},
-      {"scene changing", 1, [&] { Scene().SceChanging = 1; }},
-      {"scene request sent", 0, [&] { Scene().SendChangeScene = 1; }},
+      {"scene changing", 1, [&] { Scene().SceChanging = 1; }, "(ObjID=1, SceChanging=1, SendChangeScene=0)"},
+      {"scene request sent", 0, [&] { Scene().SendChangeScene = 1; }, "(ObjID=0, SceChanging=0, SendChangeScene=1)"},
       {"trigger zone while effects queue", 0, [&] { Scene().AddEffect({}); }},
       {"monster while effects queue", 2, [&] { Scene().AddEffect({}); }},
       {"merchant and monster", 2, [&] { Own().SetProfession(140); }},
@@ -896,9 +897,15 @@ TEST_F(FiringTest, Refusals) {
     Pack().Waiting = Pack().FWaitResult = Pack().CloseFight = false;
     c.setUp();
     const std::int32_t before = Scene().EffCount;
+    FrameClock += 1000;  // each case's line is logged
+    test::LogCapture log;
     EXPECT_FALSE(Pack().Happen(c.slot, EventActor{c.slot, 0})) << c.what;
     EXPECT_EQ(Scene().EffCount, before) << c.what;
     EXPECT_TRUE(Sent().empty()) << c.what;
+    if (!c.logged.empty()) {
+      ASSERT_FALSE(log.Infos().empty()) << c.what;
+      EXPECT_NE(log.Infos().front().find(c.logged), std::string::npos) << log.Infos().front();
+    }
   }
 }
 
@@ -961,25 +968,33 @@ TEST_F(FiringTest, EmptyRepliesTryTheObjectsNextEvents) {
   EXPECT_TRUE(QueuedKinds().empty());
 }
 
-TEST_F(FiringTest, BadRepliesAreDroppedBeforeAnythingChanges) {
+// A granted index past the loaded effects names an empty slot (kind 0), which ends when it runs:
+// the reply still queues the rest and ends the wait and the busy state. A body cut short inside
+// its id is dropped before anything changes; an id above 65535 only ends the wait.
+TEST_F(FiringTest, RepliesWithUnloadedEffectsStillEndTheWait) {
   Load(b);
   SceneObjects()->At(0).EventIds = {eServer};
   ASSERT_TRUE(Pack().Happen(0, EventActor{0, 0}));
   Sent();
-  EXPECT_THROW(HandleSceneEffects(*StageCtrl(), Reply(1, {1, 3})), RangeError);  // only 3 effects loaded
   EXPECT_THROW(HandleSceneEffects(*StageCtrl(), "\x01\x00"), RangeError);
   EXPECT_TRUE(Pack().Waiting);
   EXPECT_TRUE(Pack().ReplyPending);
-  EXPECT_TRUE(QueuedKinds().empty());
-  // An id above 65535 only ends the wait.
+  HandleSceneEffects(*StageCtrl(), Reply(1, {1, 3}));  // only 3 effects loaded
+  EXPECT_EQ(QueuedKinds(), (std::vector<std::uint8_t>{14, 0}));
+  EXPECT_FALSE(Pack().Waiting);
+  EXPECT_FALSE(Pack().ReplyPending);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("24 05 01")});
+  Scene().ClearEffects();
+  ASSERT_TRUE(Pack().Happen(0, EventActor{0, 0}));
+  Sent();
   HandleSceneEffects(*StageCtrl(), Reply(65536, {0}));
   EXPECT_FALSE(Pack().Waiting);
   EXPECT_TRUE(Pack().ReplyPending);
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(QueuedKinds().empty());
-  // The stage's per-message catch refuses a bad reply as a bad message.
+  // The stage's per-message catch refuses a reply cut short as a bad message.
   RegisterSceneEventHandlers();
-  EXPECT_EQ(StageCtrl()->HandleReceivedRecord(125, Reply(1, {9})), Tqe_StageCtrl::RecordOutcome::Refused);
+  EXPECT_EQ(StageCtrl()->HandleReceivedRecord(125, Bytes("\x01\x00", 2)), Tqe_StageCtrl::RecordOutcome::Refused);
 }
 
 // A battle effect while memory is short undoes the server request; the follow-ups of an event
@@ -1087,7 +1102,8 @@ TEST_F(FiringTest, TheStaffsTestFiringSkipsTheConditions) {
   EXPECT_TRUE(Pack().Waiting);
 }
 
-// The NPC of a full bag says so once and fires nothing.
+// The NPC of a full bag (more than 385 items held, more than 285 of them outside the fifth list)
+// says so once and fires nothing.
 TEST_F(FiringTest, AFullBagKeepsNpcsFromFiring) {
   Load(b);
   std::vector<Bytes> notes;
@@ -1095,7 +1111,12 @@ TEST_F(FiringTest, AFullBagKeepsNpcsFromFiring) {
   EventPackPortSet().noticeShown = [&](std::string_view text) {
     return std::find(notes.begin(), notes.end(), Bytes(text)) != notes.end();
   };
-  OwnRole().TotalItemCount = 386;
+  OwnRole().ItemList(1).Count = 279;
+  OwnRole().Equipment[0].ItemId = 15901;
+  OwnRole().ItemList(5).Count = 106;
+  EXPECT_TRUE(Pack().Happen(1, EventActor{1, 0}));  // 280 outside the fifth list
+  Scene().ClearEffects();
+  OwnRole().ItemList(1).Count = 285;
   EXPECT_FALSE(Pack().Happen(1, EventActor{1, 0}));
   EXPECT_FALSE(Pack().Happen(1, EventActor{1, 0}));
   EXPECT_EQ(notes, (std::vector<Bytes>{GbkString<"身上物品已满">()}));
