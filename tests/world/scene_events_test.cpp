@@ -1146,14 +1146,31 @@ TEST_F(FiringTest, EncounterRolls) {
       {"item 1500: roll 30", 800.0f, 0, 100, 1500, {0, 30}, true, 0},
       {"item 1500: roll 29", 800.0f, 0, 100, 1500, {0, 29}, false, 1},
       {"item 4500: roll 0", 800.0f, 0, 100, 4500, {0, 0}, true, 0},
+      {"a contract whose state is 0 counts as none", 800.0f, 0, 100, -1, {99, 49}, false, 1},
   };
-  EventPackPortSet().encounterItemValue = [](std::uint16_t item) { return item == 9 ? 1500 : 4500; };
+  // The encounter value is the escort contract's: a bodyguard contract of the third list (47037)
+  // or an employer-protection contract of the fifth (51501), while its state byte is not 0.
+  EventPackPortSet().encounterItemValue = [](std::uint16_t item) { return item == 47037 ? 1500 : 4500; };
   for (const Case& c : cases) {
     Scene().ClearEffects();
     OwnRole().WalkedDistance = c.walked;
     OwnRole().Encounter = {};
     OwnRole().Encounter.Mark = c.mark;
-    OwnRole().Encounter.ActiveItem = c.itemValue == 0 ? 0 : c.itemValue == 1500 ? 9 : 10;
+    OwnRole().Encounter.ActiveItem = 47037;  // the active item of 169/94 is no contract
+    OwnRole().ItemList(3) = {};
+    OwnRole().ItemList(5) = {};
+    if (c.itemValue != 0) {
+      RoleItemList& list = OwnRole().ItemList(c.itemValue == 1500 ? 3 : 5);
+      list.Entries[0] = {43001, 0, 0, 0, 1};  // no contract
+      list.Entries[1] = {static_cast<std::uint16_t>(c.itemValue == 1500 ? 47037 : 51501), 0, 0, 0, 1};
+      list.Entries[2] = {47038, 0, 0, 0, 1};  // not the first
+      list.Length = list.Count = 3;
+    }
+    if (c.itemValue == -1) {
+      OwnRole().ItemList(3).Entries[0] = {47040, 0, 0, 0, 0};
+      OwnRole().ItemList(3).Entries[1] = {47037, 0, 0, 0, 1};
+      OwnRole().ItemList(3).Length = OwnRole().ItemList(3).Count = 2;
+    }
     SceneObjects()->At(3).EncounterRate = c.rate;
     rolls.assign(c.rolls.begin(), c.rolls.end());
     EXPECT_EQ(Pack().Happen(3, EventActor{3, 0}), c.fires) << c.what;

@@ -190,9 +190,8 @@ bool TVex_EventPack::FireEncounter(std::int32_t slot, const EventActor& obj) {
   if (std::as_const(objects_).At(slot).EncounterRate < Random(100)) return avoid();
   if (role->Encounter.Guard == 2 && Random(100) > 50) return false;
   if (role->Encounter.Guard == 3 && Random(100) > 70) return false;
-  const std::int32_t d = role->Encounter.ActiveItem != 0 && ports.encounterItemValue
-                             ? ports.encounterItemValue(role->Encounter.ActiveItem)
-                             : 0;
+  const std::uint16_t contract = role->ActiveEncounterItem();
+  const std::int32_t d = contract != 0 && ports.encounterItemValue ? ports.encounterItemValue(contract) : 0;
   return static_cast<std::int32_t>(Random(100)) >= EncounterThreshold(d) ? fire() : avoid();
 }
 
