@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "client/qe_comm.h"
-#include "core/code_convert.h"
 #include "core/errors.h"
 #include "core/event_text_key.h"
 #include "core/gbk_text.h"
 #include "platform/cursor.h"
-#include "platform/message_box.h"
 #include "support/core/log_capture.h"
+#include "support/core/recording_message_box.h"
 #include "support/core/lzss_writer.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/resource_scope.h"
@@ -326,20 +325,11 @@ TEST_F(SceneEventsTest, ObjectEntriesCutShortKeepWhatTheyHold) {
   EXPECT_EQ(SceneObjects()->At(2).Name.size(), 19u);
 }
 
-// The player's message box, recorded.
-class ShownBoxes : public platform::MessageBox {
- public:
-  ShownBoxes() { SetDisplayMessageBox(this); }
-  ~ShownBoxes() override { SetDisplayMessageBox(nullptr); }
-  void Show(std::string_view, std::string_view text) override { texts.emplace_back(text); }
-  std::vector<std::string> texts;
-};
-
 // A size field that disagrees with the packed bytes shows its message box, is logged once and
 // the entry is read from the announced size (zero tail); only a size that cannot be bounded
 // refuses the entry, and then the scene's events still load on their own.
 TEST_F(SceneEventsTest, ASizeFieldThatDisagreesIsLoggedAndTheEntryStillLoads) {
-  ShownBoxes boxes;
+  RecordingMessageBox boxes;
   EventPackBuilder b;
   b.AddObject(0, Placed(kTriggerZone, 1, 1, 48, 48));
   b.AddEvent({}, {b.AddEffect(EffectOf(10, 5))});
