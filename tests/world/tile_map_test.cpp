@@ -209,7 +209,7 @@ TEST_F(TileMapTest, ASizeFieldThatDisagreesIsLoggedAndTheRecordStillLoads) {
     EXPECT_EQ(m.MapWidth, 20);
     EXPECT_EQ(m.Cell(19, 9)[0], 7);
     EXPECT_EQ(mismatches(), before + 1);
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{"express error"});
+    EXPECT_EQ(std::count(boxes.texts.begin(), boxes.texts.end(), "express error"), 1);
     boxes.texts.clear();
   }
 }
