@@ -454,6 +454,8 @@ void TForm1::DXDraw1InitializeSurface() {
     stageHooks.transferTicket = [this] { return TransferTicket; };
     stageHooks.launcherAccount = [this] { return launcher_.account; };
     CreateStageCtrl(std::move(stageHooks));
+    // The game server's number: its third and fourth hundred take names and texts unfiltered.
+    if (Tqe_StageCtrl* created = StageCtrl()) created->GroupValue = LoginServerNumber(launcher_);
     FirstInit = false;
   }
   Tqe_StageCtrl* ctrl = StageCtrl();

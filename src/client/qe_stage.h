@@ -373,7 +373,8 @@ class Tqe_StageCtrl {
   bool ConnectFailureShown = false;
   bool ServerEndedSession = false;
   bool ResumeInProgress = false;
-  // The group value whose band 3 or 4 (201..400) switches the dirty-word test off.
+  // The group value whose band 3 or 4 (201..400) switches the dirty-word test off: the game
+  // server's number, set when the main window makes the controller.
   std::int32_t GroupValue = 0;
   bool QuitRequested = false;
   bool FirstLoginKindA = false;

@@ -178,6 +178,17 @@ TEST_F(StartUpTest, FullScreenFromOtherDatAndTheReconnectSwitchWrittenBack) {
   }
 }
 
+// The controller's group value is the game server's number of the command line: on servers
+// 201..400 a barred word passes the names' and texts' test.
+TEST_F(StartUpTest, TheStageTakesTheServersNumberAsItsGroupValue) {
+  for (const auto& [server, group] : {std::pair{"LS", 0}, std::pair{"250", 250}, std::pair{"401x", 401}}) {
+    ASSERT_EQ(Start({"-lsname", server}), std::nullopt) << server;
+    ASSERT_NE(StageCtrl(), nullptr);
+    EXPECT_EQ(StageCtrl()->GroupValue, group) << server;
+    form->FormDestroy();
+  }
+}
+
 TEST_F(StartUpTest, AnOlderLayoutsFoldersMoveIntoTheResourceRootBeforeTheTablesAreRead) {
   const std::filesystem::path old = install.programFolder();
   dir.Write("game/zoraz/dat/Item3.dat", test::ItemFileBytes({test::PlainItem(1, "first"), test::PlainItem(9, "nine")}));

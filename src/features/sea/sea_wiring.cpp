@@ -100,12 +100,21 @@ void FillClockAndScene(SeaLinks& l) {
       scene->ChangeScene(map);
     }
   };
-  l.boardFromLand = [](std::uint16_t map, std::int32_t, std::int32_t, std::int32_t shipId) {
-    if (Tqe_SceneCtrl* scene = SceneCtrl()) {
+  // A crew member taken aboard from a picture scene or a harbour: the sea map, the view on the
+  // landing point, the ship's id on the own man and the tile-map scene.
+  l.boardFromLand = [](std::uint16_t map, std::int32_t x, std::int32_t y, std::int32_t shipId) {
+    Tqe_SceneCtrl* scene = SceneCtrl();
+    if (scene != nullptr) {
       scene->ResetInteraction();
       if (map != 0) scene->ChangeScene(map);
     }
+    if (Tqe_MenuHandler* menus = MenuHandler()) menus->SetPopup(nullptr);
+    if (Tqe_MapCtrl* view = MapView()) {
+      view->OriginX = x - 403;
+      view->OriginY = y - 246;
+    }
     if (Tqe_Man* own = OwnSeaMan()) own->BoatId = shipId;
+    if (scene != nullptr) scene->SceneKind = 0;
   };
   l.loadDeckScene = [](std::uint16_t deck) {
     if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->ChangeScene(deck);
