@@ -8,6 +8,7 @@
 #include "screens/qe_note_form.h"
 #include "features/sea/ods_ammu_manager.h"
 #include "client/qe_gameset.h"
+#include "core/gbk_text.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/sea/sea_links.h"
 #include "world/characters/ods_child_manager.h"
@@ -31,6 +32,25 @@ TEST(SeaLink, TheSnowballThrowerTurnsToItsTargetWithItsThrowingAction) {
   EXPECT_EQ(own.Direction, Tqe_Man::DirectionTo(own.GetX(), own.GetY(), own.GetX(), own.GetY() + 200));
   EXPECT_NE(own.Direction, 0);
   TheNavalLinks().actToward(own.Id + 12345, 0, 0);  // no such character: nothing
+}
+
+TEST(SeaLink, ABlastOnACharacterGivesTheCharacterTableItsEffectVariant) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_ManManager& men = *ManManager();
+  const Tqe_Man& own = *men.OwnMan;
+  TOds_AmmuManager* ammu = CreateAmmuManager();
+  ASSERT_NE(ammu, nullptr);
+  men.EffectVariant = 3;
+  ASSERT_GE(ammu->AddBlast(1, 11, own.GetX(), own.GetY(), 0, 1), 0);
+  EXPECT_EQ(men.EffectVariant, 3) << "a blast on nobody";
+  ASSERT_GE(ammu->AddBlast(2, 12, own.GetX() - 30, own.GetY() - 30, own.Id, 1), 0);
+  EXPECT_EQ(men.EffectVariant, 1);
+  // The variant is what a timed effect started on the man then takes as its kind.
+  men.StartYearEffect(men.IndexOfId(own.Id));
+  EXPECT_EQ(own.EffectKind, 1);
+  ASSERT_GE(ammu->AddBlast(3, 12, own.GetX() - 30, own.GetY() - 30, own.Id + 12345, 2), 0);
+  EXPECT_EQ(men.EffectVariant, 1) << "a character not on the map";
+  InstallAmmuManager(nullptr);
 }
 
 TEST(SeaLink, TheDeckReplacesTheSeaOnlyWhileTheOwnCharacterStandsOnItAndChildrenKeepToTheirParents) {
