@@ -23,6 +23,7 @@
 #include "ui/qe_pop_form.h"
 #include "wired_game.h"
 #include "windows/ods_text_input_form.h"
+#include "world/characters/qe_man.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
 #include "world/characters/role/qe_role.h"
@@ -130,9 +131,10 @@ TEST(InputWorldLink, InTargetModeTheControlBarAndTheWhisperTargetWindowKeepTheir
   ForgetPress(m);
 }
 
-// The staff's ground display, replayed with Alt+Z: from the upper staff ids it hides the staff
-// NPCs 41000..41999 and shows them again; the lower ids leave the NPCs as they are.
-TEST(InputWorldLink, TheStaffGroundDisplayHidesAndShowsTheStaffNpcsForTheUpperIds) {
+// The staff's ground display, replayed with Alt+Z: it draws the men's names low or high again,
+// and from the upper staff ids it also hides the staff NPCs 41000..41999 and shows them again;
+// the lower ids leave the NPCs as they are.
+TEST(InputWorldLink, TheStaffGroundDisplayLowersTheNamesAndHidesTheStaffNpcsForTheUpperIds) {
   WiredGame game(fixture::RecordStage::World);
   Tqe_MenuHandler& m = *MenuHandler();
   Tqe_Role& role = *Role();
@@ -150,13 +152,16 @@ TEST(InputWorldLink, TheStaffGroundDisplayHidesAndShowsTheStaffNpcsForTheUpperId
   };
   m.GmCommand = 19;
   GameMasterFlag = 1;
+  Tqe_Man::LoweredNames() = false;
   struct Case {
     std::uint32_t id;
+    bool namesLowered;
     std::uint8_t staffVisible;
   };
-  for (const Case c : {Case{120, 1}, Case{350, 0}, Case{350, 1}, Case{120, 1}}) {
+  for (const Case c : {Case{120, true, 1}, Case{350, false, 0}, Case{350, true, 1}, Case{120, false, 1}}) {
     role.OwnId = c.id;
     altZ();
+    EXPECT_EQ(Tqe_Man::LoweredNames(), c.namesLowered) << c.id;
     EXPECT_EQ(staff.Visible, c.staffVisible) << c.id;
     EXPECT_EQ(other.Visible, 1) << c.id;
   }
