@@ -63,8 +63,12 @@ void DrawPopulationOverlays(Tqe_MapCtrl& view) {
   men([&](Tqe_Man& m) { m.DrawStatusIcon(vx, vy); });
   men([&](Tqe_Man& m) { m.DrawBubble(vx, vy); });
   men([&](Tqe_Man& m) { m.DrawEffects(vx, vy); });
+  // Inside the cart table's view the riders' names take the cart view's own lines.
+  const auto& manCartView = TheCharacterHooks().cartViewActive;
+  const bool menInCartView = manCartView && manCartView();
   men([&](Tqe_Man& m) {
-    if (m.NamesShown()) m.DrawNames(vx, vy);
+    if (!menInCartView && m.NamesShown()) m.DrawNames(vx, vy);
+    if (menInCartView && m.NamesShownInCart()) m.DrawNamesInCart(vx, vy);
   });
   men([&](Tqe_Man& m) { m.DrawFightIcon(vx, vy); });
   men([&](Tqe_Man& m) { m.DrawHawkLines(vx, vy); });
