@@ -389,8 +389,6 @@ class Tqe_Man : public HitObject {
   // The map view draws the name lines only when this holds (the show-names option, no cart, no
   // boat, a status kind other than 14).
   bool NamesShown() const;
-  // In the cart table's view only the show-names option counts.
-  bool NamesShownInCart() const;
   // Red for a PK value above 0, else white above 350 morality, 0x07FF below -350, else yellow.
   std::int32_t NameColour() const;
   // The status-mark codes the man qualifies for, in the order they take turns.

@@ -768,8 +768,6 @@ Bytes Tqe_Man::LifeSkillTitle(std::uint8_t title) {
   return Bytes(kTrades[static_cast<std::size_t>(n / 10)]) + Bytes(kLevels[static_cast<std::size_t>(n % 10)]);
 }
 
-bool Tqe_Man::NamesShownInCart() const { return ManOption(kOptionShowNamesByte); }
-
 bool Tqe_Man::NamesShown() const {
   return ManOption(kOptionShowNamesByte) && CartId == 0 && BoatId == 0 && StatusKind != kStatusNoNames;
 }
