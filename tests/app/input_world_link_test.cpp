@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "features/event_windows/clan_battle_windows.h"
 #include "features/sea/ods_allot_work.h"
@@ -22,6 +23,7 @@
 #include "ui/qe_pop_form.h"
 #include "wired_game.h"
 #include "windows/ods_text_input_form.h"
+#include "world/characters/qe_man.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
@@ -163,6 +165,45 @@ TEST(InputWorldLink, InTargetModeTheControlBarAndTheWhisperTargetWindowKeepTheir
   EXPECT_TRUE(cursor.TargetMode);
   EXPECT_EQ(cursor.Kind, 47);
   ForgetPress(m);
+}
+
+// The staff's ground display, replayed with Alt+Z: it draws the men's names low or high again,
+// and from the upper staff ids it also hides the staff NPCs 41000..41999 and shows them again;
+// the lower ids leave the NPCs as they are.
+TEST(InputWorldLink, TheStaffGroundDisplayLowersTheNamesAndHidesTheStaffNpcsForTheUpperIds) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_MenuHandler& m = *MenuHandler();
+  Tqe_Role& role = *Role();
+  Tqe_NPCManager& npcs = *NpcManager();
+  Tqe_NPC& staff = *npcs.NpcAt(npcs.AddNPC(1, 41005, "staff"));
+  Tqe_NPC& other = *npcs.NpcAt(npcs.AddNPC(2, 42005, "other"));
+  npcs.ApplyVisibilityAll();
+  ASSERT_EQ(staff.Visible, 1);
+  const std::uint32_t ownId = role.OwnId;
+  const auto altZ = [&m] {
+    std::uint16_t key = 'Z';
+    menu_input::KeyDown(m, key, platform::ssAlt);
+    key = 'Z';
+    menu_input::KeyUp(m, key, platform::ssAlt);
+  };
+  m.GmCommand = 19;
+  GameMasterFlag = 1;
+  Tqe_Man::LoweredNames() = false;
+  struct Case {
+    std::uint32_t id;
+    bool namesLowered;
+    std::uint8_t staffVisible;
+  };
+  for (const Case c : {Case{120, true, 1}, Case{350, false, 0}, Case{350, true, 1}, Case{120, false, 1}}) {
+    role.OwnId = c.id;
+    altZ();
+    EXPECT_EQ(Tqe_Man::LoweredNames(), c.namesLowered) << c.id;
+    EXPECT_EQ(staff.Visible, c.staffVisible) << c.id;
+    EXPECT_EQ(other.Visible, 1) << c.id;
+  }
+  role.OwnId = ownId;
+  m.GmCommand = 0;
+  GameMasterFlag = 0;
 }
 
 TEST(InputWorldLink, TheCursorsActionsReachTheirOwnersAboveTheToolkit) {

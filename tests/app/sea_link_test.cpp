@@ -37,6 +37,25 @@ TEST(SeaLink, TheSnowballThrowerTurnsToItsTargetWithItsThrowingAction) {
   TheNavalLinks().actToward(own.Id + 12345, 0, 0);  // no such character: nothing
 }
 
+TEST(SeaLink, ABlastOnACharacterGivesTheCharacterTableItsEffectVariant) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_ManManager& men = *ManManager();
+  const Tqe_Man& own = *men.OwnMan;
+  TOds_AmmuManager* ammu = CreateAmmuManager();
+  ASSERT_NE(ammu, nullptr);
+  men.EffectVariant = 3;
+  ASSERT_GE(ammu->AddBlast(1, 11, own.GetX(), own.GetY(), 0, 1), 0);
+  EXPECT_EQ(men.EffectVariant, 3) << "a blast on nobody";
+  ASSERT_GE(ammu->AddBlast(2, 12, own.GetX() - 30, own.GetY() - 30, own.Id, 1), 0);
+  EXPECT_EQ(men.EffectVariant, 1);
+  // The variant is what a timed effect started on the man then takes as its kind.
+  men.StartYearEffect(men.IndexOfId(own.Id));
+  EXPECT_EQ(own.EffectKind, 1);
+  ASSERT_GE(ammu->AddBlast(3, 12, own.GetX() - 30, own.GetY() - 30, own.Id + 12345, 2), 0);
+  EXPECT_EQ(men.EffectVariant, 1) << "a character not on the map";
+  InstallAmmuManager(nullptr);
+}
+
 TEST(SeaLink, TheDeckReplacesTheSeaOnlyWhileTheOwnCharacterStandsOnItAndChildrenKeepToTheirParents) {
   WiredGame game(fixture::RecordStage::World);
   Tqe_Man& own = *ManManager()->OwnMan;
