@@ -24,6 +24,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
 #include "ui/weak_handle.h"
+#include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "windows/hot_key_rules.h"
 #include "windows/item_use.h"
@@ -316,6 +317,10 @@ void ConnectWorkLinks() {
     if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->FinishEffect();
   };
   messages.beginRest = [] {
+    // The night's rest refills the pools over the scene tick's recovery time from now on.
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->RestTick = FrameClock;
+    RestActive = 1;
+    RestRecovering = 1;
     Tqe_Cursor* cursor = GameCursor();
     if (cursor == nullptr) return;
     cursor->LoadCursorFile(kRestCursorSlot, "cursor\\cur40_02.ani");
@@ -323,6 +328,8 @@ void ConnectWorkLinks() {
     cursor->SetTargetMode(true);
   };
   messages.endRest = [] {
+    // The server's end of the rest, filled or failed, ends the resting; only a new rest starts it.
+    RestActive = 0;
     if (Tqe_Cursor* cursor = GameCursor()) cursor->SetTargetMode(false);
   };
   messages.cursorKind = GameCursorKind;

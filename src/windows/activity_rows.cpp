@@ -85,6 +85,7 @@ void ActivityRestEnded(std::string_view body) {
 
 void ActivityNightRestEnded(std::uint8_t result) {
   if (result != 1) return Notice("休息失败"_gbk);
+  RestActive = 0;
   if (Tqe_Role* role = Role()) {
     role->Jing = role->MaxJing;
     role->Qi = role->MaxQi;
@@ -179,6 +180,7 @@ void RegisterActivityRows(SubCodeRouter& router) {
   router.Register(7, [](Tqe_StageCtrl&, std::string_view body) {
     if (ActivityByte(body) == 1) {
       ActivityRestCursor(kActNightCursor, "cursor\\cur40_02.ani");
+      RestActive = 1;
       Notice("过夜休息..."_gbk);
     } else if (ActivityByte(body) == 2) {
       Notice("休息失败"_gbk);

@@ -7,17 +7,21 @@
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "client/qe_comm.h"
+#include "client/qe_stage.h"
+#include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "features/rooms/vex_com_choose.h"
 #include "features/rooms/vex_work.h"
 #include "features/rooms/work_messages.h"
 #include "screens/qe_note_form.h"
+#include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "support/world/manual_study_role.h"
 #include "ui/qe_menu_handler.h"
 #include "wired_game.h"
 #include "windows/item_use_study.h"
 #include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
 #include "world/tilemap/vex_draw.h"
 
 namespace xv::test {
@@ -133,6 +137,24 @@ TEST(RoomsLink, AFailedSeedGatheringSaysSoByTheCursorsWorkKind) {
     ASSERT_FALSE(notes.Notice.Queue.empty()) << int{c.kind};
     EXPECT_EQ(notes.Notice.Queue.front().text, *c.text) << int{c.kind};
   }
+}
+
+// The inn's night rest (message 95) starts the scene's refill of the pools from its first phase on
+// and ends the resting with its second, whether the server filled the pools or not.
+TEST(RoomsLink, TheInnsRestRunsTheScenesRefillUntilItsEnd) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_NE(SceneCtrl(), nullptr);
+  RestActive = RestRecovering = 0;
+  HandleRest(Bytes("\x01\x01", 2));
+  EXPECT_EQ(RestActive, 1);
+  EXPECT_EQ(RestRecovering, 1);
+  EXPECT_EQ(SceneCtrl()->RestTick, FrameClock);
+  for (const std::uint8_t result : {1, 2}) {
+    RestActive = 1;
+    HandleRest(Bytes{'\x02', static_cast<char>(result), 0, 0, 0, 0});
+    EXPECT_EQ(RestActive, 0) << int{result};
+  }
+  RestRecovering = 0;
 }
 
 }  // namespace

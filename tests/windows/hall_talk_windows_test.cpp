@@ -37,6 +37,7 @@
 #include "windows/org_fight_day.h"
 #include "windows/qe_item_form.h"
 #include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
 
 namespace xv::test {
 namespace {
@@ -354,10 +355,20 @@ TEST_F(HallTalkTest, RestsAndSmallRepliesShowTheirTexts) {
       EXPECT_TRUE(GameCursor()->TargetMode) << int(c.body[0]);
     }
   }
+  // The night's rest starts the scene's refill, both flags set from this frame on, and its end
+  // ends the resting.
+  RestActive = RestRecovering = 0;
+  Send(Bytes{7, 1});
+  TakeNotes();
+  EXPECT_EQ(RestActive, 1);
+  EXPECT_EQ(RestRecovering, 1);
+  EXPECT_EQ(Scene().RestTick, FrameClock);
   // The night's rest fills the three values to their maxima.
   OwnRole().Jing = OwnRole().Qi = OwnRole().Shen = 1;
   Send(Bytes{8, 1});
   EXPECT_EQ(TakeNotes(), std::vector<std::string>{"结束休息,你感到精神饱满."});
+  EXPECT_EQ(RestActive, 0);
+  RestRecovering = 0;
   EXPECT_EQ(OwnRole().Jing, 100);
   EXPECT_EQ(OwnRole().Qi, 200);
   EXPECT_EQ(OwnRole().Shen, 300);
