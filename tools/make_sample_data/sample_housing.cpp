@@ -126,6 +126,24 @@ Bytes InteriorGround() {
   });
 }
 
+// The organisation halls' ground: flagstones of two cells by two on the halls' cell grid, with
+// dark seams between, as large as the town's hall 9601 (the siege hall 9606, larger, shows it in
+// its upper left and dark beyond).
+Bytes HallGround() {
+  constexpr int W = kSampleHallWidth, H = kSampleHallHeight;
+  return test::MakeJpeg(
+      W, H, test::JpegKind::Colour,
+      [&](int px, int py) {
+        const double d = (px + 0.5 - (W / 2.0 - 48)) / 48.0, s = (py + 0.5 + H / 2.0 - 16) / 16.0;
+        // Seams on the cells' edges (half-way between cell centres), every second one.
+        const double col = (s - d) / 4 - 0.25, row = (s + d) / 4 - 0.25;
+        if (std::abs(col - std::round(col)) < 0.03 || std::abs(row - std::round(row)) < 0.03)
+          return GroundShade(78, 72, 64);
+        return GroundShade(138, 130, 118);
+      },
+      75);
+}
+
 // The field of a siege of hall 9601: the hall's scene with a battle grid over it, every cell
 // whose diamond lies inside the ground on the field at step cost 1. Scene row r, column c is
 // battle cell (column r, row c).
@@ -351,7 +369,7 @@ void WriteSampleHousing(const std::filesystem::path& root) {
                      {std::to_string(kSampleSiegeHallMap), OpenScene("hall", kSampleSiegeHallWidth, kSampleSiegeHallHeight)},
                      {std::to_string(kSampleHallSiegeMap), HallSiegeField()}}));
   WriteDataFile(root / "pic" / "SceneBG7.mrg",
-                test::BuildMrgArchive({{"village", VillageGround()}, {"interior", InteriorGround()}}));
+                test::BuildMrgArchive({{"village", VillageGround()}, {"interior", InteriorGround()}, {"hall", HallGround()}}));
   WritePartFiles(root, "Rov_Kbjs.pkb", "Rov_Kcbs.pkb", kSampleHomeParts, 100);
   std::vector<test::MrgEntrySpec> furniture;
   for (int part = 1; part < kSampleHomeParts; ++part)
