@@ -130,15 +130,20 @@ Bytes InteriorGround() {
 // dark seams between, as large as the town's hall 9601 (the siege hall 9606, larger, shows it in
 // its upper left and dark beyond).
 Bytes HallGround() {
-  constexpr int W = kSampleHallWidth, H = kSampleHallHeight;
+  constexpr int W = kSampleHallWidth, H = kSampleHallHeight, kSlab = 384, kSeam = 12;
   return test::MakeJpeg(
       W, H, test::JpegKind::Colour,
       [&](int px, int py) {
-        const double d = (px + 0.5 - (W / 2.0 - 48)) / 48.0, s = (py + 0.5 + H / 2.0 - 16) / 16.0;
-        // Seams on the cells' edges (half-way between cell centres), every second one.
-        const double col = (s - d) / 4 - 0.25, row = (s + d) / 4 - 0.25;
-        if (std::abs(col - std::round(col)) < 0.03 || std::abs(row - std::round(row)) < 0.03)
-          return GroundShade(78, 72, 64);
+        // In whole numbers, so that every build draws the same picture: with the pixel's centre
+        // at (x, y), 96 d = 2x - (W - 96) and 32 s = 2y + H - 32 (d = row - column, s = row +
+        // column, cell centres whole); a slab's column and row, counted from a cell's edge, grow
+        // by one where 3 (32 s) -/+ 96 d - 96 grows by 384.
+        const int d96 = 2 * px + 1 - (W - 96), s32 = 2 * py + 1 + H - 32;
+        const auto seam = [](int v) {
+          const int m = ((v % kSlab) + kSlab) % kSlab;
+          return m < kSeam || m > kSlab - kSeam;
+        };
+        if (seam(3 * s32 - d96 - 96) || seam(3 * s32 + d96 - 96)) return GroundShade(78, 72, 64);
         return GroundShade(138, 130, 118);
       },
       75);
