@@ -202,6 +202,7 @@ TEST(EconomyWindowsEndToEnd, TheZodiacNpcsChoiceSendsThePickedSign) {
   ASSERT_NE(granted, std::string::npos) << report;
   EXPECT_NE(report.find("message 49/192 (zodiac) step 1 sign 3", granted), std::string::npos) << report;
   EXPECT_EQ(ReadAll(closed).find("modal window"), std::string::npos) << ReadAll(closed);
+  // The picked row lit, the title 请选生肖 on one line above the signs.
   EXPECT_EQ(ComparePicture(choice, "economy_zodiac_choice.ppm"), "");
   EXPECT_EQ(session.ErrorLogs(), "");
 }

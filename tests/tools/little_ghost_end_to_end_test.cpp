@@ -4,7 +4,8 @@
 // server names the ghost and gives its values (183/51, 183/50). The window closed, the ghost item
 // used again lists the stage's food; a click on it feeds the ghost (0x97 43) and the server fills
 // its hunger (golden frame). Then a right press on the disguise item opens the disguise list,
-// where the first figure is chosen (golden frame) and OK sends the disguise (0x98 0x96 02 01 c8).
+// where the first figure is chosen and walks beside the list (golden frame), and OK sends the
+// disguise (0x98 0x96 02 01 c8).
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -54,6 +54,7 @@
 #include "make_sample_data/sample_effects.h"
 #include "make_sample_data/sample_events.h"
 #include "make_sample_data/sample_map_art.h"
+#include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_maps.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_town.h"
@@ -866,10 +867,15 @@ TEST_F(SampleData, TheCartAndFerryInteriorsLoadWithTheirGrounds) {
 
 // The village and the house floor name ground pictures that the background archives hold (without
 // them both drew on black), and the ring of light over each way out lies on its trigger zone.
-TEST_F(SampleData, TheVillageAndTheHouseFloorLoadWithTheirGroundsAndTheirWaysOut) {
+// Whether one of the scene background archives holds the ground `name`.
+bool SomeSceneBackgroundHolds(const std::string& name) {
   std::vector<std::unique_ptr<Tqe_MrgFile>> grounds;
   grounds.push_back(std::make_unique<Tqe_MrgFile>("pic\\SceneBG.mrg"));
   for (int n = 2; n <= 14; ++n) grounds.push_back(std::make_unique<Tqe_MrgFile>("pic\\SceneBG" + std::to_string(n) + ".mrg"));
+  return std::any_of(grounds.begin(), grounds.end(), [&](const auto& g) { return g->MrgIndexOf(name) >= 0; });
+}
+
+TEST_F(SampleData, TheVillageAndTheHouseFloorLoadWithTheirGroundsAndTheirWaysOut) {
   struct Case {
     std::uint16_t map;
     int exitCellX, exitCellY, exitSize;
@@ -882,9 +888,7 @@ TEST_F(SampleData, TheVillageAndTheHouseFloorLoadWithTheirGroundsAndTheirWaysOut
     TLF_SceneHandle scene;
     scene.LoadScene(std::to_string(c.map));
     ASSERT_TRUE(scene.Loaded());
-    EXPECT_TRUE(std::any_of(grounds.begin(), grounds.end(),
-                            [&](const auto& g) { return g->MrgIndexOf(scene.GroundName()) >= 0; }))
-        << "ground " << scene.GroundName();
+    EXPECT_TRUE(SomeSceneBackgroundHolds(scene.GroundName())) << "ground " << scene.GroundName();
     const TElmHandle& ring = scene.Element(2, 0);
     EXPECT_EQ(ring.Name, "ring");
     EXPECT_EQ((std::pair<int, int>(ring.X, ring.Y)), std::pair(c.exitCellX * 20, c.exitCellY * 20));
@@ -893,6 +897,19 @@ TEST_F(SampleData, TheVillageAndTheHouseFloorLoadWithTheirGroundsAndTheirWaysOut
     ASSERT_EQ(objects.Count, 1);
     EXPECT_EQ((std::pair<int, int>(objects.At(0).CellX, objects.At(0).CellY)), std::pair(c.exitCellX, c.exitCellY));
     EXPECT_EQ(objects.At(0).Width, c.exitSize);
+  }
+}
+
+// The organisation halls (the town's hall 9601, the hall 1234 and the siege hall 9606) stand on a
+// ground the archives hold (before, their floor drew black).
+TEST_F(SampleData, TheOrganisationHallsStandOnAGround) {
+  for (const std::string& map : {std::string(sample::kSampleHallScene), std::to_string(sample::kSampleHallSiegeMap),
+                                 std::to_string(sample::kSampleSiegeHallMap)}) {
+    SCOPED_TRACE(map);
+    TLF_SceneHandle scene;
+    scene.LoadScene(map);
+    ASSERT_TRUE(scene.Loaded());
+    EXPECT_TRUE(SomeSceneBackgroundHolds(scene.GroundName())) << "ground " << scene.GroundName();
   }
 }
 

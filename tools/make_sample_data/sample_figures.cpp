@@ -340,7 +340,7 @@ void WriteBodies(const std::filesystem::path& root, FigureCounts& counts) {
 FigureCounts WriteFigures(const std::filesystem::path& root) {
   FigureCounts counts;
   WriteBodies(root, counts);
-  const std::vector<test::MrgEntrySpec> figures = {{"role\\10100w.cp", NpcSet()},
+  std::vector<test::MrgEntrySpec> figures = {{"role\\10100w.cp", NpcSet()},
                                                    {"role\\10100s.cp", NpcSet(false)},
                                                    {"role\\65005.cp", GroundShadowSet()},
                                                    {"role\\66002.cp", MountSet()},
@@ -379,6 +379,9 @@ FigureCounts WriteFigures(const std::filesystem::path& root) {
                                                    {"role\\42006w.cp", SkyLanternSet()},
                                                    {"role\\66003.cp", SkyLanternShadowSet()},
                                                    {"role\\66004.cp", SkyLanternShadowSet()}};
+  // The figures the sample disguise's list (its first kind) shows walking when one is picked.
+  for (const int code : {10416, 10179, 10532, 10102, 10049, 10271})
+    figures.push_back({"role\\" + std::to_string(code) + "w.cp", NpcSet()});
   WriteDataFile(root / "role" / "npc11.mrg", test::BuildMrgArchive(figures));
   counts.sets += static_cast<int>(figures.size());
 

@@ -126,6 +126,29 @@ Bytes InteriorGround() {
   });
 }
 
+// The organisation halls' ground: flagstones of two cells by two on the halls' cell grid, with
+// dark seams between, as large as the town's hall 9601 (the siege hall 9606, larger, shows it in
+// its upper left and dark beyond).
+Bytes HallGround() {
+  constexpr int W = kSampleHallWidth, H = kSampleHallHeight, kSlab = 384, kSeam = 12;
+  return test::MakeJpeg(
+      W, H, test::JpegKind::Colour,
+      [&](int px, int py) {
+        // In whole numbers, so that every build draws the same picture: with the pixel's centre
+        // at (x, y), 96 d = 2x - (W - 96) and 32 s = 2y + H - 32 (d = row - column, s = row +
+        // column, cell centres whole); a slab's column and row, counted from a cell's edge, grow
+        // by one where 3 (32 s) -/+ 96 d - 96 grows by 384.
+        const int d96 = 2 * px + 1 - (W - 96), s32 = 2 * py + 1 + H - 32;
+        const auto seam = [](int v) {
+          const int m = ((v % kSlab) + kSlab) % kSlab;
+          return m < kSeam || m > kSlab - kSeam;
+        };
+        if (seam(3 * s32 - d96 - 96) || seam(3 * s32 + d96 - 96)) return GroundShade(78, 72, 64);
+        return GroundShade(138, 130, 118);
+      },
+      75);
+}
+
 // The field of a siege of hall 9601: the hall's scene with a battle grid over it, every cell
 // whose diamond lies inside the ground on the field at step cost 1. Scene row r, column c is
 // battle cell (column r, row c).
@@ -351,7 +374,7 @@ void WriteSampleHousing(const std::filesystem::path& root) {
                      {std::to_string(kSampleSiegeHallMap), OpenScene("hall", kSampleSiegeHallWidth, kSampleSiegeHallHeight)},
                      {std::to_string(kSampleHallSiegeMap), HallSiegeField()}}));
   WriteDataFile(root / "pic" / "SceneBG7.mrg",
-                test::BuildMrgArchive({{"village", VillageGround()}, {"interior", InteriorGround()}}));
+                test::BuildMrgArchive({{"village", VillageGround()}, {"interior", InteriorGround()}, {"hall", HallGround()}}));
   WritePartFiles(root, "Rov_Kbjs.pkb", "Rov_Kcbs.pkb", kSampleHomeParts, 100);
   std::vector<test::MrgEntrySpec> furniture;
   for (int part = 1; part < kSampleHomeParts; ++part)

@@ -11,6 +11,7 @@
 #include "core/text_tables_games.h"
 #include "messages/family_common.h"
 #include "messages/event_window_rows.h"
+#include "resources/qe_chinese.h"
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
 #include "ui/orb_widgets.h"
@@ -31,6 +32,7 @@ using namespace xv::literals;
 
 constexpr std::uint16_t kZodiacRowInk = 0x001F, kZodiacPickedInk = 0xF800, kZodiacHoverBack = 0xF800;
 constexpr std::uint16_t kZodiacTitleInk = 0x07FF;
+constexpr std::int32_t kLargeLineHeight = 24;
 constexpr std::int32_t kZodiacRowLeft = 70, kZodiacRowWidth = 144, kZodiacFirstRowTop = 85;
 
 constexpr std::int32_t kBandWidth = 800, kBandHeight = 101;
@@ -99,7 +101,11 @@ void TOrb_SelBallForm::OpenChoice() {
 
 void TOrb_SelBallForm::Paint() {
   DrawMenuPicture(Picture, Left, Top, true);
-  DrawLargeText(Left + 102, Top + 37, "请选生肖"_gbk, LineLook(kZodiacTitleInk, 30, 0, 30));
+  // The title is a label that takes its text's size: one line of the large glyphs, never wrapped
+  // to the 30 x 30 box it is placed with.
+  const std::string_view title = "请选生肖"_gbk;
+  const std::int32_t width = ChineseExists() ? Chinese().TextWidthLarge(title, 0) : 0;
+  DrawLargeText(Left + 102, Top + 37, title, LineLook(kZodiacTitleInk, width, 0, kLargeLineHeight));
   ScrollBar->DrawTrack();
 }
 
