@@ -200,7 +200,7 @@ Tny_PureListForm* PureListForm() { return dynamic_cast<Tny_PureListForm*>(Window
 
 Tny_PureListForm& PureListFormMadeOnce() {
   if (PureListForm() == nullptr) {
-    // A stand-in of another layer may hold the row: ours takes it over.
+    // Another maker (a test's recording window) may hold the row: ours takes it over.
     RegisterPureListKind();
     (void)TakeWindowInstance(RegisteredWindow::JailList);
     EnsureWindow(RegisteredWindow::JailList);

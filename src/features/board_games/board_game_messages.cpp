@@ -14,7 +14,7 @@
 #include "features/board_games/pass_river.h"
 #include "features/board_games/rov_mj.h"
 #include "features/board_games/rov_want_cake.h"
-#include "features/board_games/table_game_stand_ins.h"
+#include "features/board_games/game_room_table.h"
 #include "features/board_games/tb_go_bang.h"
 #include "features/board_games/tb_go_game.h"
 #include "messages/family_common.h"

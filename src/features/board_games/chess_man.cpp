@@ -10,7 +10,7 @@
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "core/text_tables_games.h"
-#include "features/board_games/table_game_stand_ins.h"
+#include "features/board_games/game_room_table.h"
 #include "features/board_games/tb_board_table.h"
 #include "features/minigames/orb_game_kit.h"
 #include "messages/family_common.h"

@@ -4,7 +4,7 @@
 
 #include "core/gbk_text.h"
 #include "features/board_games/table_game_drawing.h"
-#include "features/board_games/table_game_stand_ins.h"
+#include "features/board_games/game_room_table.h"
 #include "features/minigames/game_area.h"
 #include "messages/family_common.h"
 #include "resources/qe_cache_pic_db.h"

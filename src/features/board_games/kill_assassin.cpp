@@ -7,7 +7,7 @@
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "features/board_games/table_game_drawing.h"
-#include "features/board_games/table_game_stand_ins.h"
+#include "features/board_games/game_room_table.h"
 #include "features/minigames/game_area.h"
 #include "screens/qe_control_form.h"
 #include "ui/game_clock.h"

@@ -12,7 +12,7 @@
 #include "resources/qe_mrg_file.h"
 #include "resources/screen_pictures.h"
 #include "ui/tb_sgame_kit.h"
-#include "features/board_games/table_game_stand_ins.h"
+#include "features/board_games/game_room_table.h"
 #include "messages/family_common.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/qe_player.h"

@@ -8,7 +8,7 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
-#include "features/board_games/table_game_stand_ins.h"
+#include "features/board_games/game_room_table.h"
 #include "messages/family_common.h"
 #include "resources/qe_mrg_file.h"
 #include "resources/script_setting.h"

@@ -7,7 +7,7 @@
 
 #include "core/gbk_text.h"
 #include "features/board_games/table_game_drawing.h"
-#include "features/board_games/table_game_stand_ins.h"
+#include "features/board_games/game_room_table.h"
 #include "features/minigames/game_area.h"
 #include "resources/script_setting.h"
 #include "ui/game_clock.h"

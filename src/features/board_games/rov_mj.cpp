@@ -8,7 +8,7 @@
 #include "core/body_cursor.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
-#include "features/board_games/table_game_stand_ins.h"
+#include "features/board_games/game_room_table.h"
 #include "messages/family_common.h"
 #include "ui/game_clock.h"
 #include "world/characters/qe_player.h"

@@ -9,7 +9,7 @@
 #include "features/board_games/orb_four_seats.h"
 #include "features/board_games/rov_mj.h"
 #include "features/board_games/table_game_drawing.h"
-#include "features/board_games/table_game_stand_ins.h"
+#include "features/board_games/game_room_table.h"
 #include "features/board_games/tb_board_table.h"
 #include "features/minigames/orb_game_kit.h"
 #include "messages/family_common.h"

@@ -8,7 +8,7 @@
 #include "client/qe_stage.h"
 #include "core/body_cursor.h"
 #include "core/gbk_text.h"
-#include "features/board_games/table_game_stand_ins.h"
+#include "features/board_games/game_room_table.h"
 #include "features/minigames/orb_game_kit.h"
 #include "messages/family_common.h"
 #include "resources/qe_chinese.h"

@@ -33,10 +33,6 @@ constexpr std::uint8_t kEnterSharkArena = 19;
 
 using namespace npc_services;
 
-// A feature test's window for another feature's kind: it draws nothing and records how it was
-// opened.
-class StandInWindow : public Tqe_Form {};
-
 bool Rated() {
   Tqe_Role* role = OwnRoleMutable();
   return role == nullptr || role->AllowAction();
@@ -132,25 +128,6 @@ bool PortTrue(const std::function<bool()>& port) { return port && port(); }
 bool SiegeFlag() { return PortTrue(NpcServicePortSet().siegeFlag); }
 
 }  // namespace
-
-std::vector<StandInOpen>& StandInOpens() {
-  static std::vector<StandInOpen> opens;
-  return opens;
-}
-
-void RegisterServiceWindowStandIns() {
-  for (std::size_t i = static_cast<std::size_t>(RegisteredWindow::StudyArts);
-       i < static_cast<std::size_t>(RegisteredWindow::kCount); ++i) {
-    const auto which = static_cast<RegisteredWindow>(i);
-    if (WindowKindRegistered(which)) continue;
-    RegisterWindowKind(which, {[] { return std::make_unique<StandInWindow>(); },
-                               [which](Tqe_GrBasic&, std::int32_t a, std::int32_t b) {
-                                 StandInOpens().push_back({which, a, b});
-                                 LogInfo("RegisteredWindow(" + std::to_string(static_cast<int>(which)) + ").Open(" +
-                                         std::to_string(a) + ", " + std::to_string(b) + ")");
-                               }});
-  }
-}
 
 bool OpenServiceWindow(RegisteredWindow which, std::int32_t a, std::int32_t b) {
   if (EnsureWindow(which) == nullptr) {

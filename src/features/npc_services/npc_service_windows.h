@@ -1,5 +1,4 @@
-// The windows and service objects the NPC services open through the window registry, and the
-// recording stand-ins the feature's tests put in their place.
+// The windows and service objects the NPC services open through the window registry.
 #pragma once
 
 #include <cstdint>
@@ -15,15 +14,6 @@ namespace xv {
 // Creates the window when missing (added to the window manager) and opens it with the row's two
 // values; true when it was opened. Without a registered kind the row logs and opens nothing.
 bool OpenServiceWindow(RegisteredWindow which, std::int32_t a = 0, std::int32_t b = 0);
-
-// The feature's own tests stand in for the other features' windows: every kind still without a
-// maker gets one that records its opens. The wired game registers every kind its rows open.
-void RegisterServiceWindowStandIns();
-struct StandInOpen {
-  RegisteredWindow which;
-  std::int32_t a = 0, b = 0;
-};
-std::vector<StandInOpen>& StandInOpens();
 
 // Kind 19's rows of windows, service objects and marriage; false for a service of no such row.
 bool WindowService(const ServiceCall& call, bool& waits);

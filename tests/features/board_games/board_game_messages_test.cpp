@@ -13,7 +13,7 @@
 #include "features/board_games/chess_man.h"
 #include "features/board_games/orb_chess_mj.h"
 #include "features/board_games/orb_poker.h"
-#include "features/board_games/table_game_stand_ins.h"
+#include "features/board_games/game_room_table.h"
 #include "features/board_games/tb_go_game.h"
 #include "messages/family_common.h"
 #include "tests/features/board_games/board_game_fixture.h"

@@ -31,6 +31,7 @@
 #include "features/commands/mir_castrate_info.h"
 #include "screens/qe_delete_role_form.h"
 #include "features/npc_services/npc_service_windows.h"
+#include "support/ui/recording_windows.h"
 #include "resources/glyph_tables.h"
 #include "resources/resource_root.h"
 #include "support/resources/glyph_file_writer.h"
@@ -896,18 +897,18 @@ class PersonalCommandsTest : public CommandsTest {
   void SetUp() override {
     CommandsTest::SetUp();
     CreateNetCommon();  // the list requests are built on the start-up writer
-    RegisterServiceWindowStandIns();
-    StandInOpens().clear();
+    test::RegisterRecordingWindows();
+    test::RecordedWindowOpens().clear();
   }
   void TearDown() override {
     ClearRegisteredWindows();
-    StandInOpens().clear();
+    test::RecordedWindowOpens().clear();
     CommandsTest::TearDown();
   }
   static std::vector<std::pair<RegisteredWindow, std::int32_t>> Opens() {
     std::vector<std::pair<RegisteredWindow, std::int32_t>> out;
-    for (const StandInOpen& o : StandInOpens()) out.emplace_back(o.which, o.a);
-    StandInOpens().clear();
+    for (const test::RecordedWindowOpen& o : test::RecordedWindowOpens()) out.emplace_back(o.which, o.a);
+    test::RecordedWindowOpens().clear();
     return out;
   }
 };

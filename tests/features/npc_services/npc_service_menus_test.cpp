@@ -9,6 +9,7 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "features/npc_services/npc_service_windows.h"
+#include "support/ui/recording_windows.h"
 #include "features/npc_services/npc_services.h"
 #include "features/sea/sea_zone_windows.h"
 #include "platform/cursor.h"
@@ -152,14 +153,14 @@ TEST_F(NpcServiceMenusTest, AToolGroupIsExchangedForItsItemsAfterTheQuestion) {
 }
 
 TEST_F(NpcServiceMenusTest, TheSpecialWeaponMenuStrengthensInTheInlayWindow) {
-  RegisterServiceWindowStandIns();
-  StandInOpens().clear();
+  test::RegisterRecordingWindows();
+  test::RecordedWindowOpens().clear();
   Run(214);
   ASSERT_EQ(list->Rows.size(), 2u);
   list->OnRowChosen(2);
-  ASSERT_EQ(StandInOpens().size(), 1u);
-  EXPECT_EQ(StandInOpens()[0].which, RegisteredWindow::Inlay);
-  EXPECT_EQ(StandInOpens()[0].a, 2);
+  ASSERT_EQ(test::RecordedWindowOpens().size(), 1u);
+  EXPECT_EQ(test::RecordedWindowOpens()[0].which, RegisteredWindow::Inlay);
+  EXPECT_EQ(test::RecordedWindowOpens()[0].a, 2);
   ClearRegisteredWindows();
 }
 

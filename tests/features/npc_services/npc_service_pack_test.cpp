@@ -16,6 +16,7 @@
 #include "core/text_tables_chat.h"
 #include "features/economy/escort.h"
 #include "features/npc_services/npc_service_windows.h"
+#include "support/ui/recording_windows.h"
 #include "features/npc_services/npc_services.h"
 #include "features/shop/shop_messages.h"
 #include "screens/qe_note_form.h"
@@ -64,7 +65,7 @@ class NpcServicePackTest : public WorldTest {
     RegisterNpcServiceEffects();
     RegisterShopEffect();
     RegisterStudyWindow();
-    RegisterServiceWindowStandIns();
+    RegisterRecordingWindows();
     NpcServicePorts& p = NpcServicePortSet();
     p.note = [this](std::string_view text, std::uint8_t) { notes.emplace_back(text); };
     p.startMiniGame = [this](std::int32_t game) { games.push_back(game); };
@@ -72,7 +73,7 @@ class NpcServicePackTest : public WorldTest {
   }
   void TearDown() override {
     ClearRegisteredWindows();
-    StandInOpens().clear();
+    RecordedWindowOpens().clear();
     NpcServicePortSet() = {};
     WorldTest::TearDown();
   }
@@ -113,7 +114,7 @@ TEST_F(NpcServicePackTest, EachKindsNpcRunsItsServiceThroughTheScene) {
     Bytes note;
     std::vector<std::string> sentPrefixes;  // each message's first bytes, in hex
     std::int32_t game;                      // -1: none started
-    std::vector<StandInOpen> opened;
+    std::vector<RecordedWindowOpen> opened;
     bool waits;
   } const cases[] = {
       // The shop asks for its service's stock and waits for the shop window.
@@ -150,7 +151,7 @@ TEST_F(NpcServicePackTest, EachKindsNpcRunsItsServiceThroughTheScene) {
     }
     notes.clear();
     games.clear();
-    StandInOpens().clear();
+    RecordedWindowOpens().clear();
     const bool waits = Fire(c.kind, c.param, c.param2);
     EXPECT_EQ(waits, c.waits);
     EXPECT_EQ(notes, c.note.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{c.note});
@@ -158,15 +159,15 @@ TEST_F(NpcServicePackTest, EachKindsNpcRunsItsServiceThroughTheScene) {
     ASSERT_EQ(sent.size(), c.sentPrefixes.size());
     for (std::size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(sent[i].substr(0, c.sentPrefixes[i].size()), c.sentPrefixes[i]);
     EXPECT_EQ(games, c.game < 0 ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{c.game});
-    ASSERT_EQ(StandInOpens().size(), c.opened.size());
+    ASSERT_EQ(RecordedWindowOpens().size(), c.opened.size());
     for (std::size_t i = 0; i < c.opened.size(); ++i) {
-      EXPECT_EQ(StandInOpens()[i].which, c.opened[i].which);
-      EXPECT_EQ(StandInOpens()[i].a, c.opened[i].a);
-      EXPECT_EQ(StandInOpens()[i].b, c.opened[i].b);
+      EXPECT_EQ(RecordedWindowOpens()[i].which, c.opened[i].which);
+      EXPECT_EQ(RecordedWindowOpens()[i].a, c.opened[i].a);
+      EXPECT_EQ(RecordedWindowOpens()[i].b, c.opened[i].b);
     }
     ClearRegisteredWindows();
     RegisterStudyWindow();
-    RegisterServiceWindowStandIns();
+    RegisterRecordingWindows();
   }
 }
 
@@ -291,12 +292,12 @@ TEST_F(NpcServicePackTest, TheJailListIsTheKeepersSectsJail) {
   NpcCount = 2;
   EXPECT_FALSE(Fire(19, 34, 0, 30001));
   EXPECT_FALSE(Fire(19, 32, 0, 30002));
-  ASSERT_EQ(StandInOpens().size(), 2u);
-  EXPECT_EQ(StandInOpens()[0].which, RegisteredWindow::JailList);
-  EXPECT_EQ(StandInOpens()[0].a, 2);
-  EXPECT_EQ(StandInOpens()[0].b, 4103);
-  EXPECT_EQ(StandInOpens()[1].a, 0);
-  EXPECT_EQ(StandInOpens()[1].b, -1);
+  ASSERT_EQ(RecordedWindowOpens().size(), 2u);
+  EXPECT_EQ(RecordedWindowOpens()[0].which, RegisteredWindow::JailList);
+  EXPECT_EQ(RecordedWindowOpens()[0].a, 2);
+  EXPECT_EQ(RecordedWindowOpens()[0].b, 4103);
+  EXPECT_EQ(RecordedWindowOpens()[1].a, 0);
+  EXPECT_EQ(RecordedWindowOpens()[1].b, -1);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"8B010710"});
   ResetNpcTables();
 }

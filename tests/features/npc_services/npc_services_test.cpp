@@ -16,6 +16,7 @@
 #include "core/gbk_text.h"
 #include "core/text_tables_chat.h"
 #include "features/npc_services/npc_service_windows.h"
+#include "support/ui/recording_windows.h"
 #include "support/client/sent_records.h"
 #include "support/common/temp_dir.h"
 #include "support/ui/toolkit_scope.h"
@@ -58,12 +59,12 @@ class NpcServicesTest : public ::testing::Test {
     p.note = [this](std::string_view text, std::uint8_t colour) { notes.push_back({Bytes(text), colour}); };
     p.random = [](std::int32_t n) { return n - 1; };
     p.simplified = [this] { return simplified; };
-    RegisterServiceWindowStandIns();
-    StandInOpens().clear();
+    test::RegisterRecordingWindows();
+    test::RecordedWindowOpens().clear();
   }
   ~NpcServicesTest() override {
     ClearRegisteredWindows();
-    StandInOpens().clear();
+    test::RecordedWindowOpens().clear();
     NpcServicePortSet() = {};
     ResetSceneEffectPorts();
     DestroyRole();
@@ -176,7 +177,7 @@ TEST_F(NpcServicesTest, TheFrameKeepsReservedIdsAndMerchantsToTheirServices) {
   Run(20);
   Run(38);
   EXPECT_TRUE(Sent().empty());
-  EXPECT_TRUE(StandInOpens().empty());
+  EXPECT_TRUE(test::RecordedWindowOpens().empty());
   Role()->SetOwnId(1000);
   Role()->Profession = 12;
   Role()->Money = 10000;
@@ -329,7 +330,7 @@ TEST_F(NpcServicesTest, TheRecordingsFeeQuestionSendsItOnYes) {
 TEST_F(NpcServicesTest, WindowRowsOpenTheirWindowsOnce) {
   using W = RegisteredWindow;
   Run(156);  // off the battleground map
-  EXPECT_TRUE(StandInOpens().empty());
+  EXPECT_TRUE(test::RecordedWindowOpens().empty());
   Run(14);
   Run(18);  // the board is open: nothing
   Run(152);
@@ -337,15 +338,15 @@ TEST_F(NpcServicesTest, WindowRowsOpenTheirWindowsOnce) {
   Give(58216);
   Run(101);
   Run(101);
-  ASSERT_EQ(StandInOpens().size(), 4u);
-  EXPECT_EQ(StandInOpens()[0].which, W::Billboard);
-  EXPECT_EQ(StandInOpens()[0].a, 1);
-  EXPECT_EQ(StandInOpens()[1].which, W::StrongBox);
-  EXPECT_EQ(StandInOpens()[1].a, 3);
-  EXPECT_EQ(StandInOpens()[2].which, W::Mercenary);
-  EXPECT_EQ(StandInOpens()[2].a, 2);
-  EXPECT_EQ(StandInOpens()[3].which, W::SlotMachine);
-  EXPECT_EQ(StandInOpens()[3].a, 1);
+  ASSERT_EQ(test::RecordedWindowOpens().size(), 4u);
+  EXPECT_EQ(test::RecordedWindowOpens()[0].which, W::Billboard);
+  EXPECT_EQ(test::RecordedWindowOpens()[0].a, 1);
+  EXPECT_EQ(test::RecordedWindowOpens()[1].which, W::StrongBox);
+  EXPECT_EQ(test::RecordedWindowOpens()[1].a, 3);
+  EXPECT_EQ(test::RecordedWindowOpens()[2].which, W::Mercenary);
+  EXPECT_EQ(test::RecordedWindowOpens()[2].a, 2);
+  EXPECT_EQ(test::RecordedWindowOpens()[3].which, W::SlotMachine);
+  EXPECT_EQ(test::RecordedWindowOpens()[3].a, 1);
   EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("9703")});
   // 99 waits for its window; 88 does nothing in simplified mode.
   finished.clear();
@@ -353,7 +354,7 @@ TEST_F(NpcServicesTest, WindowRowsOpenTheirWindowsOnce) {
   EXPECT_TRUE(finished.empty());
   simplified = true;
   Run(88);
-  EXPECT_EQ(StandInOpens().size(), 5u);
+  EXPECT_EQ(test::RecordedWindowOpens().size(), 5u);
 }
 
 TEST_F(NpcServicesTest, TheSecondFamilyRunsItsVariants) {
@@ -461,18 +462,18 @@ TEST_F(NpcServicesTest, TheLaterRowsReadTheirStateAndRefuseOrSend) {
     EXPECT_EQ(Sent(), std::string(c.sent).empty() ? std::vector<Bytes>{} : std::vector<Bytes>{FromHex(c.sent)});
   }
   // 148 opened the fish fight; 130 with the extension opens the points exchange.
-  ASSERT_EQ(StandInOpens().size(), 1u);
-  EXPECT_EQ(StandInOpens()[0].which, W::SharkRace);
+  ASSERT_EQ(test::RecordedWindowOpens().size(), 1u);
+  EXPECT_EQ(test::RecordedWindowOpens()[0].which, W::SharkRace);
   NpcServicePortSet().specialPointsUsed = [] { return 249; };
   NpcServicePortSet().pointExtension = [] { return true; };
   Run(130);
-  ASSERT_EQ(StandInOpens().size(), 2u);
-  EXPECT_EQ(StandInOpens()[1].which, W::ExchangePoint);
+  ASSERT_EQ(test::RecordedWindowOpens().size(), 2u);
+  EXPECT_EQ(test::RecordedWindowOpens()[1].which, W::ExchangePoint);
   // 63 and 64 stay closed while the game room is open.
   ASSERT_NE(EnsureWindow(W::GameRoom), nullptr);
   Run(63);
   EXPECT_EQ(notes.back().text, GbkString<"请先离开娱乐场">());
-  EXPECT_EQ(StandInOpens().size(), 2u);
+  EXPECT_EQ(test::RecordedWindowOpens().size(), 2u);
 }
 
 TEST_F(NpcServicesTest, TheSecondFamilysTrapBidAndLogisticsRows) {

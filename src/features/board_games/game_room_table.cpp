@@ -1,4 +1,4 @@
-#include "features/board_games/table_game_stand_ins.h"
+#include "features/board_games/game_room_table.h"
 
 #include <functional>
 
