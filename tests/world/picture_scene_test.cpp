@@ -295,6 +295,25 @@ TEST_F(PictureSceneTest, EveryLoadClearsTheEventStagesEvenOfTheCurrentScene) {
   EXPECT_EQ(cleared, 3);
 }
 
+TEST_F(PictureSceneTest, TheWeatherStepsOfALoadRunOnlyOutsideABattle) {
+  WriteScenes("WSG.dat", {{"0015", PictureSceneBuilder("15", 10, 10, 1, 1).Record()}});
+  int weather = 0;
+  bool battle = false;
+  SceneMapHookSet().loadWeather = [&] { ++weather; };
+  SceneMapHookSet().battleState = [&](std::int32_t& kind, std::int32_t& id) {
+    kind = 1;
+    id = 1;
+    return battle;
+  };
+  TLF_SceneHandle& s = Make();
+  s.LoadScene("15");
+  s.LoadScene("15");  // the current scene again: still the weather steps
+  battle = true;
+  s.LoadScene("g1");
+  s.LoadScene("15");
+  EXPECT_EQ(weather, 2);
+}
+
 TEST_F(PictureSceneTest, FindFreePointProbesRingsInOrderAndGivesUpOnAFullyBlockedScene) {
   // A 10 x 10 scene, blocked but for the listed cell; the arrival at (100, 100) is cell (5, 5).
   struct Case {
@@ -323,6 +342,21 @@ TEST_F(PictureSceneTest, FindFreePointProbesRingsInOrderAndGivesUpOnAFullyBlocke
     EXPECT_TRUE(s.FindFreePoint(x, y));
     EXPECT_EQ(x, c.x) << c.freeRow << "," << c.freeCol;
     EXPECT_EQ(y, c.y) << c.freeRow << "," << c.freeCol;
+  }
+  // A probe left of or above the scene is passed over, though its cell counted by truncation
+  // (-10 div 20 = 0) would be the free cell (4, 0): the arrival never stands outside the scene.
+  {
+    PictureSceneBuilder b("1", 200, 200, 10, 10);
+    for (int r = 0; r < 10; ++r)
+      for (int k = 0; k < 10; ++k) b.Block(r, k, !(r == 4 && (k == 0 || k == 2)));
+    WriteScenes("WSG.dat", {{"0001", b.Record()}});
+    TLF_SceneHandle& s = Make();
+    s.LoadScene("1");
+    std::int32_t x = 10;
+    std::int32_t y = 100;
+    EXPECT_TRUE(s.FindFreePoint(x, y));
+    EXPECT_EQ(x, 50);
+    EXPECT_EQ(y, 80);
   }
   // A free cell stays; a point outside the scene starts at 200.
   PictureSceneBuilder open("1", 400, 400, 20, 20);
