@@ -123,8 +123,10 @@ void Tny_Pet::WalkTo(std::int32_t x, std::int32_t y) {
   if (Tqe_MapCtrl* view = MapView()) {
     if (scene == 0 || scene == 1) {
       view->FindFreeSpot(tx, ty, 50);
-    } else if ((scene == 6 || scene == 8) && Owner != nullptr && !view->IsReachable(Owner->GetX(), Owner->GetY(), tx, ty)) {
-      view->FindReachableCell(tx, ty, Owner->GetX(), Owner->GetY());
+    } else if ((scene == 6 || scene == 8) && Owner != nullptr) {
+      const auto [ou, ov] = view->FloorCell(Owner->GetX(), Owner->GetY());
+      const auto [tu, tv] = view->FloorCell(tx, ty);
+      if (!view->IsReachable(ou, ov, tu, tv)) view->FindReachableCell(tx, ty, Owner->GetX(), Owner->GetY());
     }
   }
   Walk.X = X;

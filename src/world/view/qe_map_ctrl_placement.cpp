@@ -235,6 +235,10 @@ void Tqe_MapCtrl::NudgeOffBlockedCell(std::int32_t& x, std::int32_t& y) const {
   y = to.second;
 }
 
+std::pair<std::int32_t, std::int32_t> Tqe_MapCtrl::FloorCell(std::int32_t x, std::int32_t y) const {
+  return FloorCellOf(x, y);
+}
+
 bool Tqe_MapCtrl::IsReachable(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) const {
   if (x1 == x2 && y1 == y2) return true;
   if (FloorCellBlocked(x1, y1) || FloorCellBlocked(x2, y2)) return false;
