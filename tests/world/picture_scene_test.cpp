@@ -319,6 +319,8 @@ TEST_F(PictureSceneTest, FindFreePointProbesRingsInOrderAndGivesUpOnAFullyBlocke
   struct Case {
     int freeRow, freeCol;
     int x, y;
+    int fromX = 100;
+    int alsoFreeCol = -1;  // a second free cell in the free row
   };
   const Case cases[] = {
       {5, 4, 80, 100},   // (x-20, y)
@@ -329,34 +331,22 @@ TEST_F(PictureSceneTest, FindFreePointProbesRingsInOrderAndGivesUpOnAFullyBlocke
       {7, 7, 140, 140},  // (x+40, y+40)
       {7, 4, 80, 140},   // (x-20, y+40)
       {7, 3, 60, 140},   // (x-40, y+40)
+      // A probe left of the scene is passed over, though its cell by truncation (-10 div 20 = 0)
+      // is the free (4, 0): the arrival never stands outside the scene.
+      {4, 2, 50, 80, 10, 0},
   };
   for (const Case& c : cases) {
     PictureSceneBuilder b("1", 200, 200, 10, 10);
     for (int r = 0; r < 10; ++r)
-      for (int k = 0; k < 10; ++k) b.Block(r, k, !(r == c.freeRow && k == c.freeCol));
+      for (int k = 0; k < 10; ++k) b.Block(r, k, !(r == c.freeRow && (k == c.freeCol || k == c.alsoFreeCol)));
     WriteScenes("WSG.dat", {{"0001", b.Record()}});
     TLF_SceneHandle& s = Make();
     s.LoadScene("1");
-    std::int32_t x = 100;
+    std::int32_t x = c.fromX;
     std::int32_t y = 100;
     EXPECT_TRUE(s.FindFreePoint(x, y));
     EXPECT_EQ(x, c.x) << c.freeRow << "," << c.freeCol;
     EXPECT_EQ(y, c.y) << c.freeRow << "," << c.freeCol;
-  }
-  // A probe left of or above the scene is passed over, though its cell counted by truncation
-  // (-10 div 20 = 0) would be the free cell (4, 0): the arrival never stands outside the scene.
-  {
-    PictureSceneBuilder b("1", 200, 200, 10, 10);
-    for (int r = 0; r < 10; ++r)
-      for (int k = 0; k < 10; ++k) b.Block(r, k, !(r == 4 && (k == 0 || k == 2)));
-    WriteScenes("WSG.dat", {{"0001", b.Record()}});
-    TLF_SceneHandle& s = Make();
-    s.LoadScene("1");
-    std::int32_t x = 10;
-    std::int32_t y = 100;
-    EXPECT_TRUE(s.FindFreePoint(x, y));
-    EXPECT_EQ(x, 50);
-    EXPECT_EQ(y, 80);
   }
   // A free cell stays; a point outside the scene starts at 200.
   PictureSceneBuilder open("1", 400, 400, 20, 20);
