@@ -183,6 +183,9 @@ TEST(GameWiring, TheHealingForceIsSentAndTheBattleEntryClosesTheTextDialog) {
   ASSERT_NE(ManManager()->OwnMan, nullptr);
   MenuHandler()->Hit = ManManager()->OwnMan;
   EXPECT_EQ(RoleHookSet().characterUnderMouse(), std::optional<std::int32_t>(ManManager()->OwnMan->Id));
+  ManManager()->OwnMan->StatusKind = 2;
+  EXPECT_EQ(RoleHookSet().characterUnderMouse(), std::optional<std::int32_t>(-1)) << "a fighting man is no target";
+  ManManager()->OwnMan->StatusKind = 0;
   MenuHandler()->Hit = nullptr;
   EXPECT_EQ(RoleHookSet().characterUnderMouse(), std::nullopt);
 
