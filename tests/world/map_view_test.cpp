@@ -272,5 +272,14 @@ TEST_F(MapViewFrameTest, AHallsFrameDrawsItsGroundItemsOnceThePictureScenesTwice
   DestroySceneMap();
 }
 
+TEST_F(MapViewFrameTest, TheOverlayPassDrawsTheSkyLanternsOverlayBetweenTheNamesAndTheCashGiftRain) {
+  MapViewLinks& links = MapViewLinkSet();
+  links.drawOverlays = [this](Tqe_MapCtrl&) { drawn.push_back("names"); };
+  links.drawSkyLanternOverlay = [this](Tqe_MapCtrl&) { drawn.push_back("lanterns"); };
+  links.drawCashGifts = [this](Tqe_MapCtrl&) { drawn.push_back("cash gifts"); };
+  view.DrawOverlays();
+  EXPECT_EQ(drawn, (std::vector<std::string>{"names", "lanterns", "cash gifts"}));
+}
+
 }  // namespace
 }  // namespace xv::test

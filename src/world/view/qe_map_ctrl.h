@@ -100,6 +100,8 @@ struct MapViewLinks {
   std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t u, std::int32_t v)> floorCellPoint;
   // The renderers' walk mask at a pixel point (outside counts as blocked).
   std::function<bool(std::int32_t x, std::int32_t y)> floorPointBlocked;
+  // The sky lanterns' overlay pictures, over the fireworks and under the cash-gift rain.
+  std::function<void(Tqe_MapCtrl& view)> drawSkyLanternOverlay;
   // The running cash-gift throw ticked and drawn (after the fireworks).
   std::function<void(Tqe_MapCtrl& view)> drawCashGifts;
   // The wedding show's congratulation: a text firework after a burst of `rockets`, both at

@@ -163,6 +163,7 @@ void Tqe_MapCtrl::DrawOverlays() {
   if (const auto& draw = MapViewLinkSet().drawOverlays) draw(*this);
   StepFireworkShow();
   if (ShowOn != 0) DrawFireworks();
+  if (const auto& lanterns = MapViewLinkSet().drawSkyLanternOverlay) lanterns(*this);
   if (const auto& gifts = MapViewLinkSet().drawCashGifts) gifts(*this);
   StepWeddingShow();
 }
