@@ -367,17 +367,9 @@ void FillSceneHooks() {
     if (TOds_BoatManager* boats = BoatManager()) boats->AddToDrawList(x, y);
   };
   // The blasts and the rain fall among the map's layers, under the light; the names come after it.
-  // The map's frame is drawn into the frame picture, which reaches the back surface only after the
-  // frame: the effects, which draw on the back surface, are pointed at that picture meanwhile.
   MapViewLinkSet().drawSeaEffects = [](Tqe_MapCtrl& view) {
-    TOds_BoatManager* boats = BoatManager();
-    if (boats == nullptr) return;
-    struct BackSurfaceKept {
-      SurfaceView back = GameBackSurface();
-      ~BackSurfaceKept() { SetGameBackSurface(back); }
-    } kept;
-    if (ScreenPicturesExist()) SetGameBackSurface(ViewOf(ScreenPic()));
-    boats->DrawEffects(view.OriginX, view.OriginY);
+    if (TOds_BoatManager* boats = BoatManager())
+      DrawIntoFramePicture([&] { boats->DrawEffects(view.OriginX, view.OriginY); });
   };
   hooks.drawVesselOverlays = [](std::int32_t x, std::int32_t y) {
     if (TOds_BoatManager* boats = BoatManager()) boats->DrawNames(x, y);
