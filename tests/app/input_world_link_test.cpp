@@ -22,7 +22,11 @@
 #include "ui/qe_pop_form.h"
 #include "wired_game.h"
 #include "windows/ods_text_input_form.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
+#include "world/events/vex_event_pack.h"
+#include "world/scene/qe_scene.h"
 #include "world/tilemap/vex_draw.h"
 
 namespace xv::test {
@@ -92,6 +96,40 @@ TEST(InputWorldLink, TheLookUpThumbIsDraggedAndAPressBesideTheMatchListOnlyClose
   EXPECT_EQ(m.Popup, nullptr);
   EXPECT_EQ(pressed, 0) << "the press went no further";
   ForgetPress(m);
+}
+
+// The scene's waits: a scene change or a scripted battle asked for keeps the ground from walks; a
+// scene change asked for or awaited, a running effect or an event's answer still out leaves a
+// press on an NPC to the ground.
+TEST(InputWorldLink, TheScenesWaitsKeepTheGroundFromWalksAndTheNpcsFromPresses) {
+  WiredGame game(fixture::RecordStage::World);
+  InputWorld& w = *GetInputWorld();
+  Tqe_SceneCtrl& scene = *SceneCtrl();
+  TVex_EventPack& pack = *EventPack();
+  Tqe_NPC* npc = NpcManager()->NpcAt(NpcManager()->AddNPC(4, 20001, "Woodcutter"));
+  ASSERT_NE(npc, nullptr);
+  struct Case {
+    const char* what;
+    std::uint8_t send, changing, fight, running;
+    bool reply;
+    bool groundLocked, npcLocked;
+  };
+  for (const Case& c : {Case{"nothing", 0, 0, 0, 0, false, false, false}, Case{"change asked", 1, 0, 0, 0, false, true, true},
+                        Case{"change awaited", 0, 1, 0, 0, false, false, true},
+                        Case{"battle asked", 0, 0, 1, 0, false, true, false},
+                        Case{"effect running", 0, 0, 0, 1, false, false, true},
+                        Case{"answer out", 0, 0, 0, 0, true, false, true}}) {
+    scene.SendChangeScene = c.send;
+    scene.SceChanging = c.changing;
+    scene.FightRequested = c.fight;
+    scene.EffectRunning = c.running;
+    pack.ReplyPending = c.reply;
+    EXPECT_EQ(w.SceneInputLocked(), c.groundLocked) << c.what;
+    // A modal press only asks whether the NPC takes it.
+    EXPECT_EQ(w.WorldLeftPress(npc, 0, 0, 0, true), !c.npcLocked) << c.what;
+  }
+  scene.SendChangeScene = scene.SceChanging = scene.FightRequested = scene.EffectRunning = 0;
+  pack.ReplyPending = false;
 }
 
 TEST(InputWorldLink, InTargetModeTheControlBarAndTheWhisperTargetWindowKeepTheirButtons) {

@@ -1225,6 +1225,38 @@ TEST_F(SceneEventsTest, TheMapStepsGuardsAndCamera) {
   SetGameCursor(nullptr);
 }
 
+// A mini-game's frame steps the game, then the furnace and the advanced skills; the automatic work
+// and its tool cursor go on behind the game only while the cursor's activity is the work's and a
+// work request runs.
+TEST_F(SceneEventsTest, AMiniGamesFrameStepsTheWorkThatGoesOnBehindIt) {
+  Build();
+  SetGameCursor(std::make_unique<Tqe_Cursor>(std::make_unique<platform::NullCursorDevice>()));
+  std::vector<std::string> calls;
+  SceneHooks& hooks = SceneHookSet();
+  hooks.miniGameTick = [&] { calls.push_back("game"); };
+  hooks.miniGameSideSteps = [&] { calls.push_back("furnace"); };
+  hooks.workSteps = [&] { calls.push_back("work"); };
+  Scene().SceneKind = kSceneMiniGame;
+  Role()->Tool.ToolId = 45010;
+  TileMap()->WorkTargetKind = 1;
+  struct Case {
+    std::uint8_t activity, workStep;
+    bool works;
+  };
+  for (const Case c : {Case{2, 5, true}, Case{2, 4, false}, Case{3, 5, false}, Case{0, 0, false}}) {
+    calls.clear();
+    GameCursor()->ActivityMode = c.activity;
+    Role()->WorkStep = c.workStep;
+    GameCursor()->SetKind(20);
+    Scene().Tick();
+    EXPECT_EQ(calls, c.works ? (std::vector<std::string>{"game", "furnace", "work"})
+                             : (std::vector<std::string>{"game", "furnace"}))
+        << int{c.activity} << " " << int{c.workStep};
+    EXPECT_EQ(GameCursor()->Kind, c.works ? 21 : 20) << int{c.activity} << " " << int{c.workStep};
+  }
+  SetGameCursor(nullptr);
+}
+
 // The work-object set's edges, and which tools each work-place marker kind takes.
 TEST(WorkObjects, TheSetsEdgesAndTheToolsOfEachMarker) {
   for (const std::uint16_t id : {16121, 16125, 44211, 44231, 55001, 55048, 59601, 59630, 59634, 59696})
