@@ -14,6 +14,7 @@
 #include "support/world/recording_man_painter.h"
 #include "support/world/tile_map_builder.h"
 #include "ui/scene_kinds.h"
+#include "world/characters/follower_walk.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_car.h"
 #include "world/characters/qe_horse.h"
@@ -64,6 +65,28 @@ TEST_F(CompanionsTest, FormationOffsetsByMapKindFollowersAndFacing) {
   EXPECT_EQ(CompanionOffset(2, 3, 2, 7), P(0, 0)) << "other scene kinds stand on the owner";
   EXPECT_FALSE(CompanionOffset(0, 2, 2, 0)) << "a place beyond the formation";
   EXPECT_FALSE(CompanionOffset(0, 1, 0, 8)) << "a facing beyond 7";
+}
+
+TEST_F(CompanionsTest, OnAHallFloorAPlaceReachableRoundAWallIsKept) {
+  // Cells of 10 pixels, a wall in column 11 down to row 15: the place two cells right of the
+  // man is reached round the wall's end, outside the short search's 6 x 6 window.
+  MapViewLinks& links = MapViewLinkSet();
+  links.floorCellOf = [](std::int32_t x, std::int32_t y) { return std::pair<std::int32_t, std::int32_t>{x / 10, y / 10}; };
+  links.floorCellPoint = [](std::int32_t u, std::int32_t v) {
+    return std::pair<std::int32_t, std::int32_t>{u * 10 + 5, v * 10 + 5};
+  };
+  links.floorCellBlocked = [](std::int32_t u, std::int32_t v) {
+    return u < 0 || v < 0 || u >= 40 || v >= 40 || (u == 11 && v <= 15);
+  };
+  Scene().SceneKind = kSceneZoneMap;
+  Own().PlaceAt(105, 105, 2);
+  const auto offset = CompanionOffset(kSceneZoneMap, 1, 0, Own().Direction);
+  ASSERT_TRUE(offset);
+  const auto place = FormationPlace(Own(), 125 - offset->first, 105 - offset->second, 1, 0);
+  EXPECT_EQ(place, (std::pair<std::int32_t, std::int32_t>{125, 105}));
+  links.floorCellOf = nullptr;
+  links.floorCellPoint = nullptr;
+  links.floorCellBlocked = nullptr;
 }
 
 TEST_F(CompanionsTest, AWalkNeverStepsBackAndLongSegmentsJump) {

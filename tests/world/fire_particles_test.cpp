@@ -107,6 +107,24 @@ class ParticleSystemTest : public ::testing::Test {
   std::uint32_t savedClock = FrameClock;
 };
 
+TEST(ParticleProjection, ThePlaneIsTiltedOntoTheScreenAndHalvesRoundToEven) {
+  struct Case {
+    TParticleSystem::Vec p;
+    std::int32_t ox, oy, x, y;
+  };
+  const Case cases[] = {
+      {{200, 400, 0}, 0, 0, 200, 200},      // the ground plane: a map point (X, 2Y)
+      {{200, 400, -250}, 50, 10, 150, -26},  // 200 - 0.866 x 250 is about -16.5: -16, less the origin
+      {{100.5f, 1, 0}, 0, 0, 100, 0},        // 100.5 and 0.5 go to the even neighbour
+      {{101.5f, 3, 0}, 0, 0, 102, 2},
+  };
+  for (const Case& c : cases) {
+    const auto [x, y] = TParticleSystem::ScreenPoint(c.p, c.ox, c.oy);
+    EXPECT_EQ(x, c.x) << c.p.x << "," << c.p.y << "," << c.p.z;
+    EXPECT_EQ(y, c.y) << c.p.x << "," << c.p.y << "," << c.p.z;
+  }
+}
+
 TEST_F(ParticleSystemTest, ABurstSchedulesRocketsTwoSecondsApart) {
   particles.Burst(500, 300, 0, 7);
   ASSERT_EQ(particles.List.size(), 7u);

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "client/qe_gameset.h"
+#include "resources/screen_pictures.h"
 #include "support/core/log_capture.h"
+#include "world/scenemap/lf_scene_handle.h"
+#include "world/tilemap/vex_draw.h"
 
 namespace xv::test {
 namespace {
@@ -209,6 +212,73 @@ TEST_F(MapViewTest, AFullListDropsTheEntryAndLogsOnceAFrame) {
   view.Draw();
   EXPECT_EQ(passes, 1);
   EXPECT_EQ(view.DrawCount, 1);
+}
+
+// What a frame's drawing hands to the drawables' link, in order.
+class MapViewFrameTest : public MapViewTest {
+ protected:
+  void SetUp() override {
+    MapViewLinks& links = MapViewLinkSet();
+    links.showNames = [] { return true; };
+    links.drawObject = [this](Tqe_MapCtrl&, const TDrawItem& item) {
+      drawn.push_back(*static_cast<const std::string*>(item.Obj));
+    };
+  }
+  std::vector<std::string> drawn;
+  const std::string man = "man", player = "player ship", npc = "npc ship", facility = "facility", item = "item";
+};
+
+TEST_F(MapViewFrameTest, OnlyThePlayersShipsWaitForTheListsEndAndTheSeaEffectsFollowThem) {
+  const bool pictures = ScreenPicturesExist();
+  if (!pictures) CreateScreenPictures();
+  CreateTileMap();
+  MapViewLinks& links = MapViewLinkSet();
+  std::uint16_t map = 9000;
+  links.sceneKind = [] { return std::uint8_t{0}; };
+  links.mapId = [&] { return map; };
+  links.collectDrawables = [this](Tqe_MapCtrl& v) {
+    v.AddDrawItem(&man, DrawKind::Man, 0, 0, 200);
+    v.AddDrawItem(&player, DrawKind::Boat, kPlayerShipTag, 0, 100);
+    v.AddDrawItem(&npc, DrawKind::Boat, kNpcShipTag, 0, 50);
+    v.AddDrawItem(&facility, DrawKind::Boat, kSeaZoneFacilityTag, 0, 150);
+  };
+  links.drawSeaEffects = [this](Tqe_MapCtrl&) { drawn.push_back("sea effects"); };
+  view.Draw();
+  EXPECT_EQ(drawn, (std::vector<std::string>{npc, man, player, "sea effects"})) << "the facility only on 9857";
+  drawn.clear();
+  map = 9857;
+  view.Draw();
+  EXPECT_EQ(drawn, (std::vector<std::string>{npc, facility, man, player, "sea effects"}));
+  DestroyTileMap();
+  if (!pictures) DestroyScreenPictures();
+}
+
+TEST_F(MapViewFrameTest, AHallsFrameDrawsItsGroundItemsOnceThePictureScenesTwice) {
+  CreateSceneMap();
+  MapViewLinks& links = MapViewLinkSet();
+  std::uint8_t kind = 6;
+  links.sceneKind = [&] { return kind; };
+  links.collectDrawables = [this](Tqe_MapCtrl& v) { v.AddDrawItem(&item, DrawKind::GroundItem, 0, 0, 20); };
+  links.drawFrame = [this](Tqe_MapCtrl& v) {
+    v.DrawFloorScene([](Tqe_MapCtrl&) { return std::vector<FloorPiece>{{1, 0, 10}}; },
+                     [this](Tqe_MapCtrl&, std::int32_t tag) { drawn.push_back("piece " + std::to_string(tag)); });
+  };
+  view.Draw();
+  EXPECT_EQ(drawn, (std::vector<std::string>{"piece 1", item}));
+  drawn.clear();
+  kind = 1;
+  view.Draw();
+  EXPECT_EQ(drawn, (std::vector<std::string>{item, item}));
+  DestroySceneMap();
+}
+
+TEST_F(MapViewFrameTest, TheOverlayPassDrawsTheSkyLanternsOverlayBetweenTheNamesAndTheCashGiftRain) {
+  MapViewLinks& links = MapViewLinkSet();
+  links.drawOverlays = [this](Tqe_MapCtrl&) { drawn.push_back("names"); };
+  links.drawSkyLanternOverlay = [this](Tqe_MapCtrl&) { drawn.push_back("lanterns"); };
+  links.drawCashGifts = [this](Tqe_MapCtrl&) { drawn.push_back("cash gifts"); };
+  view.DrawOverlays();
+  EXPECT_EQ(drawn, (std::vector<std::string>{"names", "lanterns", "cash gifts"}));
 }
 
 }  // namespace

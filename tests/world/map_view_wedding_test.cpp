@@ -117,5 +117,16 @@ TEST_F(MapViewWeddingTest, TheBannersCycleFiveFramesOf100Ms) {
   EXPECT_EQ(view.BannerFrame, 0) << "frame 4 wraps";
 }
 
+TEST_F(MapViewWeddingTest, TheCashGiftRainIsDrawnBeforeTheWeddingShow) {
+  view.WeddingOn = 1;
+  Frames(97);  // the next frame's sweep reaches x 126 and launches the congratulation
+  std::vector<std::string> order;
+  MapViewLinkSet().drawCashGifts = [&](Tqe_MapCtrl&) { order.push_back("cash gifts"); };
+  MapViewLinkSet().launchWeddingText = [&](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::string_view,
+                                           std::int32_t) { order.push_back("wedding show"); };
+  view.DrawOverlays();
+  EXPECT_EQ(order, (std::vector<std::string>{"cash gifts", "wedding show"}));
+}
+
 }  // namespace
 }  // namespace xv::test

@@ -295,11 +295,32 @@ TEST_F(PictureSceneTest, EveryLoadClearsTheEventStagesEvenOfTheCurrentScene) {
   EXPECT_EQ(cleared, 3);
 }
 
+TEST_F(PictureSceneTest, TheWeatherStepsOfALoadRunOnlyOutsideABattle) {
+  WriteScenes("WSG.dat", {{"0015", PictureSceneBuilder("15", 10, 10, 1, 1).Record()}});
+  int weather = 0;
+  bool battle = false;
+  SceneMapHookSet().loadWeather = [&] { ++weather; };
+  SceneMapHookSet().battleState = [&](std::int32_t& kind, std::int32_t& id) {
+    kind = 1;
+    id = 1;
+    return battle;
+  };
+  TLF_SceneHandle& s = Make();
+  s.LoadScene("15");
+  s.LoadScene("15");  // the current scene again: still the weather steps
+  battle = true;
+  s.LoadScene("g1");
+  s.LoadScene("15");
+  EXPECT_EQ(weather, 2);
+}
+
 TEST_F(PictureSceneTest, FindFreePointProbesRingsInOrderAndGivesUpOnAFullyBlockedScene) {
   // A 10 x 10 scene, blocked but for the listed cell; the arrival at (100, 100) is cell (5, 5).
   struct Case {
     int freeRow, freeCol;
     int x, y;
+    int fromX = 100;
+    int alsoFreeCol = -1;  // a second free cell in the free row
   };
   const Case cases[] = {
       {5, 4, 80, 100},   // (x-20, y)
@@ -310,15 +331,18 @@ TEST_F(PictureSceneTest, FindFreePointProbesRingsInOrderAndGivesUpOnAFullyBlocke
       {7, 7, 140, 140},  // (x+40, y+40)
       {7, 4, 80, 140},   // (x-20, y+40)
       {7, 3, 60, 140},   // (x-40, y+40)
+      // A probe left of the scene is passed over, though its cell by truncation (-10 div 20 = 0)
+      // is the free (4, 0): the arrival never stands outside the scene.
+      {4, 2, 50, 80, 10, 0},
   };
   for (const Case& c : cases) {
     PictureSceneBuilder b("1", 200, 200, 10, 10);
     for (int r = 0; r < 10; ++r)
-      for (int k = 0; k < 10; ++k) b.Block(r, k, !(r == c.freeRow && k == c.freeCol));
+      for (int k = 0; k < 10; ++k) b.Block(r, k, !(r == c.freeRow && (k == c.freeCol || k == c.alsoFreeCol)));
     WriteScenes("WSG.dat", {{"0001", b.Record()}});
     TLF_SceneHandle& s = Make();
     s.LoadScene("1");
-    std::int32_t x = 100;
+    std::int32_t x = c.fromX;
     std::int32_t y = 100;
     EXPECT_TRUE(s.FindFreePoint(x, y));
     EXPECT_EQ(x, c.x) << c.freeRow << "," << c.freeCol;

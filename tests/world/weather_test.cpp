@@ -201,5 +201,46 @@ TEST_F(WeatherTest, SceneChangeKeepsTheAnnouncedWeatherWhereTheMapShowsIt) {
   EXPECT_EQ(WeatherManager()->Kind(), 0);
 }
 
+TEST_F(WeatherTest, ThePictureScenesOfTheSnowCharmSnowHardAndGiveTheSwitchBackAfter) {
+  struct Case {
+    std::uint16_t map;
+    bool charm;
+    std::uint8_t enabled, saved;      // before
+    std::uint8_t enabledAfter, savedAfter;
+    int kind;  // -1: no manager
+  };
+  const Case cases[] = {
+      {10804, true, 1, 0, 1, 1, 1},
+      {10852, true, 0, 0, 1, 2, 1},
+      // Leaving the charm's maps: the saved switch comes back and the map's own snow follows it.
+      {1000, false, 1, 2, 0, 0, 0},
+      {1000, false, 1, 1, 1, 0, 1},
+      // Nothing saved, or the charm not held: nothing changes.
+      {10804, false, 1, 0, 1, 0, -1},
+      {10853, true, 1, 0, 1, 0, -1},
+  };
+  for (const Case& c : cases) {
+    ResetWeatherForTests();
+    SceneAt(c.map, 6);
+    Scene().WeatherEnabled = c.enabled;
+    Scene().BattleWeather = c.saved;
+    if (c.saved != 0) CreateWeatherManager();
+    LoadSceneWeather(c.map, c.charm);
+    EXPECT_EQ(Scene().WeatherEnabled, c.enabledAfter) << c.map << " " << c.charm;
+    EXPECT_EQ(Scene().BattleWeather, c.savedAfter) << c.map << " " << c.charm;
+    if (c.kind < 0) {
+      EXPECT_EQ(WeatherManager(), nullptr) << c.map;
+      continue;
+    }
+    ASSERT_NE(WeatherManager(), nullptr) << c.map;
+    EXPECT_EQ(WeatherManager()->Kind(), c.kind) << c.map;
+  }
+  // The charm's snow is of density 3.
+  ResetWeatherForTests();
+  SceneAt(10804, 2);
+  LoadSceneWeather(10804, true);
+  EXPECT_EQ(WeatherManager()->Elements().size(), 700u);
+}
+
 }  // namespace
 }  // namespace xv::test

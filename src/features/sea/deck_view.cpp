@@ -6,6 +6,7 @@
 
 #include "features/sea/ods_boat_manager.h"
 #include "features/sea/ods_ctrl_boat.h"
+#include "features/sea/sea_effects.h"
 #include "ui/qe_cursor.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -86,7 +87,7 @@ bool DrawShipDeck(Tqe_MapCtrl& view) {
     }
   }
   scene->DrawTopLayer(ox, oy);
-  boats->DrawDeckFires(ox, oy);
+  DrawIntoFramePicture([&] { boats->DrawDeckFires(ox, oy); });
   return true;
 }
 

@@ -20,6 +20,7 @@
 #include "resources/game_surfaces.h"
 #include "resources/qe_mem8bit.h"
 #include "resources/qe_mrg_file.h"
+#include "resources/screen_pictures.h"
 #include "windows/ods_units.h"
 
 namespace xv {
@@ -120,8 +121,8 @@ std::unique_ptr<Tqe_Mem8bit> LoadFromOwnArchive(const char* path, std::string_vi
   return LoadEntry(archive.get(), name);
 }
 
-// The frame rectangle added onto the frame at the screen point (x, y): the effects are drawn in
-// the scene's overlay pass, on the frame already handed to the back surface.
+// The frame rectangle added onto the frame at the screen point (x, y): the effects are drawn
+// inside the map's frame, through DrawIntoFramePicture.
 void AddOntoFrame(const Tqe_Mem8bit* picture, const PixelRect& part, std::int32_t x, std::int32_t y) {
   if (picture) PutOnScreen(*picture, part, x, y, kWholeScreen, true);
 }
@@ -153,6 +154,15 @@ bool PutOnScreen(const Tqe_MemSur& picture, const PixelRect& part, std::int32_t 
   else
     CopyKeyed(picture.Pixels(), picture.Pitch(), back.pixels, back.pitch, source, left, top, picture.KeyColour());
   return true;
+}
+
+void DrawIntoFramePicture(const std::function<void()>& draw) {
+  struct BackSurfaceKept {
+    SurfaceView back = GameBackSurface();
+    ~BackSurfaceKept() { SetGameBackSurface(back); }
+  } kept;
+  if (ScreenPicturesExist()) SetGameBackSurface(ViewOf(ScreenPic()));
+  draw();
 }
 
 const std::array<std::array<std::int16_t, 31>, 12>& CannonSpeedTable() {

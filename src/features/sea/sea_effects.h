@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,10 @@ class Tqe_MemSur;
 bool PutOnScreen(const Tqe_MemSur& picture, const PixelRect& part, std::int32_t x, std::int32_t y, const PixelRect& clip,
                  bool additive);
 inline constexpr PixelRect kWholeScreen{0, 0, 800, 600};
+// Runs `draw` with the back surface pointed at the frame picture (when there is one): what the
+// sea draws inside the map's frame goes there, as the frame picture reaches the back surface only
+// after the frame and would cover it. The back surface is given back however `draw` ends.
+void DrawIntoFramePicture(const std::function<void()>& draw);
 
 // Shot states.
 inline constexpr std::uint8_t kShotEnded = 0, kShotBallistic = 1, kShotStraight = 4;

@@ -320,10 +320,10 @@ void FillWindows(SeaLinks& l) {
   };
   l.pictureNumber = [](std::string_view name) { return MenuPicture(name); };
   l.addDrawItem = [](const void* vessel, bool npc, std::int32_t x, std::int32_t y) {
-    if (Tqe_MapCtrl* view = MapView()) view->AddDrawItem(vessel, DrawKind::Boat, npc ? 1 : 0, x, y);
+    if (Tqe_MapCtrl* view = MapView()) view->AddDrawItem(vessel, DrawKind::Boat, npc ? kNpcShipTag : kPlayerShipTag, x, y);
   };
   l.addFacilityDrawItem = [](const void* facility, std::int32_t x, std::int32_t y) {
-    if (Tqe_MapCtrl* view = MapView()) view->AddDrawItem(facility, DrawKind::Boat, 2, x, y);
+    if (Tqe_MapCtrl* view = MapView()) view->AddDrawItem(facility, DrawKind::Boat, kSeaZoneFacilityTag, x, y);
   };
   l.drawFigure = [](std::uint32_t figure, std::int32_t x, std::int32_t y, std::uint8_t direction, std::uint8_t frame,
                     std::uint8_t action, std::uint8_t effect, const void* hover) {
@@ -387,18 +387,20 @@ void FillSceneHooks() {
   hooks.collectVessels = [](std::int32_t x, std::int32_t y) {
     if (TOds_BoatManager* boats = BoatManager()) boats->AddToDrawList(x, y);
   };
+  // The blasts and the rain fall among the map's layers, under the light; the names come after it.
+  MapViewLinkSet().drawSeaEffects = [](Tqe_MapCtrl& view) {
+    if (TOds_BoatManager* boats = BoatManager())
+      DrawIntoFramePicture([&] { boats->DrawEffects(view.OriginX, view.OriginY); });
+  };
   hooks.drawVesselOverlays = [](std::int32_t x, std::int32_t y) {
-    if (TOds_BoatManager* boats = BoatManager()) {
-      boats->DrawEffects(x, y);
-      boats->DrawNames(x, y);
-    }
+    if (TOds_BoatManager* boats = BoatManager()) boats->DrawNames(x, y);
   };
   hooks.drawVessel = [](const void* vessel, std::int32_t tag, std::int32_t x, std::int32_t y) {
     TOds_BoatManager* boats = BoatManager();
     if (!boats || !vessel) return;
-    if (tag == 2)
+    if (tag == kSeaZoneFacilityTag)
       const_cast<Tmir_SeaZoneEqu*>(static_cast<const Tmir_SeaZoneEqu*>(vessel))->Draw(x, y, *boats);
-    else if (tag == 0)
+    else if (tag == kPlayerShipTag)
       const_cast<TOds_Boat*>(static_cast<const TOds_Boat*>(vessel))->Draw(*boats, x, y);
     else
       const_cast<TOds_NpcBoat*>(static_cast<const TOds_NpcBoat*>(vessel))->Draw(*boats, x, y);

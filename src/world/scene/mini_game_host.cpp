@@ -251,8 +251,10 @@ MiniGameHostPorts& MiniGameHostPortSet() {
 void ResetMiniGameHostPorts() { MiniGameHostPortSet() = MiniGameHostPorts{}; }
 
 bool MiniGameWithoutNotices(std::int32_t n) {
-  return (n >= 36 && n <= 45) || (n >= 49 && n <= 51) || n == 55 || n == 56 || (n >= 61 && n <= 64);
+  return (n >= 36 && n <= 45) || n == 49 || n == 55 || n == 56 || (n >= 61 && n <= 64);
 }
+
+bool MiniGameWithoutStartNotice(std::int32_t n) { return MiniGameWithoutNotices(n) || n == 50 || n == 51; }
 
 namespace {
 std::function<std::uint32_t(std::uint32_t)>& RandomSourceSlot() {
@@ -278,9 +280,11 @@ void Tqe_SceneCtrl::StartMiniGame(std::int32_t number) {
   SavedSceneKind = SceneKind;
   if (number != kQuizGame) SceneKind = kSceneMiniGame;
   MiniGameId = number;
-  if (!MiniGameWithoutNotices(number)) SendWedding(kWeddingStart);
+  if (!MiniGameWithoutStartNotice(number)) SendWedding(kWeddingStart);
   QueueHeadUpWindows(false);
   MessageWindowMode1();
+  // The framed look belongs to display mode 2 only.
+  if (Tqe_NoteForm* note = NoteForm()) note->Framed = false;
   if (Tqe_MenuHandler* m = MenuHandler())
     if (Tqe_ControlForm* bar = ControlForm(); bar && bar->ChatInput) m->SetFocusControl(bar->ChatInput);
 

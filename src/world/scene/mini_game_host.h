@@ -148,7 +148,9 @@ struct MiniGameInputEvent {
 void MiniGameSceneEvent(const MiniGameInputEvent& event);
 void RegisterMiniGameSceneInputs();
 
-// Games without start and end notices (0x8A 0x0F and 0x13).
+// Games without start and end notices (0x8A 0x0F and 0x13); the item's jigsaw (50) and the
+// paper of value 1 (51) send no start notice either, but an end notice.
 bool MiniGameWithoutNotices(std::int32_t number);
+bool MiniGameWithoutStartNotice(std::int32_t number);
 
 }  // namespace xv

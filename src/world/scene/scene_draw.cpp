@@ -123,6 +123,7 @@ void InstallSceneViewLinks(bool on) {
     links.ownPosition = nullptr;
     links.otherMenOnOwnMap = nullptr;
     links.launchWeddingText = nullptr;
+    links.drawSkyLanternOverlay = nullptr;
     return;
   }
   links.ownPosition = [] {
@@ -151,6 +152,13 @@ void InstallSceneViewLinks(bool on) {
   links.drawObject = DrawSceneObject;
   links.drawOverlays = DrawPopulationOverlays;
   links.drawUnderDrawables = DrawLanternShadows;
+  links.drawSkyLanternOverlay = [](Tqe_MapCtrl&) {
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    Tny_AirLightManager* lanterns = SkyLanterns();
+    if (scene == nullptr || lanterns == nullptr) return;
+    const LanternScene frame = SceneLanternFrame(*scene);
+    if (frame.shown) lanterns->DrawAllTexts(frame);
+  };
   links.launchWeddingText = [](std::int32_t burstX, std::int32_t burstY, std::int32_t fireX, std::int32_t fireY,
                                std::string_view text, std::int32_t rockets) {
     if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->LaunchTextFirework(burstX, burstY, fireX, fireY, text, rockets);
@@ -220,8 +228,6 @@ void Tqe_SceneCtrl::DrawAfter() {
     view->DrawTimedMarks();
     if (const auto& vessels = SceneHookSet().drawVesselOverlays) vessels(view->OriginX, view->OriginY);
     if (const auto& placed = SceneHookSet().drawItemNpcOverlays) placed(*view);
-    const LanternScene frame = SceneLanternFrame(*this);
-    if (Tny_AirLightManager* lanterns = SkyLanterns(); lanterns && frame.shown) lanterns->DrawAllTexts(frame);
   }
   if (const auto& marks = SceneHookSet().drawHomeMarks) marks();
   if (view) DrawHoveredLabel(*view);

@@ -354,6 +354,8 @@ bool TLF_SceneHandle::FindFreePoint(std::int32_t& x, std::int32_t& y) const {
       case 6: cx = x - d; break;
       default: cx = x - e; break;
     }
+    // A probe left of or above the scene would find cell 0 by truncation and put the arrival
+    // outside the scene (a negative coordinate, which its 16-bit position cannot hold).
     if (cx >= 0 && cy >= 0 && !IsBlockedCell(cy / kCellPixels, cx / kCellPixels)) {
       x = cx;
       y = cy;

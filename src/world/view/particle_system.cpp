@@ -35,6 +35,12 @@ TParticleSystem::TParticleSystem() {
 
 float TParticleSystem::Now() const { return static_cast<float>(FrameClock / 10); }
 
+std::pair<std::int32_t, std::int32_t> TParticleSystem::ScreenPoint(const Vec& p, std::int32_t originX,
+                                                                   std::int32_t originY) {
+  return {static_cast<std::int32_t>(std::nearbyint(p.x)) - originX,
+          static_cast<std::int32_t>(std::nearbyint(0.5f * p.y + 0.866f * p.z)) - originY};
+}
+
 void TParticleSystem::Clear() {
   List.clear();
   LiveCount = 0;
@@ -164,15 +170,14 @@ void TParticleSystem::Draw(std::int32_t originX, std::int32_t originY) {
     const float now = Now();
     try {
       for (const Particle& p : List) {
-        const std::int32_t sx = static_cast<std::int32_t>(std::lround(p.Pos.x)) - originX;
-        const std::int32_t sy = static_cast<std::int32_t>(std::lround(0.5f * p.Pos.y + 0.866f * p.Pos.z)) - originY;
+        const auto [sx, sy] = ScreenPoint(p.Pos, originX, originY);
         if (p.State >= 1 && p.State <= 4 && p.Colour >= 1 && p.Colour <= 5) {
           const std::int32_t c = std::min(static_cast<std::int32_t>(p.Frame), 19);
           const std::int32_t h = p.Colour == 3 || p.Colour == 5 ? 14 : 12;
           DrawMenuPictureClipped(SparkPictures[p.Colour - 1u], PixelRect{12 * c, h * p.Row, 12 * c + 12, h * p.Row + h},
                                  sx - 6, sy - 6, true);
         } else if (p.State == kRising && p.Colour >= 1 && p.Colour <= 5) {
-          const std::int32_t f = static_cast<std::int32_t>(std::lround((now - p.T0) / 15.0f)) % 8;
+          const std::int32_t f = static_cast<std::int32_t>(std::nearbyint((now - p.T0) / 15.0f)) % 8;
           DrawMenuPictureClipped(RocketPictures[p.Colour - 1u], PixelRect{36 * f, 0, 36 * f + 36, 36}, sx - 18, sy - 18,
                                  true);
         }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <utility>
 
 namespace xv {
 
@@ -42,6 +43,9 @@ class TParticleSystem {
 
   // The frame clock in time units of 10 ms.
   float Now() const;
+  // Where a point of the tilted frame lands on the screen: (x, 0.5 y + 0.866 z) less the view's
+  // origin, each rounded to the nearest integer, halves to the even one.
+  static std::pair<std::int32_t, std::int32_t> ScreenPoint(const Vec& p, std::int32_t originX, std::int32_t originY);
 
   float FloorZ = -100.0f;
   std::int32_t LiveCount = 0;

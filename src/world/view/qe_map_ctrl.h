@@ -45,9 +45,12 @@ struct TDrawItem {
   std::int32_t X = 0;  // the secondary key
   std::int32_t Y = 0;  // the primary key
   const void* Obj = nullptr;
-  std::int32_t Tag = 0;
+  std::int32_t Tag = 0;  // a vessel's (DrawKind::Boat) is its class: one of the BoatTag values
   DrawKind Kind = DrawKind::MapPiece;
 };
+
+// The classes of the vessels in the list.
+enum BoatTag : std::int32_t { kPlayerShipTag = 0, kNpcShipTag = 1, kSeaZoneFacilityTag = 2 };
 
 // What the map view needs from the world above it: the own character's walking direction for
 // the camera, and the frame's drawing and overlay passes by scene kind. Unset hooks do nothing
@@ -78,6 +81,9 @@ struct MapViewLinks {
   std::function<bool(Tqe_MapCtrl& view)> drawShipDeck;
   // The control bar's show-names state.
   std::function<bool()> showNames;
+  // The sea's effects of the tile map's frame (blasts, rain, the facilities' blasts): over the
+  // drawables, under the map's upper layers.
+  std::function<void(Tqe_MapCtrl& view)> drawSeaEffects;
   // The sea-zone editor of scene kind 12: true when the editor closed and the frame stops;
   // otherwise draws its placed elements and editor layer after the map.
   std::function<bool()> closeSeaZoneEditor;
@@ -94,6 +100,8 @@ struct MapViewLinks {
   std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t u, std::int32_t v)> floorCellPoint;
   // The renderers' walk mask at a pixel point (outside counts as blocked).
   std::function<bool(std::int32_t x, std::int32_t y)> floorPointBlocked;
+  // The sky lanterns' overlay pictures, over the fireworks and under the cash-gift rain.
+  std::function<void(Tqe_MapCtrl& view)> drawSkyLanternOverlay;
   // The running cash-gift throw ticked and drawn (after the fireworks).
   std::function<void(Tqe_MapCtrl& view)> drawCashGifts;
   // The wedding show's congratulation: a text firework after a burst of `rockets`, both at

@@ -18,6 +18,8 @@ constexpr std::uint8_t kSceneKindHall = 6;
 constexpr std::uint8_t kSceneKindHome = 8;
 constexpr std::uint8_t kSceneKindSeaZoneEditor = 12;
 constexpr std::int32_t kPictureElementKeyX = 65535;
+// The sea-zone facilities stand on the sea zone's map only.
+constexpr std::uint16_t kSeaZoneMap = 9857;
 
 bool Option(int number) {
   const Tqe_GameSet* settings = GameSet();
@@ -57,6 +59,7 @@ void Tqe_MapCtrl::DrawTileMapScene(bool withDrawables) {
   if (withDrawables && links.drawUnderDrawables) links.drawUnderDrawables(*this);
   const bool bodiesLast = Option(kOptionBodiesLast);
   const bool showNames = links.showNames && links.showNames();
+  const bool seaZone = links.mapId && links.mapId() == kSeaZoneMap;
   std::vector<std::int32_t> deferredShips;
   for (std::int32_t i = 0; i < DrawCount; ++i) {
     const TDrawItem& item = DrawItems[static_cast<std::size_t>(i)];
@@ -66,7 +69,10 @@ void Tqe_MapCtrl::DrawTileMapScene(bool withDrawables) {
       continue;
     } else if (item.Kind == DrawKind::Body && bodiesLast) {
       continue;
-    } else if (item.Kind == DrawKind::Boat && showNames) {
+    } else if (item.Kind == DrawKind::Boat && item.Tag == kSeaZoneFacilityTag && !seaZone) {
+      continue;
+    } else if (item.Kind == DrawKind::Boat && item.Tag == kPlayerShipTag && showNames) {
+      // Only the players' ships wait for the end of the list.
       deferredShips.push_back(i);
     } else {
       DrawObject(*this, item);
@@ -76,6 +82,7 @@ void Tqe_MapCtrl::DrawTileMapScene(bool withDrawables) {
   for (const std::int32_t i : deferredShips) DrawObject(*this, DrawItems[static_cast<std::size_t>(i)]);
   DrawAgain(showNames, DrawKind::GroundItem);
   DrawAgain(bodiesLast, DrawKind::Body);
+  if (links.drawSeaEffects) links.drawSeaEffects(*this);
   map->DrawLayer2();
   map->DrawLayer3();
 }
@@ -110,7 +117,8 @@ void Tqe_MapCtrl::DrawFloorScene(const FloorPieceCollector& collect, const Floor
     } else if (item.Kind != DrawKind::Body || !bodiesLast)
       DrawObject(*this, item);
   }
-  DrawAgain(links.showNames && links.showNames(), DrawKind::GroundItem);
+  // A floor renderer's frame (the hall's) draws no ground item a second time.
+  DrawAgain(!collect && links.showNames && links.showNames(), DrawKind::GroundItem);
   DrawAgain(bodiesLast, DrawKind::Body);
   scene->DrawTopLayer(OriginX, OriginY);
 }
@@ -155,8 +163,9 @@ void Tqe_MapCtrl::DrawOverlays() {
   if (const auto& draw = MapViewLinkSet().drawOverlays) draw(*this);
   StepFireworkShow();
   if (ShowOn != 0) DrawFireworks();
-  StepWeddingShow();
+  if (const auto& lanterns = MapViewLinkSet().drawSkyLanternOverlay) lanterns(*this);
   if (const auto& gifts = MapViewLinkSet().drawCashGifts) gifts(*this);
+  StepWeddingShow();
 }
 
 void Tqe_MapCtrl::DrawTimedMarks() {

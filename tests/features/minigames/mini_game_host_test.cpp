@@ -172,11 +172,13 @@ TEST_F(MiniGameHostTest, AStartSwitchesTheSceneTellsTheServerAndMakesTheGameByNu
   for (const Case& c : cases) {
     Scene().SceneKind = kSceneTileMap;
     NoteForm()->DisplayMode = 3;
+    NoteForm()->Framed = true;
     Scene().StartMiniGame(c.number);
     EXPECT_EQ(Scene().SceneKind, c.kind) << c.number;
     EXPECT_EQ(Scene().SavedSceneKind, kSceneTileMap) << c.number;
     EXPECT_EQ(Scene().MiniGameId, c.number) << c.number;
     EXPECT_EQ(NoteForm()->DisplayMode, 1) << c.number;
+    EXPECT_FALSE(NoteForm()->Framed) << c.number;
     EXPECT_EQ(MenuHandler()->Focus, ControlForm()->ChatInput) << c.number;
     const std::vector<std::string> sent = Sent();
     if (c.number == 17) {
@@ -283,6 +285,8 @@ TEST_F(MiniGameHostTest, AnEndAppliesTheOutcomeByNumberAndHeadKind) {
       {24, 26, false, false, 1, {}, {"8A 13", "24 05 01"}, {"1@7"}, {}},
       {46, 26, false, false, 7, {}, {"8A 13", "24 05 01"}, {"1@7"}, {}},
       {49, 26, false, false, 25, {}, {"24 05 01"}, {"1@7"}, {}},
+      // The paper of value 1 starts without a notice but ends with one.
+      {51, 26, true, false, 1, {}, {"8A 13", "24 05 01"}, {}, {}},
       // Without a head effect no war result runs and nothing is finished.
       {24, 0, true, false, 1, {}, {"8A 13", "24 05 01"}, {}, {}},
       // The shark games send their end notice only.

@@ -2,9 +2,11 @@
 // damage numbers, and the fort and headquarters messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "client/qe_stage.h"
 #include "core/errors.h"
@@ -13,6 +15,7 @@
 #include "core/qe_util.h"
 #include "features/sea/naval_links.h"
 #include "features/sea/ods_ammu_manager.h"
+#include "features/sea/sea_effects.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/sea_test_links.h"
 #include "features/sea/sea_zone_fort.h"
@@ -22,6 +25,9 @@
 #include "fixture_writers/fort_records.h"
 #include "messages/estate_message.h"
 #include "messages/family_common.h"
+#include "resources/game_surfaces.h"
+#include "resources/qe_plain_pic.h"
+#include "resources/screen_pictures.h"
 #include "messages/headquarters_message.h"
 #include "screens/qe_command_form.h"
 
@@ -220,6 +226,32 @@ TEST(DeckFire, LargeShipsTakeTwentyEightPoints) {
   EXPECT_EQ(m.DeckFireAt(18)->Type, 2);
   EXPECT_EQ(m.DeckFireAt(18)->Y, 530 - 205);
   EXPECT_EQ(m.FreeDeckFireSlot(), -1);
+}
+
+TEST(DeckFire, WhatTheSeaDrawsInsideTheMapsFrameGoesIntoTheFramePicture) {
+  const bool pictures = ScreenPicturesExist();
+  if (!pictures) CreateScreenPictures();
+  std::vector<std::uint16_t> backPixels(800 * 600, 0);
+  const SurfaceView kept = GameBackSurface();
+  const SurfaceView back{backPixels.data(), 800, 600, 800 * 2};
+  SetGameBackSurface(back);
+  Tqe_PlainPic fire;
+  fire.SetSize(2, 2);
+  fire.SetKeyColour(0);
+  std::fill(fire.Pixels(), fire.Pixels() + 4, std::uint16_t{0x1234});
+  Tqe_PlainPic& frame = ScreenPic();
+  frame.Pixels()[20 * frame.Width() + 10] = 0;
+
+  DrawIntoFramePicture([&] { PutOnScreen(fire, {0, 0, 2, 2}, 10, 20, kWholeScreen, false); });
+  EXPECT_EQ(frame.Pixels()[20 * frame.Width() + 10], 0x1234) << "drawn into the frame picture";
+  EXPECT_EQ(backPixels[20 * 800 + 10], 0) << "the back surface, covered by the frame later, is left alone";
+  EXPECT_EQ(GameBackSurface().pixels, backPixels.data());
+
+  EXPECT_THROW(DrawIntoFramePicture([] { throw GameError("a broken picture"); }), GameError);
+  EXPECT_EQ(GameBackSurface().pixels, backPixels.data()) << "given back when the drawing fails";
+
+  SetGameBackSurface(kept);
+  if (!pictures) DestroyScreenPictures();
 }
 
 TEST(SeaRain, EndsAtTheRightOrBottomEdgeButNotTheLeftOrTop) {
