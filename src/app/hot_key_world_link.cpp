@@ -43,6 +43,8 @@
 #include "ui/weak_handle.h"
 #include "windows/vex_map_form.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_npc.h"
+#include "world/characters/world_population.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 #include "world/staff_keys.h"
@@ -169,6 +171,14 @@ class GameHotKeyWorld final : public HotKeyWorld {
   void SendGmCommand(std::int32_t id, std::uint8_t command) override {
     const TLF_GMForm* panel = GmForm();
     if (Tqe_MsgSender* sender = Sender(); sender != nullptr && panel != nullptr) sender->SendGmCommand(id, command, panel->NameText);
+  }
+  // The senior game masters' flip also hides or shows the NPCs 41000..41999 and lets every
+  // NPC's rules decide again; the other two switches are read by no drawing.
+  void FlipGmDisplay(bool alsoScene) override {
+    Tqe_NPCManager* npcs = NpcManager();
+    if (!alsoScene || npcs == nullptr) return;
+    npcs->HideGmNpcs = npcs->HideGmNpcs != 0 ? 0 : 1;
+    npcs->ApplyVisibilityAll();
   }
   void FlipDebugDisplay() override { DebugFlag = DebugFlag != 0 ? 0 : 1; }
   void SendGmScene() override {

@@ -68,6 +68,7 @@ void ForShuffledNpcs(int kind, std::size_t most, Apply&& apply) {
 void ConnectNpcsToWorldState() {
   NpcHooks& h = TheNpcHooks();
   h.eventRunning = [] { return FromBar(false, [](const Tqe_ControlForm& b) { return b.EventActive != 0; }); };
+  h.eventKind = [] { return FromBar(std::uint8_t{0}, [](const Tqe_ControlForm& b) { return b.EventKind; }); };
   h.eventCity = [] { return FromBar(0, [](const Tqe_ControlForm& b) { return static_cast<std::int32_t>(b.EventPhase); }); };
   h.eventMapId = [] { return FromBar(0, [](const Tqe_ControlForm& b) { return b.WanderingNpcMap; }); };
   h.gateByte = [] { return FromBar(0, [](const Tqe_ControlForm& b) { return static_cast<std::int32_t>(b.StageKind); }); };

@@ -108,6 +108,8 @@
 #include "world/martial/skill_move_timing.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/world_population.h"
+#include "world/characters/qe_npc.h"
+#include "ui/game_hot_keys.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
 #include "world/events/vex_event_pack.h"
@@ -1826,6 +1828,23 @@ TEST(GameWiring, AFailedThreatAgainstAFightingNpcStartsTheBattleWithIt) {
     EXPECT_EQ(sent[0][0], '\x30');
     EXPECT_EQ(sent[0].substr(19, 2), Bytes("\x03\x00", 2));
   }
+}
+
+// GM command 19 of a senior master flips the NPC table's switch that hides the NPCs
+// 41000..41999, and every NPC's rules decide again; the junior masters' flip leaves it.
+TEST(GameWiring, TheSeniorGmDisplayFlipHidesAndShowsTheGmNpcs) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_NPCManager& npcs = *NpcManager();
+  Tqe_NPC& gm = *npcs.NpcAt(npcs.AddNPC(1, 41500, "gm"));
+  gm.ApplyVisibilityRules();
+  ASSERT_EQ(gm.Visible, 1);
+  HotKeyWorld& world = *GetHotKeyWorld();
+  world.FlipGmDisplay(false);
+  EXPECT_EQ(gm.Visible, 1);
+  world.FlipGmDisplay(true);
+  EXPECT_EQ(gm.Visible, 0);
+  world.FlipGmDisplay(true);
+  EXPECT_EQ(gm.Visible, 1);
 }
 
 // A portal reads the porter, the pet beside the own man, a following mercenary and the boat out,

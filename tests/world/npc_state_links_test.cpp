@@ -80,6 +80,7 @@ TEST_F(NpcStateLinksTest, TheControlBarsEventState) {
     Bar().EventKind = c.kind;
     BarSeesOwnOn(c.map);
     EXPECT_EQ(h.eventHidesNpcs(), c.hides) << int(c.shown) << " " << int(c.kind) << " " << c.map;
+    EXPECT_EQ(h.eventKind(), c.kind);
   }
 }
 

@@ -83,6 +83,10 @@ struct NpcHooks {
   std::function<bool(int slot)> eventFlag;
   std::function<bool()> isEventFourMap;
   std::function<void(int kind)> locateEventNpcs;
+  // The control bar's kind of the running city event (3: the golden pigs' hunt), 0 for none.
+  std::function<std::uint8_t()> eventKind;
+  // The stage (0..5) of the holy beast the sea headquarters feeds: its NPC's look on map 2885.
+  std::function<std::uint8_t()> beastStage;
   // The stage controller's holding kind (1 or 2, else none) of the gates 1..3 of map 2800.
   std::function<std::uint8_t(int gate)> gateState;
   // The text the stage controller shows under the rank of gate statue 1..3 (its holder).
@@ -151,6 +155,8 @@ class Tqe_NPC : public HitObject {
   // The next walk target by motion kind (patrol: home or patrol point; wander: a point around
   // home within the kind's radius).
   void ChooseDestination();
+  // The holy beast's NPC wears the look of the beast's stage.
+  void TakeBeastFigure();
   void Stop();
   // The facing 0..7 from (x, y) toward (tx, ty); the same point gives 4.
   static std::uint8_t FacingToward(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty);
