@@ -120,7 +120,7 @@ void ConnectNpcsToWorldState() {
     constexpr std::int32_t kLeaderChallenge = 5;
     Tqe_ControlForm* bar = ControlForm();
     const Tqe_Role* role = Role();
-    if (bar == nullptr || role == nullptr || bar->EventShown == 0) return;
+    if (bar == nullptr || role == nullptr || bar->EventActive == 0) return;
     if (bar->EventKind == kReportKind) {
       if (role->CompareItemCount(kReportToken, 0, 1) && npc.BattleFlag == 0)
         QueueEventReport(Bytes{'\x31', '\x7B'} + EventWord(npc.Id) + EventWord(npc.HomeX) + EventWord(npc.HomeY));

@@ -635,6 +635,61 @@ TEST_F(NpcSelectTest, TheFightCursorStartsABattleWithSectNpcsOfLargeIds) {
   EXPECT_TRUE(log.Contains("Tqe_NPC.DoSelect(aid = 9999)! account="));
 }
 
+// The event's crafting stations and the shaped NPCs under the crafting cursor work only within
+// reach of the mouse point: the cursor turns ordinary and their recipes (or the choice list of
+// kind 22) open; out of reach the notice says so and nothing opens.
+TEST_F(NpcSelectTest, CraftingStationsAndTheCraftingCursorWorkWithinReach) {
+  std::vector<Bytes> notes;
+  Services().addNoteLine = [&notes](std::string_view text, int) { notes.emplace_back(text); };
+  std::vector<std::uint16_t> recipes;
+  std::vector<int> choices;
+  TheNpcHooks().openRecipes = [&recipes](std::uint16_t id) { recipes.push_back(id); };
+  TheNpcHooks().openChoiceList = [&choices](std::uint8_t kind) { choices.push_back(kind); };
+  Own().PlaceAt(100, 100, 0);
+  MapView()->OriginX = MapView()->OriginY = 0;
+  struct Case {
+    std::uint16_t id;
+    std::int32_t cursorKind, mouseX;
+    std::vector<std::uint16_t> recipes;
+    std::vector<int> choices;
+    bool tooFar;
+  } cases[] = {
+      {41262, 0, 150, {41262}, {}, false}, {41267, 1, 150, {41267}, {}, false}, {41268, 0, 150, {}, {22}, false},
+      {41262, 0, 400, {}, {}, true},       {41003, 25, 150, {41003}, {}, false}, {41003, 25, 400, {}, {}, true},
+      {20001, 25, 150, {}, {}, true},  // no use range for an id without one
+  };
+  for (const Case& c : cases) {
+    recipes.clear();
+    choices.clear();
+    notes.clear();
+    talks.clear();
+    npc->Id = c.id;
+    GameCursor()->SetKind(c.cursorKind);
+    MenuHandler()->MouseX = c.mouseX;
+    MenuHandler()->MouseY = 100;
+    ClickLater();
+    EXPECT_EQ(recipes, c.recipes) << c.id << " " << c.mouseX;
+    EXPECT_EQ(choices, c.choices) << c.id;
+    EXPECT_EQ(notes.size(), c.tooFar ? 1u : 0u) << c.id;
+    if (c.tooFar) EXPECT_EQ(notes[0], Bytes("距离太远，无法合成物品"_gbk));
+    EXPECT_EQ(GameCursor()->Kind, c.tooFar ? c.cursorKind : 0) << c.id;
+    EXPECT_TRUE(talks.empty()) << "no talk after the station or the crafting cursor";
+  }
+  Services().addNoteLine = nullptr;
+}
+
+// A statue's question comes after the click's talk or fight, not in place of it.
+TEST_F(NpcSelectTest, TheStatueQuestionFollowsTheTalk) {
+  std::vector<std::string> order;
+  TheNpcHooks().talk = [&order](Tqe_NPC&) { order.emplace_back("talk"); };
+  TheNpcHooks().statueClicked = [&order](Tqe_NPC&) { order.emplace_back("statue"); };
+  ClickLater();
+  npc->Kind.sect = 9;
+  GameCursor()->SetKind(1);
+  ClickLater();
+  EXPECT_EQ(order, (std::vector<std::string>{"talk", "statue", "statue"})) << "a fight cursor on a non-sect NPC";
+}
+
 TEST_F(NpcSelectTest, DungeonSwitchesAreQueuedUnlessBlocked) {
   StageCtrl()->EnterStage(kStageLogin);
   StageCtrl()->Commute().ClearSendQueues();

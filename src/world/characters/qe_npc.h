@@ -106,13 +106,17 @@ struct NpcHooks {
   // What a click on an NPC reaches above the characters: the own role's cart (0 none) and its
   // dungeon-message block; the special actions of NPCs whose windows lie above (true ends the
   // click); the NPC's scene events fired with it as the source (its talk); the battle against it
-  // (the field settings and the start request); the recipe window for a crafting station.
+  // (the field settings and the start request); the recipe window filled for an NPC id and
+  // queued to be shown; the shared choice list of a kind; last, the question window of a title
+  // statue.
   std::function<std::uint16_t()> ownCartId;
   std::function<bool()> dungeonMessagesBlocked;
   std::function<bool(Tqe_NPC& npc)> specialAction;
   std::function<void(Tqe_NPC& npc)> talk;
   std::function<void(Tqe_NPC& npc)> startBattle;
-  std::function<void(Tqe_NPC& npc)> openRecipes;
+  std::function<void(std::uint16_t npcId)> openRecipes;
+  std::function<void(std::uint8_t kind)> openChoiceList;
+  std::function<void(Tqe_NPC& npc)> statueClicked;
   // The battle menus' talk menu, told of every NPC click that passes the cart and time tests.
   std::function<void(std::uint16_t npcId)> openBattleMenu;
   // A town event NPC (60028..60063) clicked in its event town: its report and its battle, as the
