@@ -34,12 +34,7 @@ bool ChangesCommands(std::uint16_t effectId) {
 
 }  // namespace
 
-bool IsTitleHiddenId(const Tqe_StageCtrl& ctrl, std::int32_t id) {
-  const auto& hidden = ctrl.Families.TitleHidden;
-  for (std::size_t i = 0; i < hidden.Count; ++i)
-    if (hidden.Ids[i] == static_cast<std::uint32_t>(id)) return true;
-  return false;
-}
+bool IsTitleHiddenId(const Tqe_StageCtrl& ctrl, std::int32_t id) { return ctrl.Families.TitleHidden.Holds(id); }
 
 void HandleTitleHiddenIds(Tqe_StageCtrl& ctrl, std::string_view body) {
   auto& hidden = ctrl.Families.TitleHidden;
