@@ -14,6 +14,7 @@
 #include "support/world/recording_man_painter.h"
 #include "support/world/tile_map_builder.h"
 #include "world/characters/ny_pet.h"
+#include "world/characters/follower_walk.h"
 #include "world/characters/qe_car.h"
 #include "world/characters/qe_horse.h"
 #include "world/characters/qe_npc.h"
@@ -62,6 +63,24 @@ TEST_F(CompanionsTest, FormationOffsetsByMapKindFollowersAndFacing) {
   EXPECT_EQ(CompanionOffset(2, 3, 2, 7), P(0, 0)) << "other scene kinds stand on the owner";
   EXPECT_FALSE(CompanionOffset(0, 2, 2, 0)) << "a place beyond the formation";
   EXPECT_FALSE(CompanionOffset(0, 1, 0, 8)) << "a facing beyond 7";
+}
+
+// A follower's place in the formation: the chain counts followers 1 and 2, the horse and
+// follower 3 (the fourth follower counts itself too); a mercenary stands behind follower 1, a
+// hired NPC behind followers 1 and 2, an event companion behind followers 1 to 3.
+TEST_F(CompanionsTest, FollowersTakeTheirPlaceInTheChainWithTheHorse) {
+  using P = std::pair<std::int32_t, std::int32_t>;
+  const auto targetOf = [](const Tqe_Car& car) { return P(car.Walk.TargetX, car.Walk.TargetY); };
+  Own().AttachFollower1(47037);
+  Own().AttachHorse(1);
+  Own().Follower1->FollowTo(600, 600);
+  EXPECT_EQ(targetOf(*Own().Follower1), FormationPlace(Own(), 600, 600, 2, 0)) << "the cart beside the horse";
+  Own().AttachFollower2(43003, "guard");
+  Own().AttachFollower4(59001);
+  Own().Follower2->FollowTo(600, 600);
+  EXPECT_EQ(targetOf(*Own().Follower2), FormationPlace(Own(), 600, 600, 3, 1));
+  Own().Follower4->FollowTo(600, 600);
+  EXPECT_EQ(targetOf(*Own().Follower4), FormationPlace(Own(), 600, 600, 3, 2)) << "n of four is the three-place formation";
 }
 
 TEST_F(CompanionsTest, AWalkNeverStepsBackAndLongSegmentsJump) {
@@ -134,6 +153,7 @@ TEST_F(CompanionsTest, ConvoysSwitchDrawersEverySecondAndCartsHideOffTheRoads) {
   ASSERT_EQ(painter.calls.size(), 2u);
   EXPECT_EQ(painter.calls[0].what, "figure-small");
   EXPECT_EQ(painter.calls[1].what, "figure");
+  EXPECT_EQ(painter.calls[1].y, painter.calls[0].y - 4) << "the full-size drawer lifts the convoy 4 px";
   painter.calls.clear();
   Own().StatusKind = 10;
   convoy.DrawAt(0, 0);
