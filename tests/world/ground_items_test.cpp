@@ -11,6 +11,7 @@
 #include "client/qe_comm.h"
 #include "core/gbk_text.h"
 #include "platform/cursor.h"
+#include "support/common/temp_dir.h"
 #include "support/world/recording_man_painter.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/qe_cursor.h"
