@@ -52,7 +52,20 @@ struct SideCanvas {
   }
 };
 
-// Windows-like controls drawn from the model with the game's glyph renderer.
+// The bar of a tree or memo that holds more lines than it shows: a track with the thumb.
+void PaintScrollBar(const SideCanvas& canvas, const SideControl& c) {
+  const std::optional<platform::SideThumb> thumb = platform::SideScrollThumb(c);
+  if (!thumb) return;
+  const platform::SideRect& r = c.bounds;
+  const int x = r.x + r.w - platform::kSideScrollBarWidth;
+  canvas.Fill(x, r.y, platform::kSideScrollBarWidth, r.h, kSideFace);
+  canvas.Frame(x, r.y, platform::kSideScrollBarWidth, r.h, kSideFrame);
+  canvas.Fill(x + 1, r.y + thumb->top, platform::kSideScrollBarWidth - 2, thumb->height, kSideButton);
+  canvas.Frame(x + 1, r.y + thumb->top, platform::kSideScrollBarWidth - 2, thumb->height, kSideFrame);
+}
+
+}  // namespace
+
 void PaintSideWindow(const platform::SideWindow& window, std::uint16_t* pixels, int width, int height, int pitch) {
   const SideCanvas canvas{pixels, width, height, pitch};
   canvas.Fill(0, 0, width, height, kSideFace);
@@ -92,19 +105,26 @@ void PaintSideWindow(const platform::SideWindow& window, std::uint16_t* pixels, 
       case SideControlKind::Memo: {
         canvas.Fill(r.x, r.y, r.w, r.h, kSideField);
         canvas.Frame(r.x, r.y, r.w, r.h, kSideFrame);
-        const int rows = std::min(static_cast<int>(c.lines.size()), r.h / kSideRow);
-        for (int i = 0; i < rows; ++i) {
+        const bool bar = platform::SideScrollThumb(c).has_value();
+        const int textWidth = r.w - 4 - (bar ? platform::kSideScrollBarWidth : 0);
+        const int first = std::max(0, c.topLine);
+        const int rows = std::min(static_cast<int>(c.lines.size()) - first, r.h / kSideRow);
+        for (int k = 0; k < rows; ++k) {
+          const int i = first + k;
           const int indent = i < static_cast<int>(c.levels.size()) && c.levels[static_cast<std::size_t>(i)] ? kSideIndent : 0;
           const bool chosen = c.kind == SideControlKind::Tree && i == c.selection;
-          if (chosen) canvas.Fill(r.x + 1, r.y + i * kSideRow, r.w - 2, kSideRow, kSideRowBack);
-          canvas.Text(r.x + 2 + indent, r.y + i * kSideRow, r.w - 4 - indent, c.lines[static_cast<std::size_t>(i)],
+          if (chosen) canvas.Fill(r.x + 1, r.y + k * kSideRow, textWidth + 2, kSideRow, kSideRowBack);
+          canvas.Text(r.x + 2 + indent, r.y + k * kSideRow, textWidth - indent, c.lines[static_cast<std::size_t>(i)],
                       chosen ? kSideRowText : text);
         }
+        PaintScrollBar(canvas, c);
         break;
       }
     }
   }
 }
+
+namespace {
 
 // The command menu opens the assistant through its registry row; the row's window on the game
 // surface stays empty and hidden, the panel itself being a native window beside it.

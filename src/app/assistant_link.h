@@ -3,9 +3,19 @@
 // F12 and the command menu's registry row.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/backend.h"
 
+namespace xv::platform {
+class SideWindow;
+}
+
 namespace xv::app {
+
+// Every native side window's painter: Windows-like controls drawn from the model with the game's
+// glyph renderer (which must exist while it paints).
+void PaintSideWindow(const platform::SideWindow& window, std::uint16_t* pixels, int width, int height, int pitch);
 
 // Both windows made (their views on the backend) and their painter installed.
 void CreateAssistantWindows(platform::Backend backend);

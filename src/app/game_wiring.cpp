@@ -785,7 +785,8 @@ void ConnectRoleToBuiltParts() {
     const Tqe_MenuHandler* menu = MenuHandler();
     const auto* man = menu ? dynamic_cast<const Tqe_Man*>(menu->Hit) : nullptr;
     if (!man) return std::nullopt;
-    return man->Id;
+    // A fighting man is no target: his id for actions is -1.
+    return man->NonFightingId();
   };
   // A fifth-list item's expiry notice: its display kind (1 notice line, 2 chat line) at offset
   // 177 of the item record and its text, up to the first zero byte, at offset 65.

@@ -15,6 +15,7 @@
 #include "screens/qe_note_form.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/account_card_forms.h"
+#include "windows/join_race_form.h"
 #include "windows/new_info_form.h"
 #include "windows/note_colours.h"
 #include "windows/option_dialogs.h"
@@ -57,6 +58,7 @@ void ConnectOptionsAndTopUp(FormHooks& hooks, platform::Platform& platform) {
   RegisterChgPasswdForm();
   RegisterRechargeForms();
   RegisterNewInfoForm();
+  RegisterJoinRaceForm();
   RegisterAccountCardForms();
   RegisterNoteColourWindows();
   NoteFormServices().openNoteColours = [] { OpenNoteColours(); };

@@ -2,27 +2,16 @@
 // lists, and the sect mail's editor.
 #include "app/game_wiring.h"
 #include "client/stage_services.h"
-#include "core/gbk_text.h"
-#include "features/economy/mail.h"
+#include "features/economy/mail_editor.h"
 #include "features/sects/sect_windows.h"
 
 namespace xv::app {
-namespace {
-
-using namespace xv::literals;
-
-constexpr std::uint8_t kSectMailMode = 3;
-
-}  // namespace
 
 void ConnectSects() {
   RegisterSectWindows();
-  // Least until the mail editor's own sect mode comes: the editor addressed to the whole sect and
-  // the control bar's mail button in sect-mail mode.
-  Services().openSectMailEditor = [] {
-    OpenMailEditor("全门派人员"_gbk, {});
-    SetMailButtonState(kSectMailMode);
-  };
+  // The editor addressed to the whole sect, its recipient fixed, and the control bar's mail button
+  // in sect-mail mode.
+  Services().openSectMailEditor = [] { OpenSectMailEditor(); };
 }
 
 }  // namespace xv::app

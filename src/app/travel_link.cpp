@@ -215,10 +215,8 @@ void LinkCartsToWorld() {
     if (own == nullptr || !carts->InsideView) return false;
     MapViewLinks& links = MapViewLinkSet();
     auto collect = std::move(links.collectDrawables);
-    links.collectDrawables = [own](Tqe_MapCtrl& v) {
-      for (int seat = 1; seat <= kCartSeats; ++seat)
-        if (Tqe_Man* man = WorldManOfId(own->Seats[static_cast<std::size_t>(seat)]))
-          v.AddDrawItem(man, DrawKind::Man, 0, man->GetX(), man->GetY());
+    links.collectDrawables = [](Tqe_MapCtrl& v) {
+      if (Tqe_ManManager* men = ManManager()) men->AddCartRidersToDrawList(v.OriginX, v.OriginY);
     };
     const std::int32_t originX = view.OriginX, originY = view.OriginY;
     if (!own->IsFerry()) view.OriginX = view.OriginY = 0;

@@ -97,6 +97,9 @@ void HandleBattleEntry(Tqe_StageCtrl& ctrl, std::string_view body) {
   const BattleEntryBody m = ReadBattleEntry(body);
   gu.BattleSerial = m.serial;
   gu.BattleKind = m.kind;
+  // The battle's number (for kind 3 its battle file) is the one the start message names, so the
+  // weather rule and the fighter limits read the battle that starts.
+  gu.BattleId = m.groundId;
   if (!(ports.specialBattleLocked && ports.specialBattleLocked()) && ports.setSpecialBattle) {
     const bool special = (m.kind == kScriptedKind && m.groundId >= kSpecialGroundFirst && m.groundId <= kSpecialGroundLast) ||
                          m.kind == kCampaignKind || m.kind == kHeadquartersKind || m.kind == kBattlegroundKind;

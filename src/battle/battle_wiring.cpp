@@ -891,6 +891,13 @@ void ConnectBattleLayer() {
     return DebugFlag != 0 && own != nullptr && IsDebugViewer(own->Id);
   };
   ports.shortRoleName = [](std::string_view text) { return std::string(ShortRoleName(text)); };
+  ControlFormServices().debugView = []() -> std::optional<std::pair<std::int32_t, Bytes>> {
+    const Tqe_Man* own = OwnMan();
+    const Tqe_SceneCtrl* scene = SceneCtrl();
+    if (DebugFlag == 0 || own == nullptr || scene == nullptr || !IsDebugViewer(own->Id)) return std::nullopt;
+    const TLF_SceneHandle* handle = SceneMap();
+    return std::pair<std::int32_t, Bytes>(scene->MapId, handle != nullptr ? Bytes(handle->CurrentName()) : Bytes());
+  };
   ResetBattleFrameLayers();
   RegisterBattleInput();
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/battle_ports.h"
+#include "battle/gu.h"
 #include "battle/gu_fight.h"
 #include "battle/running_battle_events.h"
 #include "client/qe_stage.h"
@@ -16,6 +17,7 @@
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "ui/game_clock.h"
+#include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 
 namespace xv {
@@ -242,10 +244,24 @@ void RegisterEventStateSubCodes(SubCodeRouter& router) {
       for (std::size_t k = 0; k < 3; ++k) ids[k] = stage->Families.Participants[k + 1].Id;
     return ids;
   };
-  ControlFormServices().runningBattle = []() -> std::optional<std::pair<std::uint8_t, std::int32_t>> {
+  ControlFormServices().runningBattle = []() -> std::optional<ControlBarBattle> {
     const TGU_Fight* fight = BattleState();
     if (fight == nullptr) return std::nullopt;
-    return std::pair<std::uint8_t, std::int32_t>(fight->BattleKind, fight->BattleArg);
+    ControlBarBattle battle;
+    battle.kind = fight->BattleKind;
+    battle.event = fight->BattleArg;
+    const TGU& ctrl = BattleCtrl();
+    battle.kills = ctrl.KillCount;
+    battle.escaped = ctrl.EscortedCount;
+    battle.villagersKilled = ctrl.VillagersKilled;
+    battle.torches = ctrl.TorchCount;
+    battle.campScores = ctrl.ContestScores;
+    if (const Tqe_Role* role = Role()) {
+      battle.contestKills = role->Events.ContestKills;
+      for (std::size_t p = 0; p < battle.bestKills.size(); ++p)
+        battle.bestKills[p] = {role->Events.BestKills[p].Name, role->Events.BestKills[p].Value};
+    }
+    return battle;
   };
   ports.commandFormMode = [] {
     const Tqe_CommandForm* menu = CommandFormIfMade();

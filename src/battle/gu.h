@@ -310,14 +310,14 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   // The contest battle's three scores the overlay draws.
   std::array<std::int32_t, 3> ContestScores{};
   std::array<std::int32_t, 4> EventScore{};  // entries 1..3
-  // The event message's overlay values: its counter and the frame ticks of the six timed effects
-  // (entries 1..6).
-  std::int32_t EventOverlayCounter = 0;
+  // The frame ticks of the event message's six timed effects (entries 1..6).
   std::array<std::uint32_t, 7> EffectTimes{};
   std::uint8_t TalkActive = 0;
   std::uint8_t StartReceived = 0;
   std::uint8_t FightersReceived = 0;
   std::uint8_t FirstStepPending = 0;
+  // The torches picked up (the event message's counter sets it); in battle kind 29 the side-2
+  // fighters still standing.
   std::int32_t TorchCount = 0;
   Human SelfCopy{};
   std::array<std::int32_t, 7> MessageValues{};  // entries 1..6

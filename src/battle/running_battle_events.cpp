@@ -29,7 +29,7 @@ namespace {
 
 constexpr std::uint8_t kStartBoxBattle = 115, kPoisonState = 118, kConditions = 119, kEscort = 130, kBossMark = 131,
                        kBossTally = 132, kBattleMode = 189, kPairList = 190, kTitleMark = 191, kClearSide1 = 196,
-                       kClearSide2 = 197, kEventOverlayCounter = 200, kCellList1 = 201, kTorchList = 202,
+                       kClearSide2 = 197, kTorchCount = 200, kCellList1 = 201, kTorchList = 202,
                        kRemainingTime = 206, kEventParts = 207, kBattleKills = 152;
 constexpr std::uint8_t kPartsBattleKind = 28;
 constexpr std::uint16_t kTorchKind = 37283, kTrapCellKind = 58987;
@@ -330,8 +330,9 @@ void RegisterRunningBattleSubCodes(SubCodeRouter& router) {
     const std::uint16_t kills = BodyCursor(body).Word();
     if (BattleState() != nullptr) BattleCtrl().KillCount = kills;
   });
-  router.Register(kEventOverlayCounter, [](Tqe_StageCtrl&, std::string_view body) {
-    BattleCtrl().EventOverlayCounter = BodyCursor(body).Word();
+  // The overlay's counter is the torch count the bar shows (with or without a battle).
+  router.Register(kTorchCount, [](Tqe_StageCtrl&, std::string_view body) {
+    BattleCtrl().TorchCount = BodyCursor(body).Word();
   });
   router.Register(kCellList1, RunningCellList1);
   router.Register(kTorchList, RunningTorchList);

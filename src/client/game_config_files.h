@@ -9,7 +9,8 @@
 
 namespace xv {
 
-// "Other.dat": byte 0 the full-screen mode, byte 1 the silent display-switch byte.
+// "Other.dat": byte 0 the full-screen mode, byte 1 the silent display-switch byte as read (written
+// back as the automatic-reconnection switch, or byte 0).
 struct OtherDatBytes {
   std::uint8_t fullScreenMode = 0;
   std::uint8_t switchSilently = 0;

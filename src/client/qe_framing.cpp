@@ -155,21 +155,18 @@ void RecordReceiver::ParseDescrambled(std::string_view bytes) {
 void RecordReceiver::ParseRecords() {
   const std::string_view b = parse_;
   if (b.size() < 4) return;
+  // A length below the header's own still gives its record, with an empty body.
   if (StartsWith(b, kShortMark1, kShortMark2)) {
     const std::size_t total = At(b, 2);
     if (total > b.size()) return;  // the rest of the record comes with a later packet
-    if (total < 4) {
-      Fail("short record shorter than its header", b);
-    } else {
-      AppendRecord(At(b, 3), b.substr(4, total - 4));
-    }
+    AppendRecord(At(b, 3), total > 4 ? b.substr(4, total - 4) : std::string_view());
   } else if (StartsWith(b, kLongMark1, kLongMark2)) {
     const std::size_t total = Word(b, 2);
     if (total > b.size()) return;
-    if (total < 5) {
-      Fail("long record shorter than its header", b);
+    if (b.size() < 5) {
+      Fail("long record without its code byte", b);  // the reader's range error
     } else {
-      AppendRecord(At(b, 4), b.substr(5, total - 5));
+      AppendRecord(At(b, 4), total > 5 ? b.substr(5, total - 5) : std::string_view());
     }
   } else if (b.find('\x44') != std::string_view::npos || b.find('\xB3') != std::string_view::npos) {
     Fail("packet without a record header", b);
@@ -203,13 +200,8 @@ void RecordReceiver::HandleFirstPacket(Bytes packet) {
       parse_ = std::move(all);
       return;
     }
-    if (total < 4) {
-      parse_.clear();
-      Fail("login reply shorter than its header", q);
-      return;
-    }
     const std::uint8_t code = At(q, 3);
-    const std::string_view body = std::string_view(q).substr(4, total - 4);
+    const std::string_view body = total > 4 ? std::string_view(q).substr(4, total - 4) : std::string_view();
     const bool refused = IsLoginRefusal(code, body);
     AppendRecord(code, body);
     parse_ = all.substr(total);
@@ -220,13 +212,9 @@ void RecordReceiver::HandleFirstPacket(Bytes packet) {
       parse_ = std::move(all);
       return;
     }
-    if (total < 6) {
-      parse_.clear();
-      Fail("login reply shorter than its seed", q);
-      return;
-    }
+    // The reply holds at least 7 bytes, so its seed is there whatever its length byte says.
     const Bytes reseeded = ReseedCode(q);
-    AppendRecord(At(reseeded, 4), std::string_view(reseeded).substr(5, total - 6));
+    AppendRecord(At(reseeded, 4), total > 6 ? std::string_view(reseeded).substr(5, total - 6) : std::string_view());
     parse_ = all.substr(total);
   } else {
     // The packet is lost; what was buffered before it stays.

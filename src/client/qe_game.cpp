@@ -332,7 +332,7 @@ void TForm1::LoadGlyphOrders() {
     return;
   }
   const CodeTablePatchResult result = LoadCodeTablePatches(ResourceRoot());
-  for (const std::string& refused : result.refused) LogError("GU_Read(" + refused + ") is Error!");
+  for (const std::string& refused : result.refused) LogError(refused);
 }
 
 void TForm1::CheckExpansionData() {
@@ -454,6 +454,8 @@ void TForm1::DXDraw1InitializeSurface() {
     stageHooks.transferTicket = [this] { return TransferTicket; };
     stageHooks.launcherAccount = [this] { return launcher_.account; };
     CreateStageCtrl(std::move(stageHooks));
+    // The game server's number: its third and fourth hundred take names and texts unfiltered.
+    if (Tqe_StageCtrl* created = StageCtrl()) created->GroupValue = LoginServerNumber(launcher_);
     FirstInit = false;
   }
   Tqe_StageCtrl* ctrl = StageCtrl();
@@ -496,10 +498,13 @@ void TForm1::SaveOwnSettings() {
 
 void TForm1::FormDestroy() {
   TransferTicket = 0;
-  // Only what was read is written back: a halt before the file was read leaves it alone. Byte 1
-  // keeps its one meaning (the silent display switch).
+  // Only what was read is written back: a halt before the file was read leaves it alone.
   if (otherDatRead_) {
     otherDat_.fullScreenMode = FullScreenMode;
+    // Byte 1 goes back as the automatic-reconnection switch when the settings hold one.
+    const Tqe_GameSet* settings = GameSet();
+    const std::uint8_t reconnect = settings != nullptr ? settings->Options[kOptionAutoReconnect] : 0xFF;
+    otherDat_.switchSilently = reconnect <= 1 ? reconnect : FullScreenMode;
     WriteOtherDat(platform::GameFiles(folders_.executableFolder), otherDat_);
   }
   if (Halting) return;

@@ -504,10 +504,12 @@ std::vector<FriendListEntry> Tqe_GameSet::ReadFriendList(std::int64_t ownId, boo
     const std::size_t count = bytes->size() < 2 ? 0 : U16At(*bytes, 0);
     for (std::size_t i = 0; i < count; ++i) {
       const std::size_t at = 2 + i * kFriendRecordSize;
-      if (at + kFriendRecordSize > bytes->size() || static_cast<std::uint8_t>((*bytes)[at + 3]) > 16) {
+      if (at + kFriendRecordSize > bytes->size()) {
         damaged = true;  // what was read before the fault is kept
         break;
       }
+      // A name longer than its 16 bytes is skipped like a blank one; the next record follows.
+      if (static_cast<std::uint8_t>((*bytes)[at + 3]) > 16) continue;
       const Bytes name = ShortStringAt(*bytes, at + 3, 16);
       if (TrimBlanks(name).empty()) continue;
       if (auto id = onLine(name); id && *id <= kHighestStaffId) continue;

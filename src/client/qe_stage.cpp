@@ -105,7 +105,9 @@ Tqe_StageCtrl::Tqe_StageCtrl(StageCtrlHooks hooks) : hooks_(std::move(hooks)) {
   BindInputSlots();
   FillStageServiceDefaults();
   commute_ = std::make_unique<Tqe_Commute>();
-  commute_->SetHooks(CommuteHooks{[] { return FrameClock; }, [] { return BattleExists(); }});
+  commute_->SetHooks(CommuteHooks{[] { return FrameClock; }, [] {
+    return BattleExists() || (Services().ownAboard && Services().ownAboard());
+  }});
   QuitRequested = false;
   CloseRequest = false;
   // The first stage is always the intro.

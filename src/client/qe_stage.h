@@ -291,7 +291,7 @@ class Tqe_StageCtrl {
   // A sender's name made safe to show: barred or unshowable characters become plain symbols.
   static Bytes MaskNameChars(std::string_view name);
   void HandleChecksumRequest(std::string_view body);
-  // Login and account replies (codes 1, 5, 22, 37, 54, 146, 148).
+  // Login and account replies (codes 1, 5, 22, 37, 54, 137, 146, 148).
   void HandleLoginResult(std::string_view body);
   void HandleSessionEnd(std::string_view body);
   void HandlePasswordResult(std::string_view body);
@@ -300,6 +300,9 @@ class Tqe_StageCtrl {
   void HandleCardRecharge(std::string_view body);
   void HandleReferralPrompt(std::string_view body);
   void ReferralAnswer(bool ok, std::string_view text);
+  // Code 137: first byte 1 delivers a value (bytes 2..5) that is kept; first byte 2 asks for it
+  // back, which message 26 answers.
+  void HandleValueEcho(std::string_view body);
   // Chat lines and system texts (codes 4, 19, 20, 21).
   void HandleChat(std::string_view body);
   void HandleEmote(std::string_view body);
@@ -370,7 +373,8 @@ class Tqe_StageCtrl {
   bool ConnectFailureShown = false;
   bool ServerEndedSession = false;
   bool ResumeInProgress = false;
-  // The group value whose band 3 or 4 (201..400) switches the dirty-word test off.
+  // The group value whose band 3 or 4 (201..400) switches the dirty-word test off: the game
+  // server's number, set when the main window makes the controller.
   std::int32_t GroupValue = 0;
   bool QuitRequested = false;
   bool FirstLoginKindA = false;
@@ -386,6 +390,8 @@ class Tqe_StageCtrl {
   std::int32_t QuitMarker = -1;
   std::uint32_t OwnId = 0;
   std::uint32_t ReferrerId = 0;
+  // The value the last message 137 with first byte 1 delivered.
+  std::uint32_t EchoValue = 0;
   // The leader whose organisation asked to merge with the own one (173/11); the answers name him.
   std::int32_t MergeRequesterId = 0;
   std::uint32_t CharacterSlot = 0;

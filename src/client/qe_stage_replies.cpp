@@ -1,6 +1,6 @@
-// The stage controller's handlers of the login and account replies (codes 1, 5, 22, 37, 54, 146,
-// 148) and of the chat lines and system texts (codes 4, 19, 20, 21). Bodies are read through a
-// checked cursor: a body too short for its fields ends its own message with RangeError.
+// The stage controller's handlers of the login and account replies (codes 1, 5, 22, 37, 54, 137,
+// 146, 148) and of the chat lines and system texts (codes 4, 19, 20, 21). Bodies are read through
+// a checked cursor: a body too short for its fields ends its own message with RangeError.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -374,6 +374,18 @@ void Tqe_StageCtrl::HandleReferralPrompt(std::string_view body) {
                        [this](bool ok, std::string_view text) { ReferralAnswer(ok, text); });
 }
 
+// The dispatcher's code table names no handler for 137; the builder's message 26 describes this
+// one (a value kept from 137/1, echoed at 137/2), and it is built from that description.
+void Tqe_StageCtrl::HandleValueEcho(std::string_view body) {
+  BodyCursor in(body);
+  const std::uint8_t kind = in.Byte();
+  if (kind == 1) {
+    EchoValue = in.DWord();
+  } else if (kind == 2 && msgSender_) {
+    msgSender_->SendValueEcho(EchoValue);
+  }
+}
+
 void Tqe_StageCtrl::ReferralAnswer(bool ok, std::string_view text) {
   ReferralAnswered = false;
   const auto decimal = [](std::string_view t) -> std::optional<std::uint32_t> {
@@ -454,45 +466,6 @@ void Tqe_StageCtrl::HandleChat(std::string_view body) {
   const Bytes censored = services.censorText ? services.censorText(text, AsciiUpper(text))
                                              : CensorText(text);
 
-  const std::int32_t map = services.ownMapId ? services.ownMapId() : 0;
-  const auto addBattleLine = [&](const Bytes& line) {
-    AddStageChatLine(line, kBattleLineKind, kLinksOn, static_cast<std::int32_t>(id));
-  };
-  if (InRange(map, 17334, 17336)) {
-    if (channel == 6) {
-      const std::optional<Bytes> own = services.ownServerGroup ? services.ownServerGroup() : std::nullopt;
-      if (!sender || !own || sender->serverGroup != *own) return;
-      addBattleLine(Bytes("<伺服器>"_gbk) + sender->plainName + ": " + censored);
-      return;
-    }
-    if (channel == 7) {
-      addBattleLine(Bytes("<轻>蒙面人: "_gbk) + censored);
-      if (services.showChatBubble) services.showChatBubble(id, censored);
-      return;
-    }
-  }
-  if (InRange(map, 17001, 17004) && services.battlegroundFighter) {
-    if (const auto fighter = services.battlegroundFighter(id)) {
-      addBattleLine(CutWhole(Bytes("<雁门关> "_gbk) + fighter->name, 29) + ": " + censored);
-      return;
-    }
-  }
-  if (OnHeroBattleMaps(map) && services.battlegroundFighter) {
-    const auto fighter = services.battlegroundFighter(id);
-    const std::uint8_t ownSide = services.ownFighterSide ? services.ownFighterSide() : 0;
-    if (fighter && fighter->side == ownSide) {
-      const Bytes prefix = ownSide == 1 ? Bytes("<日月神教> "_gbk) : Bytes("<霜原旧梦> "_gbk);
-      addBattleLine(CutWhole(prefix + fighter->name, 31) + ": " + censored);
-      return;
-    }
-  }
-  if (InRange(map, 17011, 17090) && services.heroClassName) {
-    if (const auto hero = services.heroClassName(id)) {
-      addBattleLine(Bytes("<少林寺> "_gbk) + *hero + ": " + censored);
-      return;
-    }
-  }
-
   const auto tagged = [&](std::string_view tag) { return Bytes(tag) + shown + ": " + censored; };
   int kind = channel;
   Bytes line;
@@ -544,6 +517,47 @@ void Tqe_StageCtrl::HandleChat(std::string_view body) {
     }
     default: break;  // an empty line of the channel's kind
   }
+
+  // The battle maps' lines take the place of the composed one, after its drops and extras.
+  const std::int32_t map = services.ownMapId ? services.ownMapId() : 0;
+  const auto addBattleLine = [&](const Bytes& battleLine) {
+    AddStageChatLine(battleLine, kBattleLineKind, kLinksOn, static_cast<std::int32_t>(id));
+  };
+  if (InRange(map, 17334, 17336)) {
+    if (channel == 6) {
+      const std::optional<Bytes> own = services.ownServerGroup ? services.ownServerGroup() : std::nullopt;
+      if (!sender || !own || sender->serverGroup != *own) return;
+      addBattleLine(Bytes("<伺服器>"_gbk) + sender->plainName + ": " + censored);
+      return;
+    }
+    if (channel == 7) {
+      // The bubble is the channel's own, shown above.
+      addBattleLine(Bytes("<轻>蒙面人: "_gbk) + censored);
+      return;
+    }
+  }
+  if (InRange(map, 17001, 17004) && services.battlegroundFighter) {
+    if (const auto fighter = services.battlegroundFighter(id)) {
+      addBattleLine(CutWhole(Bytes("<雁门关> "_gbk) + fighter->name, 29) + ": " + censored);
+      return;
+    }
+  }
+  if (OnHeroBattleMaps(map) && services.battlegroundFighter) {
+    const auto fighter = services.battlegroundFighter(id);
+    const std::uint8_t ownSide = services.ownFighterSide ? services.ownFighterSide() : 0;
+    if (fighter && fighter->side == ownSide) {
+      const Bytes prefix = ownSide == 1 ? Bytes("<日月神教> "_gbk) : Bytes("<霜原旧梦> "_gbk);
+      addBattleLine(CutWhole(prefix + fighter->name, 31) + ": " + censored);
+      return;
+    }
+  }
+  if (InRange(map, 17011, 17090) && services.heroClassName) {
+    if (const auto hero = services.heroClassName(id)) {
+      addBattleLine(Bytes("<少林寺> "_gbk) + *hero + ": " + censored);
+      return;
+    }
+  }
+
   AddStageChatLine(line, kind, kLinksOn, static_cast<std::int32_t>(id));
 }
 
@@ -631,7 +645,7 @@ void Tqe_StageCtrl::ShowSystemText(int kind, std::string_view text, std::int32_t
 
 void Tqe_StageCtrl::RegisterLoginAndChatHandlers() {
   using Member = void (Tqe_StageCtrl::*)(std::string_view);
-  static constexpr std::array<std::pair<std::uint8_t, Member>, 12> kHandlers = {{
+  static constexpr std::array<std::pair<std::uint8_t, Member>, 13> kHandlers = {{
       {1, &Tqe_StageCtrl::HandleLoginResult},
       {4, &Tqe_StageCtrl::HandleChat},
       {5, &Tqe_StageCtrl::HandleSessionEnd},
@@ -641,6 +655,7 @@ void Tqe_StageCtrl::RegisterLoginAndChatHandlers() {
       {22, &Tqe_StageCtrl::HandlePasswordResult},
       {37, &Tqe_StageCtrl::HandleNameCheck},
       {54, &Tqe_StageCtrl::HandleRoleDeleted},
+      {137, &Tqe_StageCtrl::HandleValueEcho},
       {142, &Tqe_StageCtrl::HandleChecksumRequest},
       {146, &Tqe_StageCtrl::HandleCardRecharge},
       {148, &Tqe_StageCtrl::HandleReferralPrompt},

@@ -159,6 +159,9 @@ struct StageServices {
   std::function<Bytes(std::string_view text, std::string_view upper)> censorText;
   std::function<bool()> gameMasterFlag;
   std::function<std::int32_t()> ownMapId;
+  // The own character's aboard flag (set while the server reports it aboard a ship); false
+  // without an own character.
+  std::function<bool()> ownAboard;
   // The own character's run on the race map, which the walk requests there report; none without
   // an own character.
   std::function<RaceState*()> ownRaceState;

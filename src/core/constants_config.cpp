@@ -67,6 +67,7 @@ constexpr KnownConstant kKnown[] = {
     {"topup.home_host", kText},
     {"topup.qr_payment_host", kText},
     {"agreement.scramble_byte", kInt},
+    {"glyph_orders.scramble_byte", kInt},
     {"item_key.id", kInt},
     {"item_key.kind", kInt},
     {"item_key.effects.", kInt, 6},

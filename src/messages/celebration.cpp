@@ -148,13 +148,14 @@ void HandleCelebration(Tqe_StageCtrl&, std::string_view body) {
     style = in.Byte();
   }
   const std::string_view text = in.Rest();
+  // Every kind first ends the styled show; the text fireworks start none of their own.
+  Tqe_MapCtrl* view = MapView();
+  if (view != nullptr) view->ShowStyle = 0;
   if (kind == 2 || kind == 3) {
     StartTextFirework(kind, x, y, fireworkKind, text);
     return;
   }
-  Tqe_MapCtrl* view = MapView();
   if (view == nullptr) return;
-  view->ShowStyle = 0;
   switch (kind) {
     case 1:
       view->ShowCount = kCelebrationCounter;
@@ -201,10 +202,11 @@ void HandleRestOffer(Tqe_StageCtrl&, std::string_view body) {
   const std::uint32_t price = BodyCursor(body).DWord();
   if (Ports().askYesNo)
     Ports().askYesNo(Bytes("休息要花银两 "_gbk) + std::to_string(price) + " ," + Bytes("要休息吗?"_gbk), 0, -1, -1,
-                     [](bool ok, std::int32_t) {
-                       if (const auto& answer = CelebrationPortSet().restAnswer) answer(ok);
+                     [](bool ok, std::int32_t value) {
+                       if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->OnTalkClosed(ok, value);
                      });
-  if (TVex_EventPack* pack = EventPack()) pack->RestOffered = true;
+  // The question counts as a talk of the scene: no object starts a fight until it is answered.
+  if (TVex_EventPack* pack = EventPack()) pack->CloseFight = true;
 }
 
 void ShowPkWarning() {

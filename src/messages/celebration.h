@@ -39,8 +39,6 @@ struct CelebrationPorts {
   // text and its kind.
   std::function<void(int slot, int style, std::int32_t x, std::int32_t y, std::string_view text, int kind)>
       startTextFirework;
-  // The rest question's answer goes to the scene controller.
-  std::function<void(bool ok)> restAnswer;
 };
 CelebrationPorts& CelebrationPortSet();
 void ResetCelebrationPorts();

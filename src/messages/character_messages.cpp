@@ -37,6 +37,7 @@ constexpr std::size_t kWalkRecordBytes = 12;
 constexpr std::size_t kEquipRecordBytes = 6;
 constexpr std::uint16_t kSpecialFigureMap = 3345;
 constexpr std::uint8_t kBattleScene = 2;
+constexpr std::uint16_t kBoatPlacingMap = 9857;
 constexpr std::uint8_t kTakeBackKind = 255;
 constexpr std::uint8_t kFirstGroupCode = 10;
 constexpr std::uint8_t kBothFirstLooks = 10;
@@ -159,9 +160,11 @@ void HandleManPlaced(Tqe_StageCtrl& ctrl, std::string_view body) {
   const std::int32_t id = DWordOf(body);
   const std::uint16_t x = WordAt(body, 5), y = WordAt(body, 7);
   const std::uint8_t direction = ByteAt0(body, 8);
-  // The boats of map 9857 come with the sea travel.
   Tqe_Man* man = WorldManOfId(id);
   if (man) man->PlaceAt(x, y, direction > 7 ? Tqe_Man::kDirectionDown : direction);
+  const Tqe_SceneCtrl* scene = SceneCtrl();
+  if (scene != nullptr && scene->MapId == kBoatPlacingMap)
+    if (const auto& place = TheCharacterHooks().placeBoat) place(id, x, y);
   if (id == static_cast<std::int32_t>(ctrl.OwnId)) {
     if (ManManager()) ManManager()->SelectedIndex = -1;
     if (Tqe_MapCtrl* view = MapView()) view->SetFocus(x, y);
@@ -182,6 +185,8 @@ void HandleManMoved(Tqe_StageCtrl& ctrl, std::string_view body) {
   man->SetMapId(mapId);
   if (!own) return;
   Men().SelectedIndex = -1;
+  // What the player was doing on the old map ends before the new one is entered.
+  if (scene) scene->ResetInteraction();
   if (scene) scene->ChangeScene(mapId);
   if (Tqe_MenuHandler* manager = MenuHandler()) {
     manager->PrevHit = nullptr;

@@ -22,6 +22,8 @@ struct ContestPorts {
   // mode (1 individual, 0 team).
   std::function<bool()> roleChoiceExists;
   std::function<void(std::uint8_t mode)> openRoleChoice;
+  // Tqe_JoinRaceForm (169/1): made on first use and shown with the match account and password.
+  std::function<void(std::string_view account, std::string_view password)> showSignUpResult;
 };
 
 ContestPorts& ContestPortSet();

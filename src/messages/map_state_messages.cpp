@@ -15,6 +15,7 @@
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
 #include "world/scene/qe_scene.h"
+#include "world/tilemap/vex_draw.h"
 
 namespace xv {
 namespace {
@@ -34,6 +35,8 @@ constexpr std::size_t kFigureBlockBytes = 50;
 constexpr std::size_t kHunterEntryBytes = 7;
 constexpr std::uint8_t kChaseKind = 1;
 constexpr std::uint8_t kAutoWorkStarted = 1;
+constexpr std::uint8_t kLastBusyState = 6;
+constexpr int kAutoWorkWithTool = 2;
 constexpr std::uint8_t kAutoWorkRepeating = 2;
 
 void RequireMapBytes(std::string_view rest, std::size_t size, std::uint8_t code) {
@@ -96,6 +99,7 @@ void HandleCharacterFell(Tqe_StageCtrl& ctrl, std::string_view body) {
   const std::string record = items + std::string(body.substr(figureAt + kFigureBlockBytes));
   role->ClearItemLists();
   role->ApplyFullRecord(record);
+  if (Tqe_Man* own = ManManager() ? ManManager()->OwnMan : nullptr) own->Halt();
   if (Tqe_MenuHandler* manager = MenuHandler()) manager->PrevHit = nullptr;
 }
 
@@ -111,16 +115,29 @@ void HandleManState(Tqe_StageCtrl& ctrl, std::string_view body) {
   const std::int32_t id = DWordOf(body);
   const std::uint8_t state = ByteAt0(body, 4);
   Tqe_Man* man = WorldManOfId(id);
+  std::uint8_t previous = 0;
   if (man) {
+    previous = man->MotionState;
     man->MotionState = state;
     man->MotionSubState = ByteAt0(body, 5);
   }
   if (!man || id != static_cast<std::int32_t>(ctrl.OwnId)) return;
   // The own man's gathering: a busy state marks the cursor's repeat, standing again repeats it.
   Tqe_Cursor* cursor = GameCursor();
-  if (!cursor) return;
-  if (state >= 3 && state <= 6 && cursor->WorkStep == kAutoWorkStarted) cursor->WorkStep = kAutoWorkRepeating;
-  else if (state == 0 && cursor->WorkStep == kAutoWorkRepeating) cursor->BeginWork(true);
+  if (state >= 3 && state <= 6 && cursor != nullptr && cursor->WorkStep == kAutoWorkStarted)
+    cursor->WorkStep = kAutoWorkRepeating;
+  if (state != 0) return;
+  Tqe_Role* role = Role();
+  if (role == nullptr || role->AutoWorkMode == 0) {
+    if (cursor != nullptr && cursor->WorkStep == kAutoWorkRepeating) cursor->BeginWork(true);
+    return;
+  }
+  // The own automatic work goes on with the tool in hand; when it cannot, it ends.
+  if (previous == kLastBusyState || role->StartAutoWork(kAutoWorkWithTool)) return;
+  role->ContinueAutoWork(false);
+  if (cursor != nullptr) cursor->SetKind(0);
+  if (TVex_Draw* map = TileMap()) map->WorkTargetTest = false;
+  role->WorkStep = 0;
 }
 
 std::function<void(const std::vector<MapMark>& marks)>& MapMarksHook() {

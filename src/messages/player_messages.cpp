@@ -9,6 +9,7 @@
 #include "core/qe_util.h"
 #include "resources/script_setting.h"
 #include "messages/character_messages.h"
+#include "messages/contest_ports.h"
 #include "messages/family_common.h"
 #include "messages/event_message.h"
 #include "world/characters/qe_man.h"
@@ -165,9 +166,9 @@ void HandleRaceSignUp(Tqe_StageCtrl&, std::string_view body) {
   if (body.empty()) throw RangeError("message 169 without its sub-code");
   switch (ByteAt0(body, 0)) {
     case 1: {
-      // The sign-up result window that shows the match account and password comes with the
-      // contest windows; until then the texts are checked and kept nowhere.
       if (body.size() < 1 + 2 * kMatchTextBytes) throw RangeError("message 169: sign-up texts cut short");
+      if (const auto& show = ContestPortSet().showSignUpResult)
+        show(body.substr(1, kMatchTextBytes), body.substr(1 + kMatchTextBytes, kMatchTextBytes));
       return;
     }
     case 2:

@@ -74,8 +74,9 @@ void Founded(Tqe_StageCtrl&, std::string_view body) {
     if (const auto& open = SectPorts().openSkillPointWindow) open(points);
     return;
   }
+  // A founder the player table does not hold still gives the notice line, left empty.
   const std::optional<Bytes> founderName = KnownPlayerName(founder);
-  if (founderName) Notice(Bytes("恭贺"_gbk) + *founderName + Bytes("创立了「"_gbk) + Bytes(name) + Bytes("」门派"_gbk));
+  Notice(founderName ? Bytes("恭贺"_gbk) + *founderName + Bytes("创立了「"_gbk) + Bytes(name) + Bytes("」门派"_gbk) : Bytes());
 }
 
 void SystemPunished(Tqe_StageCtrl&, std::string_view body) {
@@ -87,8 +88,10 @@ void HeadPunished(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   const std::uint8_t kind = in.Byte();
   const std::uint8_t points = in.Byte();
+  // An unknown punishment leaves its text out; the points follow the prefix all the same.
   Bytes line = GbkString<"门派公告: ">();
-  if (kind >= 1 && kind <= 3) line += Bytes(kHeadPunishments[static_cast<std::size_t>(kind - 1)]) + Num(points) + Bytes("分"_gbk);
+  if (kind >= 1 && kind <= 3) line += Bytes(kHeadPunishments[static_cast<std::size_t>(kind - 1)]);
+  line += Num(points) + Bytes("分"_gbk);
   AddStageChatLine(line, kPunishChatKind, kChatLinks, kNoSender);
 }
 

@@ -134,7 +134,7 @@ void Divorced(std::int32_t a, std::int32_t b, std::uint8_t result) {
   const auto first = KnownPlayerName(a);
   if (!first) return;
   if (result != 1) {
-    Notice(*first + Bytes("与"_gbk) + NameOf(b) + Bytes("不同意离婚"_gbk));
+    Notice("不同意离婚"_gbk);
     return;
   }
   if (const auto second = KnownPlayerName(b)) Notice(*first + Bytes("与"_gbk) + *second + Bytes("同意离婚"_gbk));

@@ -23,7 +23,7 @@ std::function<bool(const SDL_Event&)>& SideRouter() {
   return router;
 }
 
-constexpr int kSideListRow = 16;  // the painter's row height of lists, trees and memos
+constexpr int kSideListRow = kSideLineHeight;
 
 }  // namespace
 
@@ -103,6 +103,17 @@ bool SdlSideWindowView::Handle(const SDL_Event& e) {
       if (!c) return true;
       const std::string name = c->name;
       const int row = (e.button.y - c->bounds.y) / kSideListRow;
+      // A press on the scroll bar turns a page towards it: up above the thumb, down below.
+      if (c->kind == SideControlKind::Memo || c->kind == SideControlKind::Tree) {
+        if (const auto thumb = SideScrollThumb(*c);
+            thumb && e.button.x >= c->bounds.x + c->bounds.w - kSideScrollBarWidth) {
+          const int y = e.button.y - c->bounds.y;
+          const int page = SideVisibleLines(*c);
+          if (y < thumb->top) w.ScrollLines(name, -page);
+          else if (y >= thumb->top + thumb->height) w.ScrollLines(name, page);
+          return true;
+        }
+      }
       switch (c->kind) {
         case SideControlKind::NumberField: n.focus = name; break;
         case SideControlKind::Memo:
@@ -112,12 +123,24 @@ bool SdlSideWindowView::Handle(const SDL_Event& e) {
           if (!c->lines.empty()) w.Select(name, (c->selection + 1) % static_cast<int>(c->lines.size()));
           break;
         case SideControlKind::Tree:
-          w.Select(name, row);
+          w.Select(name, c->topLine + row);
           if (e.button.clicks >= 2) w.DoubleClick(name);
           break;
         default:
           if (e.button.clicks >= 2) w.DoubleClick(name);
           else w.Click(name);
+      }
+      return true;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.windowID != id) return false;
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      SideControl* c = w.ControlAt(x, y);
+      constexpr int kWheelLines = 3;
+      if (c && (c->kind == SideControlKind::Memo || c->kind == SideControlKind::Tree)) {
+        const int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        w.ScrollLines(c->name, -steps * kWheelLines);
       }
       return true;
     }

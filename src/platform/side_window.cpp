@@ -1,7 +1,6 @@
 #include "platform/side_window.h"
 
 #include <algorithm>
-
 #include <charconv>
 #include <limits>
 #include <stdexcept>
@@ -85,7 +84,29 @@ void SideWindow::SetLines(std::string_view name, std::vector<std::string> lines)
   SideControl& c = At(name);
   c.lines = std::move(lines);
   if (c.selection >= static_cast<int>(c.lines.size())) c.selection = -1;
+  c.topLine = std::clamp(c.topLine, 0, std::max(0, static_cast<int>(c.lines.size()) - SideVisibleLines(c)));
   ++revision_;
+}
+
+void SideWindow::ScrollLines(std::string_view name, int delta) {
+  SideControl& c = At(name);
+  const int lines = static_cast<int>(c.lines.size());
+  const int top = std::clamp(c.topLine + delta, 0, std::max(0, lines - SideVisibleLines(c)));
+  if (top == c.topLine) return;
+  c.topLine = top;
+  ++revision_;
+}
+
+int SideVisibleLines(const SideControl& c) { return std::max(1, c.bounds.h / kSideLineHeight); }
+
+std::optional<SideThumb> SideScrollThumb(const SideControl& c) {
+  const int lines = static_cast<int>(c.lines.size());
+  const int shown = SideVisibleLines(c);
+  if (lines <= shown || c.bounds.h <= 0) return std::nullopt;
+  const int height = std::max(kSideScrollBarWidth, c.bounds.h * shown / lines);
+  const int room = std::max(0, c.bounds.h - height);
+  const int top = room * std::clamp(c.topLine, 0, lines - shown) / (lines - shown);
+  return SideThumb{top, height};
 }
 
 void SideWindow::AddLine(std::string_view name, std::string_view line) {

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,11 @@
 namespace xv::platform {
 
 enum class SideControlKind : std::uint8_t { Label, Button, CheckBox, NumberField, List, Tree, Memo, Group };
+
+// The height of one line of a list, a tree or a memo, and the width of the scroll bar a tree or
+// memo shows along its right edge while it holds more lines than it shows.
+inline constexpr int kSideLineHeight = 16;
+inline constexpr int kSideScrollBarWidth = 12;
 
 struct SideRect {
   int x = 0, y = 0, w = 0, h = 0;
@@ -37,6 +43,7 @@ struct SideControl {
   int selection = -1;  // lists and trees: the selected line, -1 none
   std::vector<std::string> lines;
   std::vector<std::uint8_t> levels;  // trees: 0 a top-level line, 1 a child, one per line
+  int topLine = 0;  // trees and memos: the first line shown
   bool digitsOnly = false;
   bool readOnly = false;  // a memo that only the program writes
   // A field's text or a box's state changed (by the program too), or the player chose a line.
@@ -71,6 +78,9 @@ class SideWindow {
   // A choice made by the program: onChange is not fired (no handler loops back into itself).
   void SetSelection(std::string_view name, int line);
   void SetLines(std::string_view name, std::vector<std::string> lines);
+  // A tree or memo shows its lines from `delta` lines further down (up when negative), never
+  // past its first line nor further than its last line at the bottom.
+  void ScrollLines(std::string_view name, int delta);
   void AddLine(std::string_view name, std::string_view line);
   void SetCaption(std::string_view name, std::string_view caption, std::uint16_t colour);
   void SetEnabled(std::string_view name, bool enabled);
@@ -148,6 +158,14 @@ class NullSideWindowView : public SideWindowView {
   int presents_ = 0;
   bool lastShown_ = false;
 };
+
+// The lines a tree or memo shows at once; and its scroll bar's thumb (top, height in pixels,
+// relative to the control), none while every line is shown.
+int SideVisibleLines(const SideControl& c);
+struct SideThumb {
+  int top = 0, height = 0;
+};
+std::optional<SideThumb> SideScrollThumb(const SideControl& c);
 
 // Draws a window's model into an RGB565 picture of its size (pitch in pixels).
 using SidePainter = std::function<void(const SideWindow& window, std::uint16_t* pixels, int width, int height,

@@ -7,6 +7,7 @@
 
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
+#include "client/qe_game.h"
 #include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "client/stage_parts.h"
@@ -15,6 +16,8 @@
 #include "core/gbk_text.h"
 #include "core/item_ids.h"
 #include "core/item_table.h"
+#include "core/text_tables_events.h"
+#include "core/text_tables_games.h"
 #include "platform/clock.h"
 #include "resources/qe_cache_pic_db.h"
 #include "screens/qe_command_form.h"
@@ -292,7 +295,9 @@ void Tqe_ControlForm::DrawGaugeLabel(int gauge, std::int32_t x, std::int32_t y) 
     default: value = o.innerForce, maximum = o.maxInnerForce; break;
   }
   const Bytes text = GbkBytes(kNames[gauge]) + Decimal(value) + "/" + Decimal(maximum);
-  DrawSmallText(x, y, text, Look(0xFFFF, kGaugeBack[gauge], false));
+  const auto battle = Hooks().runningBattle ? Hooks().runningBattle() : std::nullopt;
+  const bool narrow = battle && (battle->kind == 11 || battle->kind == 13 || battle->kind == 15);
+  DrawSmallText(x, y, text, Look(0xFFFF, kGaugeBack[gauge], false, narrow ? 120 : 160));
 }
 
 void Tqe_ControlForm::DrawStatusPanel() {
@@ -343,6 +348,10 @@ void Tqe_ControlForm::Paint() {
   DrawSmallText(174, kBarTop + y0 - 130, PlaceName, Look(0, 0xFFFF, true));
   if (const auto date = Hooks().gameDate ? Hooks().gameDate() : std::nullopt)
     DrawSmallText(386, kBarTop + y0 - 130, ControlDateText(*date), Look(0, 0xFFFF, true));
+  if (const auto debug = RowsHidden == 0 && Hooks().debugView ? Hooks().debugView() : std::nullopt) {
+    DrawSmallText(192, kBarTop - 90, Decimal(debug->first), Look(0xFFFF, 0xF800, false));
+    DrawSmallText(192, kBarTop - 70, GbkBytes("驹:"_gbk) + debug->second, Look(0xFFFF, 0xF800, false, 300));
+  }
   PlaceRows();
   // The event counter of message 169.
   if (EventShown != 0 && EventKind >= 1 && EventKind <= 4) {
@@ -405,6 +414,9 @@ void Tqe_ControlForm::DrawHoverTexts(std::int32_t mx, std::int32_t my) {
     const auto date = Hooks().gameDate ? Hooks().gameDate() : std::nullopt;
     text += Decimal(date ? date->year + 1 : 1) + GbkBytes("年"_gbk);
     DrawSmallText(580, base - 42, text, Look(0xFFFF, 0x0841, true, 300));
+    if (!besideBar)
+      DrawSmallText(765, base - 42, Form1() != nullptr && !Form1()->ImeName.empty() ? Form1()->ImeName : GbkBytes("英数"_gbk),
+                    Look(0xFFFF, 0x0841, true, 35));
   }
   if (!own_) return;
   // Gauge labels.
@@ -451,6 +463,10 @@ Bytes Tqe_ControlForm::StatusText() const {
       text += Hooks().stateName ? Hooks().stateName(s) : Bytes();
       text += ' ';
     }
+    // The two state texts with one blank between them; without either no blank stands for them.
+    text += o->stateText1;
+    if (!o->stateText1.empty() && !o->stateText2.empty()) text += ' ';
+    text += o->stateText2;
     if (o->pregnant) text += "怀孕中"_gbk;
   }
   return text.empty() ? GbkBytes("无"_gbk) : text;
@@ -536,33 +552,132 @@ void Tqe_ControlForm::StartEventNpcBattle(std::uint16_t kind, std::int32_t b, st
   }
 }
 
-void Tqe_ControlForm::DrawEventTexts() {
+namespace {
+
+constexpr std::uint16_t kEventYellow = 0xFFE0, kEventOrange = 0xFC00, kEventRed = 0xF800, kEventCyan = 0x07FF;
+
+// "%d. %s: %d": the place, the name and the score of a ranking line.
+Bytes RankLine(int place, std::string_view name, std::int64_t score) {
+  return Decimal(place) + ". " + Bytes(name) + ": " + Decimal(score);
+}
+
+}  // namespace
+
+// A text without a colour of its own takes the bar's yellow of the event counters.
+std::vector<ControlBarText> Tqe_ControlForm::EventTexts() {
+  std::vector<ControlBarText> out;
   const auto battle = Hooks().runningBattle ? Hooks().runningBattle() : std::nullopt;
-  if (!battle || battle->first != 14) return;
+  if (!battle) return out;
+  const auto small = [&out](std::int32_t x, std::int32_t y, Bytes text, std::uint16_t colour = kEventYellow) {
+    out.push_back({x, y, std::move(text), colour, false});
+  };
+  const auto large = [&out](std::int32_t x, std::int32_t y, Bytes text, std::uint16_t colour) {
+    out.push_back({x, y, std::move(text), colour, true});
+  };
+  const Tqe_StageCtrl* stage = StageCtrl();
+  switch (battle->kind) {
+    case 5:
+      if (battle->event < 9606 || battle->event > 9613) break;
+      small(700, 14, GbkBytes("人斩值:"_gbk) + Decimal(battle->contestKills));
+      for (int p = 1; p <= 5; ++p) {
+        const auto& [name, score] = battle->bestKills[static_cast<std::size_t>(p - 1)];
+        if (score != 0) small(600, 200 + 14 * p, RankLine(p, name, score));
+      }
+      break;
+    case 14: EventTextsOfKind14(*battle, out); break;
+    case 23:
+    case 31: {
+      static constexpr std::int32_t kCampX[] = {120, 350, 580};
+      static constexpr std::uint16_t kCampColour[] = {kEventYellow, kEventOrange, kEventCyan};
+      for (int camp = 0; camp < 3; ++camp)
+        small(kCampX[camp], 14, GbkBytes(CampNames[camp]) + ":" + Decimal(battle->campScores[static_cast<std::size_t>(camp)]),
+              kCampColour[camp]);
+      break;
+    }
+    case 25: {
+      if (stage == nullptr) break;
+      const KillBoard& board = stage->Families.Kills;
+      small(700, 14, GbkBytes("人斩值:"_gbk) + Decimal(board.OwnScore));
+      for (int p = 1; p <= KillBoard::kSlots; ++p) {
+        const KillBoard::PlayerEntry& player = board.Players[static_cast<std::size_t>(p - 1)];
+        if (player.Score != 0) small(650, 200 + 14 * p, RankLine(p, player.Name, player.Score));
+      }
+      for (int p = 1; p <= KillBoard::kSlots; ++p) {
+        const KillBoard::SchoolEntry& school = board.Schools[static_cast<std::size_t>(p - 1)];
+        if (school.Score != 0) small(650, 350 + 14 * p, RankLine(p, SchoolName(school.School), school.Score));
+      }
+      break;
+    }
+    case 26: {
+      // Three lines of a name, its level and its proficiency: two on the first row, one below.
+      static constexpr std::int32_t kLineX[] = {10, 420, 10}, kLineY[] = {6, 6, 22};
+      for (std::size_t i = 0; i < BarArts.size(); ++i) {
+        const BarArtSlot& art = BarArts[i];
+        if (art.ArtId <= 0) continue;
+        small(kLineX[i], kLineY[i], art.Name);
+        small(kLineX[i] + 146, kLineY[i], GbkBytes("等级:"_gbk) + Decimal(art.Value));
+        small(kLineX[i] + 236, kLineY[i], GbkBytes("熟练度:"_gbk) + Decimal(art.Value2));
+      }
+      break;
+    }
+    case 28: {
+      if (battle->event < 1739000 || battle->event > 1739600 || stage == nullptr) break;
+      const auto& table = stage->Families.Participants;
+      for (int k = 1; k <= 3; ++k) {
+        const EventParticipant& holder = table[static_cast<std::size_t>(k)];
+        Bytes line = GbkBytes(ScoreBoardLabels[k - 1]);
+        line += holder.Id != 0 ? holder.Name + "(" + Decimal(holder.Value) + ")" : GbkBytes(ScoreBoardLabels[4]);
+        small(10, 16 * k - 11, std::move(line));
+      }
+      small(10, 53, GbkBytes(ScoreBoardLabels[3]) + Decimal(table[4].Value));
+      break;
+    }
+    case 29:
+      large(596, BirdToggleButton->Top + 550, GbkBytes("剩余圣诞树:"_gbk) + Decimal(battle->torches), kEventOrange);
+      break;
+    default: break;
+  }
+  return out;
+}
+
+void Tqe_ControlForm::EventTextsOfKind14(const ControlBarBattle& battle, std::vector<ControlBarText>& out) {
   ControlBarEventState& s = EventState;
-  const TextLook tally = Look(0xFC00, 0, true, 300);
-  const TextLook seconds = Look(0xF800, 0, true, 300);
+  const auto add = [&out](std::int32_t x, std::int32_t y, Bytes text, std::uint16_t colour, bool large) {
+    out.push_back({x, y, std::move(text), colour, large});
+  };
   // Whole seconds since a frame tick (unsigned: right across the tick's wrap).
   const auto since = [](std::uint32_t tick) { return (FrameClock - tick) / 1000; };
-  switch (battle->second) {
+  switch (battle.event) {
     case 211200:
-      DrawLargeText(460, 14, GbkBytes("累积击杀的NPC数量:"_gbk) + Decimal(s.TallyKills), tally);
+      add(460, 14, GbkBytes("累积击杀的NPC数量:"_gbk) + Decimal(s.TallyKills), kEventOrange, true);
       break;
     case 211400: {
-      DrawLargeText(460, 14,
-                    GbkBytes("累积分数:"_gbk) + Decimal(s.TallyScore) + " " + GbkBytes("≥"_gbk) +
-                        Bytes(TallyTargetText(s.TallyTarget)),
-                    tally);
+      add(460, 14,
+          GbkBytes("累积分数:"_gbk) + Decimal(s.TallyScore) + " " + GbkBytes("≥"_gbk) + Bytes(TallyTargetText(s.TallyTarget)),
+          kEventOrange, true);
       if (s.BossStage != 1) break;
       for (std::size_t j = 1; j <= ControlBarEventState::kMarks; ++j) {
         const ControlBarEventState::Mark& m = s.Marks[ControlBarEventState::B][j - 1];
-        if (m.first != 0 && m.second != 0 && m.flag == 1)
-          DrawLargeText(160 + 40 * static_cast<std::int32_t>(j), 160, VerseCharacter(s.BossChoice, static_cast<int>(j)), tally);
+        const std::string_view verse = VerseCharacter(s.BossChoice, static_cast<int>(j));
+        if (m.first != 0 && m.second != 0 && m.flag == 1 && !verse.empty())
+          add(160 + 40 * static_cast<std::int32_t>(j), 160, Bytes(verse), kEventOrange, true);
       }
-      if (s.BossRunning == 0 && since(s.EndTime) <= 12) DrawLargeText(430, 240, Decimal(since(s.EndTime)), seconds);
+      if (s.BossRunning == 0 && since(s.EndTime) <= 12) add(430, 240, Decimal(since(s.EndTime)), kEventRed, true);
       break;
     }
+    case 251200:
+    case 251301: add(580, 14, GbkBytes("击杀数量:"_gbk) + Decimal(battle.kills), kEventRed, false); break;
     case 1713300:
+      // The boss's latest skill shows for its seconds, then goes.
+      if (s.AnnouncementTime != 0 || !s.Announcement.empty()) {
+        if (FrameClock - s.AnnouncementTime < s.AnnouncementState * 1000u) {
+          add(255, 14, s.Announcement, kEventOrange, true);
+        } else {
+          s.Announcement.clear();
+          s.AnnouncementState = 0;
+          s.AnnouncementTime = 0;
+        }
+      }
       if (s.ZoneState != 2 || s.MarkTime == 0) break;
       if (since(s.MarkTime) > 10) {
         s.MarkTime = 0;
@@ -570,9 +685,29 @@ void Tqe_ControlForm::DrawEventTexts() {
         s.ZoneState = 0;
         break;
       }
-      DrawLargeText(430, 240, Decimal(since(s.MarkTime)), seconds);
+      add(430, 240, Decimal(since(s.MarkTime)), kEventRed, true);
+      break;
+    case 1713400:
+      add(260, 14, GbkBytes("成功护送:"_gbk) + Decimal(battle.escaped) + GbkBytes("位村民逃离"_gbk), kEventYellow, false);
+      add(580, 14, GbkBytes("「被杀死村民数量」:"_gbk) + Decimal(battle.villagersKilled), kEventYellow, false);
+      break;
+    // The text by its GB2312 characters, which the traditional script shows as they stand.
+    case 1736404: add(700, 14, GbkBytes("歼敌数:"_gbk) + Decimal(battle.kills), kEventYellow, false); break;
+    case 1736603:
+      add(634, 14, GbkBytes("目前捡取火把:"_gbk) + Decimal(battle.torches) + "/30", kEventYellow, false);
       break;
     default: break;
+  }
+}
+
+void Tqe_ControlForm::DrawEventTexts() {
+  for (const ControlBarText& t : EventTexts()) {
+    const TextLook look = Look(t.colour, 0, true, 300);
+    if (t.large) {
+      DrawLargeText(t.x, t.y, t.text, look);
+    } else {
+      DrawSmallText(t.x, t.y, t.text, look);
+    }
   }
 }
 
@@ -1119,6 +1254,11 @@ void Tqe_ControlForm::SendChat() {
   if (jailChannel && own_ && Hooks().isJailMap && Hooks().isJailMap(own_->mapId)) {
     AddStageNote("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道"_gbk);
     return;
+  }
+  // The player has just chatted: the message window shows its whole log again.
+  if (Tqe_NoteForm* note = NoteForm()) {
+    note->DisplayMode = 1;
+    note->LogVisible = true;
   }
   if (!ChannelStep(text, upper)) return;
   History[static_cast<std::size_t>(HistoryIndex)] = text;

@@ -44,6 +44,8 @@ struct ControlBarOwn {
   std::int32_t goodEvil = 0, learningPoints = 0;
   std::int64_t combatExp = 0;
   bool pregnant = false;
+  // The character window's two state texts (the antidotes), empty while off.
+  Bytes stateText1, stateText2;
   Bytes name;
   std::uint32_t experience = 0;
   bool waterExempt = false;  // either of the two exemption flags
@@ -55,6 +57,28 @@ struct ControlBarOwn {
 // The scene controller's game clock: year, month and day (0-based), double-hour 0..11, quarter.
 struct ControlBarDate {
   std::int32_t year = 0, month = 0, day = 0, hour = 0, quarter = 0;
+};
+
+// What the event texts of the running battle read of it: its kind and event number, the battle
+// controller's counters (kills, the escort's villagers, the torches or the trees left, the three
+// camps' scores) and the own contest kill value with the five best of the contest.
+struct ControlBarBattle {
+  std::uint8_t kind = 0;
+  std::int32_t event = 0;
+  std::uint16_t kills = 0;
+  std::uint8_t escaped = 0, villagersKilled = 0;
+  std::int32_t torches = 0;
+  std::array<std::int32_t, 3> campScores{};
+  std::uint16_t contestKills = 0;
+  std::array<std::pair<Bytes, std::uint16_t>, 5> bestKills{};
+};
+
+// One text of the bar at a screen point: its colour and whether it takes the large glyphs.
+struct ControlBarText {
+  std::int32_t x = 0, y = 0;
+  Bytes text;
+  std::uint16_t colour = 0;
+  bool large = false;
 };
 
 // What a hot-key drop reads of the entry on a slot.
@@ -127,8 +151,10 @@ struct ControlFormHooks {
   // The mail button's requests: the waiting mail fetched, the mail editor opened (nothing).
   std::function<void()> requestMail;
   std::function<void()> openMailEditor;
-  // The running battle's kind and event number (none outside battles), for the event texts.
-  std::function<std::optional<std::pair<std::uint8_t, std::int32_t>>()> runningBattle;
+  // The running battle as its event texts read it (none outside battles).
+  std::function<std::optional<ControlBarBattle>()> runningBattle;
+  // While the debug switch is on for a debug viewer: the current map and the scene's name.
+  std::function<std::optional<std::pair<std::int32_t, Bytes>>()> debugView;
   // The battleground screen's chat line while it stands in for the bar: a channel chosen in the
   // channel pop-up, and a typed whisper target (true: taken).
   std::function<bool(std::int32_t channel)> battlegroundChannel;
@@ -172,6 +198,10 @@ class Tqe_ControlForm : public Tqe_Form {
   // trade their places in a random order.
   void ShuffleNpcPositions(int kind);
   void DrawEventTexts();
+  // The texts DrawEventTexts draws for the running battle, in order; timed texts that ran out
+  // are cleared on the way.
+  std::vector<ControlBarText> EventTexts();
+  void EventTextsOfKind14(const ControlBarBattle& battle, std::vector<ControlBarText>& out);
   // The battle an event NPC of kind 60028..60063 starts when the own side is the one the kind
   // fights for; `b` and `d` are the NPC's two position values, `c` its battle mode (0 or 5).
   void StartEventNpcBattle(std::uint16_t kind, std::int32_t b, std::int32_t c, std::int32_t d);

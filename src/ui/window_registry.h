@@ -101,6 +101,8 @@ enum class RegisteredWindow : std::uint8_t {
   CastrateInfo,            // Tmir_CastrateInfo
   // The treasure box opened from its item.
   TreasureBox,             // Tmir_JewelBox
+  // The tournament sign-up's result.
+  SignUpResult,            // Tqe_JoinRaceForm
   kCount
 };
 

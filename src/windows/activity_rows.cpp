@@ -53,19 +53,27 @@ void ActivityRestCursor(std::int32_t kind, std::string_view file) {
   RestRecovering = 1;
 }
 
+// The fields are taken in their order and applied as they come: a field past the body's end, or a
+// poison or coma value its signed 16 bits cannot hold, ends the message with what came before it.
 void ActivityRestEnded(std::string_view body) {
-  RequireBodyBytes(body, 10, 181);
+  RequireBodyBytes(body, 8, 181);
   const std::uint16_t jing = WordOf(body.substr(0, 2)), shen = WordOf(body.substr(6, 2));
   const std::int32_t qi = DWordOf(body.substr(2, 4));
-  const std::int32_t poison = static_cast<std::int32_t>(WordOf(body.substr(8, 2))) - kActPoisonOffset;
-  const std::uint16_t coma = body.size() >= 12 ? WordOf(body.substr(10, 2)) : 0;
-  if (poison < -32768 || poison > 32767 || coma > 32767) return;
-  if (Tqe_Role* role = Role()) {
+  Tqe_Role* role = Role();
+  if (role != nullptr) {
     role->Jing = jing;
     role->Qi = qi;
     role->Shen = shen;
-    // The poison and coma values are the role's status values 14 and 9; a zero leaves them.
-    if (poison != 0) role->Status[kActPoisonStatus] = static_cast<std::int16_t>(poison);
+  }
+  RequireBodyBytes(body, 10, 181);
+  const std::int32_t poison = static_cast<std::int32_t>(WordOf(body.substr(8, 2))) - kActPoisonOffset;
+  if (poison > 32767) return;
+  // The poison and coma values are the role's status values 14 and 9; a zero leaves them.
+  if (role != nullptr && poison != 0) role->Status[kActPoisonStatus] = static_cast<std::int16_t>(poison);
+  RequireBodyBytes(body, 12, 181);
+  const std::uint16_t coma = WordOf(body.substr(10, 2));
+  if (coma > 32767) return;
+  if (role != nullptr) {
     if (coma != 0) role->Status[kActComaStatus] = static_cast<std::int16_t>(coma);
     role->UpdateStatusFlags();
   }
@@ -109,7 +117,10 @@ void ActivityAuctionFound(std::string_view body) {
 }
 
 void ActivityAuctionWatch(std::string_view body) {
-  if (ActivityByte(body) == 1 && body.size() >= 5) {
+  RequireBodyBytes(body, 1, 181);
+  if (ActivityByte(body) == 1) {
+    // The success carries the watch's value: without it the message ends, nothing told.
+    RequireBodyBytes(body, 5, 181);
     if (Tqe_Role* role = Role()) role->SetAttribute(kActAuctionAttribute, static_cast<std::uint32_t>(DWordOf(body.substr(1, 4))));
     return Notice("设定查询拍卖物品成功，等候系统佳音"_gbk);
   }

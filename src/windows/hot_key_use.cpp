@@ -18,6 +18,7 @@
 #include "messages/rule_checks.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
+#include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/game_clock.h"
@@ -387,6 +388,28 @@ void Consumable(const HotKeyUse& use, std::uint8_t kind) {
 
 constexpr std::uint32_t kBookGapMs = 5000;
 
+// Items 58372..58383: taken off the cell; while the advanced skills report another such item in
+// use the player confirms first (the inventory's answer uses the entry), else it is used at once.
+void BoxItem(const HotKeyUse& use) {
+  Tqe_Role* role = Role();
+  const std::optional<Tqe_Role::FoundEntry> found = hot_key_steps::Find(use);
+  if (!found) return hot_key_steps::Forget(use.slot);
+  hot_key_steps::Release(use.slot);
+  const Tmir_HighLevelSkill* skills = HighLevelSkill();
+  Tqe_OKCancelForm* ask = OKCancelForm();
+  if (skills != nullptr && !skills->InUseName.empty() && ask != nullptr) {
+    // The answer uses the entry of the third list only while it still holds this item.
+    if (found->list != 3) return;
+    SetPendingQuestionItem(ItemKey{use.id, use.value, use.sub});
+    ask->AskWithTag(Bytes(skills->InUseName) + Bytes(" 使用中"_gbk) + Bytes("确定要使用吗?"_gbk), found->index,
+                    [](bool ok, std::int32_t tag) {
+                      if (Tqe_ItemForm* inventory = InventoryForm()) inventory->OnAnswerUseItem(ok, tag);
+                    });
+    return;
+  }
+  if (role != nullptr) role->UseItem(found->list, found->index, 0);
+}
+
 void Kind30(const HotKeyUse& use) {
   if (CanUseKind30Item(use.id, use.value, use.sub)) hot_key_steps::UseOrForgetAll(use);
   const std::uint16_t id = use.id;
@@ -407,11 +430,7 @@ void Kind30(const HotKeyUse& use) {
     if (const auto& firework = ItemUsePortSet().fireworkAtPointer) firework();
     if (const auto& flash = ItemUsePortSet().flashMapView) flash();
   }
-  if (id >= 58372 && id <= 58383) {
-    // Which of these box items is in use is not kept by the advanced skills yet, so no question
-    // is asked: the entry is taken off the cell and used at once.
-    hot_key_steps::Use(use);
-  }
+  if (id >= 58372 && id <= 58383) BoxItem(use);
   DefaultRule(use);
 }
 

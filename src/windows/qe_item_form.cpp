@@ -650,6 +650,19 @@ void Tqe_ItemForm::OnCloseClick() {
   if (BattleRuns() && InventoryPortSet().cancelBattleAction) InventoryPortSet().cancelBattleAction();
 }
 
+void Tqe_ItemForm::HideLettingGo() {
+  if (!Visible) return;
+  Tqe_MenuHandler* m = MenuHandler();
+  if (m == nullptr) return;
+  if (m->DragWidget != nullptr && Contains(m->DragWidget)) {
+    // Let go where it was taken from: no drop on what lies under the mouse.
+    if (auto* carried = dynamic_cast<Tqe_Image*>(m->DragWidget)) carried->Dragging = false;
+    m->DragWidget = nullptr;
+    if (Tqe_Cursor* cursor = GameCursor()) cursor->SetCarrying(false);
+  }
+  m->SetWindowVisible(this, false);
+}
+
 void Tqe_ItemForm::Open() {
   const InventoryPorts& ports = InventoryPortSet();
   const auto ask = [](const std::function<bool()>& f) { return f && f(); };
@@ -755,6 +768,9 @@ void ConnectInventoryForm() {
       form->ItemValue = value;
       form->ItemSubValue = sub;
     }
+  };
+  RoleHookSet().hideInventoryForStatus = [] {
+    if (Tqe_ItemForm* form = InventoryForm()) form->HideLettingGo();
   };
   RoleHookSet().setInventoryLayout = [](int layout, std::string_view picture) {
     Tqe_ItemForm* form = InventoryForm();

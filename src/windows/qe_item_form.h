@@ -167,6 +167,8 @@ class Tqe_ItemForm : public Tqe_Form {
   // The inventory system button's open action: lists compacted, paging, the window to the
   // front with the focus and the other own windows hidden, layout, flag, bonus panel.
   void Open();
+  // Status 10 came on: a shown window hides and lets go of the item it carries on the cursor.
+  void HideLettingGo();
 
   // The question answers: each uses the list-3 entry of the tag on a yes.
   void OnAnswerStoreShaQi(bool yes, std::int32_t tag);

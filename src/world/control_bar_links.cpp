@@ -63,6 +63,14 @@ std::optional<ControlBarOwn> OwnForControlBar() {
     o.teamValue = own->PartyId;
   }
   o.inCart = role->CartId != 0;
+  o.pregnant = role->Sheet.PregnancyStart != 0;
+  o.stateText1 = role->Sheet.PlainAntidote;
+  o.stateText2 = role->Sheet.ItemAntidote;
+  // The drink flags spare the chat its water; the bottled water and a running timed effect spare
+  // only its cost.
+  o.waterExempt = role->Recovery.Drink != 0 || role->Recovery.FoodAndDrink != 0;
+  const Tmir_HighLevelSkill* skills = HighLevelSkill();
+  o.noThirst = (skills != nullptr && skills->WaterFlag != 0) || man->TimedEffectKind != 0;
   return o;
 }
 

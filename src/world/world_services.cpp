@@ -185,6 +185,7 @@ void FillFrameHooks(StageServices& s) {
 
 void FillOwnCharacterHooks(StageServices& s) {
   s.ownMapId = [] { return OwnMan() ? static_cast<std::int32_t>(OwnMan()->MapId) : 0; };
+  s.ownAboard = [] { return OwnMan() != nullptr && OwnMan()->Aboard != 0; };
   s.ownRaceState = []() -> RaceState* { return Role() != nullptr ? &Role()->Race : nullptr; };
   s.ownName = [] { return OwnMan() ? OwnMan()->GetName() : Bytes(); };
   s.ownPosition = [] {

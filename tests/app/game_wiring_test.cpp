@@ -47,6 +47,7 @@
 #include "features/stalls/stall_objects.h"
 #include "features/stalls/stall_windows.h"
 #include "features/sea/ods_boat_manager.h"
+#include "features/sea/sea_links.h"
 #include "features/housing/housing_world.h"
 #include "fixture_writers/housing_records.h"
 #include "support/resources/mrg_writer.h"
@@ -68,9 +69,12 @@
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/input_dispatch.h"
+#include "ui/vex_editor.h"
 #include "ui/window_registry.h"
 #include "ui/shared_windows.h"
 #include "features/commands/command_world.h"
+#include "features/economy/mail.h"
+#include "features/economy/mail_editor.h"
 #include "features/economy/player_trade.h"
 #include "features/event_windows/rov_pop5.h"
 #include "features/rooms/vex_com_choose.h"
@@ -182,6 +186,9 @@ TEST(GameWiring, TheHealingForceIsSentAndTheBattleEntryClosesTheTextDialog) {
   ASSERT_NE(ManManager()->OwnMan, nullptr);
   MenuHandler()->Hit = ManManager()->OwnMan;
   EXPECT_EQ(RoleHookSet().characterUnderMouse(), std::optional<std::int32_t>(ManManager()->OwnMan->Id));
+  ManManager()->OwnMan->StatusKind = 2;
+  EXPECT_EQ(RoleHookSet().characterUnderMouse(), std::optional<std::int32_t>(-1)) << "a fighting man is no target";
+  ManManager()->OwnMan->StatusKind = 0;
   MenuHandler()->Hit = nullptr;
   EXPECT_EQ(RoleHookSet().characterUnderMouse(), std::nullopt);
 
@@ -1320,6 +1327,34 @@ TEST(GameWiring, TheOwnRulesReachTheInventoryAndTheEventConditionsTheArtsAndTheS
   FreeBoatManager();
 }
 
+// On the sea map 9857 a character the server places takes his boat along; elsewhere the boat stays.
+TEST(GameWiring, APlacedCharacterTakesHisBoatAlongOnMap9857) {
+  WiredGame game(fixture::RecordStage::World);
+  const std::int32_t captain = static_cast<std::int32_t>(ManManager()->OwnMan->Id);
+  TOds_BoatManager& boats = CreateBoatManager();
+  ASSERT_GE(boats.AddShip(captain, 1, 100, 100, 500, 600, "ship"), 0);
+  TOds_Boat& boat = *boats.BoatAt(boats.IndexOfBoat(captain));
+  const auto place = [&](std::uint16_t map, std::uint16_t x, std::uint16_t y) {
+    SceneCtrl()->MapId = map;
+    Bytes body;
+    for (int i = 0; i < 4; ++i) body += static_cast<char>((captain >> (8 * i)) & 0xFF);
+    body += static_cast<char>(x & 0xFF);
+    body += static_cast<char>(x >> 8);
+    body += static_cast<char>(y & 0xFF);
+    body += static_cast<char>(y >> 8);
+    body += '\x02';
+    StageCtrl()->DispatchServerMessage(7, body);
+  };
+  place(9856, 700, 800);
+  EXPECT_EQ(boat.X, 500);
+  place(9857, 700, 800);
+  EXPECT_EQ(boat.X, 700);
+  EXPECT_EQ(boat.Y, 800);
+  EXPECT_EQ(boat.ExactX, 700);
+  EXPECT_EQ(boat.ExactY, 800);
+  FreeBoatManager();
+}
+
 // Another region stables the horse; a rider gets off it first.
 TEST(GameWiring, AnotherRegionStablesTheHorseAndARiderGetsOffFirst) {
   WiredGame game(fixture::RecordStage::World);
@@ -1784,6 +1819,44 @@ TEST(GameWiring, ATradeStartsOnlyWithTheShopAndTheRecipeWindowGone) {
   EXPECT_FALSE(tradeStarts());
   CloseComChooseForm2();
   EXPECT_TRUE(tradeStarts());
+}
+
+// A crew member taken aboard from the land: the window manager's pop-up forgotten, the view on
+// the landing point, the ship's id on the own man and the tile-map scene.
+TEST(GameWiring, BoardingFromTheLandPutsTheViewOnTheLandingPoint) {
+  WiredGame game(fixture::RecordStage::World);
+  SceneCtrl()->SceneKind = 1;
+  MenuHandler()->SetPopup(OKCancelForm());
+  ASSERT_TRUE(TheSeaLinks().boardFromLand);
+  TheSeaLinks().boardFromLand(0, 1000, 800, 2002);
+  EXPECT_EQ(MenuHandler()->Popup, nullptr);
+  ASSERT_NE(MapView(), nullptr);
+  EXPECT_EQ(MapView()->OriginX, 597);
+  EXPECT_EQ(MapView()->OriginY, 554);
+  EXPECT_EQ(ManManager()->OwnMan->BoatId, 2002);
+  EXPECT_EQ(SceneCtrl()->SceneKind, 0);
+}
+
+// The sect window's yes to mailing the whole sect opens the sect-mail editor: its recipient
+// fixed to the whole sect, the subject focused, the mail button in sect-mail mode, and its letter
+// goes out as the sect's mail.
+TEST(GameWiring, MailingTheWholeSectOpensTheSectMailEditor) {
+  WiredGame game(fixture::RecordStage::World);
+  game.Ctrl().OnMailAllSectAnswer(false);
+  EXPECT_EQ(Mail().SectMailEditor, nullptr);
+  game.Ctrl().OnMailAllSectAnswer(true);
+  TVex_EditMailForm* editor = Mail().SectMailEditor;
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->RecipientInput->Text, Bytes("全门派人员"_gbk));
+  EXPECT_FALSE(editor->RecipientInput->Enabled);
+  EXPECT_EQ(MenuHandler()->Focus, static_cast<Tqe_GrBasic*>(editor->TitleInput));
+  EXPECT_EQ(MailButtonState(), 3);
+  TakeSent(game.Ctrl().Commute());
+  editor->TitleInput->SetText("x");
+  editor->SendMail();
+  const std::vector<Bytes> sent = TakeSent(game.Ctrl().Commute());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 2), Bytes("\xA1\x0E", 2));
 }
 
 // A siege entry's battle request holds the scene's own until the wait runs out, unless the battle

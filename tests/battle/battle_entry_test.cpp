@@ -169,16 +169,18 @@ TEST_F(BattleEntryTest, ShipBattleSendsTheShipCommand) {
   EXPECT_EQ(queue.front(), test::FromHex("9C 28 02"));
 }
 
-TEST_F(BattleEntryTest, WeatherFollowsTheRequestedBattle) {
+TEST_F(BattleEntryTest, WeatherFollowsTheBattleTheServerStarts) {
   for (const auto& [id, weather] : {std::pair{5625, true}, {5640, true}, {5624, false}, {5641, false}}) {
     ResetBattleCtrl();
     ports.calls.clear();
-    BattleCtrl().BattleId = id;
+    BattleCtrl().BattleId = 5630;  // what an earlier battle left is no longer read
     BattleEntryFields f;
     f.kind = 3;
     f.battleId = 1;
+    f.groundId = id;
     Enter(f);
     EXPECT_EQ(Called("weather 3"), weather) << id;
+    EXPECT_EQ(BattleCtrl().BattleId, id);
   }
 }
 

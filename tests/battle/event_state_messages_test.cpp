@@ -399,10 +399,17 @@ TEST_F(EventStateTest, StartModeCounterAndPairLists) {
   EXPECT_EQ(Sent().size(), 1u);
 
   Run(200, BodyWriter().U16(321));
-  EXPECT_EQ(BattleCtrl().EventOverlayCounter, 321);
+  EXPECT_EQ(BattleCtrl().TorchCount, 321);
   Run(130, BodyWriter().U8(4).U8(2));
   EXPECT_EQ(BattleCtrl().EscortedCount, 4);
   EXPECT_EQ(BattleCtrl().VillagersKilled, 2);
+  // The control bar's event texts read them through the running battle.
+  const std::optional<ControlBarBattle> bar = ControlFormServices().runningBattle();
+  ASSERT_TRUE(bar.has_value());
+  EXPECT_EQ(bar->kind, 14);
+  EXPECT_EQ(bar->torches, 321);
+  EXPECT_EQ(bar->escaped, 4);
+  EXPECT_EQ(bar->villagersKilled, 2);
 
   CommandForm();
   Run(189, BodyWriter().U8(2));

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "client/qe_comm.h"
+#include "client/qe_stage.h"
+#include "client/stage_services.h"
+#include "core/battle_presence.h"
 #include "core/constants_config.h"
 #include "core/protocol_constants.h"
 #include "core/xv_log.h"
@@ -104,6 +107,27 @@ TEST_F(Flush, UnthrottledQueueLeavesInOneFrameInOrder) {
   Queue(2);
   EXPECT_EQ(Frame(), (std::vector<int>{2, 6, 9, 10, 11, 12}));
   EXPECT_TRUE(comm.NormalQueue().empty());
+}
+
+TEST(StageConnection, TheNormalQueueIsUnthrottledInBattleAndAboardOnly) {
+  struct Case {
+    bool battle;
+    bool aboard;
+    std::size_t leaving;  // of three ordinary messages, in one frame
+  };
+  for (const Case& c : {Case{false, false, 1}, Case{true, false, 3}, Case{false, true, 3}}) {
+    ClearConstants();
+    ReloadProtocolConstants();
+    SetBattleExistsHook([battle = c.battle] { return battle; });
+    Services().ownAboard = [aboard = c.aboard] { return aboard; };
+    Tqe_Commute& comm = CreateStageCtrl().Commute();
+    for (int i = 0; i < 3; ++i) comm.QueueMessage("\x0A" "x");
+    comm.FlushSendQueues();
+    EXPECT_EQ(Framed(comm.OutputBuffer()).size(), c.leaving) << c.battle << c.aboard;
+    DestroyStageCtrl();
+    ResetStageServices();
+    SetBattleExistsHook(nullptr);
+  }
 }
 
 TEST_F(Flush, BlockedWriteInThePriorityStepLeavesTheNormalQueue) {

@@ -192,7 +192,13 @@ TEST_F(Network, MalformedPacketsAreCountedAndTheConnectionReadsOn) {
   LoggedIn();
   for (const char* kind : {"noheader", "shortlen", "longlen", "flood"})
     ASSERT_TRUE(server.Command(std::string("MALFORMED 1 ") + kind));
-  ASSERT_TRUE(FrameUntil([this] { return comm->ParseErrorCount() == 4; }));
+  // Lengths that stop inside the header still give their records, with empty bodies.
+  ASSERT_TRUE(FrameUntil([this] { return comm->ParseErrorCount() == 2 && comm->ReceiveQueue().size() == 2; }));
+  for (int i = 0; i < 2; ++i) {
+    const ReceivedRecord record = comm->TakeReceivedRecord();
+    EXPECT_EQ(record.code, 9);
+    EXPECT_EQ(record.body, "");
+  }
   ASSERT_TRUE(server.Command("SEND 1 33 " + Hex("fine")));
   const auto r = NextRecord();
   ASSERT_TRUE(r);

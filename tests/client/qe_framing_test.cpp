@@ -204,13 +204,25 @@ TEST_F(Receiving, ShortestLengthsGiveEmptyBodies) {
   EXPECT_EQ(r.ParseErrorCount(), 0u);
 }
 
-TEST_F(Receiving, LengthsShorterThanTheHeaderAreCountedAndDropped) {
-  for (const char* record : {"8E 63 00 01 02", "8E 63 03 01 02", "FB 93 04 00 01 02", "FB 93 00 00 07"}) {
-    const auto before = r.ParseErrorCount();
-    Feed(wire::Packet(FromHex(record)));
-    EXPECT_EQ(r.ParseErrorCount(), before + 1) << record;
-    EXPECT_TRUE(r.ParseBuffer().empty()) << record;
+TEST_F(Receiving, LengthsShorterThanTheHeaderGiveEmptyBodies) {
+  struct Case {
+    const char* record;
+    int code;
+  };
+  for (const Case& c : {Case{"8E 63 00 01 02", 1}, Case{"8E 63 03 01 02", 1}, Case{"FB 93 04 00 01 02", 1},
+                        Case{"FB 93 00 00 07", 7}}) {
+    Feed(wire::Packet(FromHex(c.record)));
+    const auto got = Take();
+    ASSERT_EQ(got.size(), 1u) << c.record;
+    EXPECT_EQ(got[0].code, c.code) << c.record;
+    EXPECT_EQ(got[0].body, "") << c.record;
+    EXPECT_TRUE(r.ParseBuffer().empty()) << c.record;
   }
+  EXPECT_EQ(r.ParseErrorCount(), 0u);
+  // A long record of four bytes has no code byte to give: it is counted and dropped.
+  Feed(wire::Packet(FromHex("FB 93 04 00")));
+  EXPECT_EQ(r.ParseErrorCount(), 1u);
+  EXPECT_TRUE(Take().empty());
   Feed(wire::Packet(wire::ShortRecord(3, "ok")));
   const auto got = Take();
   ASSERT_EQ(got.size(), 1u);
@@ -361,14 +373,22 @@ TEST_F(FirstPacket, SeededReplyTakesItsCodeFromTheSeed) {
   EXPECT_FALSE(r.FirstPacketMode());
 }
 
-TEST_F(FirstPacket, SeededReplyShorterThanItsSeedIsDropped) {
+TEST_F(FirstPacket, RepliesShorterThanTheirHeaderGiveEmptyBodies) {
+  // A seeded reply whose length stops inside its seed is still an acceptance, its body empty.
   Feed(wire::Packet(FromHex("FB 93 05 00 01 00 07")));
-  EXPECT_EQ(r.ParseErrorCount(), 1u);
-  EXPECT_TRUE(r.Records().empty());
-  EXPECT_TRUE(r.ParseBuffer().empty());
+  EXPECT_EQ(r.ParseErrorCount(), 0u);
+  auto got = Take();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].body, "");
+  EXPECT_FALSE(r.FirstPacketMode());
+  // A short reply of length byte 3: code 1 without its result byte is a refusal.
+  r.ResetForNewLogin();
+  Feed(wire::Packet(FromHex("8E 63 03 01 00 00 00")));
+  got = Take();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].code, 1);
+  EXPECT_EQ(got[0].body, "");
   EXPECT_TRUE(r.FirstPacketMode());
-  Feed(wire::Packet(wire::ShortRecord(1, "\x01ok")));
-  EXPECT_EQ(Take().size(), 1u);
 }
 
 TEST_F(FirstPacket, UnrecognisedReplyIsLostAndReported) {

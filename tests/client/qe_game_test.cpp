@@ -148,14 +148,45 @@ TEST_F(StartUpTest, CreatesEverythingInTheGamesOrder) {
             "[ChineseTranslate]\r\nChineseType=0\r\n");
 }
 
-TEST_F(StartUpTest, FullScreenFromOtherDatAndItsSecondByteKept) {
-  std::ofstream(install.programFolder() / "Other.dat", std::ios::binary) << std::string("\x01\x07", 2);
-  ASSERT_EQ(Start(), std::nullopt);
-  EXPECT_TRUE(display.FullScreen());
-  EXPECT_EQ(FullScreenMode, 1);
-  FullScreenMode = 0;  // the screen-mode dialog's choice for the next start
-  form->FormDestroy();
-  EXPECT_EQ(ReadFile(install.programFolder() / "Other.dat"), std::string("\x00\x07", 2));
+TEST_F(StartUpTest, FullScreenFromOtherDatAndTheReconnectSwitchWrittenBack) {
+  // Byte 1 goes back as the automatic-reconnection option when it is 0 or 1, else as byte 0.
+  struct Case {
+    std::uint8_t reconnect;
+    std::uint8_t nextFullScreen;
+    std::string written;
+  };
+  const std::vector<Case> cases = {
+      {0, 0, std::string("\x00\x00", 2)},
+      {1, 0, std::string("\x00\x01", 2)},
+      {1, 1, std::string("\x01\x01", 2)},
+      {7, 1, std::string("\x01\x01", 2)},
+      {7, 0, std::string("\x00\x00", 2)},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(install.programFolder() / "Other.dat", std::ios::binary) << std::string("\x01\x07", 2);
+    ASSERT_EQ(Start(), std::nullopt);
+    EXPECT_TRUE(display.FullScreen());
+    EXPECT_EQ(FullScreenMode, 1);
+    ASSERT_NE(GameSet(), nullptr);
+    GameSet()->Options[kOptionAutoReconnect] = c.reconnect;
+    FullScreenMode = c.nextFullScreen;  // the screen-mode dialog's choice for the next start
+    form->FormDestroy();
+    EXPECT_EQ(ReadFile(install.programFolder() / "Other.dat"), c.written) << int{c.reconnect};
+    form.reset();
+    UnitShutdown();
+    FullScreenMode = 0;
+  }
+}
+
+// The controller's group value is the game server's number of the command line: on servers
+// 201..400 a barred word passes the names' and texts' test.
+TEST_F(StartUpTest, TheStageTakesTheServersNumberAsItsGroupValue) {
+  for (const auto& [server, group] : {std::pair{"LS", 0}, std::pair{"250", 250}, std::pair{"401x", 401}}) {
+    ASSERT_EQ(Start({"-lsname", server}), std::nullopt) << server;
+    ASSERT_NE(StageCtrl(), nullptr);
+    EXPECT_EQ(StageCtrl()->GroupValue, group) << server;
+    form->FormDestroy();
+  }
 }
 
 TEST_F(StartUpTest, AnOlderLayoutsFoldersMoveIntoTheResourceRootBeforeTheTablesAreRead) {
@@ -193,13 +224,14 @@ TEST_F(StartUpTest, UnitStartUpLoadsTheGlyphTablesOfTheConfiguredScript) {
 
 TEST_F(StartUpTest, MissingEffectTableEndsWithExitCodeOne) {
   std::filesystem::remove(install.resourceRoot() / "dat" / "Effect.dat");
+  std::ofstream(install.programFolder() / "Other.dat", std::ios::binary) << std::string("\x01\x07", 2);
   EXPECT_EQ(Start(), 1);
   EXPECT_EQ(box.texts, std::vector<std::string>{"do not find <dat\\Effect.dat>"});
   EXPECT_TRUE(form->Halting);
   EXPECT_EQ(StageCtrl(), nullptr);
-  // After a halt shutdown writes "Other.dat" and nothing else.
+  // After a halt shutdown writes "Other.dat" and nothing else; without settings byte 1 is byte 0.
   form->FormDestroy();
-  EXPECT_EQ(ReadFile(install.programFolder() / "Other.dat"), std::string("\0\0", 2));
+  EXPECT_EQ(ReadFile(install.programFolder() / "Other.dat"), std::string("\x01\x01", 2));
   // Written by the script mode at creation; shutdown adds nothing.
   EXPECT_EQ(ReadFile(install.programFolder() / "GameSetting.ini"),
             "[ChineseTranslate]\r\nChineseType=0\r\n");

@@ -239,19 +239,19 @@ TEST_F(GameSetTest, IgnoreAndFriendLists) {
     r[20] = static_cast<char>(id);
     return r;
   };
-  std::string frd = std::string("\x05\x00", 2) + friendRecord("__", "pal", 7) +
+  std::string frd = std::string("\x06\x00", 2) + friendRecord("__", "pal", 7) +
                     friendRecord("ab", "staff", 8) + friendRecord("__", "online", 9) +
                     friendRecord("__", "   ", 10);
   std::string tooLong = friendRecord("__", "x", 11);
-  tooLong[3] = 17;  // a name longer than 16 characters
-  frd += tooLong;
+  tooLong[3] = 17;  // a name longer than 16 characters: skipped, the next record read
+  frd += tooLong + friendRecord("__", "late", 12);
   WritePrl(Prl("xv", 11, ".frd"), frd);
   Tqe_GameSet set(Hooks());
   set.LoadSettings(kId);
   EXPECT_EQ(set.IgnoreIds, (std::vector<Bytes>{"10", "-1"}));
-  EXPECT_EQ(set.FriendNames, (std::vector<Bytes>{"pal", "online"}));
-  EXPECT_EQ(set.FriendMarks, (std::vector<Bytes>{"__", "__"}));
-  EXPECT_EQ(set.FriendIds, (std::vector<Bytes>{"7", "9"}));
+  EXPECT_EQ(set.FriendNames, (std::vector<Bytes>{"pal", "online", "late"}));
+  EXPECT_EQ(set.FriendMarks, (std::vector<Bytes>{"__", "__", "__"}));
+  EXPECT_EQ(set.FriendIds, (std::vector<Bytes>{"7", "9", "12"}));
 }
 
 TEST_F(GameSetTest, OldTextLists) {

@@ -177,6 +177,26 @@ TEST_F(ChatLines, BattleMapPrefixes) {
   EXPECT_EQ(Last().text, Bytes("<少林寺> "_gbk) + "Monk: hero");
 }
 
+TEST_F(ChatLines, OnBattleMapsTheChannelsOwnDropsAndExtrasComeFirst) {
+  services.MapId = 17002;
+  Services().battlegroundFighter = [](std::uint32_t id) -> std::optional<BattlegroundFighter> {
+    if (id != 500) return std::nullopt;
+    return BattlegroundFighter{Bytes("Hero"), 1};
+  };
+  // A whisper from a fighter still makes him a whisper partner; a lighter line still bubbles.
+  ctrl->HandleChat(Chat(3, 500, "psst"));
+  ctrl->HandleChat(Chat(7, 500, "look"));
+  EXPECT_EQ(services.Talkers, (std::vector<std::pair<std::uint32_t, Bytes>>{{500, "Li"}}));
+  EXPECT_EQ(services.Bubbles, (std::vector<std::pair<std::uint32_t, Bytes>>{{500, "look"}}));
+  ASSERT_EQ(services.ChatLines.size(), 2u);
+  EXPECT_EQ(Last().text, YanmenPrefix() + "Hero: look");
+  EXPECT_EQ(Last().kind, 6);
+  // Friend chat with option 27 off, and a flower to an unknown target, are dropped all the same.
+  ctrl->HandleChat(Chat(12, 500, "f"));
+  ctrl->HandleChat(Chat(11, 500, Le32(999) + "x"));
+  EXPECT_EQ(services.ChatLines.size(), 2u);
+}
+
 TEST_F(ChatLines, EmotesAndNicknames) {
   int emotes = 0;
   Services().playEmote = [&](std::uint32_t id, std::int32_t value, std::uint8_t action) {

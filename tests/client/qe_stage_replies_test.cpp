@@ -298,6 +298,23 @@ TEST_F(LoginReplies, ReferralPromptAndAnswers) {
   EXPECT_TRUE(TakeSent().empty());
 }
 
+TEST_F(LoginReplies, ValueRequestsAreAnsweredWithTheLastValueDelivered) {
+  Tqe_StageCtrl::RegisterLoginAndChatHandlers();
+  auto receive = [this](const Bytes& body) {
+    ctrl->HandleReceivedRecord(137, body);
+    return TakeSent();
+  };
+  EXPECT_EQ(receive("\x02"), std::vector<Bytes>{"\x1A" + Le32(0)});  // none delivered yet
+  EXPECT_TRUE(receive("\x01" + Le32(0x01020304)).empty());
+  EXPECT_TRUE(receive("\x01" + Le32(77)).empty());
+  EXPECT_EQ(receive("\x02"), std::vector<Bytes>{"\x1A" + Le32(77)});
+  EXPECT_EQ(receive("\x02"), std::vector<Bytes>{"\x1A" + Le32(77)});
+  // Other first bytes, and a value cut short, change and send nothing.
+  EXPECT_TRUE(receive("\x03" + Le32(5)).empty());
+  EXPECT_TRUE(receive("\x01\x05\x06").empty());
+  EXPECT_EQ(receive("\x02"), std::vector<Bytes>{"\x1A" + Le32(77)});
+}
+
 TEST_F(LoginReplies, RegisteredHandlersReachTheDispatcherAndShortBodiesEndOnlyTheirMessage) {
   Tqe_StageCtrl::RegisterLoginAndChatHandlers();
   ctrl->OwnId = 10;

@@ -8,6 +8,7 @@
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/character_records.h"
 #include "messages/character_messages.h"
+#include "messages/contest_ports.h"
 #include "resources/script_setting.h"
 #include "world/characters/world_population.h"
 #include "world/world_fixture.h"
@@ -158,6 +159,15 @@ TEST_F(CharacterMessagesTest, PlacedMovedLeavingVehicleAndMark) {
   EXPECT_NE(Player(20001), nullptr);  // the player entry outlives the man
 }
 
+TEST_F(CharacterMessagesTest, TheOwnManMovedToAnotherMapEndsWhatRanOnTheOldOne) {
+  Scene().EffectRunning = 1;
+  Scene().EffCount = 2;
+  HandleManMoved(Ctrl(), BodyWriter().I32(static_cast<std::int32_t>(kOwnId)).U16(1000).U16(30).U16(40).U8(2).Body());
+  EXPECT_EQ(Scene().MapId, 1000);
+  EXPECT_EQ(Scene().EffectRunning, 0);
+  EXPECT_EQ(Scene().EffCount, 0);
+}
+
 TEST_F(CharacterMessagesTest, LooksOfOthersAndEquipmentOfTheOwnCharacter) {
   HandleMenEnter(Ctrl(), ManEntry(20001, 1000, fixture::ManRecordFull(Fields(1, 1, "One"))));
   HandleEquip(Ctrl(), BodyWriter().I32(20001).U8(1).U16(11001).U16(3).U8(4).U8(6).U16(13001).U16(0).U8(0).Body());
@@ -270,6 +280,14 @@ TEST_F(CharacterMessagesTest, RaceSignUpHandsOtherSubCodesToTheEventHandler) {
   HandleRaceSignUp(Ctrl(), "\x02");
   EXPECT_EQ(services.Boxes.size(), 1u);
   EXPECT_THROW(HandleRaceSignUp(Ctrl(), "\x01short"), RangeError);
+  // Sub-code 1: the match account and password, ten bytes each, to the result window.
+  std::vector<std::pair<Bytes, Bytes>> shown;
+  ContestPortSet().showSignUpResult = [&](std::string_view account, std::string_view password) {
+    shown.emplace_back(account, password);
+  };
+  HandleRaceSignUp(Ctrl(), Bytes("\x01") + "0123456789" + "abcdefghij" + "more");
+  ResetContestPorts();
+  EXPECT_EQ(shown, (std::vector<std::pair<Bytes, Bytes>>{{"0123456789", "abcdefghij"}}));
 }
 
 TEST_F(CharacterMessagesTest, TheFamiliesAreRegisteredInTheDispatcher) {

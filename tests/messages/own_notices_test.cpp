@@ -278,6 +278,13 @@ TEST_F(OwnNoticesTest, CelebrationFireworksAndTextSlots) {
   HandleCelebration(Ctrl(), fixture::CelebrationBody(5, 0, 0, 0, 3));
   EXPECT_EQ(view.ShowStyle, 3);
   EXPECT_EQ(view.ShowCount, 0);
+  // A text firework of either kind ends the styled show too.
+  for (const std::uint8_t kind : {2, 3}) {
+    view.ShowStyle = 3;
+    SceneCtrl()->FreeTextFirework(4);
+    HandleCelebration(Ctrl(), fixture::CelebrationBody(kind, 5, 5, 2, 1, "hi"));
+    EXPECT_EQ(view.ShowStyle, 0) << int(kind);
+  }
 }
 
 TEST_F(OwnNoticesTest, TopTenBoardFillsMissingEntriesAndLeavesAnOpenBoard) {
@@ -302,11 +309,25 @@ TEST_F(OwnNoticesTest, TopTenBoardFillsMissingEntriesAndLeavesAnOpenBoard) {
   EXPECT_EQ(opened, 1);
 }
 
-TEST_F(OwnNoticesTest, RestOfferAsksWithThePrice) {
-  HandleRestOffer(Ctrl(), fixture::Le32(120));
-  ASSERT_EQ(ports.Questions.size(), 1u);
-  EXPECT_EQ(platform::GbkToUtf8(ports.Questions[0].text), "休息要花银两 120 ,要休息吗?");
-  EXPECT_TRUE(EventPack()->RestOffered);
+// The question holds the scene's fights while it is open; OK rests (message 87/1), either answer
+// lets the scene go on.
+TEST_F(OwnNoticesTest, RestOfferAsksWithThePriceAndTheAnswerGoesToTheScene) {
+  for (const bool ok : {true, false}) {
+    TakeSent();
+    HandleRestOffer(Ctrl(), fixture::Le32(120));
+    ASSERT_FALSE(ports.Questions.empty());
+    EXPECT_EQ(platform::GbkToUtf8(ports.Questions.back().text), "休息要花银两 120 ,要休息吗?");
+    EXPECT_TRUE(EventPack()->CloseFight);
+    EventPack()->Waiting = true;
+    ports.Answer(ok);
+    EXPECT_FALSE(EventPack()->CloseFight) << ok;
+    EXPECT_FALSE(EventPack()->Waiting) << ok;
+    const std::vector<std::string> sent = TakeSent();
+    ASSERT_EQ(sent.size(), ok ? 1u : 0u) << ok;
+    if (ok) {
+      EXPECT_EQ(sent[0].substr(0, 4), "5701");
+    }
+  }
 }
 
 }  // namespace

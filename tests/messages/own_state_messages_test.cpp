@@ -323,7 +323,9 @@ TEST_F(OwnStateMessagesTest, AFallenCharacterLeavesOrTheOwnItemsAreReadAgain) {
   const Bytes own = BodyWriter().U32(kOwnId).U16(4).U16(1).U16(2).U16(3).U16(2).Body() +
                     BodyWriter().U16(kSword).U16(7).U8(1).U16(kSword).U16(8).U8(1).Body() + figure +
                     StateRecord([](WorldEntryWriter& w) { w.Block32(88, 999); });
+  Own().DestX = Own().GetX() + 200;  // on the way somewhere
   HandleCharacterFell(Ctrl(), own);
+  EXPECT_EQ(Own().DestX, Own().GetX()) << "the own man stops where he fell";
   EXPECT_EQ(CountOf(kHerb), 0) << "the lists were emptied first";
   EXPECT_EQ(CountOf(kSword), 2);
   EXPECT_EQ(r.Equipment[0].ItemId, 0);
@@ -379,6 +381,34 @@ TEST_F(OwnStateMessagesTest, ManStatesMarksAndHunters) {
   HandleEventCheckAnswer(Ctrl(), FromHex("01"));
   HandleEventCheckAnswer(Ctrl(), FromHex("07"));
   HandleMapMarkers(Ctrl(), Bytes(66, '\x01'));
+}
+
+TEST_F(OwnStateMessagesTest, TheOwnManStandingAgainEndsAnAutomaticWorkThatCannotGoOn) {
+  Tqe_Role& r = OwnRole();
+  const auto stand = [&](std::uint8_t before) {
+    r.AutoWorkMode = 2;
+    r.AutoWorkKind = 3;
+    r.WorkStep = 5;
+    Own().MotionState = before;
+    HandleManState(Ctrl(), BodyWriter().I32(static_cast<std::int32_t>(kOwnId)).U8(0).U8(0).Body());
+  };
+  // From a work of state 6 nothing follows; otherwise the work goes on with the held tool, and
+  // without one (none here) it ends.
+  stand(6);
+  EXPECT_EQ(r.AutoWorkKind, 3);
+  EXPECT_EQ(r.WorkStep, 5);
+  stand(3);
+  EXPECT_EQ(r.AutoWorkKind, 0);
+  EXPECT_EQ(r.WorkStep, 0);
+  EXPECT_EQ(Own().MotionState, 0);
+  // Without an automatic work mode the work is left as it was.
+  r.AutoWorkMode = 0;
+  r.AutoWorkKind = 3;
+  r.WorkStep = 5;
+  Own().MotionState = 3;
+  HandleManState(Ctrl(), BodyWriter().I32(static_cast<std::int32_t>(kOwnId)).U8(0).U8(0).Body());
+  EXPECT_EQ(r.AutoWorkKind, 3);
+  EXPECT_EQ(r.WorkStep, 5);
 }
 
 }  // namespace

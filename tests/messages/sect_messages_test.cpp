@@ -61,6 +61,7 @@ TEST_F(SectMessagesTest, AFoundingTakesTheFeeDownToZeroAndOthersHearOfIt) {
       {"own, short of the fee", static_cast<std::int32_t>(kOwnId), 4'999'999, 0, {}, 1},
       {"own, above the fee", static_cast<std::int32_t>(kOwnId), 6'000'000, 1'000'000, {}, 1},
       {"another founder", kFounder, 6'000'000, 6'000'000, {"恭贺李四创立了「青云」门派"}, 0},
+      {"a founder not listed", kFounder + 1, 6'000'000, 6'000'000, {""}, 0},
   };
   for (const Case& c : cases) {
     services.Notes.clear();
@@ -71,14 +72,16 @@ TEST_F(SectMessagesTest, AFoundingTakesTheFeeDownToZeroAndOthersHearOfIt) {
     EXPECT_EQ(Notes(), c.notes) << c.what;
     EXPECT_EQ(skillWindows.size(), c.skillWindows) << c.what;
     EXPECT_EQ(Factions().HeadOf(kSect), c.founder) << c.what;
+    if (c.founder == kFounder + 1) continue;  // no entry to take the sect
+    ASSERT_NE(PlayerOfId(c.founder), nullptr) << c.what;
     EXPECT_EQ(PlayerOfId(c.founder)->FactionId, kSect) << c.what;
   }
 }
 
-TEST_F(SectMessagesTest, TheHeadsPunishmentIsAChatLineAndAnUnknownOneItsBarePrefix) {
+TEST_F(SectMessagesTest, TheHeadsPunishmentIsAChatLineAndAnUnknownOneItsPrefixAndPoints) {
   Receive(BodyWriter().U8(3).U8(2).U8(30));
   Receive(BodyWriter().U8(3).U8(4).U8(30));
-  EXPECT_EQ(ChatTexts(), (std::vector<std::string>{"门派公告: 掌门人处罚你「无法学习武功」，处罚30分", "门派公告: "}));
+  EXPECT_EQ(ChatTexts(), (std::vector<std::string>{"门派公告: 掌门人处罚你「无法学习武功」，处罚30分", "门派公告: 30分"}));
   ASSERT_EQ(services.ChatLines.size(), 2u);
   EXPECT_EQ(services.ChatLines[0].kind, 11);
 }

@@ -124,7 +124,7 @@ TEST_F(WeddingMessagesTest, MarriageStartsTheShowDivorceAndNames) {
   OwnRole().Spouse = 500;
   Wedding(BodyWriter().U8(12).U32(kOwnId).U32(501).U8(1).Body());  // B unknown: cleared, nothing said
   EXPECT_EQ(OwnRole().Spouse, 0);
-  Wedding(BodyWriter().U8(12).U32(kOwnId).U32(500).U8(2).Body());
+  Wedding(BodyWriter().U8(12).U32(kOwnId).U32(500).U8(2).Body());  // the refusal names nobody
   EXPECT_THROW(Wedding(BodyWriter().U8(12).U32(0x80000000u).U32(500).U8(1).Body()), RangeError);
 
   OwnRole().Spouse = 500;
@@ -136,7 +136,7 @@ TEST_F(WeddingMessagesTest, MarriageStartsTheShowDivorceAndNames) {
   EXPECT_EQ(OwnRole().Partner1, 9);
   Wedding(BodyWriter().U8(15).Raw(" ").Body());
   EXPECT_EQ(OwnRole().Partner1, 0);
-  EXPECT_EQ(Notes(), (std::vector<std::string>{"恭喜我与新郎结婚", "恭喜我与新郎结婚", "恭喜新郎与我结婚", "我与新郎不同意离婚"}));
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"恭喜我与新郎结婚", "恭喜我与新郎结婚", "恭喜新郎与我结婚", "不同意离婚"}));
 }
 
 TEST_F(WeddingMessagesTest, DivorceAndDieForLoveAskWithTheirTags) {

@@ -93,6 +93,33 @@ TEST_F(SideWindowTest, AMemoTakesLinesUnlessItIsReadOnly) {
   EXPECT_EQ(w.At("Memo").lines.back(), "c");
 }
 
+TEST_F(SideWindowTest, AMemoScrollsWithinItsLinesAndShowsWhereByItsThumb) {
+  SideControl memo;
+  memo.name = "Memo";
+  memo.kind = SideControlKind::Memo;
+  memo.bounds = {0, 0, 100, 4 * kSideLineHeight};
+  memo.lines = {"1", "2", "3"};
+  w.Add(memo);
+  EXPECT_FALSE(SideScrollThumb(w.At("Memo"))) << "every line shown: no bar";
+  w.SetLines("Memo", {"1", "2", "3", "4", "5", "6", "7", "8"});
+  const std::uint64_t before = w.Revision();
+  struct Case {
+    int delta, top, thumbTop;
+  };
+  // Four of eight lines: the thumb is half the bar and moves through the other half.
+  for (const Case& c : {Case{-1, 0, 0}, Case{2, 2, 16}, Case{100, 4, 32}, Case{-3, 1, 8}}) {
+    w.ScrollLines("Memo", c.delta);
+    EXPECT_EQ(w.At("Memo").topLine, c.top) << c.delta;
+    ASSERT_TRUE(SideScrollThumb(w.At("Memo")));
+    EXPECT_EQ(SideScrollThumb(w.At("Memo"))->height, 32);
+    EXPECT_EQ(SideScrollThumb(w.At("Memo"))->top, c.thumbTop) << c.delta;
+  }
+  EXPECT_GT(w.Revision(), before);
+  // Fewer lines again: the first shown stays within them.
+  w.SetLines("Memo", {"1", "2", "3", "4", "5"});
+  EXPECT_EQ(w.At("Memo").topLine, 1);
+}
+
 TEST_F(SideWindowTest, TheNullViewFollowsTheModel) {
   auto view = MakeSideWindowView(Backend::Null);
   auto* null = dynamic_cast<NullSideWindowView*>(view.get());

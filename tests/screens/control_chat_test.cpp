@@ -15,6 +15,7 @@
 #include "fixture_writers/body_writer.h"
 #include "screen_fixtures.h"
 #include "screens/qe_control_form.h"
+#include "screens/qe_note_form.h"
 #include "support/client/recording_stage_services.h"
 #include "support/client/sent_records.h"
 #include "ui/game_clock.h"
@@ -249,6 +250,25 @@ TEST_F(ControlChatTest, NearbyChatShowsTheBubbleAndGoesToCartPassengersWhileRidi
   const std::vector<Bytes> sent = TakeSent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1], Bytes("\x04\x00\x02", 3) + fixture::Le32(7) + fixture::Le32(8) + "go");
+}
+
+// A chat that passes its stops turns the message window back to its whole log; a stopped one
+// leaves it as it was.
+TEST_F(ControlChatTest, AChatShowsTheWholeLogAgain) {
+  Tqe_NoteForm& note = CreateNoteForm();
+  note.DisplayMode = 3;
+  note.LogVisible = false;
+  note.Framed = true;
+  world.jail = true;
+  Enter(0, "locked");
+  EXPECT_EQ(note.DisplayMode, 3);
+  EXPECT_FALSE(note.LogVisible);
+  world.jail = false;
+  Enter(2, "free");
+  EXPECT_EQ(note.DisplayMode, 1);
+  EXPECT_TRUE(note.LogVisible);
+  EXPECT_TRUE(note.Framed);
+  DestroyNoteForm();
 }
 
 // Two Enters 1999 ms apart send the first text only; the second waits in the input.

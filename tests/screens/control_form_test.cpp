@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <set>
 
+#include "client/qe_game.h"
 #include "client/qe_gameset.h"
 #include "core/gbk_text.h"
+#include "core/item_ids.h"
+#include "platform/code_page.h"
 #include "core/qe_util.h"
 #include "resources/qe_cache_pic_db.h"
 #include "screen_fixtures.h"
@@ -175,6 +178,15 @@ TEST_F(ControlFormTest, StatusTextAndEventFourMaps) {
   own->pregnant = true;
   EXPECT_TRUE(bar->HasStatus());
   EXPECT_EQ(bar->StatusText(), Bytes("S3 S27 "_gbk) + Bytes("怀孕中"_gbk));
+  // The character window's two state texts follow the states, one blank between them.
+  own->stateText2 = "B";
+  EXPECT_EQ(bar->StatusText(), Bytes("S3 S27 B"_gbk) + Bytes("怀孕中"_gbk));
+  own->stateText1 = "A";
+  EXPECT_EQ(bar->StatusText(), Bytes("S3 S27 A B"_gbk) + Bytes("怀孕中"_gbk));
+  own->states = {};
+  own->pregnant = false;
+  own->stateText1.clear();
+  EXPECT_EQ(bar->StatusText(), Bytes("B"));
   const struct {
     std::uint8_t kind;
     std::int32_t map;
@@ -185,6 +197,33 @@ TEST_F(ControlFormTest, StatusTextAndEventFourMaps) {
     own->mapId = c.map;
     EXPECT_EQ(bar->IsEventFourMap(), c.expected) << int(c.kind) << " " << c.map;
   }
+}
+
+// The debug view of a debug viewer shows the map and the scene's name while the rows show; the
+// date's hover above the second log also names the input method.
+TEST_F(ControlFormTest, DebugViewAndTheInputMethodBesideTheDate) {
+  std::optional<std::pair<std::int32_t, Bytes>> debug;
+  ControlFormServices().debugView = [&debug] { return debug; };
+  Paint();
+  EXPECT_EQ(Count(192, 600 - 90, 260, 600 - 90 + 15, 0xF800), 0);
+  debug = std::pair<std::int32_t, Bytes>(1305, Bytes("g1305"));
+  Paint();
+  EXPECT_GT(Count(192, 600 - 90, 260, 600 - 90 + 15, 0xF800), 50);
+  EXPECT_GT(Count(192, 600 - 70, 260, 600 - 70 + 15, 0xF800), 50);
+  bar->ToggleShortcutRows();
+  Paint();
+  EXPECT_EQ(Count(192, 600 - 90, 260, 600 - 90 + 15, 0xF800), 0);
+  bar->ToggleShortcutRows();
+  // The second log at 300 with the bar's clock above it: the hover over its date.
+  ControlFormServices().secondLogTop = [] { return std::optional<std::int32_t>(300); };
+  TForm1 form(nullptr, {});
+  form.ImeName = "AB";
+  SetForm1(&form);
+  Paint(700, 300 - 35);
+  EXPECT_GT(Count(765, 300 - 42, 800, 300 - 42 + 15, 0xFFFF), 0);
+  Paint(700, 10);
+  EXPECT_EQ(Count(765, 300 - 42, 800, 300 - 42 + 15, 0xFFFF), 0);
+  SetForm1(nullptr);
 }
 
 TEST_F(ControlFormTest, TogglesMoveTheirButtons) {
@@ -641,6 +680,89 @@ TEST_F(ControlFormTest, AHotKeyCellsDoubleClickAsksHowManyToTakeOffThePages) {
   handler->ProcessQueues();
   bar->HotKeyCells[3]->DblClick();  // an empty cell
   EXPECT_FALSE(prompt.Visible);
+}
+
+// The event texts of the running battle, kind by kind, with the values their handlers keep.
+TEST_F(ControlFormTest, EventTextsOfEveryBattleKind) {
+  Tqe_StageCtrl& ctrl = CreateStageCtrl({});
+  std::optional<ControlBarBattle> battle;
+  ControlFormServices().runningBattle = [&battle] { return battle; };
+  const auto shown = [this] {
+    std::vector<std::string> out;
+    for (const ControlBarText& t : bar->EventTexts()) {
+      char head[40];
+      std::snprintf(head, sizeof head, "%d,%d %s %04X ", t.x, t.y, t.large ? "L" : "S", t.colour);
+      out.push_back(head + platform::GbkToUtf8(t.text));
+    }
+    return out;
+  };
+  // Outside a battle nothing is shown.
+  EXPECT_TRUE(shown().empty());
+
+  ControlBarBattle b;
+  b.kills = 17;
+  b.escaped = 4;
+  b.villagersKilled = 2;
+  b.torches = 9;
+  b.campScores = {30, -1, 5};
+  b.contestKills = 12;
+  b.bestKills[0] = {platform::Utf8ToGbk("甲"), 40};
+  b.bestKills[2] = {platform::Utf8ToGbk("丙"), 7};
+  ctrl.Families.Kills.OwnScore = 3;
+  ctrl.Families.Kills.Players[1] = {platform::Utf8ToGbk("乙"), 6};
+  ctrl.Families.Kills.Schools[0] = {25, 8};
+  ctrl.Families.Participants[1] = {101, platform::Utf8ToGbk("一"), 50};
+  ctrl.Families.Participants[3] = {103, platform::Utf8ToGbk("三"), 20};
+  ctrl.Families.Participants[4] = {7, platform::Utf8ToGbk("我"), 11};
+  bar->BarArts[0] = {3001, 5, 1234, platform::Utf8ToGbk("拳法")};
+  bar->BarArts[2] = {3002, 1, 0, platform::Utf8ToGbk("刀法")};
+  const std::string school = platform::GbkToUtf8(SchoolName(25));
+  ASSERT_FALSE(school.empty());
+  const std::string trees = std::to_string(bar->BirdToggleButton->Top + 550);
+  struct Case {
+    std::uint8_t kind;
+    std::int32_t event;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {5, 9606, {"700,14 S FFE0 人斩值:12", "600,214 S FFE0 1. 甲: 40", "600,242 S FFE0 3. 丙: 7"}},
+      {5, 9614, {}},
+      {14, 251301, {"580,14 S F800 击杀数量:17"}},
+      {14, 1713400, {"260,14 S FFE0 成功护送:4位村民逃离", "580,14 S FFE0 「被杀死村民数量」:2"}},
+      {14, 1736404, {"700,14 S FFE0 歼敌数:17"}},
+      {14, 1736603, {"634,14 S FFE0 目前捡取火把:9/30"}},
+      {23, 0, {"120,14 S FFE0 《阵营一》:30", "350,14 S FC00 《阵营二》:-1", "580,14 S 07FF 《阵营三》:5"}},
+      {31, 0, {"120,14 S FFE0 《阵营一》:30", "350,14 S FC00 《阵营二》:-1", "580,14 S 07FF 《阵营三》:5"}},
+      {25, 0, {"700,14 S FFE0 人斩值:3", "650,228 S FFE0 2. 乙: 6", "650,364 S FFE0 1. " + school + ": 8"}},
+      {26, 0, {"10,6 S FFE0 拳法", "156,6 S FFE0 等级:5", "246,6 S FFE0 熟练度:1234", "10,22 S FFE0 刀法",
+               "156,22 S FFE0 等级:1", "246,22 S FFE0 熟练度:0"}},
+      {28, 1739300, {"10,5 S FFE0 第1名:一(50)", "10,21 S FFE0 第2名:从缺", "10,37 S FFE0 第3名:三(20)",
+                     "10,53 S FFE0 自 己:11"}},
+      {28, 1739700, {}},
+      {29, 0, {"596," + trees + " L FC00 剩余圣诞树:9"}},
+  };
+  for (const Case& c : cases) {
+    b.kind = c.kind;
+    b.event = c.event;
+    battle = b;
+    EXPECT_EQ(shown(), c.expected) << int(c.kind) << " " << c.event;
+  }
+
+  // The boss's skill of event 1713300 shows for its seconds, then is cleared.
+  b.kind = 14;
+  b.event = 1713300;
+  battle = b;
+  ControlBarEventState& s = bar->EventState;
+  s.Announcement = platform::Utf8ToGbk("「荒冢 牙施展『血走』」");
+  s.AnnouncementState = 2;
+  s.AnnouncementTime = FrameClock;
+  FrameClock += 1999;
+  EXPECT_EQ(shown(), std::vector<std::string>{"255,14 L FC00 「荒冢 牙施展『血走』」"});
+  FrameClock += 1;
+  EXPECT_TRUE(shown().empty());
+  EXPECT_TRUE(s.Announcement.empty());
+  EXPECT_EQ(s.AnnouncementTime, 0u);
+  DestroyStageCtrl();
 }
 
 // The event NPC's battle: the NPC's kind decides the side it fights for and the battle NPC.

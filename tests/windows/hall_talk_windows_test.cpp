@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/card_secret.h"
+#include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/quiz_constants.h"
 #include "fixture_writers/body_writer.h"
@@ -26,6 +27,7 @@
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/game_clock.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/activity_rows.h"
 #include "windows/guess_light.h"
@@ -299,6 +301,81 @@ TEST_F(HallTalkTest, TheRestEndTellsOfPoisonOrComaOnly) {
   }
   EXPECT_EQ(OwnRole().Qi, 60);
   EXPECT_EQ(OwnRole().FaintValue(), 31) << "coma 31: fainted";
+}
+
+// The rest's fields are applied in their order: a field missing, or a poison or coma value that
+// a signed 16-bit value cannot hold, ends the message with what came before it kept.
+TEST_F(HallTalkTest, TheRestEndStopsAtItsFirstBadField) {
+  struct Case {
+    Bytes body;
+    std::int16_t poisonStatus, comaStatus;
+  };
+  const Bytes values = BodyWriter().U8(6).U16(50).U32(60).U16(70).Body();
+  for (const Case& c : {Case{values + BodyWriter().U16(20005).Body(), 5, 8},
+                        Case{values + BodyWriter().U16(60000).U16(3).Body(), 7, 8},
+                        Case{values + BodyWriter().U16(20005).U16(40000).Body(), 5, 8}}) {
+    OwnRole().Jing = OwnRole().Qi = OwnRole().Shen = 0;
+    OwnRole().Status[14] = 7;
+    OwnRole().Status[9] = 8;
+    const std::size_t notes = Notes().size();
+    if (c.body.size() < 13) {
+      EXPECT_THROW(Send(c.body), RangeError);
+    } else {
+      Send(c.body);
+    }
+    EXPECT_EQ(OwnRole().Jing, 50);
+    EXPECT_EQ(OwnRole().Qi, 60);
+    EXPECT_EQ(OwnRole().Shen, 70);
+    EXPECT_EQ(OwnRole().Status[14], c.poisonStatus);
+    EXPECT_EQ(OwnRole().Status[9], c.comaStatus);
+    EXPECT_EQ(Notes().size(), notes) << "no notice after a bad field";
+  }
+}
+
+// The rests and the small replies of message 181: cursors, notices and the values they set.
+TEST_F(HallTalkTest, RestsAndSmallRepliesShowTheirTexts) {
+  struct Case {
+    Bytes body;
+    std::vector<std::string> notes;
+    std::int32_t cursor;  // the cursor kind after, 0 = unchanged
+  };
+  for (const Case& c : {Case{Bytes{5, 1}, {"休息中..."}, 66}, Case{Bytes{5, 2}, {"要隔30分钟"}, 0},
+                        Case{Bytes{7, 1}, {"过夜休息..."}, 60}, Case{Bytes{7, 2}, {"休息失败"}, 0},
+                        Case{Bytes{2}, {}, 78}, Case{Bytes{8, 2}, {"休息失败"}, 0},
+                        Case{Bytes{24, 0}, {"你猜错了！"}, 0}, Case{Bytes{28}, {"更名成功"}, 0},
+                        Case{Bytes{27, 2}, {"设定查询拍卖物品失败"}, 0}, Case{Bytes{16, 1}, {"成功"}, 0}}) {
+    GameCursor()->SetKind(0);
+    GameCursor()->SetTargetMode(false);
+    TakeNotes();
+    Send(c.body);
+    EXPECT_EQ(TakeNotes(), c.notes) << int(c.body[0]);
+    if (c.cursor != 0) {
+      EXPECT_EQ(GameCursor()->Kind, c.cursor) << int(c.body[0]);
+      EXPECT_TRUE(GameCursor()->TargetMode) << int(c.body[0]);
+    }
+  }
+  // The night's rest fills the three values to their maxima.
+  OwnRole().Jing = OwnRole().Qi = OwnRole().Shen = 1;
+  Send(Bytes{8, 1});
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"结束休息,你感到精神饱满."});
+  EXPECT_EQ(OwnRole().Jing, 100);
+  EXPECT_EQ(OwnRole().Qi, 200);
+  EXPECT_EQ(OwnRole().Shen, 300);
+  // The auction watch keeps its value as attribute 60; a success without the value is dropped.
+  Send(BodyWriter().U8(27).U8(1).U32(7500).Body());
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"设定查询拍卖物品成功，等候系统佳音"});
+  EXPECT_EQ(OwnRole().Money, 7500u);
+  EXPECT_THROW(Send(Bytes{27, 1, 0, 0}), RangeError);
+  EXPECT_TRUE(TakeNotes().empty());
+  // The auction search's answer is a chat line naming the channel; channel 11 is dropped.
+  services.ChatLines.clear();
+  Send(Bytes{26, 3} + fixture::Gbk("宝剑"));
+  Send(Bytes{26, 11} + fixture::Gbk("宝剑"));
+  ASSERT_EQ(services.ChatLines.size(), 1u);
+  EXPECT_EQ(Utf8(services.ChatLines[0].text), "拍卖讯息：你所查询的「宝剑」物品，目前在第三频道拍卖");
+  EXPECT_EQ(services.ChatLines[0].kind, 14);
+  EXPECT_EQ(services.ChatLines[0].linkFlag, 1);
+  EXPECT_EQ(services.ChatLines[0].senderId, -1);
 }
 
 TEST_F(HallTalkTest, LanternsTakeRiddlesClicksAndTheWinner) {

@@ -2,7 +2,9 @@
 // bytes they send, and the item checks the inventory shares.
 #include <gtest/gtest.h>
 
+#include "core/single_instance.h"
 #include "windows/hot_key_use_fixture.h"
+#include "world/mir_high_level_skill.h"
 
 namespace xv::test {
 namespace {
@@ -131,6 +133,23 @@ TEST_F(HotKeyUseTest, StoredValuesAskOnlyWithinTheirLimits) {
   OnCell(3, 58400);
   ExpectUse(3, {}, {});
   EXPECT_EQ(ask.Caption, Bytes("确定现在要把煞气取出？"_gbk));
+}
+
+// The box items 58372..58383 are used at once, or asked about while another such item is in use.
+TEST_F(HotKeyUseTest, BoxItemsAskWhileAnotherIsInUse) {
+  DefineItemRows({{.id = 58372, .kind = 30}, {.id = 58383, .kind = 30}});
+  OnCell(0, 58372);
+  ExpectUse(0, {}, {0x0B});
+  EXPECT_EQ(OwnRole().HotKeys[0].ItemId, 0);
+  GlobalInstance<Tmir_HighLevelSkill>::Create();
+  HighLevelSkill()->InUseName = "Box";
+  Tqe_OKCancelForm& ask = *OKCancelForm();
+  ask.Caption.clear();
+  OnCell(1, 58383);
+  ExpectUse(1, {}, {});
+  EXPECT_EQ(ask.Caption, Bytes("Box") + Bytes(" 使用中"_gbk) + Bytes("确定要使用吗?"_gbk));
+  EXPECT_EQ(OwnRole().HotKeys[1].ItemId, 0);  // taken off the cell before asking
+  GlobalInstance<Tmir_HighLevelSkill>::Destroy();
 }
 
 TEST_F(HotKeyUseTest, BattleRefusalsOfBuffsAndPartyItems) {

@@ -152,6 +152,23 @@ class InventoryTest : public WorldTest {
   std::vector<std::uint16_t> tooltips;
 };
 
+// Status 10 on: the shown window hides and lets go of the item it carries, dropping it nowhere.
+TEST_F(InventoryTest, StatusTenHidesTheWindowAndLetsGoOfTheCarriedItem) {
+  Hold(kInvSword);
+  form->Open();
+  ShowTab(1);
+  ASSERT_TRUE(form->Visible);
+  Tqe_ItemImage& cell = *form->ItemCells[0];
+  cell.MouseLeftDown(0, 0, 0);
+  ASSERT_EQ(menus->DragWidget, &cell);
+  form->HideLettingGo();
+  EXPECT_FALSE(form->Visible);
+  EXPECT_EQ(menus->DragWidget, nullptr);
+  EXPECT_FALSE(cell.Dragging);
+  EXPECT_TRUE(Sent().empty()) << "nothing was dropped";
+  EXPECT_EQ(OwnRole().ItemList(1).Count, 1);
+}
+
 TEST_F(InventoryTest, PagingKeepsEveryFirstRowWithinTheList) {
   struct Case {
     int entries;

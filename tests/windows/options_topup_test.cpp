@@ -25,7 +25,9 @@
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_passwd_editor.h"
 #include "ui/window_registry.h"
+#include "windows/join_race_form.h"
 #include "windows/new_info_form.h"
+#include "messages/character_messages.h"
 #include "windows/option_dialogs.h"
 #include "windows/qe_chg_passwd_form.h"
 #include "windows/qr_code_manager.h"
@@ -385,6 +387,28 @@ TEST_F(OptionsTopUpTest, TheGuideShowsPagesByTopicAndItsLastTopicLeavesForTheRul
   guide.MouseLeftDown({}, 0, 0);
   EXPECT_FALSE(guide.PageMode);
   EXPECT_EQ(guide.PageCounter, 0);
+}
+
+TEST_F(OptionsTopUpTest, TheSignUpResultShowsTheMatchAccountAndPasswordUntilItsOk) {
+  RegisterJoinRaceForm();
+  HandleRaceSignUp(*StageCtrl(), Bytes("\x01") + "account-01" + "secret-002" + "rest");
+  menus->ProcessQueues();
+  auto* form = dynamic_cast<Tqe_JoinRaceForm*>(WindowInstance(RegisteredWindow::SignUpResult));
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->Visible);
+  EXPECT_EQ(form->AccountLabel->Caption, "account-01");
+  EXPECT_EQ(form->PasswordLabel->Caption, "secret-002");
+  EXPECT_EQ(menus->ModalWindow, form);
+  form->OKButton->OnClick();
+  menus->ProcessQueues();
+  EXPECT_FALSE(form->Visible);
+  EXPECT_EQ(menus->ModalFlag, 0);
+  // A second answer uses the same window.
+  HandleRaceSignUp(*StageCtrl(), Bytes("\x01") + "account-02" + "secret-003");
+  menus->ProcessQueues();
+  EXPECT_EQ(WindowInstance(RegisteredWindow::SignUpResult), form);
+  EXPECT_EQ(form->AccountLabel->Caption, "account-02");
+  EXPECT_TRUE(form->Visible);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // ring with the shorter flight time, pairing twice, and the landing of a pair.
 #include <memory>
 
+#include "client/qe_comm.h"
 #include "platform/cursor.h"
 #include "ui/qe_cursor.h"
 #include "world/world_services.h"
@@ -51,7 +52,7 @@ TEST_F(CoupleFlightTest, AStartedFlightCirclesRoundTheMansPlaceForHisPoolsFiftie
   EXPECT_EQ(Own().FlightPoints[2], (std::pair<std::int32_t, std::int32_t>{440, 400}));
   EXPECT_EQ(Own().GetX(), 500);
   EXPECT_EQ(Own().DestX, 491);
-  EXPECT_EQ(Own().DestY, 379);
+  EXPECT_EQ(Own().DestY, 390) << "the ring is a circle on the ground, flattened on the screen";
   EXPECT_EQ(Own().FlightPoint, 7);
   EXPECT_EQ(Own().FlightPicShown, 1);
   EXPECT_EQ(Own().Flying, 0) << "alone he only hovers";
@@ -125,6 +126,45 @@ TEST_F(CoupleFlightTest, LandingSendsTheFlyingDownAndTheOwnManSpendsHisPoolOnlyW
   ManManager()->StopFlight(*third);
   ManManager()->LandFlight(static_cast<std::int32_t>(kOwnId), 901);
   EXPECT_EQ(OwnRole().Jing, 0);
+}
+
+// The flight keeps its own time while it is drawn: full pace for its last 3.5 s, then straight
+// down from where the man flies, the height shrinking as he comes down; the own man, standing
+// again, tells the server the flight is over.
+TEST_F(CoupleFlightTest, TheFlightRunsAtFullPaceForItsLastSecondsThenComesDownByItself) {
+  StageCtrl()->EnterStage(kStageLogin);
+  StageCtrl()->Commute().ClearSendQueues();
+  ManManager()->PairFlight(static_cast<std::int32_t>(kOwnId), kOther);
+  Tqe_Man& own = Own();
+  ASSERT_EQ(own.FlightSeconds, 40);
+  const std::uint32_t start = own.FlightStart;
+  own.FlightSpeedPercent = 160;
+  FrameClock = start + 36500;
+  own.DrawFlightPicture(0, 0);
+  EXPECT_EQ(own.FlightSpeedPercent, 160);
+  FrameClock = start + 36501;
+  own.DrawFlightPicture(0, 0);
+  EXPECT_EQ(own.FlightSpeedPercent, 255);
+  EXPECT_EQ(own.Landing, 0);
+  FrameClock = start + 40001;
+  own.FlightHeight = 40;
+  own.DrawFlightPicture(0, 0);
+  EXPECT_EQ(own.Landing, 1);
+  EXPECT_EQ(own.FlightSpeedPercent, 100);
+  EXPECT_EQ(own.SegmentStartX, own.GetX());
+  EXPECT_EQ(own.DestX, own.GetX());
+  EXPECT_EQ(own.DestY, own.GetY() + 40);
+  for (int frame = 0; frame < 200 && own.MotionState == kMotionFlying; ++frame) {
+    FrameClock += 20;
+    own.FrameUpdate();
+    own.DrawFlightPicture(0, 0);
+    EXPECT_LE(own.FlightHeight, 40);
+  }
+  EXPECT_EQ(own.MotionState, kMotionStanding);
+  EXPECT_FALSE(Flies(own));
+  const auto& sent = StageCtrl()->Commute().NormalQueue();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.front().substr(0, 2), Bytes("\xA3\x0B"));
 }
 
 }  // namespace

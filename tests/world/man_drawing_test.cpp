@@ -1,6 +1,7 @@
 // Drawing the men of the map through a recording painter: status marks taking turns, name
 // colours, the staff figure, hidden men, effects that end, name and title lines; the shared
 // pictures and counters of the character table.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,200 @@ TEST_F(ManDrawingTest, BodyDrawingByIdStatusAndTimeOfFirstSight) {
   fresh.Riding = 1;
   fresh.DrawBody(0, 0);
   EXPECT_EQ(painter.Of("dressed").at(0).part, 8) << "riding while walking";
+}
+
+// Status kind 10 is the byte's low six bits: the marks its bits 6 and 7 carry do not bring a
+// hidden man back.
+TEST_F(ManDrawingTest, AHiddenManStaysHiddenWhateverMarksHisStatusByteCarries) {
+  GameSet()->Options[64] = 1;
+  for (const int status : {10 | 0x40, 10 | 0x80, 10 | 0xC0}) {
+    painter.calls.clear();
+    Tqe_Man& m = Other(520 + status);
+    m.StatusKind = static_cast<std::uint8_t>(status);
+    m.ShowChatBubble("hi");
+    m.StartFightIcon();
+    m.DrawBody(0, 0);
+    m.DrawNames(0, 0);
+    m.DrawBubble(0, 0);
+    m.DrawFightIcon(0, 0);
+    EXPECT_TRUE(painter.calls.empty()) << status;
+  }
+}
+
+// The first title holder showing his disguise is drawn as the plain figure of his group: 5, or
+// 131 for a code with bit 7; nobody else changes.
+TEST_F(ManDrawingTest, TheDisguisedTitleHolderWearsThePlainFigureOfHisGroup) {
+  Tqe_Man& m = Other(530);
+  struct Case {
+    std::uint8_t profession;
+    std::int32_t holder, drawn;
+  } cases[] = {{3, 530, 5}, {130, 530, 131}, {3, 0, 3}, {3, 531, 3}};
+  for (const Case& c : cases) {
+    painter.calls.clear();
+    m.SetProfession(c.profession);
+    PlayerManager()->DisguisedHolder = c.holder;
+    m.DrawBody(0, 0);
+    ASSERT_EQ(painter.Of("dressed").size(), 1u);
+    EXPECT_EQ(painter.Of("dressed")[0].code, c.drawn) << int(c.profession) << " " << c.holder;
+  }
+  PlayerManager()->DisguisedHolder = 0;
+}
+
+// The night guard's robe (second look 27068) shows mark 10 in the first three double-hours of
+// the day, before any status mark; the two overrides still come first.
+TEST_F(ManDrawingTest, TheNightGuardRobeMarksItsWearerInTheFirstThreeDoubleHours) {
+  Tqe_Man& m = Other(540);
+  m.MarkFlags = 0b1;  // mark 2 otherwise
+  struct Case {
+    std::uint8_t hour;
+    std::int16_t look;
+    std::uint8_t mark;
+  } cases[] = {{0, 27068, 10}, {2, 27068, 10}, {3, 27068, 2}, {11, 27068, 2}, {0, 27067, 2}};
+  for (const Case& c : cases) {
+    Scene().DoubleHour = c.hour;
+    m.Look[1].ItemId = c.look;
+    EXPECT_EQ(m.ChooseStatusMark(true), c.mark) << int(c.hour) << " " << c.look;
+  }
+  Scene().DoubleHour = 0;
+  m.Look[1].ItemId = 27068;
+  m.MarkOverride1 = 1;
+  EXPECT_EQ(m.ChooseStatusMark(true), 21);
+}
+
+// The timed effect's light: the glow pair of its kind, the second on odd frames, at the man's
+// place on the screen; no light without a kind of 1..4.
+TEST_F(ManDrawingTest, TheTimedEffectLightsItsManWithTheSecondGlowOnOddFrames) {
+  Tqe_Man& m = Other(550);
+  m.SetX(300);
+  m.SetY(400);
+  struct Case {
+    std::int32_t kind;
+    std::uint8_t frame;
+    bool lit;
+    std::int32_t second;
+  } cases[] = {{1, 0, true, 0}, {4, 3, true, 1}, {2, 6, true, 0}, {0, 1, false, 0}, {5, 1, false, 0}};
+  for (const Case& c : cases) {
+    painter.calls.clear();
+    m.TimedEffectKind = c.kind;
+    m.AnimFrame = c.frame;
+    m.DrawBody(100, 100);
+    const auto glows = painter.Of("max-glow");
+    ASSERT_EQ(glows.size(), c.lit ? 1u : 0u) << c.kind;
+    if (!c.lit) continue;
+    EXPECT_EQ(glows[0].code, c.kind);
+    EXPECT_EQ(glows[0].part, c.second);
+    EXPECT_EQ(glows[0].x, 200);
+    EXPECT_EQ(glows[0].y, 300);
+  }
+}
+
+// After the body and the marks above the head come the ground ring and the light, then the
+// effect figures, then the effect slots.
+TEST_F(ManDrawingTest, TheGroundRingAndTheLightComeBeforeTheEffectFigures) {
+  Tqe_Man& m = Other(555);
+  m.SetX(300);
+  m.SetY(400);
+  m.EffectBits = kEffectMarkRing;
+  m.TimedEffectKind = 1;
+  m.EffectKindA = 1;
+  m.DrawBody(0, 0);
+  std::vector<std::string> order;
+  for (const PaintedCall& c : painter.calls) order.push_back(c.what);
+  EXPECT_EQ(order, (std::vector<std::string>{"dressed", "additive", "max-glow", "figure"}));
+}
+
+// The cart's inside view draws every rider's body, a man with a ship among them; outside it a
+// man on a ship is drawn only by the sea view.
+TEST_F(ManDrawingTest, TheCartsInsideViewDrawsEveryRidersBody) {
+  Tqe_Man& m = Other(560);
+  m.BoatId = 77;
+  bool inside = true;
+  TheCharacterHooks().cartViewActive = [&] { return inside; };
+  m.Draw(0, 0);
+  EXPECT_EQ(painter.Of("dressed").size(), 1u);
+  painter.calls.clear();
+  inside = false;
+  m.Draw(0, 0);
+  EXPECT_TRUE(painter.Of("dressed").empty());
+  TheCharacterHooks().cartViewActive = nullptr;
+}
+
+// In the cart's inside view the names carry the badges of the guild places 1..8 the man's guild
+// holds (place 9 stays off) and, in debug mode, the id; a ferry's view (cart ids above 500)
+// scrolls with the map.
+TEST_F(ManDrawingTest, NamesInTheCartViewCarryTheGuildBadgesAndTheDebugId) {
+  Tqe_Man& m = Other(570);
+  m.SetX(300);
+  m.SetY(400);
+  m.Player()->Name = "Li";
+  m.Player()->OrgId = 9;
+  Tqe_OrgManager& orgs = *OrgManager();
+  orgs.OrgAt(orgs.AddOrg(9))->Name = "Pines";
+  orgs.PlaceOwners = {9, 9, 0, 0, 0, 0, 0, 9, 9};
+  orgs.PlaceBadges = {101, 102, 103, 104, 105, 106, 107, 108, 109};
+  struct Case {
+    std::int32_t cart, vx, vy;
+  } cases[] = {{12, 100, 100}, {612, 100, 100}};
+  for (const Case& c : cases) {
+    painter.calls.clear();
+    m.CartId = c.cart;
+    DebugFlag = 1;
+    m.DrawNamesInCart(c.vx, c.vy);
+    DebugFlag = 0;
+    EXPECT_EQ(painter.Texts(), (std::vector<std::string>{"570", "Pines", "Li"})) << c.cart;
+    const std::int32_t x = c.cart <= 500 ? 300 : 300 - c.vx, y = c.cart <= 500 ? 400 : 400 - c.vy;
+    // Three places: place 8 first with three still to draw, then places 2 and 1, from y - 92.
+    const auto badges = painter.Of("picture");
+    ASSERT_EQ(badges.size(), 3u) << c.cart;
+    const std::array<std::array<std::int32_t, 3>, 3> expected = {
+        {{108, x + 4, y - 92 - 60}, {102, x - 40, y - 92 - 60}, {101, x - 18, y - 92 - 78}}};
+    for (std::size_t k = 0; k < badges.size(); ++k) {
+      EXPECT_EQ(badges[k].code, expected[k][0]) << c.cart << " " << k;
+      EXPECT_EQ(badges[k].x, expected[k][1]) << c.cart << " " << k;
+      EXPECT_EQ(badges[k].y, expected[k][2]) << c.cart << " " << k;
+    }
+  }
+}
+
+// The bubble follows the own character's ride: none while he rides a cart outside its inside
+// view; inside it, at the unshifted map point in a cart and shifted in a ferry (cart ids whose
+// hundreds are 5 or 6); on his ship in the sea view at the man's sea position.
+TEST_F(ManDrawingTest, TheBubbleFollowsTheOwnCharactersCartAndShip) {
+  Tqe_Man& m = Other(580);
+  m.SetX(300);
+  m.SetY(400);
+  m.SeaX = 1300;
+  m.SeaY = 1400;
+  m.ShowChatBubble("hi");
+  bool inside = false, atSea = false;
+  TheCharacterHooks().cartViewActive = [&] { return inside; };
+  TheCharacterHooks().seaViewActive = [&] { return atSea; };
+  struct Case {
+    std::int32_t ownCart, ownBoat;
+    bool inside, atSea, drawn;
+    std::int32_t x, y;
+  } cases[] = {
+      {12, 0, false, false, false, 0, 0},  {12, 0, true, false, true, 300, 400},   {512, 0, true, false, true, 200, 300},
+      {612, 0, true, false, true, 200, 300}, {712, 0, true, false, true, 300, 400}, {0, 5, false, true, true, 1200, 1300},
+      {0, 0, false, true, true, 200, 300}, {0, 0, false, false, true, 200, 300},
+  };
+  for (const Case& c : cases) {
+    painter.calls.clear();
+    Own().CartId = c.ownCart;
+    Own().BoatId = c.ownBoat;
+    inside = c.inside;
+    atSea = c.atSea;
+    m.DrawBubble(100, 100);
+    const auto texts = painter.Of("text");
+    ASSERT_EQ(texts.size(), c.drawn ? 2u : 0u) << c.ownCart << " " << c.ownBoat;
+    if (!c.drawn) continue;
+    EXPECT_EQ(texts[1].x, c.x - 83 + 6) << c.ownCart << " " << c.ownBoat;
+    EXPECT_EQ(texts[1].y, c.y - 118 + 26) << c.ownCart << " " << c.ownBoat;
+  }
+  Own().CartId = 0;
+  Own().BoatId = 0;
+  TheCharacterHooks().cartViewActive = nullptr;
+  TheCharacterHooks().seaViewActive = nullptr;
 }
 
 // The figure drawing picks by the window manager's mouse point; the man it names is the hit

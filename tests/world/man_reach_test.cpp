@@ -1,11 +1,15 @@
 // Reaching and listing men: the two-sided search over the 45 x 34 window (drawn as text, '#'
 // blocked), the reach test on the maps and the ids of the men around the own man.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/world/tile_map_builder.h"
 #include "world/characters/man_reach.h"
+#include "world/characters/ods_child_manager.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/world_population.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/view/qe_map_ctrl.h"
 #include "world_fixture.h"
@@ -139,6 +143,86 @@ TEST_F(ManReachTest, ARiddenHorseSortsBeforeItsRider) {
   }
   ASSERT_GE(horse, 0);
   EXPECT_EQ(man, horse + 1);
+}
+
+// A man in a circling flight sorts by his height, but above the carrier (30 px up) while the one
+// who shows it is still low; the second of the pair, who shares it, sorts by his height alone.
+// A man aboard another's ship is not listed; one whose ship is his own, or who stands ashore,
+// is.
+TEST_F(ManReachTest, FlyersSortByTheirHeightAndOnlyOthersShipsHideAMan) {
+  OpenTileMap(30);
+  Own().PlaceAt(200, 200, 0);
+  Scene().SceneKind = 0;
+  struct Case {
+    const char* what;
+    std::uint32_t bits;
+    std::uint8_t picShown;
+    std::int32_t height, boat;
+    std::uint8_t aboard;
+    bool listed;
+    std::int32_t depth;
+  } cases[] = {
+      {"on foot", 0, 0, 0, 0, 0, true, 250},
+      {"low, showing the carrier", Tqe_Man::kFlightPictureBit, 1, 6, 0, 0, true, 220},
+      {"low, sharing the carrier", Tqe_Man::kFlightPictureBit, 0, 6, 0, 0, true, 256},
+      {"high", Tqe_Man::kFlightPictureBit, 1, 40, 0, 0, true, 290},
+      {"aboard another's ship", 0, 0, 0, 9, 1, false, 0},
+      {"aboard his own ship", 0, 0, 0, 600, 1, true, 250},
+      {"ashore with a ship", 0, 0, 0, 9, 0, true, 250},
+  };
+  Tqe_Man& m = AddManAt(600, 300, 250);
+  for (const Case& c : cases) {
+    m.EffectBits = c.bits;
+    m.FlightPicShown = c.picShown;
+    m.FlightHeight = c.height;
+    m.BoatId = c.boat;
+    m.Aboard = c.aboard;
+    MapView()->DrawCount = 0;
+    Men().AddMenToDrawList(0, 0);
+    int found = -1;
+    for (int i = 0; i < MapView()->DrawCount; ++i)
+      if (MapView()->DrawItem(i).Obj == &m) found = i;
+    ASSERT_EQ(found >= 0, c.listed) << c.what;
+    if (c.listed) {
+      EXPECT_EQ(Tqe_ManManager::DrawDepth(m, m.GetY()), c.depth) << c.what;
+    }
+  }
+}
+
+// The inside view of the own cart lists its visible riders (a cart's on the screen's corner,
+// a ferry's around the view origin) with their children; a hidden rider is passed over with his.
+TEST_F(ManReachTest, TheCartsInsideViewListsItsVisibleRidersAndTheirChildren) {
+  std::int32_t cartId = 12;
+  std::array<std::int32_t, 20> seats{};
+  seats[0] = 600;
+  seats[3] = 601;
+  seats[5] = 602;
+  TheCharacterHooks().ownCartRiders = [&] { return std::optional{std::pair{cartId, seats}}; };
+  Tqe_Man& rider = AddManAt(600, 300, 250);
+  Tqe_Man& hidden = AddManAt(601, 320, 250);
+  AddManAt(602, 900, 250);  // beyond the cart's 800 x 540 corner
+  for (Tqe_Man* m : {&rider, &hidden}) {
+    m->HasChild = 1;
+    TOds_ChildMan& child = *ChildManager()->ChildAt(ChildManager()->AddChild(m->Id + 30000000));
+    child.X = m->GetX() + 20;
+    child.Y = m->GetY();
+  }
+  hidden.Visible = 0;
+  const auto listed = [] {
+    std::vector<const void*> objects;
+    for (int i = 0; i < MapView()->DrawCount; ++i) objects.push_back(MapView()->DrawItem(i).Obj);
+    return objects;
+  };
+  MapView()->DrawCount = 0;
+  Men().AddCartRidersToDrawList(0, 0);
+  const TOds_ChildMan* child = ChildManager()->ChildOfMan(600);
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(listed(), (std::vector<const void*>{&rider, child}));
+  cartId = 612;
+  MapView()->DrawCount = 0;
+  Men().AddCartRidersToDrawList(400, 0);
+  EXPECT_EQ(listed().size(), 1u) << "around the ferry's view origin only the third rider stands";
+  TheCharacterHooks().ownCartRiders = nullptr;
 }
 
 }  // namespace

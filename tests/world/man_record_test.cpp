@@ -1,6 +1,8 @@
 // The character record (fills, display name, directions, status tests, ranges, followers), the
 // placement helpers, the player entries and the character table's map change.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/gbk_text.h"
@@ -8,6 +10,7 @@
 #include "fixture_writers/character_records.h"
 #include "support/world/world_entry_writer.h"
 #include "world/characters/man_utils.h"
+#include "world/characters/ods_child_manager.h"
 #include "world/characters/world_population.h"
 #include "world_fixture.h"
 
@@ -51,6 +54,16 @@ TEST_F(ManRecordTest, DisplayNameShowsBlanksAndBarredCharactersAtItsEnds) {
   man.HomeServer = "north";
   man.Player()->Name = "ab";
   EXPECT_EQ(man.GetDisplayName(), "no ab");
+}
+
+// A rename (message 181/30) stores the new name as it comes, cut to 16 bytes: only the names of
+// the records are cleaned.
+TEST_F(ManRecordTest, SetNameStoresTheNameAsItComesCutToSixteenBytes) {
+  Tqe_Man& man = Other(505);
+  man.SetName("a b");
+  EXPECT_EQ(man.GetName(), "a b");
+  man.SetName("abcdefghijklmnopqrst");
+  EXPECT_EQ(man.GetName(), "abcdefghijklmnop");
 }
 
 TEST_F(ManRecordTest, DirectionToCoversTheEightSectorsAndTheSamePoint) {
@@ -289,6 +302,9 @@ TEST_F(ManRecordTest, OwnManKeepsWhatHeCarriesOverAMapChange) {
   Own().Pet->Id = 4;
   OwnRole().Equipment[2] = {12000, 3, 1, 0};  // slot 3: drawn as look 2
   men.RouteLeg = 2;
+  TOds_ChildManager& children = *ChildManager();
+  TOds_ChildMan& child = *children.ChildAt(children.AddChild(kOwnId + 30000000));
+  children.OwnChild = &child;
   men.SaveOwnManAndClear();
   EXPECT_EQ(men.Count(), 0);
   TheCharacterHooks().ownStateOntoMan = [](Tqe_Man& own) {
@@ -309,6 +325,7 @@ TEST_F(ManRecordTest, OwnManKeepsWhatHeCarriesOverAMapChange) {
   EXPECT_EQ(Own().Pet->Name, "pup");
   EXPECT_EQ(Own().Look[1].ItemId, 12000);
   EXPECT_EQ(men.RouteLeg, -1);
+  EXPECT_EQ(child.Speed, 400) << "the own child who follows keeps the own man's pace";
 }
 
 TEST_F(ManRecordTest, HorseCarriedOverTheMapChangeIsRiddenAgain) {
@@ -360,12 +377,41 @@ TEST_F(ManRecordTest, SceneFamilies) {
 }
 
 TEST_F(ManRecordTest, RingPointsAndNoFreeSpotWhereEverythingIsBlocked) {
+  // A circle of radius 60 on the ground around (100, 200), seen flattened to half its height.
   const auto ring = RingPoints8(100, 100, 60);
-  const ScreenPoint expected[] = {{100, 40}, {58, 58}, {40, 100}, {58, 142},
-                                  {100, 160}, {142, 142}, {160, 100}, {142, 58}};
+  const ScreenPoint expected[] = {{100, 70}, {58, 79}, {40, 100}, {58, 121},
+                                  {100, 130}, {142, 121}, {160, 100}, {142, 79}};
   for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(ring[k], expected[k]) << k;
   // A picture scene without its renderer counts every cell as blocked.
   for (std::uint8_t d = 0; d < 8; ++d) EXPECT_FALSE(FindFreeSpotAround(100, 100, 60, d).has_value());
+}
+
+// On zone and home maps a ring point is free when the map's grid walks to it from the own
+// child's cell; without an own child no point is.
+TEST_F(ManRecordTest, OnZoneAndHomeMapsTheFreeSpotIsOneTheOwnChildCanWalkTo) {
+  for (const std::uint8_t kind : {6, 8}) {
+    Scene().SceneKind = kind;
+    std::vector<std::pair<std::int32_t, std::int32_t>> asked;
+    TheCharacterHooks().gridWalkBetween = [&](std::int32_t fromX, std::int32_t fromY, std::int32_t x, std::int32_t y) {
+      asked.emplace_back(fromX, fromY);
+      return x > 100 && y < 100;  // only ring point 7 (up-right)
+    };
+    EXPECT_FALSE(FindFreeSpotAround(100, 100, 60, 4).has_value()) << int(kind) << ": no own child";
+    TOds_ChildManager& children = *ChildManager();
+    TOds_ChildMan& child = *children.ChildAt(children.AddChild(kOwnId + 30000000));
+    child.X = 90;
+    child.Y = 95;
+    children.OwnChild = &child;
+    const auto spot = FindFreeSpotAround(100, 100, 60, 4);
+    ASSERT_TRUE(spot.has_value()) << int(kind);
+    EXPECT_EQ(*spot, (ScreenPoint{142, 79})) << int(kind);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), (std::pair<std::int32_t, std::int32_t>{90, 95}));
+    children.OwnChild = nullptr;
+    children.RemoveChild(kOwnId + 30000000);
+  }
+  TheCharacterHooks().gridWalkBetween = nullptr;
+  Scene().SceneKind = 0;
 }
 
 TEST_F(ManRecordTest, ItemLinksExpandedAndUnregisteredOnesDropped) {

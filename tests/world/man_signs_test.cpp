@@ -85,6 +85,35 @@ TEST_F(ManSignsTest, SocialActionPicturesAndTheirTime) {
   EXPECT_EQ(Own().EmoteShown, 0);
 }
 
+// A rider of a scheduled cart shows his action only in the cart's inside view: at his map point
+// in a cart's view (cart ids up to 500), shifted by the view origin in a ferry's.
+TEST_F(ManSignsTest, ACartRidersActionShowsOnlyInTheInsideView) {
+  RecordingManPainter painter;
+  bool inside = false;
+  TheCharacterHooks().cartViewActive = [&] { return inside; };
+  Own().PlaceAt(400, 300, 0);
+  Own().CartId = 12;
+  Own().PlayEmote(16, 0);
+  Own().DrawEmote(100, 100);
+  EXPECT_TRUE(painter.calls.empty());
+  EXPECT_EQ(Own().EmoteShown, 0) << "outside the inside view the action ends";
+  inside = true;
+  struct Case {
+    std::int32_t cart, left, top;
+  } cases[] = {{12, 350, 100}, {500, 350, 100}, {612, 250, 0}};
+  for (const Case& c : cases) {
+    painter.calls.clear();
+    Own().CartId = c.cart;
+    Own().PlayEmote(16, 0);
+    Own().DrawEmote(100, 100);
+    ASSERT_EQ(painter.calls.size(), 1u) << c.cart;
+    EXPECT_EQ(painter.calls[0].target.left, c.left) << c.cart;
+    EXPECT_EQ(painter.calls[0].target.top, c.top) << c.cart;
+  }
+  Own().CartId = 0;
+  TheCharacterHooks().cartViewActive = nullptr;
+}
+
 TEST_F(ManSignsTest, FaceEffectRunsFifteenSeconds) {
   RecordingManPainter painter;
   Own().FaceRequest = 1;

@@ -332,6 +332,20 @@ TEST_F(RoleRecordTest, StatusFlagsOnTheOwnMan) {
   EXPECT_EQ(Own().StatusKind, 0xC5);
 }
 
+// Status 10 coming on makes the shown inventory window hide and let go of what it carries.
+TEST_F(RoleRecordTest, StatusTenHidesTheInventoryWindow) {
+  Tqe_Role& r = OwnRole();
+  int hidden = 0;
+  RoleHookSet().hideInventoryForStatus = [&] { ++hidden; };
+  r.Status = {};
+  r.Status[9] = 1;
+  r.UpdateStatusFlags();
+  EXPECT_EQ(hidden, 0);
+  r.Status[10] = 1;
+  r.UpdateStatusFlags();
+  EXPECT_EQ(hidden, 1);
+}
+
 TEST_F(RoleRecordTest, ItemListRules) {
   Tqe_Role& r = OwnRole();
   for (std::uint16_t v = 1; v <= 5; ++v) ASSERT_TRUE(r.AddItem({kRecordSword, v, 0}, ItemState::Ready));

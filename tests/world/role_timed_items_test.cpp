@@ -215,6 +215,39 @@ TEST_F(RoleTimedItemsTest, ContractItemsAndTheWorldEntryFollowers) {
   EXPECT_EQ(Own().Pet->Kind, kTimedPetPaper);
 }
 
+// Wear reports go to the chat log's channel 11 with their item links on; a weapon that breaks in
+// battle takes its arts out of the battle's lists, other breakages and breakages at peace do not.
+TEST_F(RoleTimedItemsTest, WearIsToldOnChannelElevenAndABrokenWeaponRebuildsTheBattlesArts) {
+  constexpr std::uint16_t kHat = 30003;
+  DefineItemRows({{.id = kTimedFactionSword, .kind = 5, .slot = 6}, {.id = kHat, .kind = 5, .slot = 1}});
+  int rebuilds = 0;
+  std::optional<int> battle;
+  RoleHookSet().rebuildSkillTables = [&] { ++rebuilds; };
+  RoleHookSet().runningBattleKind = [&] { return battle; };
+  struct Case {
+    std::uint16_t item;
+    int slot;
+    std::optional<int> battle;
+    int rebuilds;
+  } cases[] = {{kTimedFactionSword, 6, 1, 1}, {kTimedFactionSword, 6, std::nullopt, 0}, {kHat, 1, 1, 0}};
+  for (const Case& c : cases) {
+    services.ChatLines.clear();
+    rebuilds = 0;
+    battle = c.battle;
+    R().Equipment[static_cast<std::size_t>(c.slot - 1)] = {c.item, 3, 5, 0};
+    R().ApplyEquipmentWear(c.item, 3, 5, 2);
+    R().ApplyEquipmentWear(c.item, 3, 2, 0);
+    EXPECT_EQ(R().Equipment[static_cast<std::size_t>(c.slot - 1)].ItemId, 0) << c.item;
+    ASSERT_EQ(services.ChatLines.size(), 2u) << c.item;
+    for (const RecordedChatLine& line : services.ChatLines) {
+      EXPECT_EQ(line.kind, 11) << c.item;
+      EXPECT_EQ(line.linkFlag, 1) << c.item;
+      EXPECT_EQ(line.senderId, -1) << c.item;
+    }
+    EXPECT_EQ(rebuilds, c.rebuilds) << c.item << " " << c.battle.has_value();
+  }
+}
+
 TEST_F(RoleTimedItemsTest, MarriageAnswerSendsOrLetsThePlayerPick) {
   R().OnMarriageQuestion(false, 0);
   EXPECT_TRUE(Sent().empty());

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "screens/qe_control_form.h"
 #include "screens/screen_hooks.h"
 #include "support/world/world_entry_writer.h"
 #include "world/characters/qe_npc.h"
@@ -171,6 +172,31 @@ TEST_F(WorldServicesTest, TheBurstPortAndTheRaceHooksReachTheOwnCharacter) {
 
 // The NPC selection reads the own character's block on the dungeon switches' messages, which
 // ends when the own character enters map 17347 or a battleground.
+// The control bar reads the character window's state texts, the pregnancy and what spares chat
+// its water from the own character.
+TEST_F(WorldServicesTest, TheControlBarReadsTheOwnStateTextsAndWaterFlags) {
+  EnterWorld();
+  const auto own = [] { return ControlFormServices().own(); };
+  ASSERT_TRUE(own().has_value());
+  EXPECT_FALSE(own()->pregnant);
+  EXPECT_FALSE(own()->waterExempt);
+  EXPECT_FALSE(own()->noThirst);
+  Tqe_Role& role = *Role();
+  role.Sheet.PlainAntidote = "A";
+  role.Sheet.ItemAntidote = "B";
+  role.Sheet.PregnancyStart = 45000.5;
+  EXPECT_EQ(own()->stateText1, "A");
+  EXPECT_EQ(own()->stateText2, "B");
+  EXPECT_TRUE(own()->pregnant);
+  role.Recovery.Drink = 1;
+  EXPECT_TRUE(own()->waterExempt);
+  role.Recovery.Drink = 0;
+  role.Recovery.FoodAndDrink = 1;
+  EXPECT_TRUE(own()->waterExempt);
+  ManManager()->OwnMan->TimedEffectKind = 2;
+  EXPECT_TRUE(own()->noThirst);
+}
+
 TEST_F(WorldServicesTest, TheDungeonMessageBlockIsReadAndEndsWithTheMapFlag) {
   EnterWorld();
   ASSERT_NE(Role(), nullptr);

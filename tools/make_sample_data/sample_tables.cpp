@@ -41,6 +41,7 @@
 #include "make_sample_data/sample_point_items.h"
 #include "make_sample_data/sample_repair.h"
 #include "support/core/counted_file_writer.h"
+#include "support/core/glyph_order_writer.h"
 #include "support/core/item_file_writer.h"
 #include "support/core/kf_file_writer.h"
 #include "support/core/npc_file_writer.h"
@@ -278,8 +279,8 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   counts.words = static_cast<int>(words.size());
 
   // The code tables' patch lists: 薰, whose slot the built-in table leaves blank.
-  WriteDataFile(root / "dat" / "FontAr.dat", "13000,C2C8\r\n");
-  WriteDataFile(root / "dat" / "FontAr_BIG5.dat", "");
+  WriteDataFile(root / "dat" / "FontAr.dat", test::GlyphOrderFileBytes({"13000,C2C8"}));
+  WriteDataFile(root / "dat" / "FontAr_BIG5.dat", test::GlyphOrderFileBytes({}));
 
   // The rest of the files the checksum report sums: empty archives, an empty recipe file and
   // the battle's random table.

@@ -304,7 +304,8 @@ void HandleAuctionResult(Tqe_StageCtrl&, std::string_view body) {
   const std::uint16_t value = in.Word();
   const std::uint8_t sub = in.Byte();
   const std::uint8_t count = in.Byte();
-  const std::int32_t amount = NotNegative(in.DWord(), "value");
+  // The money is checked where it is used (kinds 4, 9, 10, 11); the other kinds leave it unread.
+  const std::uint32_t money = in.DWord();
   const Bytes name = ItemName(id);
   const Bytes n = std::to_string(channel);
   Tqe_Role* role = Role();
@@ -315,6 +316,7 @@ void HandleAuctionResult(Tqe_StageCtrl&, std::string_view body) {
     for (int i = 0; role != nullptr && i < count; ++i) role->RemoveItem({id, value, sub}, ItemState::ForAuction);
   };
   const auto setMoney = [&] {
+    const std::int32_t amount = NotNegative(money, "money");
     if (role != nullptr) role->Money = static_cast<std::uint32_t>(amount);
   };
   switch (kind) {

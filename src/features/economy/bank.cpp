@@ -74,6 +74,7 @@ constexpr std::uint16_t kListBack = 0x31E0, kBankGreen = 0x07E0, kBankRed = 0xF8
                         kOrange = 0xFE04;
 constexpr std::uint32_t kBankTooltipMs = 400;
 constexpr std::uint8_t kBankStore = 0, kBankTakeOut = 1;
+constexpr std::uint16_t kMedicineBoxItem = 58099;
 constexpr std::size_t kBankRecordBytes = 7, kCabinetRecordBytes = 6;
 
 void BankNote(std::string_view text) { AddStageNote(text, 0); }
@@ -395,6 +396,8 @@ void HandleBankItem(Tqe_StageCtrl&, std::string_view body) {
   if (role == nullptr) return;
   if (kind == kBankStore) {
     const std::uint8_t sub = in.Byte();
+    // The medicine box goes into the bank with what it holds.
+    if (id == kMedicineBoxItem) role->MedicineBox = {};
     const ItemKey item{id, value, sub};
     for (int i = 0; i < count; ++i)
       if (!role->RemoveItem(item, ItemState::Ready)) role->RemoveItem(item, ItemState::OnHotKeys);

@@ -1,5 +1,6 @@
 #include "features/game_master/gm_messages.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -157,9 +158,11 @@ Bytes ItemLine(const Record& r, std::size_t entry) {
   return ItemName(id) + ":" + Num(id) + Bytes("   保存度:"_gbk) + Num(r.U8(at + 4));
 }
 
-const Record Checked(std::string_view record) {
-  if (record.size() < kGmPlayerRecordBytes) throw RangeError("GM player record cut short");
-  return Record{record};
+// The record as copied into its place: a body cut short fills what it holds, the rest is zero.
+Bytes CopiedRecord(std::string_view record) {
+  Bytes copy(record.substr(0, std::min(record.size(), kGmPlayerRecordBytes)));
+  copy.resize(kGmPlayerRecordBytes, '\0');
+  return copy;
 }
 
 Bytes Line(std::string_view label, std::string_view value) { return Bytes(label) + Bytes(value); }
@@ -167,7 +170,8 @@ Bytes Line(std::string_view label, std::string_view value) { return Bytes(label)
 }  // namespace
 
 GmRecordListing GmRecordLines(std::string_view record) {
-  const Record r = Checked(record);
+  const Bytes copy = CopiedRecord(record);
+  const Record r{copy};
   const Values v = ValuesOf(r);
   GmRecordListing out;
   auto& lines = out.lines;
@@ -231,7 +235,8 @@ GmRecordListing GmRecordLines(std::string_view record) {
 
 Bytes GmMonitorText(std::string_view record, int year, int month, int day, int hour, int minute, int second,
                     int millisecond) {
-  const Record r = Checked(record);
+  const Bytes copy = CopiedRecord(record);
+  const Record r{copy};
   const Values v = ValuesOf(r);
   Bytes text;
   const auto line = [&text](const Bytes& l) { text += l + "\r\n"; };
@@ -334,7 +339,6 @@ bool GmReasonLockLines(std::string_view body, std::vector<Bytes>& lines) {
 }
 
 void HandleGmPlayerRecord(Tqe_StageCtrl&, std::string_view body) {
-  // Refused whole when cut short: half a record would list and log made-up values.
   const GmRecordListing listing = GmRecordLines(body);
   TLF_ShowAtrForm& window = OpenShowAtrForm();
   window.ClearRows();

@@ -23,7 +23,7 @@ struct GmRecordListing {
   int arts = 0;
 };
 // The record's lines in the attribute window's order; a record shorter than
-// kGmPlayerRecordBytes raises RangeError.
+// kGmPlayerRecordBytes reads as zero where it is missing.
 GmRecordListing GmRecordLines(std::string_view record);
 // The monitor file's block for the record, headed by the time given.
 Bytes GmMonitorText(std::string_view record, int year, int month, int day, int hour, int minute, int second,

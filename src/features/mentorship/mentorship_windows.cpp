@@ -1,7 +1,6 @@
 #include "features/mentorship/mentorship_windows.h"
 
 #include <array>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -326,13 +325,14 @@ void BowToMaster() {
   const std::int32_t masterId = role->Messages.PlayerMasterId;
   const Tqe_Man* master = masterId != 0 ? WorldManOfId(masterId) : nullptr;
   if (master == nullptr || master == men->OwnMan) return;
-  // Near: 130 x 115 pixels on a map (scene kind 0), 100 x 75 in the scene kinds 1, 6 and 8.
+  // Near: 130 x 115 pixels on a map (scene kind 0), 100 x 75 in the scene kinds 1, 6 and 8; like
+  // the view's rectangles, the left and top edges lie inside, the right and bottom ones outside.
   const std::uint8_t kind = TheSceneLink().SceneKind();
   const bool small = kind == 1 || kind == 6 || kind == 8;
   if (kind != 0 && !small) return;
   const std::int32_t reachX = small ? 100 : 130, reachY = small ? 75 : 115;
-  if (std::abs(master->GetX() - men->OwnMan->GetX()) > reachX || std::abs(master->GetY() - men->OwnMan->GetY()) > reachY)
-    return;
+  const std::int32_t dx = master->GetX() - men->OwnMan->GetX(), dy = master->GetY() - men->OwnMan->GetY();
+  if (dx < -reachX || dx >= reachX || dy < -reachY || dy >= reachY) return;
   std::array<std::int32_t, 256> seen{};
   const std::uint8_t count = men->CollectVisibleManIds(seen);
   const std::vector<std::uint32_t> ids(seen.begin(), seen.begin() + count);

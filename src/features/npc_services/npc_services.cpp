@@ -21,6 +21,7 @@
 #include "windows/ods_study_wugon.h"
 #include "core/npc_table.h"
 #include "world/characters/qe_man.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
 #include "world/martial/lf_kf_manager.h"
 #include "world/scene/qe_scene.h"
@@ -130,6 +131,8 @@ void StudyEffect(TVex_Effect&, const EventActor& actor, std::uint32_t serial) {
 void OpenRecordedArtsBook(std::string_view body) {
   constexpr std::int32_t kBookLevel = 100;
   constexpr std::uint8_t kBookMode = 2;
+  // A book without arts says so even while a study window is open.
+  if (body.empty()) return npc_services::Notice(GbkString<"未记录武功无法开启抄本">());
   if (WindowInstance(RegisteredWindow::StudyArts) != nullptr) return;
   if (body.size() % 2 != 0) LogInfo("190/1: a stray byte after the recorded arts is left out");
   std::vector<std::uint16_t> arts;

@@ -20,6 +20,7 @@ using namespace xv::literals;
 
 constexpr std::size_t kSpotRecord = 6, kPlotStageRecord = 2, kPlotRecord = 4;
 constexpr int kPlotListRoom = 255;
+constexpr std::uint16_t kKeepsActionTool = 45005;
 
 void WorkMessageNote(std::string_view text) {
   if (const auto& link = WorkLinkSet().note) return link(text);
@@ -237,7 +238,8 @@ void HandleToolWear(std::string_view body) {
     role->RemoveItem(key, ItemState::OnHotKeys);
   role->WorkStep = 0;
   const bool cursorAuto = links.cursorAutoWork && links.cursorAutoWork();
-  if (ItemRecord(id).kind == '#' && !cursorAuto) Call(links.cancelCursorAction);
+  // Of the category-'#' tools only item 45005 leaves the cursor's action running.
+  if (ItemRecord(id).kind == '#' && id != kKeepsActionTool && !cursorAuto) Call(links.cancelCursorAction);
   const auto resetTarget = [&] {
     if (TVex_Work* work = WorkAreas()) work->ResetWorkTimer();
     if (links.setCursorKind) links.setCursorKind(0);

@@ -100,12 +100,21 @@ void FillClockAndScene(SeaLinks& l) {
       scene->ChangeScene(map);
     }
   };
-  l.boardFromLand = [](std::uint16_t map, std::int32_t, std::int32_t, std::int32_t shipId) {
-    if (Tqe_SceneCtrl* scene = SceneCtrl()) {
+  // A crew member taken aboard from a picture scene or a harbour: the sea map, the view on the
+  // landing point, the ship's id on the own man and the tile-map scene.
+  l.boardFromLand = [](std::uint16_t map, std::int32_t x, std::int32_t y, std::int32_t shipId) {
+    Tqe_SceneCtrl* scene = SceneCtrl();
+    if (scene != nullptr) {
       scene->ResetInteraction();
       if (map != 0) scene->ChangeScene(map);
     }
+    if (Tqe_MenuHandler* menus = MenuHandler()) menus->SetPopup(nullptr);
+    if (Tqe_MapCtrl* view = MapView()) {
+      view->OriginX = x - 403;
+      view->OriginY = y - 246;
+    }
     if (Tqe_Man* own = OwnSeaMan()) own->BoatId = shipId;
+    if (scene != nullptr) scene->SceneKind = 0;
   };
   l.loadDeckScene = [](std::uint16_t deck) {
     if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->ChangeScene(deck);
@@ -399,6 +408,13 @@ void FillCharacterHooks() {
     if (TOds_BoatManager* boats = BoatManager()) boats->SeaClicked(x, y);
   };
   hooks.seaClicked = hooks.sendSailTo;
+  hooks.placeBoat = [](std::int32_t id, std::int32_t x, std::int32_t y) {
+    const TOds_BoatManager* boats = BoatManager();
+    TOds_Boat* boat = boats != nullptr ? boats->BoatAt(boats->IndexOfBoat(id)) : nullptr;
+    if (boat == nullptr) return;
+    boat->X = boat->ExactX = x;
+    boat->Y = boat->ExactY = y;
+  };
 }
 
 constexpr float kEncounterDistance = 800.0f;

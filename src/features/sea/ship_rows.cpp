@@ -12,8 +12,10 @@
 #include "features/sea/ods_ship_windows.h"
 #include "features/sea/sea_geometry.h"
 #include "features/sea/sea_links.h"
+#include "features/sea/sea_zone_rows.h"
 #include "messages/family_common.h"
 #include "messages/ship_message.h"
+#include "screens/qe_command_form.h"
 #include "windows/ods_main_sel_form.h"
 #include "windows/server_list.h"
 
@@ -26,6 +28,14 @@ constexpr std::int32_t kShopPromotionId = 30425846;
 constexpr std::size_t kMotionRecordBytes = 19, kNpcRecordBytes = 14;
 
 bool IsHarbourMap(std::uint16_t map) { return map >= 9853 && map <= 9856; }
+
+constexpr std::uint8_t kTileMapScene = 0, kPictureScene = 1;
+constexpr std::uint16_t kSeaZoneMapOfShips = 9857;
+
+std::uint8_t SceneKind() {
+  const auto& kind = TheSeaLinks().sceneKind;
+  return kind ? kind() : kTileMapScene;
+}
 
 bool AtBerth(std::uint16_t map, std::int32_t x, std::int32_t y) {
   if (map == 9853 || map == 9854) return x == 980 && y == 1127;
@@ -72,7 +82,8 @@ void ShipPutsToSea(std::string_view body) {
   if (IsHarbourMap(map) || !own) {
     std::int32_t scene = 0;
     HarbourPointOf(x, y, scene, map);
-    if (!own)
+    // A crew member is taken to the sea from a picture scene or a harbour only.
+    if (!own && (SceneKind() == kPictureScene || IsHarbourMap(map)))
       if (const auto& board = TheSeaLinks().boardFromLand) board(static_cast<std::uint16_t>(scene), x, y, id);
   } else if (const auto& kept = TheSeaLinks().keptClickPoint) {
     std::tie(x, y) = kept();
@@ -127,8 +138,10 @@ void ShipsOnTheSea(std::string_view body) {
   TOds_BoatManager& boats = CreateBoatManager();
   BodyCursor in(body);
   const std::uint16_t map = sea::MapId();
+  std::int32_t last = 0;
   while (in.Remaining() > 0) {
     const std::int32_t id = Id(in);
+    last = id;
     const std::uint8_t kind = in.Byte();
     const std::string_view name = in.Bytes(in.Byte());
     const std::uint16_t maximum = in.Word(), durability = in.Word();
@@ -144,10 +157,13 @@ void ShipsOnTheSea(std::string_view body) {
     }
     boats.AddShip(id, kind, maximum, static_cast<std::int16_t>(durability), x, y, name);
   }
+  const bool ownLast = last != 0 && last == sea::OwnId();
   if (CtrlBoat() == nullptr) {
     boats.AtSea = 0;
-    CreateCtrlBoat().ShowWindow(false);
+    CreateCtrlBoat().ShowWindow(!ownLast && SceneKind() != kTileMapScene);
   }
+  // The own ship on the sea zone's map takes the zone's facilities the command menu keeps.
+  if (map == kSeaZoneMapOfShips && ownLast && !CommandForm().SeaZoneData.empty()) ApplyKeptSeaZoneRecords();
 }
 
 void ShipsSank(std::string_view body) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "core/errors.h"
 #include "world/characters/ods_child_manager.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/world_population.h"
@@ -172,8 +173,15 @@ void Tqe_ManManager::AddCartRidersToDrawList(std::int32_t ox, std::int32_t oy) {
     Tqe_Man* man = ManAt(IndexOfId(id));
     if (man == nullptr) continue;
     const bool inside = fixedScreen ? ManInRect(*man, 0, 0, 800, 540) : ManInRect(*man, ox - 60, oy, ox + 860, oy + 660);
-    // Children carry no place of their own yet; they join the list when they do.
-    if (inside && man->Visible) view->AddDrawItem(man, DrawKind::Man, 0, man->GetX(), man->GetY());
+    // A hidden rider is passed over with his child.
+    if (!inside || !man->Visible) continue;
+    view->AddDrawItem(man, DrawKind::Man, 0, man->GetX(), man->GetY());
+    if (TOds_ChildManager* children = ChildManager(); children != nullptr && man->HasChild) {
+      try {
+        children->AddCartChild(man->Id);
+      } catch (const GameError&) {
+      }
+    }
   }
 }
 

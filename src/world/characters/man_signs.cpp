@@ -25,7 +25,6 @@ constexpr std::int32_t kFaceFrameSize = 88;
 constexpr std::int32_t kSignLeft = 50;
 constexpr std::int32_t kSignUp = 200;
 constexpr int kEmoteChatKind = 7;
-constexpr std::uint8_t kHiddenStatus = 10;
 constexpr std::string_view kFacePicture = "ptface1";
 constexpr std::string_view kShoulderWet = "的肩膀都哭湿了。"_gbk;
 
@@ -87,13 +86,22 @@ void Tqe_Man::PlayEmote(std::uint8_t action, std::int32_t targetId) {
 
 void Tqe_Man::DrawEmote(std::int32_t vx, std::int32_t vy) {
   if (!EmoteShown) return;
+  // A man riding a scheduled cart shows his action only in the cart's inside view.
+  const auto& cartView = TheCharacterHooks().cartViewActive;
+  if (CartId != 0 && !(cartView && cartView())) {
+    EmoteShown = 0;
+    return;
+  }
   if (FrameClock - EmoteTime > kEmoteShownMs) {
     EmoteShown = 0;
     return;
   }
-  if (StatusKind == kHiddenStatus || EmoteFrameCount == 0) return;
+  if (StatusHidden() || EmoteFrameCount == 0) return;
   const auto frame = static_cast<std::int32_t>((FrameClock - EmoteTime) / kEmoteFrameMs % EmoteFrameCount);
-  DrawSignFrame(EmotePicture, frame, GetX() - vx - kSignLeft, GetY() - vy - kSignUp);
+  // A cart's inside view lies at the screen's corner: its riders are drawn at their map points.
+  constexpr std::int32_t kCornerCartLimit = 500;
+  const bool unshifted = CartId != 0 && CartId <= kCornerCartLimit;
+  DrawSignFrame(EmotePicture, frame, GetX() - (unshifted ? 0 : vx) - kSignLeft, GetY() - (unshifted ? 0 : vy) - kSignUp);
 }
 
 void Tqe_Man::DrawFace(std::int32_t vx, std::int32_t vy) {

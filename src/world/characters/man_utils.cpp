@@ -1,12 +1,16 @@
 #include "world/characters/man_utils.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/errors.h"
+#include "core/ground_projection.h"
 #include "core/item_link.h"
 #include "core/qe_util.h"
+#include "world/characters/ods_child_manager.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/scene_link.h"
+#include "world/characters/world_population.h"
 #include "world/tilemap/vex_draw.h"
 
 namespace xv {
@@ -14,6 +18,8 @@ namespace {
 
 constexpr std::uint8_t kTileMapKind = 0;
 constexpr std::uint8_t kPictureSceneKind = 1;
+constexpr std::uint8_t kZoneMapKind = 6;
+constexpr std::uint8_t kHomeMapKind = 8;
 constexpr std::int32_t kTileCell = 16;
 constexpr std::int32_t kSceneCell = 20;
 constexpr std::int32_t kLastColumn = 12800;
@@ -41,9 +47,15 @@ bool UsableSpot(ScreenPoint p) {
     }
     case kPictureSceneKind:
       return p.x >= 0 && p.y >= 0 && !TheSceneLink().IsBlockedCell(p.y / kSceneCell, p.x / kSceneCell);
+    case kZoneMapKind:
+    case kHomeMapKind: {
+      // The diamond grid's walk from the own child's cell to the point's.
+      const TOds_ChildManager* children = ChildManager();
+      const TOds_ChildMan* child = children != nullptr ? children->OwnChild : nullptr;
+      const auto& walk = TheCharacterHooks().gridWalkBetween;
+      return child != nullptr && walk && walk(child->X, child->Y, p.x, p.y);
+    }
     default:
-      // Zone, building and home maps test a path on their diamond grid from the own child's cell,
-      // which comes with the children; other kinds have no free spots.
       return false;
   }
 }
@@ -91,11 +103,19 @@ std::uint8_t DirectionOfVector(std::int32_t x1, std::int32_t y1, std::int32_t x2
 }
 
 std::array<ScreenPoint, 8> RingPoints8(std::int32_t x, std::int32_t y, std::int32_t r) {
-  // The ground plane is the screen plane on every map the ring is asked for; the sea view's
-  // projection comes with the sea travel.
+  // A circle on the ground, seen through the tilted view: flattened on the screen.
+  const GroundPoint g = UnprojectToGround(x, y);
+  const auto gx = static_cast<std::int32_t>(std::nearbyint(g.X)), gy = static_cast<std::int32_t>(std::nearbyint(g.Y));
   const auto q = static_cast<std::int32_t>(std::nearbyint(r / std::sqrt(2.0)));
-  return {{{x, y - r}, {x - q, y - q}, {x - r, y}, {x - q, y + q}, {x, y + r}, {x + q, y + q}, {x + r, y},
-           {x + q, y - q}}};
+  const std::array<std::pair<std::int32_t, std::int32_t>, 8> ground = {
+      {{gx, gy - r}, {gx - q, gy - q}, {gx - r, gy}, {gx - q, gy + q}, {gx, gy + r}, {gx + q, gy + q}, {gx + r, gy},
+       {gx + q, gy - q}}};
+  std::array<ScreenPoint, 8> ring{};
+  for (std::size_t k = 0; k < ground.size(); ++k) {
+    const GroundPoint p = ProjectPoint3D(ground[k].first, ground[k].second, 0);
+    ring[k] = {static_cast<std::int32_t>(std::nearbyint(p.X)), static_cast<std::int32_t>(std::nearbyint(p.Y))};
+  }
+  return ring;
 }
 
 std::optional<ScreenPoint> FindFreeSpotAround(std::int32_t x, std::int32_t y, std::int32_t r,

@@ -542,6 +542,13 @@ void TOds_ChildManager::AddShipChild(std::int32_t manId) {
   view->AddDrawItem(child, DrawKind::Child, 0, child->SeaX, child->SeaY);
 }
 
+void TOds_ChildManager::AddCartChild(std::int32_t manId) {
+  Tqe_MapCtrl* view = MapView();
+  const TOds_ChildMan* child = ChildOfMan(manId);
+  if (view == nullptr || child == nullptr) return;
+  view->AddDrawItem(child, DrawKind::Child, 0, child->X, child->Y);
+}
+
 void TOds_ChildManager::SetRegionCode() {
   const std::uint16_t m = TheSceneLink().MapId();
   std::uint32_t code = 4000;

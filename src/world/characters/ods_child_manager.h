@@ -121,6 +121,8 @@ class TOds_ChildManager {
   void Tick();
   void CollectVisible(std::int32_t viewX, std::int32_t viewY);
   void AddShipChild(std::int32_t manId);
+  // The child of a rider of the own scheduled cart joins the inside view's list at its place.
+  void AddCartChild(std::int32_t manId);
   void SetRegionCode();
   // The own child after the own man entered a map: beside him at radius 90.
   void PlaceOwnAfterMapEntry();

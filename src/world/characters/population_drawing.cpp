@@ -113,7 +113,8 @@ void DrawPopulationOverlays(Tqe_MapCtrl& view) {
 
 std::int32_t Tqe_ManManager::DrawDepth(const Tqe_Man& man, std::int32_t y) {
   if ((man.EffectBits & Tqe_Man::kFlightPictureBit) == 0) return y;
-  return man.FlightHeight < 10 ? y - 30 : y + man.FlightHeight;
+  // The one who shows the carrier sorts above it while it is still low.
+  return man.FlightPicShown == 1 && man.FlightHeight < 10 ? y - 30 : y + man.FlightHeight;
 }
 
 void Tqe_ManManager::AddMenToDrawList(std::int32_t ox, std::int32_t oy) {
@@ -127,7 +128,7 @@ void Tqe_ManManager::AddMenToDrawList(std::int32_t ox, std::int32_t oy) {
     if (!man || !man->Visible || man->MapId != OwnMan->MapId) continue;
     const std::int32_t x = man->GetX(), y = man->GetY();
     if (x < left || x >= right || y < top || y >= bottom) continue;
-    if (man->BoatId != 0 && man->BoatId != man->Id) continue;
+    if (man->Aboard != 0 && man->BoatId != man->Id) continue;
     view->AddDrawItem(man, DrawKind::Man, 0, x, DrawDepth(*man, y));
     for (const Tqe_Car* follower : {man->Follower1.get(), man->Follower2.get(), man->Follower3.get(), man->Follower4.get()})
       if (follower) view->AddDrawItem(follower, DrawKind::EscortCart, 0, follower->X, follower->Y);

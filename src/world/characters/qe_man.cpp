@@ -198,7 +198,8 @@ std::uint32_t Tqe_Man::GetMaxQi() const {
 }
 
 void Tqe_Man::SetName(std::string_view name) {
-  if (Tqe_Player* p = Player()) p->SetName(Tqe_ManManager::CleanName(name.substr(0, Tqe_Player::kNameRoom)));
+  // A rename is stored as it comes (cut to the room); only the records' names are cleaned.
+  if (Tqe_Player* p = Player()) p->SetName(name);
 }
 
 void Tqe_Man::SetAppearance(std::uint8_t code) {
@@ -279,6 +280,8 @@ void Tqe_Man::FillCommon(std::string_view r, std::size_t tail, bool ownMan) {
   y_ = WordAt(r, 3);
   const std::uint8_t direction = ByteAt0(r, 4);
   Direction = direction > 7 ? kDirectionDown : direction;
+  // The record carries the item ids alone: a look's value and byte read 0 until the look
+  // message names them, and the battle is not told.
   for (std::size_t i = 0; i < Look.size(); ++i)
     Look[i] = {static_cast<std::int16_t>(WordAt(r, static_cast<int>(tail + 2 * i + 1))), 0, 0};
   Morality = static_cast<std::int32_t>(WordAt(r, static_cast<int>(tail + 7))) - kMoralityBias;

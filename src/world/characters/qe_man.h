@@ -45,8 +45,8 @@ inline constexpr std::uint32_t kEffectA = 1;
 inline constexpr std::uint32_t kEffectMarkRing = 4;
 inline constexpr std::uint32_t kEffectB = 16;
 
-// Status kinds (the low 6 bits of StatusKind).
-enum : std::uint8_t { kStatusOrdinary = 0, kStatusFighting = 2 };
+// Status kinds (the low 6 bits of StatusKind; bits 6 and 7 are marks).
+enum : std::uint8_t { kStatusOrdinary = 0, kStatusFighting = 2, kStatusHidden = 10 };
 
 // What the characters tell the layers above them; unset hooks do nothing.
 struct CharacterHooks {
@@ -92,6 +92,9 @@ struct CharacterHooks {
   // A click on the open sea while the own character sails his ship (not on its deck): the map
   // point goes to the sea scene as it is, instead of the planner's legs.
   std::function<void(std::int32_t x, std::int32_t y)> seaClicked;
+  // A character placed by the server on the sea map 9857: the boat of that id (when the boat
+  // table knows one) is placed there too, its stepping starting again from the point.
+  std::function<void(std::int32_t id, std::int32_t x, std::int32_t y)> placeBoat;
   // The table of player-placed objects (shown): one of its objects covers the 16-pixel cell.
   std::function<bool(std::int32_t column, std::int32_t row)> placedObjectCovers;
   // The union-rank record's union position (above 0 steps the union leader's picture frames).
@@ -356,8 +359,14 @@ class Tqe_Man : public HitObject {
   // The stall's hawking lines, one at a time beside the stall, the next every 3000 ms; only for a
   // man whose stall mark (MarkFlags bit 3) and shown flag are set.
   void DrawHawkLines(std::int32_t vx, std::int32_t vy);
+  // The flight's clock first (the last 3.5 s at full pace, then the landing), then the carrier
+  // and its shadow of the man that shows them.
   void DrawFlightPicture(std::int32_t vx, std::int32_t vy);
+  void RunFlightTiming();
   void DrawGroundRing(std::int32_t vx, std::int32_t vy);
+  // The timed effect's light (kinds 1..4): its glow pair, the second on odd frames, merged into
+  // the scene's light picture at the man's place.
+  void DrawTimedEffect(std::int32_t vx, std::int32_t vy);
   // The marks above the head: the title picture, the pictures of the three ranked players and
   // the union leader's picture, each in its frame of the shared or own counters.
   void DrawMarksAboveHead(std::int32_t vx, std::int32_t vy);
@@ -388,6 +397,8 @@ class Tqe_Man : public HitObject {
   std::uint8_t ChooseStatusMark(bool withExtraMarks);
   // Ids 100..400 are drawn with the game staff's figure.
   std::uint8_t DrawnProfession() const;
+  // Status kind 10: nothing of the man is drawn (whatever marks bits 6 and 7 carry).
+  bool StatusHidden() const { return (StatusKind & 0x3F) == kStatusHidden; }
   AppearanceItems DrawnLooks() const;
   // The trade and level of a life-skill title 1..110 (higher reads as 110).
   static Bytes LifeSkillTitle(std::uint8_t title);

@@ -26,7 +26,6 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::uint8_t kStatusHidden = 10;
 constexpr std::uint8_t kStatusNoNames = 14;
 constexpr int kOptionShowNamesByte = 64;
 constexpr int kOptionLifeTitlesByte = 68;
@@ -52,6 +51,17 @@ bool ManRacing() {
 bool ManSeaView() {
   const auto& sea = TheCharacterHooks().seaViewActive;
   return sea && sea();
+}
+
+bool ManCartView() {
+  const auto& cartView = TheCharacterHooks().cartViewActive;
+  return cartView && cartView();
+}
+
+// The scheduled cart the own character rides (0 none).
+std::int32_t OwnCartId() {
+  const Tqe_ManManager* men = ManManager();
+  return men != nullptr && men->OwnMan != nullptr ? men->OwnMan->CartId : 0;
 }
 
 // The screen point the name lines and icons hang from: the sea position in the sea view.
@@ -100,6 +110,10 @@ std::vector<std::uint8_t> Tqe_Man::MarkCandidates(bool withExtraMarks) const {
 std::uint8_t Tqe_Man::ChooseStatusMark(bool withExtraMarks) {
   if (MarkOverride1) return 21;
   if (MarkOverride2) return 22;
+  // The night guard's robe darkens its wearer in the first three double-hours of the day.
+  constexpr std::int16_t kNightLook = 27068;
+  constexpr std::uint8_t kNightMark = 10, kNightHours = 3;
+  if (Look[1].ItemId == kNightLook && TheSceneLink().DoubleHour() < kNightHours) return kNightMark;
   const std::vector<std::uint8_t> codes = MarkCandidates(withExtraMarks);
   if (codes.empty()) return 0;
   if (codes.size() == 1) return codes.front();
@@ -133,8 +147,7 @@ void Tqe_Man::Draw(std::int32_t vx, std::int32_t vy) {
     FigureMouseX = menu->MouseX;
     FigureMouseY = menu->MouseY;
   }
-  const auto& cartView = TheCharacterHooks().cartViewActive;
-  if ((CartId == 0 && BoatId == 0) || (CartId != 0 && cartView && cartView()))
+  if ((CartId == 0 && BoatId == 0) || ManCartView())
     DrawBody(vx, vy);
   else if (ManSeaView())
     DrawOnShip(vx, vy);
@@ -195,8 +208,12 @@ void Tqe_Man::DrawBody(std::int32_t vx, std::int32_t vy) {
     HiddenAfterRemap = 0;
     HiddenSince = 0;
   }
-  const std::uint8_t profession = DrawnProfession();
-  if (StatusKind == kStatusHidden) return;
+  std::uint8_t profession = DrawnProfession();
+  // The first title holder showing his disguise is drawn as the plain figure of his group.
+  if (const Tqe_PlayerManager* players = PlayerManager();
+      players != nullptr && players->DisguisedHolder != 0 && players->DisguisedHolder == Id)
+    profession = (GetProfession() & 0x80) != 0 ? 131 : 5;
+  if (StatusHidden()) return;
   std::int32_t pictureSet = 7;
   if (MotionState == kMotionJumping)
     pictureSet = FrameClock - SegmentStartTime > static_cast<std::uint32_t>(JumpDuration) ? 7 : 1;
@@ -228,16 +245,18 @@ void Tqe_Man::DrawBody(std::int32_t vx, std::int32_t vy) {
     painter.DressedFigure(static_cast<HitObject*>(this), x, y - (lifted ? FlightHeight : 0), profession, pictureSet,
                           Direction, AnimFrame, mark, DrawnLooks());
   }
+  DrawMarksAboveHead(vx, vy);
+  if (IsOwn && TheCharacterHooks().watchOwnPills) TheCharacterHooks().watchOwnPills();
+  if (EffectBits & kEffectMarkRing) DrawGroundRing(vx, vy);
+  DrawTimedEffect(vx, vy);
+  // A man hidden from the others keeps his effect figures hidden too.
   if (!HideBody) {
     if (SpecialEffect != 0) DrawSpecialEffect(vx, vy, pictureSet);
     if (EffectKindA != 0) DrawEffectKindA(vx, vy, EffectKindA, pictureSet);
     if (EffectKindB != 0) DrawEffectKindB(vx, vy, EffectKindB, pictureSet);
     if (EffectKindC != 0) DrawEffectKindC(vx, vy, EffectKindC);
   }
-  DrawMarksAboveHead(vx, vy);
   DrawEffectSlots(vx, vy);
-  if (EffectBits & kEffectMarkRing) DrawGroundRing(vx, vy);
-  if (IsOwn && TheCharacterHooks().watchOwnPills) TheCharacterHooks().watchOwnPills();
   for (TSingleFlashPicDraw& overlay : Overlays) overlay.Draw(GetX(), GetY(), vy, vx);
 }
 
@@ -371,7 +390,7 @@ void Tqe_Man::DrawMarksAboveHead(std::int32_t vx, std::int32_t vy) {
 }
 
 void Tqe_Man::DrawOnShip(std::int32_t vx, std::int32_t vy) {
-  if (StatusKind == kStatusHidden) return;
+  if (StatusHidden()) return;
   const std::uint8_t mark = ChooseStatusMark(false);
   if (TheSceneLink().SceneKind() != 0) return;
   const std::int32_t pictureSet = MotionState == kMotionWalking ? 1 : 7;
@@ -428,9 +447,22 @@ void Tqe_Man::ShowChatBubble(std::string_view text) {
 }
 
 void Tqe_Man::DrawBubble(std::int32_t vx, std::int32_t vy) {
-  if (StatusKind == kStatusHidden) return;
+  if (StatusHidden()) return;
+  const std::int32_t ownCart = OwnCartId();
+  const bool cartView = ownCart != 0 && ManCartView();
+  if (ownCart != 0 && !cartView) return;
   if (!BubbleText.empty() && BubbleShown) {
-    const auto [x, y] = ManAnchor(*this, vx, vy);
+    std::pair<std::int32_t, std::int32_t> anchor{GetX() - vx, GetY() - vy};
+    const Tqe_ManManager* men = ManManager();
+    const bool ownAboard = men != nullptr && men->OwnMan != nullptr && men->OwnMan->BoatId != 0;
+    if (cartView) {
+      // Ferries (cart ids whose hundreds are 5 or 6) scroll with the map; a cart's view does not.
+      const std::int32_t hundreds = ownCart / 100 % 10;
+      if (hundreds != 5 && hundreds != 6) anchor = {GetX(), GetY()};
+    } else if (ownAboard && ManSeaView()) {
+      anchor = {SeaX - vx, SeaY - vy};
+    }
+    const auto [x, y] = anchor;
     const std::int32_t ax = x + BubbleOffsetX, ay = y + BubbleOffsetY;
     const std::int32_t nameColour = PkValue > 0 ? kRed : Morality > 0 ? kWhite : Morality == 0 ? kYellow : kCyan;
     ManPainter& painter = TheManPainter();
@@ -451,7 +483,7 @@ void Tqe_Man::DrawFightIcon(std::int32_t vx, std::int32_t vy) {
     FightIconShown = 0;
     return;
   }
-  if (StatusKind == kStatusHidden) return;
+  if (StatusHidden()) return;
   const Tqe_ManManager* men = ManManager();
   const std::int32_t frame = static_cast<std::int32_t>((FrameClock - FightIconTime) / 120 % 6);
   const std::int32_t x = GetX() - vx - 40, y = GetY() - vy - 140;
@@ -505,16 +537,41 @@ void Tqe_Man::DrawFlightName(std::int32_t vx, std::int32_t vy) {
   TheManPainter().Text(x - 50, y, 0, NameColour(), 0, kNameWidth, kNameLineHeight, GetDisplayName());
 }
 
+void Tqe_Man::RunFlightTiming() {
+  const bool sea = BoatId != 0;
+  const std::int32_t x = sea ? SeaX : x_, y = sea ? SeaY : y_;
+  const std::int64_t flown = static_cast<std::uint32_t>(FrameClock - FlightStart);
+  const std::int64_t length = static_cast<std::int64_t>(FlightSeconds) * 1000;
+  constexpr std::int64_t kLastRushMs = 3500;
+  constexpr std::int32_t kRushSpeed = 255, kLandingSpeed = 100;
+  if (!Landing && flown + kLastRushMs > length) FlightSpeedPercent = kRushSpeed;
+  if (!Landing && flown > length) {
+    // Straight down from where the man flies; a new segment starts there now.
+    SegmentStartX = x;
+    SegmentStartY = y;
+    SegmentStartTime = FrameClock;
+    DestX = x;
+    DestY = y + FlightHeight;
+    FlightSpeedPercent = kLandingSpeed;
+    Landing = 1;
+  }
+  if (Landing && y < DestY) FlightHeight = DestY - y;
+}
+
 void Tqe_Man::DrawFlightPicture(std::int32_t vx, std::int32_t vy) {
   const Tqe_ManManager* men = ManManager();
-  if (!men || !Flying) return;
+  if (!men) return;
+  RunFlightTiming();
   if (FrameClock - FlightPicTime > FlightPicInterval) {
     FlightPicTime = FrameClock;
     FlightPicFrame = FlightPicFrame >= 14 ? 0 : FlightPicFrame + 1;
   }
+  // The second of a pair shares the first one's carrier; both pictures show while the pair flies.
+  if (FlightPicShown != 1 || !Flying) return;
   const PixelRect frame{FlightPicFrame * 180, 0, FlightPicFrame * 180 + 180, 180};
   ManPainter& painter = TheManPainter();
-  painter.Additive(men->HeartPic2, CentreX - vx - 120, GetY() - vy - 145, frame, {0, 0, 800, 600});
+  const std::int32_t movingY = BoatId != 0 ? SeaY : y_;
+  painter.Additive(men->HeartPic2, CentreX - vx - 120, movingY - vy - 145, frame, {0, 0, 800, 600});
   painter.Additive(men->HeartPic1, CentreX - vx - 120, CentreY - vy - 100, frame, {0, 0, 800, 600});
 }
 
@@ -537,6 +594,11 @@ void Tqe_Man::DrawGroundRing(std::int32_t vx, std::int32_t vy) {
                            {0, 0, 800, 600});
 }
 
+void Tqe_Man::DrawTimedEffect(std::int32_t vx, std::int32_t vy) {
+  if (TimedEffectKind < 1 || TimedEffectKind > 4) return;
+  TheManPainter().MaxGlow(TimedEffectKind, AnimFrame, x_ - vx, y_ - vy);
+}
+
 void Tqe_Man::DrawEffects(std::int32_t vx, std::int32_t vy) {
   if (EffectBits & kEffectA) DrawEffectA(vx, vy);
   if (EffectBits & kFlightPictureBit) DrawFlightName(vx, vy);
@@ -546,7 +608,7 @@ void Tqe_Man::DrawEffects(std::int32_t vx, std::int32_t vy) {
 }
 
 void Tqe_Man::DrawNames(std::int32_t vx, std::int32_t vy) {
-  if (HideBody || StatusKind == kStatusHidden) return;
+  if (HideBody || StatusHidden()) return;
   const auto [px, py] = ManAnchor(*this, vx, vy);
   const std::int32_t xl = px - 40;
   std::int32_t line = py - (LoweredNames() ? 20 : 118);
@@ -648,7 +710,7 @@ void Tqe_Man::DrawRaceLines(std::int32_t xl, std::int32_t yn) {
 }
 
 void Tqe_Man::DrawNamesInCart(std::int32_t vx, std::int32_t vy) {
-  if (StatusKind == kStatusHidden) return;
+  if (StatusHidden()) return;
   const bool unshifted = CartId <= 500;
   const std::int32_t x = unshifted ? GetX() : GetX() - vx, y = unshifted ? GetY() : GetY() - vy;
   std::int32_t line = y - 118;
@@ -658,6 +720,29 @@ void Tqe_Man::DrawNamesInCart(std::int32_t vx, std::int32_t vy) {
     painter.Text(x - 40, line, outlined ? 1 : 0, colour, 0, kNameWidth, kNameLineHeight, text);
     line += kNameLineStep;
   };
+  // The badges of the guild places 1..8 the man's guild holds, from place 8 down; the cart's seats
+  // leave room for five of them.
+  const Tqe_OrgManager* orgs = OrgManager();
+  const std::uint16_t orgId = player ? player->OrgId : 0;
+  if (orgs != nullptr && orgId != 0) {
+    constexpr int kCartPlaces = 8;
+    int held = 0;
+    for (int place = 0; place < kCartPlaces; ++place)
+      if (orgs->PlaceOwners[static_cast<std::size_t>(place)] == orgId) ++held;
+    static constexpr std::array<std::pair<std::int32_t, std::int32_t>, 6> kOffsets = {
+        {{0, 0}, {-18, -78}, {-40, -60}, {4, -60}, {-56, -42}, {20, -42}}};
+    const std::int32_t base = held == 1 ? y - 74 : held <= 3 ? y - 92 : held <= 5 ? y - 110 : (unshifted ? 0 : -vy);
+    int left = held;
+    for (int place = kCartPlaces - 1; place >= 0 && left > 0; --place) {
+      if (orgs->PlaceOwners[static_cast<std::size_t>(place)] != orgId) continue;
+      if (left < static_cast<int>(kOffsets.size())) {
+        const auto [dx, dy] = kOffsets[static_cast<std::size_t>(left)];
+        painter.CachePicture(orgs->PlaceBadges[static_cast<std::size_t>(place)], x + dx, base + dy);
+      }
+      --left;
+    }
+  }
+  if (DebugFlag != 0) put(kYellow, std::to_string(Id));
   if (player && player->FactionId != 0) {
     Bytes text = Tqe_ManManager::FactionNameOf(player->FactionId);
     if (const Tqe_FactionManager* factions = FactionManager()) text += factions->TitleOf(Id, GetProfession());

@@ -9,6 +9,8 @@
 #include "client/qe_stage.h"
 #include "core/errors.h"
 #include "core/xv_log.h"
+#include "world/characters/ods_child_man.h"
+#include "world/characters/ods_child_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/world_population.h"
 
@@ -121,6 +123,10 @@ void Tqe_ManManager::RestoreOwnMan(std::int32_t x, std::int32_t y) {
   own.DestY = y;
   if (hooks.ownStateOntoMan) hooks.ownStateOntoMan(own);
   if (SavedSpeed != 0) own.Speed = SavedSpeed;
+  // The own child who follows him keeps his pace.
+  if (TOds_ChildManager* children = ChildManager(); SavedSpeed != 0 && children != nullptr &&
+                                                    children->OwnChild != nullptr && children->OwnChild->Activity == 0)
+    children->OwnChild->Speed = SavedSpeed;
   if (SavedEffectKind != 0) {
     own.TimedEffectKind = SavedEffectKind;
     own.TimedEffectTime = SavedEffectTime;

@@ -191,8 +191,6 @@ class TVex_EventPack {
 
   static constexpr std::uint32_t kReplyWaitMs = 3000;
   bool Waiting = false;
-  // A rest for money was offered (message 139) and its question asked.
-  bool RestOffered = false;
   bool ReplyPending = false;
   std::uint32_t ReplyTick = 0;
   bool FWaitResult = false;

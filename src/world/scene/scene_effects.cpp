@@ -311,7 +311,10 @@ void Tqe_SceneCtrl::OnTalkClosed(bool answer, std::int32_t /*value*/) {
       sender->SendCmd163(kTalkItemSubCode, Bytes{'\x01', static_cast<char>(*item)});
     sender->SendCmd87Sub1();
   }
-  if (TVex_EventPack* pack = EventPack()) pack->Waiting = false;
+  if (TVex_EventPack* pack = EventPack()) {
+    pack->CloseFight = false;
+    pack->Waiting = false;
+  }
   FinishEffect();
 }
 

@@ -180,10 +180,21 @@ TEST_F(AuctionTest, ResultsApplyWithOrWithoutAnOpenAuction) {
       EXPECT_EQ(Role()->Money, c.money) << int{c.kind};
     }
   }
-  // A negative value changes nothing; an empty body stops at once.
+  // A negative money value ends the kinds that take the money where they take it; the others
+  // never read it. An empty body stops at once.
+  Role()->ClearItemLists();
+  SetAside(3);
   services.Notes.clear();
-  EXPECT_THROW(Dispatch(56, fixture::AuctionResultBody(2, 2, {kLotTea, 0, 1, 3}, -1)), RangeError);
-  EXPECT_TRUE(Notes().empty());
+  Dispatch(56, fixture::AuctionResultBody(2, 2, {kLotTea, 0, 1, 3}, -1));
+  EXPECT_EQ(Notes(), std::vector<std::string>{"该频道的拍卖物品已满"});
+  EXPECT_EQ(Count(ItemState::Ready), 3);
+  SetAside(3);
+  services.Notes.clear();
+  Role()->Money = 1000;
+  EXPECT_THROW(Dispatch(56, fixture::AuctionResultBody(4, 2, {kLotTea, 0, 1, 3}, -1)), RangeError);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"您的茶叶已经拍卖成功"});
+  EXPECT_EQ(Role()->Money, 1000u);
+  EXPECT_EQ(Count(ItemState::ForAuction), 3);
   Dispatch(56, {});
   // The pouch's look comes back only for the pouch.
   Dispatch(56, fixture::AuctionResultBody(5, 1, {kLotPouch, 0, 1, 1}, 0));

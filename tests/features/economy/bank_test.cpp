@@ -196,6 +196,19 @@ TEST_F(BankTest, StoredStacksTakeReadyUnitsFirstAndWithdrawnOnesReopenTheBank) {
   EXPECT_EQ(Sent(), (std::vector<std::string>{"23"}));
 }
 
+// The medicine box stored in the bank takes its herbs along; another item leaves them.
+TEST_F(BankTest, StoringTheMedicineBoxEmptiesItsContents) {
+  constexpr std::uint16_t kBox = 58099, kHerb = 30001;
+  NameItem(kBox, 46, "药箱");
+  for (const std::uint16_t stored : {kBankTea, kBox}) {
+    Role()->AddChestHerb(kHerb, 5);
+    Give(stored);
+    Dispatch(39, fixture::BankItemBody(0, stored, 0, 1, 900, 1));
+    EXPECT_EQ(Role()->CountItem(stored), 0) << stored;
+    EXPECT_EQ(Role()->MedicineBoxEmpty(), stored == kBox) << stored;
+  }
+}
+
 TEST_F(BankTest, ARightClickSendsOneMessagePerRunOfSubValues) {
   Give(kBankTea, 1);
   Give(kBankTea, 1);

@@ -235,11 +235,15 @@ TEST_F(GmPanelTest, PlayerRecordListsArtsAndItemsAndCountsItsRows) {
   EXPECT_EQ(*(at - 2), "特殊武功3:1300 ");
   EXPECT_EQ(*(at + 2), "短剑:501   保存度:80");
   EXPECT_EQ(list->TotalRows, 64 + 3 + 1);
-  // A record cut short is refused whole.
+  // A record cut short lists what it holds; what is missing reads as zero.
   FreeGmWindows();
   MenuHandler()->ProcessQueues();
-  EXPECT_THROW(DispatchToHandler(Ctrl(), 172, fx::GmPlayerRecord(fields, 5677)), RangeError);
-  EXPECT_EQ(ShowAtrForm(), nullptr);
+  DispatchToHandler(Ctrl(), 172, fx::GmPlayerRecord(fields, 50));
+  ASSERT_NE(ShowAtrForm(), nullptr);
+  ASSERT_GT(ShowAtrForm()->Rows.size(), 5u);
+  EXPECT_EQ(Utf8(ShowAtrForm()->Rows[1]), "玩家ID:42");
+  EXPECT_EQ(Utf8(ShowAtrForm()->Rows[5]), "实战经验:0");
+  EXPECT_EQ(ShowAtrForm()->TotalRows, 64);
 }
 
 TEST_F(GmPanelTest, MonitorFileIsAppendedOrEmptiedOwnerOnly) {

@@ -596,7 +596,9 @@ TEST_F(MentorshipWindowsTest, TheOwnMasterStandingNearIsGreetedWithOneBow) {
       {0, 1000, 1000, false},          // no master
       {kMasterId, 1131, 1000, false},  // one pixel too far across
       {kMasterId, 1000, 884, false},   // one pixel too far up
-      {kMasterId, 870, 1115, true},
+      {kMasterId, 1130, 1000, false},  // the right edge lies outside
+      {kMasterId, 1000, 1115, false},  // the bottom edge lies outside
+      {kMasterId, 870, 1114, true},    // the left edge lies inside
       {kMasterId, 1000, 1000, false},  // greeted already
   };
   for (const Case& c : cases) {

@@ -206,6 +206,9 @@ TEST_F(NpcServicePackTest, TheRecordedArtsBookOpensTheStudyWindowInItsBookMode) 
   OpenRecordedArtsBook(Bytes("\x03\x04", 2));
   EXPECT_EQ(study->ArtIds.size(), 2u);
   EXPECT_TRUE(SentHex().empty());
+  // The empty book's notice comes with a study window open too.
+  OpenRecordedArtsBook({});
+  EXPECT_EQ(notes, std::vector<Bytes>{empty});
 }
 
 // Service 37's fifth variant ends its own effect and drops the next one unrun.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "client/server_message_table.h"
@@ -183,6 +184,27 @@ TEST_F(WorkTest, LifeSkillLabels) {
                         Case{1, 11, 0, 0xFFFFFFFF, "(日)_厨师 等级:0/2684354559%"}}) {
     const Bytes record = BodyWriter().U8(c.kind).U8(c.profession).U16(c.level).U32(c.experience).Body();
     EXPECT_EQ(platform::GbkToUtf8(FormatLifeSkillLabel(record)), c.label);
+  }
+}
+
+TEST_F(WorkTest, ABrokenToolIsRemovedAndOnlyItem45005KeepsTheCursorAction) {
+  int cancels = 0;
+  WorkMessageLinkSet().cancelCursorAction = [&] { ++cancels; };
+  // Both tools are of category '#'.
+  NameItem(45011, 43, "锯子");
+  NameItem(45005, 44, "鱼网");
+  ItemTable[43].kind = '#';
+  ItemTable[44].kind = '#';
+  for (const auto& [id, name, cancelled] : {std::tuple{45011, "锯子", 1}, {45005, "鱼网", 0}}) {
+    cancels = 0;
+    const auto tool = static_cast<std::uint16_t>(id);
+    OwnRole().AddItem({tool, 9, 3}, ItemState::Ready);
+    OwnRole().WorkStep = 5;
+    Dispatch(105, BodyWriter().U16(tool).U16(9).U8(3).U8(0).Body());
+    EXPECT_EQ(Notes().back(), std::string(name) + " 坏掉了!");
+    EXPECT_EQ(OwnRole().CountItem(tool), 0) << id;
+    EXPECT_EQ(OwnRole().WorkStep, 0);
+    EXPECT_EQ(cancels, cancelled) << id;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "fixture_writers/ship_records.h"
 #include "messages/family_common.h"
 #include "messages/ship_message.h"
+#include "screens/qe_command_form.h"
 #include "features/sea/ods_ship_windows.h"
 #include "windows/ods_main_sel_form.h"
 
@@ -104,6 +105,64 @@ TEST_F(ShipRowsTest, TheOwnShipPutsToSeaAndMoves) {
   Receive(body::LeavesShip());
   EXPECT_EQ(boats->OwnShip(), nullptr);
   EXPECT_EQ(CtrlBoat(), nullptr);
+}
+
+// A crew member's ship puts to sea: the own man is taken aboard from a picture scene or a
+// harbour map only, with the harbour's landing point and scene.
+TEST_F(ShipRowsTest, ACrewMemberIsTakenAboardFromAPictureSceneOrAHarbour) {
+  std::uint8_t sceneKind = 0;
+  TheSeaLinks().sceneKind = [&sceneKind] { return sceneKind; };
+  std::vector<std::tuple<std::uint16_t, std::int32_t, std::int32_t, std::int32_t>> boarded;
+  TheSeaLinks().boardFromLand = [&boarded](std::uint16_t scene, std::int32_t x, std::int32_t y, std::int32_t ship) {
+    boarded.emplace_back(scene, x, y, ship);
+  };
+  struct Case {
+    std::uint16_t map;
+    std::uint8_t kind;
+    bool boards;
+  };
+  for (const Case& c : {Case{10100, 0, false}, Case{10100, 1, true}, Case{9855, 0, true}}) {
+    boarded.clear();
+    links.map = c.map;
+    sceneKind = c.kind;
+    Receive(body::PutsToSea(2002, 1, "甲"));
+    ASSERT_EQ(boarded.size(), c.boards ? 1u : 0u) << c.map << " " << int(c.kind);
+    if (!c.boards) continue;
+    const auto [scene, x, y, ship] = boarded[0];
+    EXPECT_EQ(ship, 2002);
+    EXPECT_EQ(scene, c.map == 10100 ? 9813 : 9855);
+    EXPECT_EQ(x, c.map == 10100 ? 10089 : 422);
+  }
+}
+
+// After the ships on the sea: a control window made here is shown only to a crew member off the
+// tile map; on the sea zone's map the own ship takes the facilities the command menu keeps.
+TEST_F(ShipRowsTest, TheShipsOnTheSeaShowTheWindowAndBringTheSeaZonesFacilities) {
+  std::uint8_t sceneKind = 0;
+  TheSeaLinks().sceneKind = [&sceneKind] { return sceneKind; };
+  const auto ships = [](std::int32_t id) {
+    return BodyWriter().U8(60).U32(static_cast<std::uint32_t>(id)).U8(1).Text8("甲").U16(100).U16(100).U16(500).U16(600).Body();
+  };
+  struct Case {
+    std::int32_t last;
+    std::uint8_t kind;
+    bool shown;
+  };
+  for (const Case& c : {Case{2002, 1, true}, Case{2002, 0, false}, Case{links.own, 1, false}}) {
+    CloseShipWindow();
+    FreeBoatManager();
+    sceneKind = c.kind;
+    Receive(ships(c.last));
+    ASSERT_NE(CtrlBoat(), nullptr);
+    EXPECT_EQ(CtrlBoat()->Visible, c.shown) << c.last << " " << int(c.kind);
+  }
+  links.map = 9857;
+  CommandForm().SeaZoneData = BodyWriter().U16(1).U8(1).U16(100).U16(200).U32(500).Body();
+  Receive(ships(2002));
+  EXPECT_EQ(BoatManager()->FacilityCount, 0) << "another's ship last";
+  Receive(ships(links.own));
+  EXPECT_EQ(BoatManager()->FacilityCount, 1);
+  CommandForm().SeaZoneData.clear();
 }
 
 TEST_F(ShipRowsTest, AboardFlagsPerRecord) {

@@ -99,6 +99,8 @@ void Tqe_Role::UpdateStatusFlags() {
   if (on(2)) kind |= 0x40;
   if (on(10)) kind |= 0x80;
   man->StatusKind = kind;
+  if (on(10))
+    if (const auto& hide = RoleHookSet().hideInventoryForStatus) hide();
 }
 
 void Tqe_Role::RefreshOwnMan(bool withVitality) {

@@ -140,6 +140,8 @@ struct RoleHooks {
   // The inventory window: its selected item, and its equipment layout (1 or 2, picture).
   std::function<std::optional<ItemKey>()> inventorySelectedItem;
   std::function<void(int layout, std::string_view picture)> setInventoryLayout;
+  // Status 10 is on: the inventory window, when shown, hides and lets go of what it carries.
+  std::function<void()> hideInventoryForStatus;
   // The kind of the own character's current pet, none without one.
   std::function<std::optional<std::uint16_t>()> currentPetKind;
   // The pet bank (four pages of 25 slots) holds the item; the pet life-skill window exists.

@@ -64,6 +64,8 @@ Bytes UpdateItemNameOf(std::uint16_t id) { return ItemRecord(id).name.Text(); }
 constexpr std::string_view kUpdateWearingText = " 快要损坏"_gbk;
 constexpr std::string_view kUpdateWornMark = "!$*!"_gbk;
 constexpr std::string_view kUpdateWornText = "损坏"_gbk;
+// Wear and breakage go to the chat log's channel 11, their item links on.
+constexpr int kWearChatKind = 11;
 constexpr std::string_view kUpdateWornInBattleText = " 在战斗中损坏"_gbk;
 
 }  // namespace
@@ -148,7 +150,7 @@ void Tqe_Role::ApplyEquipmentWear(std::uint16_t itemId, std::uint16_t value, std
   if (newSub >= 1 && newSub <= 5) {
     const Bytes warning = name + Bytes(kUpdateWearingText);
     AddStageNote(warning, 1);
-    AddStageChatLine(warning, 0, 0, -1);
+    AddStageChatLine(warning, kWearChatKind, 1, -1);
   }
   bool matched = false;
   int wornSlot = 0;
@@ -185,10 +187,14 @@ void Tqe_Role::ApplyEquipmentWear(std::uint16_t itemId, std::uint16_t value, std
   AddStageNote(Bytes(kUpdateWornMark) + name + Bytes(kUpdateWornText), 2);
   const RoleHooks& hooks = RoleHookSet();
   const bool inBattle = hooks.runningBattleKind && hooks.runningBattleKind();
-  AddStageChatLine(name + Bytes(inBattle ? kUpdateWornInBattleText : kUpdateWornText), 0, 0, -1);
+  AddStageChatLine(name + Bytes(inBattle ? kUpdateWornInBattleText : kUpdateWornText), kWearChatKind, 1, -1);
   Tqe_ManManager* men = ManManager();
   const int lookSlot = wornSlot != 0 ? wornSlot : ItemRecord(itemId).equipSlot;
   if (men && men->OwnMan && lookSlot != 0) men->OwnMan->ClearLook(lookSlot);
+  // A weapon broken in battle takes its arts out of the battle's lists.
+  constexpr int kWeaponSlot = 6;
+  if (inBattle && lookSlot == kWeaponSlot)
+    if (const auto& rebuild = hooks.rebuildSkillTables) rebuild();
 }
 
 }  // namespace xv
