@@ -671,7 +671,9 @@ TEST_F(NpcSelectTest, CraftingStationsAndTheCraftingCursorWorkWithinReach) {
     EXPECT_EQ(recipes, c.recipes) << c.id << " " << c.mouseX;
     EXPECT_EQ(choices, c.choices) << c.id;
     EXPECT_EQ(notes.size(), c.tooFar ? 1u : 0u) << c.id;
-    if (c.tooFar) EXPECT_EQ(notes[0], Bytes("距离太远，无法合成物品"_gbk));
+    if (c.tooFar) {
+      EXPECT_EQ(notes[0], Bytes("距离太远，无法合成物品"_gbk));
+    }
     EXPECT_EQ(GameCursor()->Kind, c.tooFar ? c.cursorKind : 0) << c.id;
     EXPECT_TRUE(talks.empty()) << "no talk after the station or the crafting cursor";
   }
