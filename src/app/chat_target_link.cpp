@@ -1,6 +1,7 @@
 // The whisper target that a double click in the message window or a typed name picks: the ship
-// control window takes it while shown, the shipbuilding dock's bar takes a typed name while it
-// stands, else the control bar does, or the battleground screen while it stands in for the bar.
+// control window takes it while shown (a typed name only when no shipbuilding dock's bar stands,
+// which takes it first), else the control bar does, or the battleground screen while it stands
+// in for the bar.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -36,14 +37,15 @@ void ConnectChatTargets() {
     ship->SetWhisperTarget(id);
     return true;
   };
+  // A typed name goes to the dock's bar first, whenever it stands, then to the shown ship window.
   bar.shipTakesTargetByName = [](std::string_view name) {
-    if (TOds_CtrlBoat* ship = ShownShipWindow()) {
-      ship->SetWhisperTargetByName(name);
+    if (TOds_BuildStock* dock = BuildStock()) {
+      dock->SetWhisperTarget(name);
       return true;
     }
-    TOds_BuildStock* dock = BuildStock();
-    if (dock == nullptr) return false;
-    dock->SetWhisperTarget(name);
+    TOds_CtrlBoat* ship = ShownShipWindow();
+    if (ship == nullptr) return false;
+    ship->SetWhisperTargetByName(name);
     return true;
   };
   // The line's sender: the ship window's partner while it is shown, else the control bar's while

@@ -72,6 +72,7 @@ void RunGameRoomCommand(Tqe_CommandForm&) {
   const std::int64_t own = role != nullptr ? role->OwnId : 0;
   if (IsStaffId(own)) return;
   if (role != nullptr && role->GetPartyId() != 0) return Notice("组队中 无法进入小游戏"_gbk);
+  if (role != nullptr && role->ShipId != 0) return Notice("目前状态无法使用"_gbk);
   if (const auto& state = CommandMenuPortSet().checkState; state && state().vehicle != 0)
     return Notice("目前状态无法使用"_gbk);
   if (Tqe_Cursor* cursor = GameCursor()) {

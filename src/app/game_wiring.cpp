@@ -561,13 +561,6 @@ void RegisterGameHandlers() {
   RegisterTournamentWindows();
   RegisterCrossServerWindows();
   SetMapChangeStepAction(OwnMapChangeStep::CloseTaskOptionPop, [](const OwnMapChange&) { CloseTaskOptionPopOnMapChange(); });
-  // The tournament NPCs' effects; effect 51 with a zodiac parameter (1 or 2) is the zodiac's.
-  for (const std::uint8_t effect : {51, 52, 53}) {
-    RegisterEffectKind(effect, [effect](TVex_Effect& e, const EventActor&, std::uint32_t serial) {
-      if (effect != 51 || (e.Param != 1 && e.Param != 2)) OpenOptionPopForSceneEffect(effect);
-      if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->FinishEffect(serial);
-    });
-  }
   StageWorld().moneyButtonClick = [](std::int32_t id, std::int32_t) { OpenMoneyButtonWindow(id); };
   ConnectEstateScene();
   ConnectHousingToEstates();

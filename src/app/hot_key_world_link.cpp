@@ -42,6 +42,7 @@
 #include "ui/qe_menu_handler.h"
 #include "ui/weak_handle.h"
 #include "windows/vex_map_form.h"
+#include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
@@ -172,9 +173,13 @@ class GameHotKeyWorld final : public HotKeyWorld {
     const TLF_GMForm* panel = GmForm();
     if (Tqe_MsgSender* sender = Sender(); sender != nullptr && panel != nullptr) sender->SendGmCommand(id, command, panel->NameText);
   }
-  // The senior game masters' flip also hides or shows the NPCs 41000..41999 and lets every
-  // NPC's rules decide again; the other two switches are read by no drawing.
+  // The staff's ground display ("地表透明"), for the staff ids 90..400: the client's display
+  // switch is the one that draws the men's names low (the only switch a hot key and a staff
+  // command share); the second one, of the upper ids, is the NPC table's, which hides the staff
+  // NPCs 41000..41999, so every NPC's visibility is worked out again. The scene's own switch
+  // that comes with it has no reader.
   void FlipGmDisplay(bool alsoScene) override {
+    Tqe_Man::LoweredNames() = !Tqe_Man::LoweredNames();
     Tqe_NPCManager* npcs = NpcManager();
     if (!alsoScene || npcs == nullptr) return;
     npcs->HideGmNpcs = npcs->HideGmNpcs != 0 ? 0 : 1;

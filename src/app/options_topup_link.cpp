@@ -14,6 +14,7 @@
 #include "screens/qe_command_form.h"
 #include "screens/qe_note_form.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/window_registry.h"
 #include "windows/account_card_forms.h"
 #include "windows/join_race_form.h"
 #include "windows/new_info_form.h"
@@ -88,7 +89,11 @@ void ConnectOptionsAndTopUp(FormHooks& hooks, platform::Platform& platform) {
   commands.topUpFlags = [] { return TopUpFlags(); };
   RoleHookSet().renewPaymentPictures = [] { RenewPaymentPictures(); };
   hooks.freeQrManager = [] { FreeQrManager(); };
-  EventPortSet().openTopUp = [] { OpenMonthCardForm(); };
+  // The top-up money button: a dialog already shown keeps its focus and buttons.
+  EventPortSet().openTopUp = [] {
+    if (const Tqe_GrBasic* shown = WindowInstance(RegisteredWindow::MonthCard); shown != nullptr && shown->Visible) return;
+    OpenMonthCardForm();
+  };
   // The option dialog turns modal again once the reconnection warning over it is closed.
   ServerListHooks().reconnectWarningClosed = [] {
     Tqe_MenuHandler* menus = MenuHandler();

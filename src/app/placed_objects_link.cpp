@@ -167,7 +167,6 @@ void ConnectPlacedObjects() {
   };
   ConnectWishLanterns();
   SceneEffectPorts& effects = SceneEffectPortSet();
-  effects.startArrowVolley = [](std::int32_t x, std::int32_t y) { StartArrowVolley(x, y); };
   effects.startTrap = [](std::int32_t type, std::int32_t x, std::int32_t y) {
     if (type < 1 || type > 10 || Trap() != nullptr) return false;
     StartTrap(static_cast<std::uint8_t>(type), x, y);

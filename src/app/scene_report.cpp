@@ -63,6 +63,7 @@
 #include "features/economy/wish_windows.h"
 #include "features/life_skills/mir_stone_maker.h"
 #include "messages/event_rewards.h"
+#include "messages/pet_shark_record.h"
 #include "windows/qe_sys_form.h"
 #include "windows/qe_wugon_form.h"
 #include "windows/vex_map_form.h"
@@ -288,6 +289,12 @@ std::string OptionAndTopUpLines() {
     out += "payment page mode " + std::to_string(page->Mode) + " picture " + (page->PictureNumber() >= 0 ? "ready" : "none") + "\n";
   if (shown(RegisteredWindow::MonthCard)) out += "top-up window shown\n";
   if (shown(RegisteredWindow::SelectNumber)) out += "lottery ticket window shown\n";
+  // The own pet shark as the server last sent it, and whether its window shows it.
+  if (const PetSharkRecord& shark = PetShark(); shark.Owned())
+    out += "pet shark name " + Hex(shark.Name()) + " attributes " + std::to_string(shark.Attribute(0)) + " " +
+           std::to_string(shark.Attribute(1)) + " " + std::to_string(shark.Attribute(2)) + " " +
+           std::to_string(shark.Attribute(3)) + " satiety " + std::to_string(shark.Satiety()) + " points " +
+           std::to_string(shark.Points()) + " window " + (shown(RegisteredWindow::SharkMenu) ? "shown" : "hidden") + "\n";
   if (const auto* guide = dynamic_cast<const Tqe_NewInfoForm*>(WindowInstance(RegisteredWindow::PlayerGuide)); guide && guide->Visible)
     out += "guide window shown topic " + std::to_string(guide->Topic + 1) + (guide->PageMode ? " page" : "") + "\n";
   if (const Tqe_MessageForm* box = MessageForm(); box && box->Visible) out += "message box " + Hex(box->Text()) + "\n";

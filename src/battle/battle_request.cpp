@@ -8,7 +8,9 @@
 #include "client/qe_stage.h"
 #include "messages/family_common.h"
 #include "resources/resource_root.h"
+#include "world/characters/qe_hunter.h"
 #include "world/characters/qe_man.h"
+#include "world/characters/world_population.h"
 #include "world/events/vex_event_pack.h"
 #include "world/events/vex_obj_array.h"
 #include "world/scene/qe_scene.h"
@@ -118,6 +120,7 @@ void StartScriptedBattle(std::int32_t effectIndex, std::uint16_t /*objectIndex*/
     r.FieldNumber = war.Param;
     r.ScriptedBattle = 1;
   }
+  if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->ScriptedBattle = r.ScriptedBattle;
   if (r.WarKind == 3) {
     r.SideMode = 0;
     r.SideOption = 1;
@@ -147,7 +150,11 @@ void StartScriptedBattleOfEffect(std::int32_t effectIndex, std::int32_t slot) {
       war = ScriptedWar{effect->War.Param, effect->War.HasExtra != 0};
     monster = slot >= 0 && slot < kMaxSceneObjects && objects->At(slot).ObjType == kRoamingMonster;
   }
-  StartScriptedBattle(effectIndex, static_cast<std::uint16_t>(slot), war, monster, 0);
+  // The fight is with the roaming monster that caught the own character last.
+  const Tqe_HunterManager* hunters = HunterManager();
+  const std::int32_t key = hunters != nullptr ? hunters->CurrentFightKey : 0;
+  const std::uint16_t monsterId = key >= 0 && key <= 0xFFFF ? static_cast<std::uint16_t>(key) : 0;
+  StartScriptedBattle(effectIndex, static_cast<std::uint16_t>(slot), war, monster, monsterId);
 }
 
 }  // namespace xv

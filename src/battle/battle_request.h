@@ -38,7 +38,7 @@ void StartScriptedBattle(std::int32_t effectIndex, std::uint16_t objectIndex, co
                          bool objectIsRoamingMonster, std::uint16_t monsterId);
 // The request of the scripted-battle effect of that index, fired on the scene object in `slot`:
 // the war description from the event pack's effect (none for an effect it does not have), the
-// object a roaming monster or not. The hunters keep no engaged monster yet: monster 0.
+// object a roaming monster or not, and the monster the one that caught the own character last.
 void StartScriptedBattleOfEffect(std::int32_t effectIndex, std::int32_t slot);
 // The two 26-byte enemy-group records of a war from "rol\Lim.mrg" into the battle controller,
 // the entry named by the path's part between its last "\" and its last "."; false (and the

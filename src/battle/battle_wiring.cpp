@@ -251,8 +251,37 @@ void ConnectOwnCharacterToBattle() {
 }
 }  // namespace
 
+// The activity messages see the running battle's side-1 fighters as the battle holds them; a
+// slot that now holds another fighter starts without the values they kept for the one before.
+// The sleep display they set is the battle's own.
+void ConnectActivityView() {
+  Ports().battle = []() -> BattleActivityView* {
+    TGU_Fight* f = BattleState();
+    if (f == nullptr) return nullptr;
+    BattleActivityView& view = f->ActivityView;
+    view.Side1.resize(f->Side1.size());
+    for (std::size_t i = 0; i < f->Side1.size(); ++i) {
+      const Human& h = f->Side1[i];
+      BattleFighterView& v = view.Side1[i];
+      if (v.CharacterId != h.Id) v = {};
+      v.InUse = h.InUse != 0;
+      v.CharacterId = h.Id;
+      v.Number = h.Id;
+      v.Name = Bytes(h.ShortName.View());
+    }
+    view.FighterLimit = f->FighterCount;
+    view.Side1Count = f->Side1Count;
+    view.Sleep = f->SleepFlag;
+    return &view;
+  };
+  Ports().battleChanged = [](const BattleActivityView& view) {
+    if (TGU_Fight* f = BattleState(); f != nullptr && &f->ActivityView == &view) f->SleepFlag = view.Sleep;
+  };
+}
+
 void ConnectBattleLayer() {
   SetBattleExistsHook([] { return BattleState() != nullptr; });
+  ConnectActivityView();
   SceneMapHookSet().battleState = [](std::int32_t& kind, std::int32_t& id) {
     if (!BattleState()) return false;
     kind = BattleCtrl().BattleKind;
@@ -273,6 +302,12 @@ void ConnectBattleLayer() {
     return fight != nullptr ? fight->PuppetItem : 0;
   };
   SceneHookSet().closeBattle = [] { BattleCtrl().LeaveBattle(); };
+  // The day light reads the battle's kind and its number (the zone battles' map).
+  SceneHookSet().runningBattle = []() -> std::optional<std::pair<std::uint8_t, std::int32_t>> {
+    const TGU_Fight* fight = BattleState();
+    if (fight == nullptr) return std::nullopt;
+    return std::pair{fight->BattleKind, fight->BattleArg};
+  };
   CharacterStatePortSet().setFighterHidden = SetFighterHidden;
   CharacterStatePortSet().setFighterStatus = SetFighterStatus;
   CharacterStatePortSet().revealHiddenFighters = RevealHiddenFighters;

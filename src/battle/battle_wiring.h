@@ -5,5 +5,7 @@
 namespace xv {
 
 void ConnectBattleLayer();
+// Part of it: the activity messages' view of the running battle (the families' battle ports).
+void ConnectActivityView();
 
 }  // namespace xv

@@ -17,6 +17,7 @@
 #include "battle/k_time.h"
 #include "battle/my_image.h"
 #include "core/kept_memory.h"
+#include "messages/family_ports.h"
 
 namespace xv {
 
@@ -1079,6 +1080,9 @@ class TGU_Fight : public KeptLargeObject {
   std::uint8_t ShowResults = 0;
   // The sleep flag: the sleeping kinds show their sleep text.
   std::uint8_t SleepFlag = 0;
+  // What the activity messages keep on the fighters beside their records (sect-skill timers,
+  // marks, special states, the own gauge and gathering), for this battle only.
+  BattleActivityView ActivityView;
   // The timed effect over a character (side-1 slots; none until one starts): its 50 ms frame
   // clock and frame, whether it runs, when it started and for how many seconds, its picture
   // (a 150-pixel-wide strip of 150-pixel frames).

@@ -59,7 +59,7 @@ const std::array<std::string_view, kChecksumFileCount> kChecksumDataFiles = {
 std::uint32_t ChecksumDataFile(const platform::GameFiles& files, std::string_view path,
                                std::uint8_t mode) {
   std::optional<platform::ReadOnlyFile> file = files.OpenForReading(path);
-  if (!file) throw GameError("cannot open " + std::string(path));
+  if (!file) throw GameError("do not find <" + std::string(path) + ">");
   ChecksumSum sum(mode);
   std::string block(kChecksumBlockSize, '\0');
   const std::uint64_t blocks = file->Size() / kChecksumBlockSize + 1;
@@ -74,12 +74,7 @@ Bytes ReportDataChecksums(const platform::GameFiles& files, std::uint8_t mode) {
   Bytes report;
   report.reserve(kChecksumReportSize);
   for (std::string_view path : kChecksumDataFiles) {
-    std::uint32_t value = kMissingDataFileSum;
-    try {
-      value = ChecksumDataFile(files, path, mode);
-    } catch (const GameError& e) {
-      LogError(std::string("checksum report: ") + e.what());
-    }
+    const std::uint32_t value = ChecksumDataFile(files, path, mode);
     for (int i = 0; i < 4; ++i) report += static_cast<char>((value >> (8 * i)) & 0xFF);
   }
   return report;

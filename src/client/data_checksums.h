@@ -25,8 +25,8 @@ extern const std::array<std::string_view, kChecksumFileCount> kChecksumDataFiles
 // file cannot be opened.
 std::uint32_t ChecksumDataFile(const platform::GameFiles& files, std::string_view path,
                                std::uint8_t mode);
-// The 68-byte report: each file's sum as four bytes, lowest first. A file that cannot be
-// opened is logged and reported as kMissingDataFileSum, so the report is always whole.
+// The 68-byte report: each file's sum as four bytes, lowest first. Raises the GameError of the
+// first file that cannot be opened: the server is never sent a partial or made-up report.
 Bytes ReportDataChecksums(const platform::GameFiles& files, std::uint8_t mode);
 // The same over the resource root.
 Bytes ReportDataChecksums(std::uint8_t mode);

@@ -64,7 +64,6 @@ struct EventFlagState {
 struct TitleHiddenIds {
   std::array<std::uint32_t, 200> Ids{};
   std::size_t Count = 0;
-  // The id is among the first `Count` listed.
   bool Holds(std::int32_t id) const {
     for (std::size_t i = 0; i < Count && i < Ids.size(); ++i)
       if (Ids[i] == static_cast<std::uint32_t>(id)) return true;

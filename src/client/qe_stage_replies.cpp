@@ -24,6 +24,7 @@
 #include "core/item_link.h"
 #include "core/protocol_constants.h"
 #include "core/qe_util.h"
+#include "core/xv_log.h"
 
 namespace xv {
 namespace {
@@ -234,11 +235,20 @@ void Tqe_StageCtrl::HandleLoginResult(std::string_view body) {
     if (services.hideLoginWindow) services.hideLoginWindow();
     if (services.focusSetPasswords) services.focusSetPasswords();
   } else {
-    // The report is always whole: a missing data file is reported with a fixed value, so the
-    // entry goes on to ask for the world.
+    // A data file that cannot be summed ends the entry before the world is asked for, with no
+    // report; the player is told which file it is rather than left at a silent login screen.
+    Bytes secondMode, firstMode;
+    try {
+      secondMode = ReportDataChecksums(2);
+      firstMode = ReportDataChecksums(1);
+    } catch (const GameError& e) {
+      LogError(std::string("login: ") + e.what());
+      if (services.showMessage) services.showMessage(e.what());
+      return;
+    }
     if (msgSender_) {
-      msgSender_->SendDataChecksums(2, ReportDataChecksums(2));
-      msgSender_->SendDataChecksums(1, ReportDataChecksums(1));
+      msgSender_->SendDataChecksums(2, secondMode);
+      msgSender_->SendDataChecksums(1, firstMode);
     }
     SendEnterWorld(1, "");
     if (services.setNextStage) services.setNextStage(*this, kStageWorld);

@@ -29,9 +29,6 @@ class ChecksumSum {
 // The sum of a whole byte string cut into blocks (an empty string is one empty block).
 std::uint32_t ChecksumOfBytes(std::string_view data, std::uint8_t mode);
 
-// What the report carries for a data file that cannot be opened: no sum can be this large.
-inline constexpr std::uint32_t kMissingDataFileSum = 0xFFFFFFFFu;
-
 // The classes come from the constants configuration: "checksum.mode0", "checksum.mode1" and
 // "checksum.mode2", each a comma-separated list of classes "+m/k" or "-m/k" (sign, multiplier,
 // mask); a list that does not read keeps the default. Call after the configuration changed.

@@ -222,8 +222,8 @@ int StoreInlayRecords(std::string_view records) {
     std::int32_t n = FindInlayEntry(record.id);
     if (n < 0) {
       if (InlayCount >= kInlayRoom) {
-        ++dropped;
-        continue;
+        dropped = static_cast<int>((records.size() - at) / kInlayRecordSize);
+        break;
       }
       n = ++InlayCount;
     }

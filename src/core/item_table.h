@@ -143,8 +143,8 @@ std::int32_t SuitStoneIndexOf(std::uint16_t id);
 // 1..InlayCount, or -1 (also for an argument outside 0..65535).
 std::int32_t FindInlayEntry(std::int32_t id);
 // Stores inlay records as the server sends them: a record whose id is held replaces its entry,
-// any other becomes a new entry. Records that would take the table past 500 are dropped;
-// returns how many were.
+// any other becomes a new entry. The first record that would take the table past 500 ends the
+// storing; returns how many whole records were left unstored from it on.
 int StoreInlayRecords(std::string_view records);
 
 // The faction and the group byte of a record, which the removal of an item group compares;

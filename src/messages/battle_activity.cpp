@@ -131,6 +131,7 @@ void RecvBattleActivityMessage(Tqe_StageCtrl& ctrl, std::string_view body) {
     default:
       break;
   }
+  if (battle != nullptr) BattleViewChanged(*battle);
 }
 
 void HandleFighterMarks(Tqe_StageCtrl&, std::string_view body) {
@@ -155,6 +156,7 @@ void HandleFighterMarks(Tqe_StageCtrl&, std::string_view body) {
       foundB = true;
     }
   }
+  BattleViewChanged(*battle);
 }
 
 void HandleFighterStates(Tqe_StageCtrl&, std::string_view body) {
@@ -173,6 +175,7 @@ void HandleFighterStates(Tqe_StageCtrl&, std::string_view body) {
       }
     }
   }
+  BattleViewChanged(*battle);
 }
 
 void HandleSleepDisplay(Tqe_StageCtrl&, std::string_view body) {
@@ -180,6 +183,7 @@ void HandleSleepDisplay(Tqe_StageCtrl&, std::string_view body) {
   if (battle == nullptr) return;
   BodyCursor in(body);
   battle->Sleep = in.Byte();
+  BattleViewChanged(*battle);
 }
 
 void RegisterBattleActivitySubCodes(SubCodeRouter& router) {

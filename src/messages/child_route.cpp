@@ -93,8 +93,8 @@ void TChild_Route::Load(std::string_view lineFile, std::string_view cityFile) {
 }
 
 void TChild_Route::LoadFiles() {
-  const std::optional<std::string> lines = ProgramFiles().ReadWholeFile(kLineFile, kLargestLineFile);
-  const std::optional<std::string> city = ProgramFiles().ReadWholeFile(kCityFile, kLargestCityFile);
+  const std::optional<std::string> lines = ResourceFiles().ReadWholeFile(kLineFile, kLargestLineFile);
+  const std::optional<std::string> city = ResourceFiles().ReadWholeFile(kCityFile, kLargestCityFile);
   Load(lines ? std::string_view(*lines) : std::string_view(), city ? std::string_view(*city) : std::string_view());
 }
 

@@ -100,6 +100,8 @@ void RenamedPet(Tqe_StageCtrl&, std::string_view body) {
     AddStageNote("更改Q宝名称成功!"_gbk, 0);
   } else if (result == kFailure) {
     AddStageNote("更改Q宝名称失败!"_gbk, 0);
+  } else {
+    AddStageNote({}, 0);
   }
 }
 
@@ -110,7 +112,7 @@ void ReadQPetSlots(std::string_view body, bool show) {
   if (count == 0) return;
   Tqe_Role& role = OwnRole();
   for (int k = 1; k <= count && in.Remaining() > 0; ++k) {
-    if (k > static_cast<int>(RolePetState::kSlots)) break;
+    if (k > static_cast<int>(RolePetState::kSlots)) throw RangeError("message 183: a Q-pet record for a slot above 5");
     in.Byte();
     RolePetRecord r = role.Pets.Records[static_cast<std::size_t>(k - 1)];
     r.Kind = in.Word();  // the kinds 52001..52019 lie above the signed range
@@ -147,6 +149,8 @@ void BoardedPet(Tqe_StageCtrl&, std::string_view body) {
     ShowStageMessage("寄养Q宝成功!"_gbk);
   } else if (result == kFailure) {
     ShowStageMessage("寄养Q宝失败!"_gbk);
+  } else {
+    ShowStageMessage({});
   }
   FinishSceneEffect();
 }
@@ -191,6 +195,8 @@ void AbandonedPet(Tqe_StageCtrl&, std::string_view body) {
     ShowStageMessage(TradeCase() ? "完成Q宝交易!"_gbk : "抛弃Q宝成功!"_gbk);
   } else if (result == kFailure) {
     ShowStageMessage(TradeCase() ? "Q宝交易失败!"_gbk : "抛弃Q宝失败!"_gbk);
+  } else {
+    ShowStageMessage({});
   }
 }
 
@@ -264,6 +270,10 @@ void PetRemark(Tqe_StageCtrl&, std::string_view body) {
 }
 
 void GhostField(Tqe_StageCtrl&, std::string_view body) {
+  const auto& set = CompanionPortSet().setGhostField;
+  if (!set) return MissingPort("little-ghost window");
+  // The window opens first, whatever the field code (field 0 sets nothing).
+  set(0, 0);
   BodyCursor in(body);
   const std::uint8_t field = in.Byte();
   std::int32_t value = 0;
@@ -276,8 +286,7 @@ void GhostField(Tqe_StageCtrl&, std::string_view body) {
     case 6: value = static_cast<std::int32_t>(in.DWord()); break;
     default: return;
   }
-  if (const auto& set = CompanionPortSet().setGhostField) set(field, value);
-  else MissingPort("little-ghost window");
+  set(field, value);
 }
 
 void GhostName(Tqe_StageCtrl&, std::string_view body) {

@@ -24,7 +24,7 @@ struct CompanionPorts {
   // The boarded-pets window, made and registered on first use, refreshed.
   std::function<void()> showBoardedPets;
   // The little-ghost window (opened when absent): a field (1 age, 2 hp, 3 hunger, 4 special
-  // skill, 5 experience, 6 maximum hp) and its name.
+  // skill, 5 experience, 6 maximum hp; any other only opens it) and its name.
   std::function<void(int field, std::int32_t value)> setGhostField;
   std::function<void(std::string_view name)> setGhostName;
   // The mercenary window: its purpose (2 take, 3 dismiss; 0 when it does not exist), its list

@@ -6,6 +6,7 @@
 #include "core/body_cursor.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
+#include "core/net_common.h"
 #include "core/qe_util.h"
 #include "messages/event_ports.h"
 #include "messages/family_common.h"
@@ -139,14 +140,17 @@ void HandleRankingNotices(Tqe_StageCtrl&, std::string_view body) {
   switch (part) {
     case 0: return ContestScores(in, kRankingNotices);
     case 1: {
+      // This form is read leniently: fields the body lacks read as 0 (no organisation).
+      TNetCommon_Read form;
+      form.SetBuffer(in.Rest());
       std::vector<Bytes> rows{Bytes()};
       for (int place = 1; place <= 3; ++place) {
-        const auto id = static_cast<std::int32_t>(in.DWord());
-        const auto value = static_cast<std::int32_t>(in.DWord());
+        const std::int32_t id = form.ReadInteger();
+        const std::int32_t value = form.ReadInteger();
         rows.push_back(RankingRow(std::to_string(place), value,
                                   id <= 0 || id > 0xFFFF ? Bytes(kNoName) : OrgNameOf(static_cast<std::uint16_t>(id))));
       }
-      return ShowRanking(std::move(rows), static_cast<std::int32_t>(in.DWord()));
+      return ShowRanking(std::move(rows), form.ReadInteger());
     }
     case 2: {
       const std::uint8_t result = in.Byte();
@@ -171,17 +175,20 @@ void HandleStanding(Tqe_StageCtrl&, std::string_view body) {
   role->Sheet.KnowledgePoints = knowledge;
 }
 
+// Read leniently: a field the body lacks reads as 0 or the empty name (so a missing place is
+// outside 1..5 and ends the message).
 void HandleBestKills(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
-  const std::uint8_t n = in.Byte();
+  TNetCommon_Read in;
+  in.SetBuffer(body);
+  const std::uint8_t n = in.ReadByte();
   for (std::uint8_t k = 0; k < n; ++k) {
-    const std::uint8_t place = in.Byte();
-    const std::uint32_t value = in.DWord();
-    const std::string_view name = in.String16();
+    const std::uint8_t place = in.ReadByte();
+    const std::uint32_t value = in.ReadDWord();
+    const Bytes name = in.ReadString16();
     if (place < 1 || place > RoleEventState::kBestKills) RefuseContestRow(kBestKills, "a place outside 1..5");
     if (value > kMaxKillValue) RefuseContestRow(kBestKills, "a kill value above 65535");
     if (Tqe_Role* role = Role())
-      role->Events.BestKills[place - 1u] = {Bytes(name), static_cast<std::uint16_t>(value)};
+      role->Events.BestKills[place - 1u] = {name, static_cast<std::uint16_t>(value)};
   }
 }
 

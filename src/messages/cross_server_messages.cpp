@@ -253,7 +253,7 @@ void HandleScores(Tqe_StageCtrl&, std::string_view body) {
     const auto id = static_cast<std::int32_t>(in.DWord());
     const auto wins = static_cast<std::int32_t>(in.DWord());
     const auto losses = static_cast<std::int32_t>(in.DWord());
-    const auto rank = static_cast<std::int16_t>(in.Word());
+    const std::uint16_t rank = in.Word();
     if (Tqe_Man* man = ManOnMap(id)) {
       man->Wins = wins;
       man->Losses = losses;

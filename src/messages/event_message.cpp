@@ -159,10 +159,9 @@ void HandleEventMessage(std::string_view body) {
   const auto subCode = static_cast<unsigned char>(body[0]);
   body.remove_prefix(1);
   if (subCode == kEventInlayRecords) {
-    // Records beyond the table's 500 are dropped rather than written past it.
+    // A 501st entry ends the message: it and the records behind it are not stored.
     if (const int dropped = StoreInlayRecords(body))
-      LogError("message 169/209: inlay table full, " + std::to_string(dropped) +
-               " records dropped");
+      throw RangeError("message 169/209: inlay table full, " + std::to_string(dropped) + " records not stored");
     return;
   }
   if (subCode > kLastEventSubCode) return;

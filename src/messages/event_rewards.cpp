@@ -43,11 +43,6 @@ std::int32_t RewardAmount(BodyCursor& in) {
 
 }  // namespace
 
-std::array<std::uint8_t, 2>& SectContestFlags() {
-  static std::array<std::uint8_t, 2> flags{};
-  return flags;
-}
-
 std::array<std::uint8_t, kSceneSwitchCount>& SceneSwitches() {
   static std::array<std::uint8_t, kSceneSwitchCount> switches{};
   return switches;
@@ -77,9 +72,11 @@ void HandleEventReward(Tqe_StageCtrl&, std::string_view body) {
   }
 }
 
-void HandleSectContestFlags(Tqe_StageCtrl&, std::string_view body) {
+// The sect contest's two flags are the stage controller's cost-cut flags that the skill-cost
+// checks read.
+void HandleSectContestFlags(Tqe_StageCtrl& ctrl, std::string_view body) {
   BodyCursor in(body);
-  auto& flags = SectContestFlags();
+  auto& flags = ctrl.CostCutFlags;
   switch (in.Byte()) {
     case 1: flags[0] = 1; break;
     case 2: flags[0] = 0; break;

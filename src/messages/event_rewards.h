@@ -14,10 +14,9 @@ class Tqe_StageCtrl;
 
 inline constexpr std::size_t kSceneSwitchCount = 18;
 
-// The two sect-contest flags (entries 0 and 1), the scene switches (switch n at entry n - 1)
-// and the map event switch, as the server last set them; read by the skill checks, the scene
-// loader and the maze map.
-std::array<std::uint8_t, 2>& SectContestFlags();
+// The scene switches (switch n at entry n - 1) and the map event switch, as the server last set
+// them; read by the scene loader and the maze map. The two sect-contest flags of 47 are the
+// stage controller's CostCutFlags.
 std::array<std::uint8_t, kSceneSwitchCount>& SceneSwitches();
 std::uint8_t& MapEventSwitch();
 

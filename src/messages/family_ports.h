@@ -60,6 +60,8 @@ struct FamilyPorts {
 
   // --- the command menu ---
   std::function<void()> showPointExchangeList;
+  // Cancels what the window manager holds pending, as a right press at 0, 0 would.
+  std::function<void()> cancelPending;
   // Ends the command cursor mode when it is on.
   std::function<void()> endCommandCursorMode;
 
@@ -124,6 +126,8 @@ struct FamilyPorts {
   std::function<void(int mode)> continueAutoWork;
   // The running battle; none outside a battle.
   std::function<BattleActivityView*()> battle;
+  // The running battle takes what a handler changed in its view (the sleep display).
+  std::function<void(const BattleActivityView& view)> battleChanged;
   std::function<void()> setBattleSpecialItemFlag;
   std::function<void(std::uint8_t kind, std::uint32_t seconds)> startBattleCountdown;
   // The name of a martial art at level 0; empty when unknown.
@@ -136,6 +140,8 @@ FamilyPorts& Ports();
 void ResetFamilyPorts();
 // The running battle through its port; none outside a battle.
 BattleActivityView* RunningBattle();
+// Hands the battle what a handler changed in the view RunningBattle gave.
+void BattleViewChanged(const BattleActivityView& view);
 // A port that is set runs; an empty one does nothing, or answers "no".
 inline void CallPort(const std::function<void()>& port) {
   if (port) port();

@@ -30,7 +30,9 @@
 #include "screens/qe_command_form.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
+#include "ui/input_dispatch.h"
 #include "ui/qe_editor.h"
+#include "ui/qe_menu_handler.h"
 #include "world/characters/role/qe_role.h"
 #include "messages/org_hall_message.h"
 #include "world/scene/qe_scene.h"
@@ -105,6 +107,10 @@ void ConnectFamilyPorts() {
   };
   ports.showTimedCountdown = [] {
     if (TOds_OKCancelForm* dialog = OdsOKCancelForm()) dialog->ShowCountdown = true;
+  };
+  ports.cancelPending = [] {
+    if (Tqe_MenuHandler* handler = MenuHandler())
+      menu_input::ClickInCursorMode(*handler, MouseButton::mbRight, platform::ssRight, 0, 0);
   };
   ports.endCommandCursorMode = [] {
     if (CommandCursorActive()) CommandForm().EndCursorMode();

@@ -73,8 +73,10 @@ void UpdateHolyBeastFigure(int beast) {
   if (record.Stage == 0) {
     record.FigureNumber = kUngrown[b];
   } else if (beast <= kBeastZoneWrap) {
-    // The stage-and-level term is a byte in the figure's sum.
-    const auto term = static_cast<std::uint8_t>(5 * (record.Stage - 1) + record.Level);
+    // The stage-and-level term is a byte in the figure's sum: beyond it the record is refused
+    // rather than wrapped onto another beast's figure.
+    const int term = 5 * (record.Stage - 1) + record.Level;
+    if (term > 0xFF) throw RangeError("holy-beast figure of beast " + std::to_string(beast) + ": stage and level beyond a byte");
     record.FigureNumber = kGrownFigureBase + 15 * (beast - 1) + term;
   } else if (record.Level <= 5) {
     // Beasts 6..8 grow by level pairs, three figures apart; level 6 and above keeps the figure.

@@ -29,7 +29,8 @@ HolyBeastTable& HolyBeasts();
 // Zone 1..8 (zone 1's record for any other number).
 HolyBeastZone& HolyBeastOfZone(int zone);
 void ResetHolyBeasts();
-// The figure beast 1..8 is drawn with, from its stage and level (nothing for another number).
+// The figure beast 1..8 is drawn with, from its stage and level (nothing for another number);
+// RangeError when a grown beast's stage and level make a term beyond a byte (the figure stays).
 void UpdateHolyBeastFigure(int beast);
 
 // Maps 9601..9613 give zones 1..8 (map - 9600, less 5 above 5); 0 for any other map.

@@ -163,8 +163,8 @@ void ShowRaceStandings(Tqe_StageCtrl&, std::string_view body) {
       text += player->Name;
     }
   }
-  const std::uint8_t own = in.Byte();
   Notice(text);
+  const std::uint8_t own = in.Byte();
   if (own >= 1 && own <= 7) Notice(Bytes(kOwnPlace) + Bytes(kPlaceNumerals[own - 1]), 2);
 }
 

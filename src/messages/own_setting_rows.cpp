@@ -12,6 +12,7 @@
 #include "core/protocol_constants.h"
 #include "core/qe_util.h"
 #include "messages/family_common.h"
+#include "messages/family_ports.h"
 #include "core/code_convert.h"
 #include "client/stage_services.h"
 #include "screens/qe_command_form.h"
@@ -45,12 +46,19 @@ constexpr std::int32_t kDeletionListWidth = 326, kDeletionListHeight = 295;
 
 void QueueFixedReply(Tqe_StageCtrl& ctrl, int subCode) { ctrl.Commute().QueueMessage(ActivityFixedReply(subCode)); }
 
-// The 450 bytes whole: a shorter body is refused before any slot changes.
+// A block the server sends whole: its missing bytes count as 0; only an empty body is refused.
+Bytes WholeBlock(std::string_view body, std::size_t size, std::uint8_t subCode) {
+  if (body.empty()) throw RangeError("message 50/" + std::to_string(subCode) + " without its block");
+  Bytes block(body.substr(0, std::min(body.size(), size)));
+  block.resize(size, '\0');
+  return block;
+}
+
 void HandleArtSlots(Tqe_StageCtrl&, std::string_view body) {
-  RequireBodyBytes(body, Tqe_Role::kMartialArts * kArtSlotBytes, kArtSlots);
+  const Bytes slots = WholeBlock(body, Tqe_Role::kMartialArts * kArtSlotBytes, kArtSlots);
   Tqe_Role* role = Role();
   if (role == nullptr) return;
-  BodyCursor in(body);
+  BodyCursor in(slots);
   for (RoleMartialArt& art : role->MartialArts) {
     art.First = in.Byte();
     art.Level = in.Word();
@@ -69,12 +77,13 @@ void HandleItemInUse(Tqe_StageCtrl& ctrl, std::string_view body) {
     return;
   }
   role->ItemInUse = 0;
+  CallPort(Ports().cancelPending);
 }
 
 void HandleBarSettings(Tqe_StageCtrl&, std::string_view body) {
   Tqe_ControlForm* bar = ControlForm();
-  RequireBodyBytes(body, bar != nullptr ? bar->SettingsBlock.size() : 80, kBarSettings);
-  if (bar != nullptr) std::copy_n(body.begin(), bar->SettingsBlock.size(), bar->SettingsBlock.begin());
+  const Bytes block = WholeBlock(body, bar != nullptr ? bar->SettingsBlock.size() : 80, kBarSettings);
+  if (bar != nullptr) std::copy_n(block.begin(), bar->SettingsBlock.size(), bar->SettingsBlock.begin());
 }
 
 // Records of player id and mark while bytes remain; unknown players are skipped.
@@ -177,10 +186,13 @@ void RegisterOwnSettingSubCodes(SubCodeRouter& router) {
     if (Tqe_Role* role = Role()) role->BattleRuleFlag = 1;
   });
   router.Register(kUniquePoints, [](Tqe_StageCtrl&, std::string_view body) {
-    RequireBodyBytes(body, 5, kUniquePoints);
-    if (Tqe_Role* role = Role())
-      for (std::size_t k = 0; k < role->Techniques.Values.size(); ++k)
-        role->Techniques.Values[k] = static_cast<std::uint8_t>(body[k]);
+    // Byte by byte: a value the body does not hold ends the message, those before it stay.
+    BodyCursor in(body);
+    Tqe_Role* role = Role();
+    for (std::size_t k = 0; k < RoleTechniqueState{}.Values.size(); ++k) {
+      const std::uint8_t value = in.Byte();
+      if (role != nullptr) role->Techniques.Values[k] = value;
+    }
   });
   router.Register(kUniqueLeft, [](Tqe_StageCtrl&, std::string_view body) {
     const std::uint16_t v = BodyCursor(body).Word();

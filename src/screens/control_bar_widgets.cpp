@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/qe_game.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
@@ -40,6 +41,12 @@ void DrawRowText(std::int32_t x, std::int32_t y, std::string_view text, bool hov
   look.font = hovered ? hoverFont : 0x0841;
   look.back = hovered ? 0xF800 : 0;
   DrawSmallText(x, y, text, look);
+}
+
+// The main window's edition switches 1..3.
+bool MainVariantSwitchSet() {
+  const TForm1* main = Form1();
+  return main != nullptr && (main->VariantSwitch[0] != 0 || main->VariantSwitch[1] != 0 || main->VariantSwitch[2] != 0);
 }
 
 }  // namespace
@@ -108,7 +115,10 @@ void Tqe_TagButton::PaintAndHitTest(PaintHandler& handler) {
 
 void Tqe_TagButton::DrawHint() {
   if (Empty != 0 || Dragging != 0) return;
-  const Bytes name = CommandName(Command / 1000 == 8 ? 6 : Command / 1000, Command % 1000);
+  // Only the groups of the six tabs have names; the 8000s are tab 6.
+  const std::int32_t group = Command / 1000;
+  if (group < 1 || group > 8 || group == 6 || group == 7) return;
+  const Bytes name = CommandName(group == 8 ? 6 : group, Command - group * 1000);
   if (name.empty()) return;
   const WidgetRect r = ScreenRect();
   DrawHintBox(r.left, r.top, name);
@@ -249,7 +259,7 @@ void Tqe_DlgButton::MouseLeftDown(ShiftState, std::int32_t, std::int32_t) {
   std::int32_t index = ChannelIndex + 1;
   if (index > (Debug ? 8 : 7)) index = 0;
   if (RoomServer && index > 2) index = 0;
-  if (VariantSwitch && index > 6) index = 0;
+  if (MainVariantSwitchSet() && index > 6) index = 0;
   SetChannelIndex(index);
   if (focusChatInput) focusChatInput();
 }

@@ -82,7 +82,6 @@ class Tqe_DlgButton : public Tqe_Button {
   std::int32_t ChannelIndex = 0;
   bool RoomServer = false;
   bool Debug = false;
-  bool VariantSwitch = false;
   std::function<void()> focusChatInput;
 };
 

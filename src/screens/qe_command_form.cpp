@@ -106,11 +106,16 @@ void CycleCommandChannel() {
   const int c = ship ? (p.shipChannel ? p.shipChannel() : 0) : bar->Channel();
   int w = c > 6 ? -1 : c;
   ++w;
-  for (;;) {
+  // The search wraps after channel 7, so from the debug channel (8) it never comes round to the
+  // current one: one pass over the eight channels ends it with the channel kept.
+  for (int tried = 0;; ++tried) {
     if (p.channelCycles && p.channelCycles(w)) break;
     if (w > 6) w = -1;
     ++w;
-    if (w == c) break;
+    if (w == c || tried == 7) {
+      w = c;
+      break;
+    }
   }
   if (w == c) return;
   if (ship) {

@@ -215,7 +215,7 @@ Tqe_ControlForm::Tqe_ControlForm() {
 
   ChannelPopButton = button("yu026", 164, -20, 18, 18, [this] { OpenChannelPop(); });
   const bool room = Hooks().transferMode && Hooks().transferMode() && !(Hooks().crossServer && Hooks().crossServer());
-  ChannelButton = &NewChild<Tqe_DlgButton>(room, false);
+  ChannelButton = &NewChild<Tqe_DlgButton>(room, DebugFlag != 0);
   ChannelButton->SetBounds(182, -20, 76, 20);
   ChannelButton->focusChatInput = [this] {
     if (Tqe_MenuHandler* m = MenuHandler()) m->SetFocusControl(ChatInput);

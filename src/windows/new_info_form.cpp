@@ -61,6 +61,7 @@ void Tqe_NewInfoForm::Paint() {
     const bool hover = m != nullptr && OnTopic(k, m->MouseX - Left, m->MouseY - Top);
     TextLook look = LineLook(2113, 128, 0, 18);
     if (Topic == k - 1) look = LineLook(0xF800, 128, 0, 18);
+    // The chosen topic keeps its red under the mouse, as the chosen gift of the card gift pick.
     if (hover && Topic != k - 1) look = LineLook(31, 128, 2016, 18);
     DrawSmallText(Left + p.left, Top + p.top, kTopicLabels[k - 1], look);
   }

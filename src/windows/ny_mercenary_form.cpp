@@ -6,6 +6,7 @@
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "core/battle_presence.h"
 #include "core/gbk_text.h"
 #include "core/text_tables_chat.h"
 #include "messages/companion_message.h"
@@ -170,12 +171,18 @@ Tny_MercenaryForm::~Tny_MercenaryForm() {
 void Tny_MercenaryForm::OpenFor(std::int32_t mode) {
   Tqe_Role* role = Role();
   if (mode == kMercModeFollower) {
+    constexpr std::size_t kFollowerNameBytes = 10;
     Entries.clear();
     if (role != nullptr)
-      Entries.push_back({role->CurMercenaryId(), role->CurMercenaryName(), role->CurMercenaryLevel(),
-                         role->CurMercenaryExp(), role->CurMercenaryQi(), role->CurMercenaryMaxQi(),
-                         role->CurMercenaryMode(), {}, 0});
+      Entries.push_back({role->CurMercenaryId(), role->CurMercenaryName().substr(0, kFollowerNameBytes),
+                         role->CurMercenaryLevel(), role->CurMercenaryExp(), role->CurMercenaryQi(),
+                         role->CurMercenaryMaxQi(), role->CurMercenaryMode(), {}, 0});
     RequestedMode = kMercModeFollower;
+    // In a battle only the follower's mode is chosen.
+    if (BattleExists()) {
+      if (ModePicker) ModePicker->Open(0);
+      return;
+    }
     Open(kMercModeFollower);
   } else if (mode == kMercModeHire) {
     if (role != nullptr && role->AllMercenarySlotsUsed()) {

@@ -207,7 +207,7 @@ void TOds_DrillWugon::ShowSkillList(std::uint8_t mode) {
   Mode = mode;
   const Tqe_Role* role = Role();
   const TLF_KFManager* catalogue = KFManager();
-  const bool hall = DrillOwnMapId() == kPracticeHallMap;
+  const bool hall = IsSkill10718(DrillOwnMapId());
   if (role != nullptr)
     for (const RoleMartialArt& art : role->MartialArts) {
       if (art.Id == 0) continue;

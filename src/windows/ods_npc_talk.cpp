@@ -5,6 +5,7 @@
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
 #include "client/qe_stage.h"
+#include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/npc_table.h"
 #include "messages/family_common.h"
@@ -387,7 +388,7 @@ void OpenNpcTalk(std::uint8_t kind, std::string_view data, std::uint8_t variant)
 }
 
 void OpenHallTalk(std::string_view body) {
-  if (body.size() < 2) return;
+  if (body.size() < 2) throw RangeError("message 188/61: the encounter and its answer set cut short");
   const int number = static_cast<std::uint8_t>(body[0]);
   if (RoadEncounterOf(number) == nullptr) return;
   if (const auto& practice = NpcTalkLinkSet().practiceOpen; practice && practice()) return;
@@ -395,8 +396,12 @@ void OpenHallTalk(std::string_view body) {
 }
 
 void HandleStoryScene(std::string_view body) {
-  if (body.size() < 2) return;
-  const std::uint8_t kind = StoryKindOf(static_cast<std::uint8_t>(body[0]), static_cast<std::uint8_t>(body[1]));
+  if (body.size() < 2) throw RangeError("message 169/46: the talk number and group cut short");
+  const auto number = static_cast<std::uint8_t>(body[0]), group = static_cast<std::uint8_t>(body[1]);
+  // The talk kind is a byte: a number that carries it past 255 is refused, not wrapped.
+  if (StoryGroupOffset(group) != 0 && number + StoryGroupOffset(group) > 0xFF)
+    throw RangeError("message 169/46: a talk kind beyond 255");
+  const std::uint8_t kind = StoryKindOf(number, group);
   if (kind != 0) OpenNpcTalk(kind, {}, 0);
 }
 

@@ -142,11 +142,20 @@ Tqe_SpecialForm::Tqe_SpecialForm() {
   CancelButton->OnClick = [this] { Cancel(); };
 }
 
+namespace {
+
+// A reconnection password serves nothing while reconnection stays off: it goes. While the stored
+// switch is on, the reconnection needs the password it has.
+void ForgetUnusedReconnectPassword() {
+  Tqe_StageCtrl* stage = StageCtrl();
+  if (stage != nullptr && stage->AutoReconnect == 0) stage->ForgetSavedPassword();
+}
+
+}  // namespace
+
 void Tqe_SpecialForm::Cancel() {
-  // A reconnection password typed for a switch that was then not kept serves nothing: it goes.
-  if (PasswordAskedHere) {
-    if (Tqe_StageCtrl* stage = StageCtrl()) stage->ForgetSavedPassword();
-  }
+  // A reconnection password typed for a switch that was then not kept.
+  if (PasswordAskedHere) ForgetUnusedReconnectPassword();
   PasswordAskedHere = false;
 }
 
@@ -196,7 +205,8 @@ void Tqe_SpecialForm::OnReconnectPassword(bool ok, const Bytes& text) {
     Bytes upper = UpperCaseTyped(text);
     if (upper.size() > kSavedPasswordMax) upper.resize(kSavedPasswordMax);
     if (Tqe_StageCtrl* stage = StageCtrl()) {
-      stage->ForgetSavedPassword();
+      // The old one wiped only: reconnection stays as the settings have it until OK.
+      WipeBytes(stage->SavedPassword.data(), stage->SavedPassword.size());
       stage->SavedPassword = UnscrambleSavedPassword(upper);
     }
     PasswordAskedHere = true;
@@ -205,7 +215,7 @@ void Tqe_SpecialForm::OnReconnectPassword(bool ok, const Bytes& text) {
   } else {
     Switches[kReconnectSwitch] = 0;
     // Cancelled: no password is kept for a switch left off.
-    if (Tqe_StageCtrl* stage = StageCtrl()) stage->ForgetSavedPassword();
+    ForgetUnusedReconnectPassword();
   }
   if (Tqe_TextInputForm* prompt = TextInputForm()) {
     // The typed password leaves the prompt's input with the answer.

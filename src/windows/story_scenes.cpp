@@ -149,9 +149,13 @@ const StoryScene* StorySceneOf(int kind) {
   return &kScenes[static_cast<std::size_t>(kind - kFirstStoryKind)];
 }
 
+std::uint8_t StoryGroupOffset(std::uint8_t group) {
+  return group >= 1 && group <= kGroupOffsets.size() ? kGroupOffsets[group - 1u] : 0;
+}
+
 std::uint8_t StoryKindOf(std::uint8_t number, std::uint8_t group) {
   if (group < 1 || group > kGroupOffsets.size()) return 0;
-  const int kind = number + kGroupOffsets[group - 1u];
+  const int kind = number + StoryGroupOffset(group);
   return StorySceneOf(kind) != nullptr ? static_cast<std::uint8_t>(kind) : 0;
 }
 

@@ -26,6 +26,8 @@ struct StoryScene {
 const StoryScene* StorySceneOf(int kind);
 // 169/46's talk number and group (1..10): the kind, or 0 when it is no story scene.
 std::uint8_t StoryKindOf(std::uint8_t number, std::uint8_t group);
+// What group 1..10 adds to the talk number; 0 for any other group.
+std::uint8_t StoryGroupOffset(std::uint8_t group);
 // The last byte of the closing message (0x9B 0x1C 0x02 c) a scene sends when its time runs out;
 // 0 for kind 27 (its task ends with its last page) and kinds outside 17..40.
 std::uint8_t StoryClosingCode(int kind);

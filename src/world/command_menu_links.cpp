@@ -18,6 +18,7 @@
 #include "world/events/vex_event_pack.h"
 #include "world/scene/qe_scene.h"
 #include "world/view/qe_map_ctrl.h"
+#include "world/world_input.h"
 #include "world/world_services.h"
 
 namespace xv {
@@ -47,7 +48,16 @@ CommandCheckState CommandStateOfWorld() {
   // An open quiz question or clan battle window holds every command; so does the quiz's flag.
   s.quizWindow = WindowInstance(RegisteredWindow::QuizQuestion) != nullptr;
   s.sectBattleWindow = WindowInstance(RegisteredWindow::FamousFight) != nullptr;
-  if (const Tqe_Role* role = Role()) s.quizFlag = role->EventMapFlag;
+  if (const Tqe_Role* role = Role()) {
+    s.quizFlag = role->EventMapFlag;
+    // The faint value is a signed status word; a cart or ferry ridden is its scheduled ride.
+    s.coma = static_cast<std::int16_t>(role->FaintValue());
+    s.vehicle = role->CartId;
+  }
+  // A game-room lobby or a self-practice window that exists holds most commands.
+  s.gameRoomWindow = WindowInstance(RegisteredWindow::GameRoom) != nullptr;
+  const SelfPracticeInput& practice = SelfPracticeInputHooks();
+  s.selfPracticeWindow = practice.exists && practice.exists();
   if (const Tqe_MenuHandler* menu = MenuHandler()) s.modalMask = menu->ModalFlag != 0;
   s.allowAction = [] {
     Tqe_Role* role = Role();

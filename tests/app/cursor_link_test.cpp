@@ -3,9 +3,12 @@
 // was; a right press that drops the child's work-place pick ends the map view's search.
 #include <gtest/gtest.h>
 
+#include "core/gbk_text.h"
 #include "features/game_room/ods_casino.h"
+#include "features/game_room/ods_casino_menu.h"
 #include "features/life_skills/mir_gold_stove_form.h"
 #include "screens/qe_command_form.h"
+#include "screens/qe_note_form.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "wired_game.h"
@@ -62,6 +65,27 @@ TEST(CursorLink, TheGameRoomHidesTheFurnaceAndLeavingTheMenuShowsItAgain) {
   EXPECT_EQ(cursor.ShownSlot(), 89);
   EXPECT_EQ(cursor.ActivityMode, 0);
   CloseGoldStoveForm();
+}
+
+// The game room is closed to a sailing character and to one riding a cart or ferry.
+TEST(CursorLink, TheGameRoomIsRefusedAtSeaAndOnAVehicle) {
+  using namespace xv::literals;
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Role& role = *Role();
+  const CommandAction* gameRoom = FindCommandAction(2024);
+  ASSERT_NE(gameRoom, nullptr);
+  for (const auto& [ship, cart] : {std::pair{7001, 0}, std::pair{0, 301}}) {
+    role.ShipId = static_cast<decltype(role.ShipId)>(ship);
+    role.CartId = static_cast<std::uint16_t>(cart);
+    Tqe_NoteForm& notes = *NoteForm();
+    notes.Notice.Queue.clear();
+    (*gameRoom)(CommandForm());
+    ASSERT_EQ(notes.Notice.Queue.size(), 1u) << ship << " " << cart;
+    EXPECT_EQ(notes.Notice.Queue.front().text, Bytes("目前状态无法使用"_gbk)) << ship << " " << cart;
+    EXPECT_EQ(CasinoMenu(), nullptr);
+  }
+  role.ShipId = 0;
+  role.CartId = 0;
 }
 
 TEST(CursorLink, ARightPressThatDropsTheChildsWorkPickEndsTheMapViewsSearch) {

@@ -124,6 +124,7 @@
 #include "features/event_windows/role_play_choice.h"
 #include "features/event_windows/window_lifetime.h"
 #include "messages/holy_beast_rows.h"
+#include "messages/stage_operations.h"
 #include "ui/window_registry.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/scene_effects.h"
@@ -364,6 +365,25 @@ TEST(GameWiring, TheWorldEnteredAgainAfterATransferKeepsItsTicker) {
   EXPECT_GE(MenuHandler()->Windows.IndexOf(ticker), 0);
   EXPECT_EQ(MazeMap(), nullptr);
   game.Ctrl().Commute().TransferMode = false;
+}
+
+// The top-up money button opens the dialog with the focus on its first picture button; a second
+// click while the dialog is shown leaves it as the player has it.
+TEST(GameWiring, TheTopUpMoneyButtonLeavesAShownDialogAlone) {
+  WiredGame game(fixture::RecordStage::World);
+  OpenMoneyButtonWindow(1);
+  Tqe_GrBasic* dialog = WindowInstance(RegisteredWindow::MonthCard);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->Visible);
+  Tqe_GrBasic* first = MenuHandler()->Focus;
+  EXPECT_NE(first, nullptr);
+  MenuHandler()->SetFocusControl(dialog);
+  OpenMoneyButtonWindow(1);
+  EXPECT_EQ(MenuHandler()->Focus, dialog) << "the shown dialog keeps the focus it had";
+  dialog->SetVisible(false);
+  OpenMoneyButtonWindow(1);
+  EXPECT_TRUE(dialog->Visible);
+  EXPECT_EQ(MenuHandler()->Focus, first);
 }
 
 // Every code that the dispatch table hands to a handler finds one in the wired game: none is
@@ -1938,12 +1958,15 @@ TEST(GameWiring, TheSeniorGmDisplayFlipHidesAndShowsTheGmNpcs) {
   gm.ApplyVisibilityRules();
   ASSERT_EQ(gm.Visible, 1);
   HotKeyWorld& world = *GetHotKeyWorld();
+  const bool lowered = Tqe_Man::LoweredNames();
   world.FlipGmDisplay(false);
   EXPECT_EQ(gm.Visible, 1);
   world.FlipGmDisplay(true);
   EXPECT_EQ(gm.Visible, 0);
   world.FlipGmDisplay(true);
   EXPECT_EQ(gm.Visible, 1);
+  // Each flip also turns the lowered names over: the next test finds them as they were.
+  Tqe_Man::LoweredNames() = lowered;
 }
 
 // A portal reads the porter, the pet beside the own man, a following mercenary and the boat out,

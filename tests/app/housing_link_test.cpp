@@ -64,6 +64,27 @@ TEST(HousingLink, TheHomeScenesTakeThePointerAndTheEditorTheArrowKeys) {
   }
 }
 
+// Entering a house interior gives the home drawer the house style of its lot's category, none
+// where no lot lists the floor.
+TEST(HousingLink, AHouseInteriorTakesTheStyleOfItsLotsCategory) {
+  WiredGame game(fixture::RecordStage::World);
+  TROV_KDraw& home = *HomeMap();
+  Tmir_homeHandle& handle = *HomeHandle();
+  Rmir_EmptySpace lot;
+  lot.MapId = 21000;
+  lot.Parcel = 3;
+  lot.HouseKind = 3;
+  lot.FloorMaps = {23105, 23106};
+  handle.Parcels = {lot};
+  SceneCtrl()->ChangeScene(23105);
+  EXPECT_EQ(SceneCtrl()->SceneKind, kSceneHouse);
+  EXPECT_EQ(home.HouseStyle, 4);
+  handle.Parcels.clear();
+  handle.House = {};
+  SceneCtrl()->ChangeScene(23107);
+  EXPECT_EQ(home.HouseStyle, 0);
+}
+
 TEST(HousingLink, AHouseEntranceIsMarkedAndLeadsInOnlyWhereTheParcelHasAHouse) {
   WiredGame game(fixture::RecordStage::World);
   Tqe_SceneCtrl* scene = SceneCtrl();

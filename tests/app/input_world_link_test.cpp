@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "features/event_windows/clan_battle_windows.h"
 #include "features/sea/ods_allot_work.h"
@@ -22,7 +23,12 @@
 #include "ui/qe_pop_form.h"
 #include "wired_game.h"
 #include "windows/ods_text_input_form.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
+#include "world/events/vex_event_pack.h"
+#include "world/scene/qe_scene.h"
 #include "world/tilemap/vex_draw.h"
 
 namespace xv::test {
@@ -94,6 +100,40 @@ TEST(InputWorldLink, TheLookUpThumbIsDraggedAndAPressBesideTheMatchListOnlyClose
   ForgetPress(m);
 }
 
+// The scene's waits: a scene change or a scripted battle asked for keeps the ground from walks; a
+// scene change asked for or awaited, a running effect or an event's answer still out leaves a
+// press on an NPC to the ground.
+TEST(InputWorldLink, TheScenesWaitsKeepTheGroundFromWalksAndTheNpcsFromPresses) {
+  WiredGame game(fixture::RecordStage::World);
+  InputWorld& w = *GetInputWorld();
+  Tqe_SceneCtrl& scene = *SceneCtrl();
+  TVex_EventPack& pack = *EventPack();
+  Tqe_NPC* npc = NpcManager()->NpcAt(NpcManager()->AddNPC(4, 20001, "Woodcutter"));
+  ASSERT_NE(npc, nullptr);
+  struct Case {
+    const char* what;
+    std::uint8_t send, changing, fight, running;
+    bool reply;
+    bool groundLocked, npcLocked;
+  };
+  for (const Case& c : {Case{"nothing", 0, 0, 0, 0, false, false, false}, Case{"change asked", 1, 0, 0, 0, false, true, true},
+                        Case{"change awaited", 0, 1, 0, 0, false, false, true},
+                        Case{"battle asked", 0, 0, 1, 0, false, true, false},
+                        Case{"effect running", 0, 0, 0, 1, false, false, true},
+                        Case{"answer out", 0, 0, 0, 0, true, false, true}}) {
+    scene.SendChangeScene = c.send;
+    scene.SceChanging = c.changing;
+    scene.FightRequested = c.fight;
+    scene.EffectRunning = c.running;
+    pack.ReplyPending = c.reply;
+    EXPECT_EQ(w.SceneInputLocked(), c.groundLocked) << c.what;
+    // A modal press only asks whether the NPC takes it.
+    EXPECT_EQ(w.WorldLeftPress(npc, 0, 0, 0, true), !c.npcLocked) << c.what;
+  }
+  scene.SendChangeScene = scene.SceChanging = scene.FightRequested = scene.EffectRunning = 0;
+  pack.ReplyPending = false;
+}
+
 TEST(InputWorldLink, InTargetModeTheControlBarAndTheWhisperTargetWindowKeepTheirButtons) {
   WiredGame game(fixture::RecordStage::World);
   InputWorld& w = *GetInputWorld();
@@ -125,6 +165,45 @@ TEST(InputWorldLink, InTargetModeTheControlBarAndTheWhisperTargetWindowKeepTheir
   EXPECT_TRUE(cursor.TargetMode);
   EXPECT_EQ(cursor.Kind, 47);
   ForgetPress(m);
+}
+
+// The staff's ground display, replayed with Alt+Z: it draws the men's names low or high again,
+// and from the upper staff ids it also hides the staff NPCs 41000..41999 and shows them again;
+// the lower ids leave the NPCs as they are.
+TEST(InputWorldLink, TheStaffGroundDisplayLowersTheNamesAndHidesTheStaffNpcsForTheUpperIds) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_MenuHandler& m = *MenuHandler();
+  Tqe_Role& role = *Role();
+  Tqe_NPCManager& npcs = *NpcManager();
+  Tqe_NPC& staff = *npcs.NpcAt(npcs.AddNPC(1, 41005, "staff"));
+  Tqe_NPC& other = *npcs.NpcAt(npcs.AddNPC(2, 42005, "other"));
+  npcs.ApplyVisibilityAll();
+  ASSERT_EQ(staff.Visible, 1);
+  const std::uint32_t ownId = role.OwnId;
+  const auto altZ = [&m] {
+    std::uint16_t key = 'Z';
+    menu_input::KeyDown(m, key, platform::ssAlt);
+    key = 'Z';
+    menu_input::KeyUp(m, key, platform::ssAlt);
+  };
+  m.GmCommand = 19;
+  GameMasterFlag = 1;
+  Tqe_Man::LoweredNames() = false;
+  struct Case {
+    std::uint32_t id;
+    bool namesLowered;
+    std::uint8_t staffVisible;
+  };
+  for (const Case c : {Case{120, true, 1}, Case{350, false, 0}, Case{350, true, 1}, Case{120, false, 1}}) {
+    role.OwnId = c.id;
+    altZ();
+    EXPECT_EQ(Tqe_Man::LoweredNames(), c.namesLowered) << c.id;
+    EXPECT_EQ(staff.Visible, c.staffVisible) << c.id;
+    EXPECT_EQ(other.Visible, 1) << c.id;
+  }
+  role.OwnId = ownId;
+  m.GmCommand = 0;
+  GameMasterFlag = 0;
 }
 
 TEST(InputWorldLink, TheCursorsActionsReachTheirOwnersAboveTheToolkit) {

@@ -4,6 +4,7 @@
 // button whose picture is missing is neither drawn nor pressed.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/economy/rov_weap_power_add.h"
 #include "make_sample_data/sample_data.h"
 #include "resources/qe_cache_pic_db.h"
 #include "tests/app/wired_game.h"
@@ -124,6 +126,54 @@ TEST(ModalWindows, EveryRegisteredWindowThatGoesModalLetsThePlayerOut) {
     }
   }
   EXPECT_GT(modal, 0);
+  DestroyCachePicDB();
+}
+
+// The windows drawn on the tall "psn001" panel (363 x 483) take every press on it, the panel's
+// part below their buttons too: none reaches the map under the window.
+TEST(ModalWindows, TheWindowsOnTheTallPanelTakeEveryPressOnIt) {
+  test::WiredGame game(fixture::RecordStage::World, [](const test::TempDir& folder) {
+    folder.Write("pic/menu.mrg", sample::SampleMenuArchive(sample::kDefaultFont));
+  });
+  CreateCachePicDB("pic\\menu.mrg", MenuBlockBudgetFor(1));
+  CachePicDB().SetSurfaceBudget(MenuSurfaceBudgetFor(2).bytes, false);
+  Tqe_MenuHandler& m = *MenuHandler();
+  struct Case {
+    const char* name;
+    std::function<Tqe_GrBasic*()> open;
+  };
+  const auto registered = [](RegisteredWindow which, int a) {
+    return [which, a]() -> Tqe_GrBasic* {
+      EnsureWindow(which);
+      OpenWindow(which, a, 0);
+      return WindowInstance(which);
+    };
+  };
+  const Case cases[] = {
+      {"feeding", registered(RegisteredWindow::HolyBeastFeed, 0)},
+      {"inlay 1", registered(RegisteredWindow::Inlay, 1)},
+      {"inlay 2", registered(RegisteredWindow::Inlay, 2)},
+      {"inlay 3", registered(RegisteredWindow::Inlay, 3)},
+      {"necklace upgrade", registered(RegisteredWindow::ZoneCompound, 0)},
+      {"weapon upgrade", [] { Trov_WeapPowerAdd::Open(); return static_cast<Tqe_GrBasic*>(WeapPowerAdd()); }},
+  };
+  for (const Case& c : cases) {
+    Tqe_GrBasic* window = c.open();
+    ASSERT_NE(window, nullptr) << c.name;
+    Frame(m);
+    // Low on the panel, left of the buttons at row 385..415 and below them.
+    for (const auto& [dx, dy] : {std::pair{30, 400}, std::pair{180, 470}}) {
+      menu_input::MouseMove(m, 0, window->Left + dx, window->Top + dy);
+      Frame(m);
+      const auto* hit = dynamic_cast<const Tqe_GrBasic*>(m.Hit);
+      bool inside = false;
+      for (const Tqe_GrBasic* w = hit; w != nullptr && !inside; w = w->Parent) inside = w == window;
+      EXPECT_TRUE(inside) << c.name << " at (" << dx << ", " << dy << ")";
+    }
+    Dismiss(m);
+    Trov_WeapPowerAdd::CloseAndFree();
+    m.ProcessQueues();
+  }
   DestroyCachePicDB();
 }
 

@@ -4,11 +4,13 @@
 #include "battle/battle_ports.h"
 #include "core/gbk_text.h"
 #include "features/sea/naval_links.h"
+#include "features/sea/ods_build_stock.h"
 #include "features/sea/ods_ctrl_boat.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
 #include "features/sea/ods_ammu_manager.h"
 #include "client/qe_gameset.h"
+#include "core/gbk_text.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/sea/sea_links.h"
 #include "features/sea/sea_zone_windows.h"
@@ -17,6 +19,7 @@
 #include "world/characters/ods_child_manager.h"
 #include "world/characters/role/role_tool_cursor.h"
 #include "world/characters/world_population.h"
+#include "world/scene/qe_scene.h"
 #include "world/view/qe_map_ctrl.h"
 #include "wired_game.h"
 #include "world/characters/qe_man.h"
@@ -35,6 +38,25 @@ TEST(SeaLink, TheSnowballThrowerTurnsToItsTargetWithItsThrowingAction) {
   EXPECT_EQ(own.Direction, Tqe_Man::DirectionTo(own.GetX(), own.GetY(), own.GetX(), own.GetY() + 200));
   EXPECT_NE(own.Direction, 0);
   TheNavalLinks().actToward(own.Id + 12345, 0, 0);  // no such character: nothing
+}
+
+TEST(SeaLink, ABlastOnACharacterGivesTheCharacterTableItsEffectVariant) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_ManManager& men = *ManManager();
+  const Tqe_Man& own = *men.OwnMan;
+  TOds_AmmuManager* ammu = CreateAmmuManager();
+  ASSERT_NE(ammu, nullptr);
+  men.EffectVariant = 3;
+  ASSERT_GE(ammu->AddBlast(1, 11, own.GetX(), own.GetY(), 0, 1), 0);
+  EXPECT_EQ(men.EffectVariant, 3) << "a blast on nobody";
+  ASSERT_GE(ammu->AddBlast(2, 12, own.GetX() - 30, own.GetY() - 30, own.Id, 1), 0);
+  EXPECT_EQ(men.EffectVariant, 1);
+  // The variant is what a timed effect started on the man then takes as its kind.
+  men.StartYearEffect(men.IndexOfId(own.Id));
+  EXPECT_EQ(own.EffectKind, 1);
+  ASSERT_GE(ammu->AddBlast(3, 12, own.GetX() - 30, own.GetY() - 30, own.Id + 12345, 2), 0);
+  EXPECT_EQ(men.EffectVariant, 1) << "a character not on the map";
+  InstallAmmuManager(nullptr);
 }
 
 TEST(SeaLink, TheDeckReplacesTheSeaOnlyWhileTheOwnCharacterStandsOnItAndChildrenKeepToTheirParents) {
@@ -59,6 +81,61 @@ TEST(SeaLink, TheDeckReplacesTheSeaOnlyWhileTheOwnCharacterStandsOnItAndChildren
   ASSERT_TRUE(TheSeaLinks().moveMan);
   TheSeaLinks().moveMan(own.Id, 560, 540, false);
   EXPECT_EQ(std::pair(child.SeaX, child.SeaY), std::pair(560, 540));
+  FreeBoatManager();
+}
+
+// The scene's camera aboard: with the ship-control window shown it follows the own ship, a
+// captain still in port his own point, a man on the deck where he is going; without the window
+// the own man. A tile map entered aboard puts the own ship at the own man while it sails and
+// turns a crew member's view to the ship.
+TEST(SeaLink, TheCameraAboardFollowsTheShipAndATileMapArrivalBringsItAlong) {
+  WiredGame game(fixture::RecordStage::World);
+  const SceneHooks& hooks = SceneHookSet();
+  ASSERT_TRUE(hooks.shipCamera && hooks.arriveAboard);
+  Tqe_Man& own = *ManManager()->OwnMan;
+  own.PlaceAt(300, 200, 4);
+  own.DestX = 310;
+  own.DestY = 220;
+  TOds_BoatManager& boats = CreateBoatManager();
+  boats.OwnShipId = own.Id;
+  ASSERT_GE(boats.AddShip(own.Id, 1, 100, 100, 1000, 1100, "own"), 0);
+  ASSERT_NE(boats.OwnShip(), nullptr);
+  TOds_CtrlBoat& window = CreateCtrlBoat();
+  struct Case {
+    const char* what;
+    bool shown;
+    std::int32_t shipOwner;
+    std::uint8_t atSea, onDeck;
+    std::pair<std::int32_t, std::int32_t> point;
+  };
+  for (const Case& c : {Case{"no window", false, own.Id, 1, 0, {300, 200}},
+                        Case{"captain in port", true, own.Id, 0, 0, {300, 200}},
+                        Case{"sailing", true, own.Id, 1, 0, {1000, 1100}},
+                        Case{"on the deck", true, own.Id, 1, 1, {310, 220}},
+                        Case{"crew in port", true, 9999, 0, 0, {1000, 1100}}}) {
+    window.ShowWindow(c.shown);
+    boats.OwnShipId = c.shipOwner;
+    boats.AtSea = c.atSea;
+    boats.OnDeck = c.onDeck;
+    std::int32_t x = 300, y = 200;
+    EXPECT_TRUE(hooks.shipCamera(x, y)) << c.what;
+    EXPECT_EQ(std::pair(x, y), c.point) << c.what;
+  }
+  boats.OwnShipId = own.Id;
+  boats.OnDeck = 0;
+  boats.AtSea = 0;
+  std::int32_t x = 300, y = 200;
+  hooks.arriveAboard(false, x, y);
+  EXPECT_EQ(std::pair(boats.OwnShip()->X, boats.OwnShip()->Y), std::pair(1000, 1100)) << "in port the ship stays";
+  boats.AtSea = 1;
+  hooks.arriveAboard(false, x, y);
+  EXPECT_EQ(std::pair(boats.OwnShip()->X, boats.OwnShip()->Y), std::pair(300, 200));
+  EXPECT_EQ(std::pair(x, y), std::pair(300, 200)) << "the captain's view stays his";
+  boats.OwnShip()->X = 700;
+  boats.AtSea = 0;
+  hooks.arriveAboard(true, x, y);
+  EXPECT_EQ(std::pair(x, y), std::pair(700, 200)) << "a crew member looks at the ship";
+  CloseShipWindow();
   FreeBoatManager();
 }
 
@@ -115,6 +192,24 @@ TEST(SeaLink, TheShipWindowsWhisperTargetIsSaidInTheChatLog) {
   EXPECT_EQ(ControlForm()->WhisperTarget, own);
   ASSERT_FALSE(log.Lines.empty());
   EXPECT_NE(log.Lines.back().find(Bytes("交谈对象设为 "_gbk) + *name), std::string::npos);
+  CloseShipWindow();
+}
+
+// A name typed into the whisper-target window goes to the dock's bar while it stands, before a
+// shown ship window.
+TEST(SeaLink, ATypedWhisperTargetGoesToTheDocksBarBeforeTheShipWindow) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto name = TheSeaLinks().playerName(ManManager()->OwnId);
+  ASSERT_TRUE(name.has_value());
+  TOds_CtrlBoat& window = CreateCtrlBoat();
+  window.ShowWindow(true);
+  TOds_BuildStock& dock = CreateBuildStock();
+  dock.SetChannel(0);
+  Tqe_SelectTalkerForm& form = *SelectTalkerForm();
+  form.TakeName(*name);
+  form.Confirm();
+  EXPECT_EQ(dock.ChannelButton->ChannelIndex, 1) << "the dock's bar took the name";
+  dock.CloseBar();
   CloseShipWindow();
 }
 

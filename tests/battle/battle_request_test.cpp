@@ -10,6 +10,9 @@
 #include "support/battle/battle_kit.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/resource_scope.h"
+#include "client/qe_comm.h"
+#include "world/characters/qe_hunter.h"
+#include "world/characters/world_population.h"
 #include "world/events/vex_event_pack.h"
 #include "world/events/vex_obj_array.h"
 #include "world/scene/qe_scene.h"
@@ -141,6 +144,37 @@ TEST_F(ScriptedEffectRequestTest, TheEffectsWarAndTheObjectsKindMakeTheRequest) 
   StartScriptedBattleOfEffect(3200, 5);
   EXPECT_EQ(BattleCtrl().Request.SideMode, 0);
   EXPECT_EQ(BattleCtrl().Request.SideOption, 0);
+}
+
+// A scripted battle fired on a roaming monster names, as its last value, the monster that caught
+// the own character last; on another object it names none. A war of its own marks the scene's
+// battle as scripted.
+TEST_F(ScriptedEffectRequestTest, ARoamingMonstersBattleNamesTheMonsterThatCaughtTheOwnCharacter) {
+  StageCtrl()->EnterStage(kStageLogin);
+  StageCtrl()->OwnId = 5000;  // outside the trial ids, whose requests are not sent
+  TVex_objArray& objects = *SceneObjects();
+  objects.Pack().Effects.at(9).War.Param = 0;
+  objects.Pack().Effects.at(8).War.Param = 555;
+  objects.At(4).ObjType = kRoamingMonster;
+  objects.At(5).ObjType = kObjectNpc;
+  HunterManager()->CurrentFightKey = 0x0123;
+  struct Case {
+    std::int32_t effect, slot;
+    std::uint16_t monster;
+    std::uint8_t scripted;
+  };
+  for (const Case c : {Case{9, 4, 0x0123, 0}, Case{9, 5, 0, 0}, Case{8, 4, 0x0123, 1}}) {
+    StageCtrl()->Commute().ClearSendQueues();
+    StartScriptedBattleOfEffect(c.effect, c.slot);
+    const auto& queue = StageCtrl()->Commute().NormalQueue();
+    ASSERT_EQ(queue.size(), 1u) << c.slot;
+    const Bytes& sent = queue.front();
+    ASSERT_EQ(static_cast<std::uint8_t>(sent[0]), 0x30);
+    // ... effect index (2 bytes), monster (2 bytes), action serial (4 bytes).
+    const std::size_t at = sent.size() - 6;
+    EXPECT_EQ(static_cast<std::uint8_t>(sent[at]) | static_cast<std::uint8_t>(sent[at + 1]) << 8, c.monster) << c.slot;
+    EXPECT_EQ(SceneCtrl()->ScriptedBattle, c.scripted) << c.effect;
+  }
 }
 
 // Road encounter 1's fight: group 14015, its sides from the first record's byte 17, against the

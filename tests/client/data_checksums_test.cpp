@@ -1,7 +1,8 @@
 // The data-file checksum report and the name helpers: files found case-insensitively, a missing
-// file reported with the fixed value, the request handler's answer, squeezing and cleaning names.
+// file raising its error, the request handler's answer, squeezing and cleaning names.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "client/data_checksums.h"
@@ -11,7 +12,9 @@
 #include "core/xv_log.h"
 #include "platform/game_path.h"
 #include "stage_test_fixture.h"
+#include "support/client/game_install_writer.h"
 #include "support/common/temp_dir.h"
+#include "support/resources/resource_scope.h"
 
 namespace xv {
 namespace {
@@ -43,33 +46,42 @@ TEST_F(Checksums, FilesAreSummedInBlocksOf8000) {
   EXPECT_THROW(ChecksumDataFile(files, "Dat\\missing.dat", 0), GameError);
 }
 
-TEST_F(Checksums, TheReportIsAlwaysWholeAndLogsMissingFiles) {
+TEST_F(Checksums, TheReportSumsEveryFileOrRaisesTheFirstMissingOne) {
+  test::WriteChecksumDataFiles(dir.path());
   dir.Write("pic/EvtMrg2.Mrg", "abc");
   dir.Write("Dat/PlugIn_MoveMap.dat", "xyz");
-  std::vector<std::string> errors;
-  SetLogObserverForTests([&](LogChannel channel, std::string_view text) {
-    if (channel == LogChannel::Error) errors.emplace_back(text);
-  });
   const Bytes report = ReportDataChecksums(platform::GameFiles(dir.path()), 1);
-  SetLogObserverForTests(nullptr);
   ASSERT_EQ(report.size(), kChecksumReportSize);
   EXPECT_EQ(report.substr(0, 4), Le32(ChecksumOfBytes("abc", 1)));
-  EXPECT_EQ(report.substr(4, 4), Le32(kMissingDataFileSum));
+  EXPECT_EQ(report.substr(4, 4), Le32(0));
   EXPECT_EQ(report.substr(64, 4), Le32(ChecksumOfBytes("xyz", 1)));
-  EXPECT_EQ(errors.size(), 15u);
-  // Modes other than 0..2 sum every present file to 0.
-  EXPECT_EQ(ReportDataChecksums(platform::GameFiles(dir.path()), 9).substr(0, 4), Le32(0));
+  // Modes other than 0..2 sum every file to 0.
+  EXPECT_EQ(ReportDataChecksums(platform::GameFiles(dir.path()), 9), Bytes(kChecksumReportSize, '\0'));
+  // No report is made up for a file that is not there; the error names it.
+  std::filesystem::remove(dir.path() / "rol" / "Tlk.mrg");
+  try {
+    ReportDataChecksums(platform::GameFiles(dir.path()), 1);
+    ADD_FAILURE() << "a report without rol\\Tlk.mrg";
+  } catch (const GameError& e) {
+    EXPECT_STREQ(e.what(), "do not find <rol\\Tlk.mrg>");
+  }
 }
 
 using ChecksumRequest = test::StageTest;
 
-TEST_F(ChecksumRequest, TheServerIsAnsweredWithItsMode) {
+TEST_F(ChecksumRequest, TheServerIsAnsweredWithItsModeOrNotAtAll) {
+  test::ResourceScope resources;
+  test::WriteChecksumDataFiles(resources.dir().path());
   ctrl->HandleChecksumRequest("\x02");
   const std::vector<Bytes> sent = TakeSent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].substr(0, 2), "\x74\x02");
   EXPECT_EQ(sent[0].size(), 2 + kChecksumReportSize);
   EXPECT_THROW(ctrl->HandleChecksumRequest(""), RangeError);
+  // A missing file ends the handler with its error (the drain loop logs it): nothing is sent.
+  std::filesystem::remove(resources.dir().path() / "Dat" / "Effect.dat");
+  EXPECT_THROW(ctrl->HandleChecksumRequest("\x01"), GameError);
+  EXPECT_TRUE(TakeSent().empty());
 }
 
 TEST(NameHelpers, SqueezeText) {

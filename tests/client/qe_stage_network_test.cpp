@@ -13,8 +13,10 @@
 #include "core/protocol_constants.h"
 #include "core/qe_util.h"
 #include "stage_test_fixture.h"
+#include "support/client/game_install_writer.h"
 #include "support/client/test_server.h"
 #include "support/common/temp_dir.h"
+#include "support/resources/resource_scope.h"
 #include "test_server/server_wire.h"
 
 namespace xv {
@@ -42,6 +44,7 @@ class StageNetwork : public test::StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
+    test::WriteChecksumDataFiles(resources.dir().path());
     ASSERT_TRUE(server.Running());
     Tqe_StageCtrl::RegisterLoginAndChatHandlers();
     ctrl->ServerHost = "127.0.0.1";
@@ -75,6 +78,7 @@ class StageNetwork : public test::StageTest {
     return "\x01" + Le32(1) + "\x02ok" + "\x04hero" + "ABCDEFG" + Le32(id);
   }
 
+  test::ResourceScope resources;
   test::TestServer server;
 };
 

@@ -2,6 +2,7 @@
 // answers with their fields, the session end, passwords, names, card top-ups and referrals.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "client/data_checksums.h"
@@ -9,6 +10,8 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "stage_test_fixture.h"
+#include "support/client/game_install_writer.h"
+#include "support/resources/resource_scope.h"
 
 namespace xv {
 namespace {
@@ -98,6 +101,8 @@ Bytes CharacterRest(std::string_view name, std::uint32_t id, std::string_view ta
 
 TEST_F(LoginReplies, OrdinaryEntrySendsTwoReportsThenEnters) {
   ReloadChecksumRule();
+  test::ResourceScope resources;
+  test::WriteChecksumDataFiles(resources.dir().path());
   ctrl->ConnectPending = true;
   // What the cross-server battles kept from the last login goes.
   ctrl->CrossServer.Games[0].CreatorId = 5;
@@ -118,13 +123,25 @@ TEST_F(LoginReplies, OrdinaryEntrySendsTwoReportsThenEnters) {
   EXPECT_EQ(services.NextStages, std::vector<std::uint8_t>{kStageWorld});
   const std::vector<Bytes> sent = TakeSent();
   ASSERT_EQ(sent.size(), 3u);
-  // Mode 2 before mode 1; data files missing here are reported with the fixed value.
+  // Mode 2 before mode 1.
   EXPECT_EQ(sent[0].substr(0, 2), "\x74\x02");
   EXPECT_EQ(sent[0].size(), 2 + kChecksumReportSize);
-  EXPECT_EQ(sent[0].substr(2, 4), Le32(kMissingDataFileSum));
   EXPECT_EQ(sent[1].substr(0, 2), "\x74\x01");
   EXPECT_EQ(sent[2], Bytes("\x19\x01", 2));  // enter step 1 with no name
   EXPECT_FALSE(ctrl->FirstLoginKindA || ctrl->FirstLoginKindB);
+}
+
+TEST_F(LoginReplies, AMissingDataFileStopsTheOrdinaryEntryAndNamesTheFile) {
+  test::ResourceScope resources;
+  test::WriteChecksumDataFiles(resources.dir().path());
+  std::filesystem::remove(resources.dir().path() / "Dat" / "Item4.Dat");
+  ctrl->HandleLoginResult(Success("ok", CharacterRest("hero", 1234, "")));
+  // No report and no request for the world: the server's question is left as the game leaves it.
+  EXPECT_TRUE(TakeSent().empty());
+  EXPECT_TRUE(services.NextStages.empty());
+  EXPECT_FALSE(ctrl->FreeLoginBackground);
+  ASSERT_EQ(services.Boxes.size(), 1u);
+  EXPECT_EQ(services.Boxes.front(), "do not find <Dat\\Item4.Dat>");
 }
 
 TEST_F(LoginReplies, AThreeByteSuccessOnlySetsTheCursor) {

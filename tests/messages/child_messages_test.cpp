@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <filesystem>
 #include <vector>
 
 #include "core/errors.h"
@@ -13,6 +14,8 @@
 #include "messages/child_messages.h"
 #include "messages/child_route.h"
 #include "messages/sect_child_message.h"
+#include "resources/resource_root.h"
+#include "support/common/temp_dir.h"
 #include "world/characters/ods_child_manager.h"
 #include "world/characters/role/item_list_kinds.h"
 #include "world/characters/role/qe_role.h"
@@ -228,6 +231,23 @@ TEST(ChildRouteTest, RoutesOfATownCodesRecordsAndProgress) {
   routes.TownWalkProgress(1, 9, found, index);
   EXPECT_FALSE(found) << "an empty list answers nothing";
   EXPECT_TRUE(routes.CityPath(5).empty()) << "blocks after the fifth are not kept";
+}
+
+// The routes are data of the game, so they lie under the resource root, not the program's folder.
+TEST(ChildRouteTest, TheFilesAreReadFromTheResourceRoot) {
+  test::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "zoraz");
+  ResolveResourceRoot((dir.path() / "zoraz").string());
+  fixture::RouteLineFields line{2, 1000, 2000, {}, 0};
+  dir.Write("share/dat/ChildLine.dat", fixture::RouteLineFile({line, line}));
+  dir.Write("share/dat/CityChild.dat", fixture::CityWalkFile({{{10701, 100, 100}, {10701, 230, 100}}}));
+  dir.Write("zoraz/dat/ChildLine.dat", fixture::RouteLineFile({line}));
+  TChild_Route routes;
+  routes.LoadFiles();
+  EXPECT_EQ(routes.LineCount(), 2);
+  EXPECT_EQ(routes.BlockCount(), 1);
+  EXPECT_EQ(routes.CityPath(0).size(), 2u);
+  ResetResourceRootsForTests();
 }
 
 }  // namespace

@@ -341,5 +341,16 @@ TEST_F(HolyBeastRowsTest, EachRecordRedrawsTheBeastsFigureFromStageAndLevel) {
   EXPECT_EQ(Beast(1).FigureNumber, 44006);
 }
 
+// 5 x (stage - 1) + level is a byte of the figure's sum: beyond 255 the record ends the message
+// with the figure as it was, instead of wrapping onto a low figure.
+TEST_F(HolyBeastRowsTest, AStageAndLevelBeyondAByteEndTheMessage) {
+  HandleEventMessage(HolyBeastZonesBody({{.zone = 2, .kind = 52, .level = 0}}));
+  EXPECT_EQ(Beast(2).FigureNumber, 44000 + 15 + 255);
+  EXPECT_THROW(HandleEventMessage(HolyBeastZonesBody({{.zone = 2, .kind = 52, .level = 1}, {.zone = 3, .kind = 1, .level = 0}})),
+               RangeError);
+  EXPECT_EQ(Beast(2).FigureNumber, 44000 + 15 + 255);
+  EXPECT_EQ(Beast(3).Stage, 0) << "the records after it are not read";
+}
+
 }  // namespace
 }  // namespace xv::test

@@ -88,6 +88,42 @@ TEST_F(CompanionMessageTest, KeptSlotsStopAtTheEndOfTheBody) {
   EXPECT_EQ(OwnRole().Pets.Records[0].Kind, 52001);
   EXPECT_EQ(OwnRole().Pets.Records[1].Name, "AB");
   EXPECT_EQ(OwnRole().Pets.Records[2].Name, "old") << "the third record was not in the body";
+  // A sixth record ends the message: the boarded-pets window does not open.
+  int shown = 0;
+  const auto kept = CompanionPortSet().showBoardedPets;
+  CompanionPortSet().showBoardedPets = [&shown] { ++shown; };
+  std::string six = "\x0c\x06";
+  for (int k = 0; k < 6; ++k) six += record;
+  EXPECT_THROW(Run(six), RangeError);
+  EXPECT_EQ(OwnRole().Pets.Records[4].Name, "AB") << "the slots before it stay filled";
+  EXPECT_EQ(shown, 0);
+  Run(std::string("\x0c\x02", 2) + record);
+  EXPECT_EQ(shown, 1) << "a record the body lacks is skipped";
+  CompanionPortSet().showBoardedPets = kept;
+}
+
+// A result other than success or failure shows the same kind of output with an empty text.
+TEST_F(CompanionMessageTest, OtherResultsShowAnEmptyNoticeOrBox) {
+  KeepPet(1, 52001, "Q");
+  OwnRole().Pets.CurrentSlot = 1;
+  Hex("0b 03");
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes()});
+  Hex("0d 00");
+  Hex("0f 05");
+  EXPECT_EQ(services.Boxes, (std::vector<Bytes>{Bytes(), Bytes()}));
+  EXPECT_EQ(OwnRole().Pets.CurrentSlot, 1);
+}
+
+// Sub-code 50 opens the little-ghost window before it reads the field, also for a field code
+// that sets nothing.
+TEST_F(CompanionMessageTest, TheGhostWindowOpensForAnyFieldCode) {
+  std::vector<std::pair<int, std::int32_t>> calls;
+  const auto kept = CompanionPortSet().setGhostField;
+  CompanionPortSet().setGhostField = [&calls](int field, std::int32_t value) { calls.emplace_back(field, value); };
+  Hex("32 09");
+  Hex("32 03 00");
+  EXPECT_EQ(calls, (std::vector<std::pair<int, std::int32_t>>{{0, 0}, {0, 0}, {3, 0}}));
+  CompanionPortSet().setGhostField = kept;
 }
 
 TEST_F(CompanionMessageTest, MercenaryDismissalMovesTheCurrentSlotAndTheFollowersJoinTheirMen) {

@@ -67,9 +67,15 @@ TEST_F(ContestRowsTest, RankingListsInBothForms) {
   Event(215, BodyWriter().U8(1).U32(12).U32(30).U32(0).U32(20).U32(99).U32(10).U32(4).Body());
   EXPECT_EQ(Rows(), (std::vector<std::string>{"", "   1         30      青龙", "   2         20      -",
                                               "   3         10      -", "   所属组织  4       -"}));
-  // A cut body shows no list; an empty 149 does nothing.
+  // Form 2 reads the fields a cut body lacks as 0: no organisation, no value.
   OdsForm()->CloseList();
-  EXPECT_THROW(Event(215, BodyWriter().U8(1).U32(12).U32(30).Body()), RangeError);
+  Event(215, BodyWriter().U8(1).U32(12).U32(30).U8(9).Body());
+  EXPECT_TRUE(OdsForm()->Shown);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"", "   1         30      青龙", "   2         0       -",
+                                              "   3         0       -", "   所属组织  0       -"}));
+  // Form 1 is read strictly: a cut body shows no list; an empty 149 does nothing.
+  OdsForm()->CloseList();
+  EXPECT_THROW(Event(149, BodyWriter().U8(1).U32(55).U8(1).U32(900).Body()), RangeError);
   Event(149, "");
   EXPECT_FALSE(OdsForm()->Shown);
 }
@@ -113,14 +119,20 @@ TEST_F(ContestRowsTest, BestKillsStopAtTheFirstBadRecord) {
   EXPECT_EQ(platform::GbkToUtf8(Role()->Events.BestKills[4].Name), "甲");
   EXPECT_EQ(Role()->Events.BestKills[4].Value, 65535);
   EXPECT_EQ(Role()->Events.BestKills[0].Value, 3);
+  // A place outside 1..5 (a record the body lacks reads as place 0) or a value above 65535 ends
+  // the message; the records before it stay.
   for (const Bytes& bad : {BodyWriter().U8(2).U8(2).U32(9).Text16("丙").U8(6).U32(1).Text16("丁").Body(),
                            BodyWriter().U8(2).U8(2).U32(9).Text16("丙").U8(3).U32(65536).Text16("丁").Body(),
-                           BodyWriter().U8(2).U8(2).U32(9).Text16("丙").U8(3).U32(1).Body()}) {
+                           BodyWriter().U8(3).U8(2).U32(9).Text16("丙").Body()}) {
     Role()->Events.BestKills = {};
     EXPECT_THROW(Event(214, bad), RangeError);
     EXPECT_EQ(Role()->Events.BestKills[1].Value, 9);
     EXPECT_EQ(Role()->Events.BestKills[2].Value, 0);
   }
+  // A name the body lacks reads as empty.
+  Event(214, BodyWriter().U8(1).U8(3).U32(1).Body());
+  EXPECT_TRUE(Role()->Events.BestKills[2].Name.empty());
+  EXPECT_EQ(Role()->Events.BestKills[2].Value, 1);
 }
 
 TEST_F(ContestRowsTest, ChampionTeams) {

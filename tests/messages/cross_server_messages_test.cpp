@@ -238,10 +238,10 @@ TEST_F(CrossServerMessagesTest, LobbyValuesKeepTheHomeServerNumberOnlyFrom1To200
   EXPECT_EQ(Man(kTableHost).HomeServer, Gbk("北方"));
   Send(fixture::LobbyValuesBody({{kTableHost, 3, 4, 5, 200, "北方"}}));
   EXPECT_EQ(Man(kTableHost).HomeServerNo, 200);
-  // 58's placing is a signed word widened.
-  Send(fixture::LobbyScoresBody({{.player = kTableGuest, .wins = 8, .losses = 9, .rank = -2}}));
+  // 58's placing is an unsigned word widened.
+  Send(fixture::LobbyScoresBody({{.player = kTableGuest, .wins = 8, .losses = 9, .rank = 40000}}));
   EXPECT_EQ(Man(kTableGuest).Wins, 8);
-  EXPECT_EQ(Man(kTableGuest).Rank, -2);
+  EXPECT_EQ(Man(kTableGuest).Rank, 40000);
 }
 
 TEST_F(CrossServerMessagesTest, StoredRecordsChooseTheRankingBoardBelow200AndTheSearchFrom200) {

@@ -5,7 +5,6 @@
 #include "core/errors.h"
 #include "core/item_table.h"
 #include "support/core/item_file_writer.h"
-#include "support/core/log_capture.h"
 
 namespace xv {
 namespace {
@@ -33,13 +32,16 @@ TEST_F(EventMessageTest, OtherSubCodesLeaveTheTable) {
   EXPECT_THROW(HandleEventMessage(""), RangeError);
 }
 
-TEST_F(EventMessageTest, RecordsBeyondFiveHundredAreDroppedAndLogged) {
-  test::LogCapture log;
+// A 501st entry ends the message: neither it nor a record behind it that names a held id is
+// stored.
+TEST_F(EventMessageTest, TheFiveHundredAndFirstEntryEndsTheMessage) {
   std::string body = "\xD1";
-  for (int i = 1; i <= 502; ++i) body += test::InlayRecordBytes(static_cast<std::uint16_t>(i), 'q');
-  HandleEventMessage(body);
+  for (int i = 1; i <= 501; ++i) body += test::InlayRecordBytes(static_cast<std::uint16_t>(i), 'q');
+  body += test::InlayRecordBytes(7, 'r');
+  EXPECT_THROW(HandleEventMessage(body), RangeError);
   EXPECT_EQ(InlayCount, 500);
-  EXPECT_TRUE(log.Contains("2 records dropped"));
+  EXPECT_EQ(FindInlayEntry(501), -1);
+  EXPECT_EQ(InlayTable[7].rest[0], 'q');
 }
 
 }  // namespace

@@ -3,20 +3,24 @@
 #include "messages/event_rewards.h"
 
 #include "core/errors.h"
+#include "core/gbk_text.h"
 #include "fixture_writers/body_writer.h"
 #include "messages/family_test_support.h"
+#include "messages/rule_checks.h"
 #include "world/characters/role/qe_role.h"
+#include "world/martial/skill_move_timing.h"
 
 namespace xv::test {
 namespace {
 
 using fixture::BodyWriter;
+using namespace xv::literals;
 
 class EventRewardsTest : public EventFamilyTest {
  protected:
   void SetUp() override {
     EventFamilyTest::SetUp();
-    SectContestFlags() = {};
+    Ctrl().CostCutFlags = {};
     SceneSwitches() = {};
     MapEventSwitch() = 0;
   }
@@ -44,12 +48,27 @@ TEST_F(EventRewardsTest, SwitchesAndFlags) {
   third[2] = 1;
   EXPECT_EQ(SceneSwitches(), third);
   for (std::uint8_t v : {1, 3, 2, 9}) Event(47, BodyWriter().U8(v));
-  EXPECT_EQ(SectContestFlags(), (std::array<std::uint8_t, 2>{0, 1}));
+  EXPECT_EQ(Ctrl().CostCutFlags, (std::array<std::uint8_t, 2>{0, 1}));
   // Away from map 15000 the switch is only stored.
   Event(99, BodyWriter().U8(1));
   EXPECT_EQ(MapEventSwitch(), 1);
   Event(99, BodyWriter().U8(2));
   EXPECT_EQ(MapEventSwitch(), 0);
+}
+
+// The flags 47 sets are the ones the combat-skill cost check reads: with one set the cost is a
+// tenth, with both clear the whole cost.
+TEST_F(EventRewardsTest, SectContestFlagsAreTheCostCutFlagsTheChecksRead) {
+  MartialBattleLinks() = {};
+  MartialBattleLinks().battleRunning = [] { return true; };
+  MartialBattleLinks().ownFighterInnerForce = [] { return std::int32_t{30}; };
+  Role()->EvilAura = 20000;
+  Event(47, BodyWriter().U8(3));
+  EXPECT_EQ(Ctrl().CostCutFlags[1], 1);
+  EXPECT_TRUE(CheckForceCost(58604).empty()) << "300 cut to 30";
+  Event(47, BodyWriter().U8(4));
+  EXPECT_EQ(CheckForceCost(58604), "内力不足"_gbk);
+  MartialBattleLinks() = {};
 }
 
 TEST_F(EventRewardsTest, TradeMasterRefusalAndSmallStates) {

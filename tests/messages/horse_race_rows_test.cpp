@@ -100,6 +100,9 @@ TEST_F(HorseRaceTest, StandingsAndTheOwnPlace) {
     if (place == 3) expected.push_back("您目前排名第三");
     EXPECT_EQ(TakeNotes(), expected) << int(place);
   }
+  // Without the own place the standings are still shown before the message ends.
+  EXPECT_THROW(Run(kRaceStandings, BodyWriter().U32(kAbsent).U32(100000001).U32(999)), RangeError);
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"赛马目前领先名次: 1.远客 2." + hero + " 3."}));
 }
 
 TEST_F(HorseRaceTest, RiderWalksAndOpeningTimes) {

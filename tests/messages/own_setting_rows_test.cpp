@@ -44,7 +44,7 @@ class OwnSettingRowsTest : public FamilyTest {
   }
 };
 
-TEST_F(OwnSettingRowsTest, ArtSlotsComeWholeOrNotAtAll) {
+TEST_F(OwnSettingRowsTest, ArtSlotsComeWholeTheirMissingBytesAsZero) {
   BodyWriter slots;
   for (int k = 0; k < Tqe_Role::kMartialArts; ++k)
     slots.U8(1).U16(static_cast<std::uint16_t>(k)).I32(1000 + k).U16(static_cast<std::uint16_t>(4000 + k));
@@ -52,11 +52,14 @@ TEST_F(OwnSettingRowsTest, ArtSlotsComeWholeOrNotAtAll) {
   EXPECT_EQ(Role()->MartialArts[49].Id, 4049);
   EXPECT_EQ(Role()->MartialArts[49].Proficiency, 1049);
   EXPECT_EQ(Role()->MartialArts[3].Level, 3);
-  // A short or empty block is refused before any slot changes.
-  for (const Bytes& cut : {Bytes(449, '\0'), Bytes()}) {
-    EXPECT_THROW(RecvActivityMessage(Bytes(1, '\x18') + cut), RangeError);
-    EXPECT_EQ(Role()->MartialArts[0].Id, 4000);
-  }
+  // An empty block is refused before any slot changes; a short one replaces every slot, its
+  // missing bytes read as 0.
+  EXPECT_THROW(RecvActivityMessage(Bytes(1, '\x18')), RangeError);
+  EXPECT_EQ(Role()->MartialArts[0].Id, 4000);
+  Activity(24, BodyWriter().U8(1).U16(9).I32(8).U16(4321));
+  EXPECT_EQ(Role()->MartialArts[0].Id, 4321);
+  EXPECT_EQ(Role()->MartialArts[1].Id, 0);
+  EXPECT_EQ(Role()->MartialArts[49].Level, 0);
 }
 
 TEST_F(OwnSettingRowsTest, FixedRepliesAndTheItemInUseFlag) {
@@ -69,15 +72,19 @@ TEST_F(OwnSettingRowsTest, FixedRepliesAndTheItemInUseFlag) {
   EXPECT_NE(sent[0], sent[1]);
   EXPECT_EQ(ActivityFixedReply(30), "");
 
+  // Any value but 1 and 2 also cancels what the window manager holds pending.
   struct Case {
     std::int32_t online;
     std::uint8_t before, value, after;
-  } cases[] = {{1199, 0, 1, 0}, {1200, 0, 1, 1}, {1200, 1, 7, 0}, {0, 1, 0, 0}};
+    int cancels;
+  } cases[] = {{1199, 0, 1, 0, 0}, {1200, 0, 1, 1, 0}, {1200, 1, 7, 0, 1}, {0, 1, 0, 0, 1}};
   for (const Case& c : cases) {
     Ctrl().HunterValue = c.online;
     Role()->ItemInUse = c.before;
+    ports.Log.clear();
     Activity(82, BodyWriter().U8(c.value));
     EXPECT_EQ(Role()->ItemInUse, c.after) << c.online << "/" << int(c.value);
+    EXPECT_EQ(ports.Calls("cancelPending"), c.cancels) << c.online << "/" << int(c.value);
   }
   EXPECT_THROW(Activity(82, BodyWriter()), RangeError);
 }
@@ -100,7 +107,12 @@ TEST_F(OwnSettingRowsTest, SmallValues) {
   Activity(93, BodyWriter().Raw(block));
   EXPECT_EQ(ControlForm()->SettingsBlock[79], 'z');
   EXPECT_THROW(Activity(93, BodyWriter()), RangeError);
-  EXPECT_THROW(Activity(43, BodyWriter().U8(1)), RangeError);
+  Activity(93, BodyWriter().Raw("ab"));
+  EXPECT_EQ(ControlForm()->SettingsBlock[1], 'b');
+  EXPECT_EQ(ControlForm()->SettingsBlock[79], '\0') << "a short block's missing bytes are 0";
+  // The unique-skill values are taken one by one until the body ends.
+  EXPECT_THROW(Activity(43, BodyWriter().U8(7)), RangeError);
+  EXPECT_EQ(Role()->Techniques.Values, (std::array<std::uint8_t, 5>{7, 2, 3, 4, 80}));
 }
 
 TEST_F(OwnSettingRowsTest, PlayerMarksAndArtNotices) {

@@ -347,6 +347,24 @@ TEST_F(CommandFormTest, ChannelCommandsAndCycling) {
   cycles.assign(9, false);
   form->RunCommand(1010);
   EXPECT_EQ(bar.Channel(), 0);
+  // From the debug channel, which the search never comes round to, with no channel on: one pass
+  // over the eight channels and the channel stays, on the bar and on the ship window.
+  bar.SelectChannel(8);
+  form->RunCommand(1010);
+  EXPECT_EQ(bar.Channel(), 8);
+  CommandMenuPortSet().channelCycles = nullptr;
+  form->RunCommand(1010);
+  EXPECT_EQ(bar.Channel(), 8);
+  std::vector<int> shipSet;
+  CommandMenuPortSet().shipWindowVisible = [] { return true; };
+  CommandMenuPortSet().shipChannel = []() -> std::uint8_t { return 8; };
+  CommandMenuPortSet().shipSetChannel = [&shipSet](std::uint8_t c) { shipSet.push_back(c); };
+  form->RunCommand(1010);
+  EXPECT_TRUE(shipSet.empty());
+  CommandMenuPortSet().shipWindowVisible = nullptr;
+  CommandMenuPortSet().shipChannel = nullptr;
+  CommandMenuPortSet().shipSetChannel = nullptr;
+  CommandMenuPortSet().channelCycles = [&cycles](int c) { return c >= 0 && c < 9 && cycles[static_cast<std::size_t>(c)]; };
 
   form->RunCommand(1004);
   EXPECT_EQ(bar.Channel(), 4);

@@ -407,6 +407,63 @@ TEST_F(ControlFormTest, QuickButtonsDraggedOntoEachOtherSwapOrMove) {
   EXPECT_EQ(q[2]->Dragging, 0);
 }
 
+// The channel button steps through its names: 0..7 (with the debug switch 0..8), 0..6 while an
+// edition switch 1..3 of the main window is set (the normal client), 0..2 on a room server. The
+// control bar's button offers the debug name when the switch is on as it is made.
+TEST_F(ControlFormTest, ChannelButtonCyclesItsNamesByEditionAndServer) {
+  struct Case {
+    bool room, debug;
+    std::array<std::uint8_t, 4> editions;
+    int last;
+  };
+  const Case cases[] = {{false, false, {0, 0, 0, 0}, 7}, {false, true, {0, 0, 0, 0}, 8},
+                        {false, false, {1, 1, 0, 0}, 6}, {false, false, {0, 0, 1, 0}, 6},
+                        {false, false, {0, 0, 0, 1}, 7}, {true, false, {1, 1, 0, 0}, 2}};
+  TForm1 main(nullptr, {});
+  SetForm1(&main);
+  for (const Case& c : cases) {
+    main.VariantSwitch = c.editions;
+    Tqe_DlgButton button(c.room, c.debug);
+    int highest = 0;
+    for (int click = 0; click < 12; ++click) {
+      button.MouseLeftDown({}, 0, 0);
+      highest = std::max(highest, button.ChannelIndex);
+    }
+    EXPECT_EQ(highest, c.last) << c.room << c.debug << int(c.editions[0]) << int(c.editions[2]);
+  }
+  SetForm1(nullptr);
+  handler->RemoveWindow(bar);
+  DestroyControlForm();
+  DebugFlag = 1;
+  bar = &CreateControlForm();
+  handler->AddWindow(bar);
+  DebugFlag = 0;
+  EXPECT_EQ(bar->ChannelButton->Names.size(), 9u);
+}
+
+// The hint names the command of tabs 1..5 and of the 8000s (tab 6); other thousands have none.
+TEST_F(ControlFormTest, QuickButtonHintNamesTheCommandOfItsGroup) {
+  struct Case {
+    std::int32_t command;
+    std::int32_t width;  // 0: no hint
+  };
+  const Case cases[] = {{1000, 68}, {8005, 8 * 16 + 4}, {6005, 0}, {7005, 0}, {9005, 0}};
+  for (const Case& c : cases) {
+    Tqe_TagButton button;
+    button.SetBounds(100, 100, 36, 36);
+    button.Command = c.command;
+    button.Empty = 0;
+    Paint();
+    button.DrawHint();
+    if (c.width == 0) {
+      EXPECT_EQ(Count(100, 100, 300, 119, 0xFFE0), 0) << c.command;
+      continue;
+    }
+    EXPECT_EQ(scope.canvas().Pixel(100 + c.width - 1, 100), 0xFFE0) << c.command;
+    EXPECT_NE(scope.canvas().Pixel(100 + c.width, 100), 0xFFE0) << c.command;
+  }
+}
+
 TEST_F(ControlFormTest, HotKeyCellDrops) {
   ControlFormHooks& h = ControlFormServices();
   std::vector<std::string> calls;

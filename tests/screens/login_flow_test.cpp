@@ -18,7 +18,9 @@
 #include "screens/qe_login_form.h"
 #include "screens/qe_new_role_form.h"
 #include "screens/screen_stages.h"
+#include "support/client/game_install_writer.h"
 #include "support/client/test_server.h"
+#include "support/resources/resource_scope.h"
 #include "test_server/play_mode.h"
 #include "test_server/server_wire.h"
 #include "ui/game_clock.h"
@@ -38,6 +40,7 @@ void Type(Tqe_Editor& input, std::string_view text) {
 class LoginFlow : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::WriteChecksumDataFiles(resources_.dir().path());
     ASSERT_TRUE(server_.Running());
     ResetStageServices();
     ClearStageParts();
@@ -89,6 +92,7 @@ class LoginFlow : public ::testing::Test {
   }
 
   test::ScreensScope scope_;
+  test::ResourceScope resources_;
   test::TestServer server_;
   Tqe_StageCtrl* ctrl_ = nullptr;
 };

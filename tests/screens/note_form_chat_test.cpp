@@ -14,7 +14,9 @@
 #include "core/item_table.h"
 #include "core/protocol_constants.h"
 #include "screens/qe_note_form.h"
+#include "support/client/game_install_writer.h"
 #include "support/client/test_server.h"
+#include "support/resources/resource_scope.h"
 #include "test_server/server_wire.h"
 #include "ui/game_clock.h"
 
@@ -104,6 +106,8 @@ TEST_F(NoteFormLines, SystemTextsAndNotices) {
 TEST_F(NoteFormLines, ChatWithLinksFromTheServer) {
   ClearConstants();
   ReloadProtocolConstants();
+  test::ResourceScope resources;
+  test::WriteChecksumDataFiles(resources.dir().path());
   test::TestServer server;
   ASSERT_TRUE(server.Running());
   ctrl = std::make_unique<Tqe_StageCtrl>();

@@ -99,6 +99,8 @@ struct CommandRun {
 constexpr std::pair<int, int> kInpowerCancel{290 + 8 + 135 + 24, 220 + 8 + 155 + 10};
 constexpr std::pair<int, int> kPromptCancel{443, 367}, kQuestionCancel{443, 307}, kDrillClose{583, 106},
                                kListClose{479, 215};
+// The text-entry dialog with a list at (300, 170): its Cancel.
+constexpr std::pair<int, int> kLookUpCancel{300 + 8 + 137 + 24, 170 + 8 + 180 + 10};
 // The castration warning's Cancel (300 + 151, 200 + 126).
 constexpr std::pair<int, int> kCastrationCancel{475, 336};
 // The organisation windows: the rank and rules windows' close button, the members window's, the
@@ -275,8 +277,8 @@ TEST(CommandsEndToEnd, Tab5CommandsPassTheirGates) {
                {5004, "dialog", kPromptCancel},
                {5005, "dialog", kPromptCancel},
                {5006, "dialog", kPromptCancel},
-               {5007, "dialog", kPromptCancel},
-               {5008, "dialog", kPromptCancel},
+               {5007, "dialog", kLookUpCancel},
+               {5008, "dialog", kLookUpCancel},
                {5009, "dialog", kRankCancel},
                {5010, "dialog", kPromptCancel},
                {5011, "dialog", kQuestionCancel},

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "test_server/scene_shark.h"
 #include "tools/play_session.h"
@@ -49,6 +50,49 @@ TEST(SharkEndToEnd, TheWoodcuttersSharkWindowTrainsTheSharkToItsReport) {
   EXPECT_NE(ReadAll(playing).find("mini-game 57\n"), std::string::npos) << ReadAll(playing);
   EXPECT_EQ(ReadAll(end).find("mini-game"), std::string::npos) << ReadAll(end);
   EXPECT_EQ(ComparePicture(window, "shark_window.ppm"), "");
+  EXPECT_EQ(session.ErrorLogs(), "");
+}
+
+// The shark window's button i (0 train .. 5 abandon); the attribute window at (250, 150): the
+// strength's plus button and its OK; the yes/no window's OK.
+constexpr std::pair<int, int> SharkButton(int i) { return {133 + 28 + 81 * i + 36, 90 + 367 + 14}; }
+constexpr std::pair<int, int> kStrengthPlus{250 + 116 + 7, 150 + 65 + 7}, kPointsOk{250 + 70 + 24, 150 + 200 + 10},
+    kAskOk{354, 307};
+
+// The window's services change the shark as the server answers them: fed (satiety 50 -> 60), a
+// point given to strength (30 -> 31, points 2 -> 1), renamed, and at last abandoned, which closes
+// the window and leaves no shark.
+TEST(SharkEndToEnd, TheSharkWindowsFeedingPointsNameAndAbandoningComeBackFromTheServer) {
+  using namespace test_server::shark_scene;
+  PlaySession session;
+  ASSERT_EQ(session.Start({"--scenes", std::string(kName)}), "");
+  std::ostringstream s;
+  s << LoginSteps();
+  Click(s, 600, kWoodcutterX, kWoodcutterY);
+  const auto press = [&s](int frame, std::pair<int, int> at) { Click(s, frame, at.first, at.second); };
+  press(660, SharkButton(1));
+  press(680, kAskOk);
+  press(710, SharkButton(3));
+  press(730, kStrengthPlus);
+  press(750, kPointsOk);
+  press(780, SharkButton(4));
+  s << "800 text Finny\n810 key 13\n";
+  press(860, SharkButton(5));
+  press(880, kAskOk);
+  const fs::path changed = session.Work() / "changed.txt", gone = session.Work() / "gone.txt";
+  EXPECT_EQ(session.RunClient("sample", s.str(), 930, {}, "850:" + changed.string() + ",920:" + gone.string()), 0)
+      << session.ClientErrors();
+  EXPECT_NE(ReadAll(changed).find("pet shark name " + HexOf("Finny") + " attributes 31 40 50 60 satiety 60 points 1 window shown\n"),
+            std::string::npos)
+      << ReadAll(changed);
+  EXPECT_EQ(ReadAll(gone).find("pet shark"), std::string::npos) << ReadAll(gone);
+  const std::string report = session.Report();
+  std::size_t at = 0;
+  for (const char* step : {"shark: a feeding asked (0x9F 0x0C)", "shark: points given (0x9F 0x12)",
+                           "shark: a new name asked (0x9F 0x10)", "shark: abandoned (0x9F 0x11)"}) {
+    at = report.find(step, at);
+    ASSERT_NE(at, std::string::npos) << step << " (in this order)\n" << report;
+  }
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/battle_presence.h"
 #include "core/gbk_text.h"
 #include "fixture_writers/body_writer.h"
 #include "messages/companion_message.h"
@@ -156,6 +157,23 @@ TEST_F(MercenaryFormTest, TheFollowerModeHidesTheButtonsAndItsLinksDismissOrPick
   EXPECT_EQ(OKCancelForm()->Caption, Bytes("是否解雇佣兵-Xi?"_gbk));
   OKCancelForm()->Answer(true);
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x97\x05\x02", 3)});
+}
+
+// The follower's status shows its name in at most 10 bytes; during a battle only the mode picker
+// opens.
+TEST_F(MercenaryFormTest, TheFollowersStatusInABattleOpensOnlyTheModePicker) {
+  OwnRole().Mercenaries.Slots[1] = {Bytes("Twelve_bytes"), 43003, 0, 5, 0, 0, 600, 350, 350, 5, 1};
+  OwnRole().Mercenaries.CurrentSlot = 2;
+  SetBattleExistsHook([] { return true; });
+  Tny_MercenaryForm& form = OpenIn(0);
+  SetBattleExistsHook(nullptr);
+  EXPECT_FALSE(form.Visible);
+  EXPECT_TRUE(form.ModePicker->Visible);
+  ASSERT_EQ(form.Entries.size(), 1u);
+  EXPECT_EQ(form.Entries[0].Name, "Twelve_byt");
+  form.ModePicker->SetVisible(false);
+  OpenIn(0);
+  EXPECT_TRUE(form.Visible);
 }
 
 TEST(MercenaryText, LinesEndAfterTheCharacterThatPassesTheLimit) {

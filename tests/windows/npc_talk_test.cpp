@@ -10,6 +10,7 @@
 #include <vector>
 #include <utility>
 
+#include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/npc_table.h"
 #include "messages/family_test_support.h"
@@ -217,6 +218,19 @@ TEST_F(NpcTalkTest, EncounterOneWithVariantTwoFightsAfterTheOutcomePage) {
   OpenHallTalk(std::string("\x0C\x02", 2));
   OpenHallTalk(std::string("\x00\x02", 2));
   EXPECT_EQ(NpcTalk(), nullptr) << "encounters outside 1..11";
+}
+
+// A body without both bytes, or a talk number that carries the kind past a byte, ends the
+// message (the error is logged); a group outside 1..10 does nothing.
+TEST_F(NpcTalkTest, AStorySceneBodyCutShortOrBeyondAByteEndsTheMessage) {
+  EXPECT_THROW(HandleStoryScene(std::string("\x02", 1)), RangeError);
+  EXPECT_THROW(HandleStoryScene(std::string("\xFF\x01", 2)), RangeError) << "255 + 15";
+  EXPECT_THROW(HandleStoryScene(std::string("\xDF\x0A", 2)), RangeError) << "223 + 37";
+  EXPECT_NO_THROW(HandleStoryScene(std::string("\xFF\x0B", 2)));
+  EXPECT_NO_THROW(HandleStoryScene(std::string("\xDA\x0A", 2))) << "218 + 37 = 255, no story";
+  EXPECT_EQ(NpcTalk(), nullptr);
+  EXPECT_THROW(OpenHallTalk(std::string("\x03", 1)), RangeError);
+  EXPECT_EQ(NpcTalk(), nullptr);
 }
 
 TEST_F(NpcTalkTest, AStoryTurnsItsPagesWithTheirSpeakersAndEndsInTheTaskContinuation) {

@@ -164,6 +164,28 @@ TEST_F(OptionsTopUpTest, TheReconnectionPasswordIsKeptScrambledInMemoryAndGoesWi
   EXPECT_EQ(UnscrambleSavedPassword(StageCtrl()->SavedPassword), "PW123456");
 }
 
+// With reconnection already on, the password it reconnects with stays through a refused prompt
+// and a cancelled dialog; a password confirmed in the prompt is kept at once.
+TEST_F(OptionsTopUpTest, ACancelLeavesAReconnectionThatIsOnItsPassword) {
+  StageCtrl()->AutoReconnect = 1;
+  StageCtrl()->SavedPassword = UnscrambleSavedPassword("OLD12345");
+  struct Case {
+    bool ok;
+    const char* typed;
+    const char* kept;
+  };
+  for (const Case& c : {Case{false, "", "OLD12345"}, Case{true, "new12345", "NEW12345"}}) {
+    OpenSpecialForm();
+    Tqe_SpecialForm& form = *SpecialForm();
+    form.Switches[21] = 0;
+    ToggleOption(form, 21);
+    TextInputForm()->Answer(c.ok, c.typed);
+    form.CancelButton->OnClick();
+    EXPECT_EQ(StageCtrl()->AutoReconnect, 1) << c.ok;
+    EXPECT_EQ(UnscrambleSavedPassword(StageCtrl()->SavedPassword), c.kept) << c.ok;
+  }
+}
+
 TEST_F(OptionsTopUpTest, TheChannelDialogNeverTouchesChannel9AndSendsAllThirteen) {
   GameSet()->Options[24] = 1;  // channel 9
   GameSet()->Options[16] = 1;  // channel 1

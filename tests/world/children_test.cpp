@@ -20,6 +20,7 @@
 #include "world/characters/scene_link.h"
 #include "world/characters/world_population.h"
 #include "world/tilemap/vex_draw.h"
+#include "world/view/qe_map_ctrl.h"
 #include "world_fixture.h"
 
 namespace xv::test {
@@ -296,6 +297,51 @@ TEST_F(ChildrenTest, FollowersMoveOnlyWhileFreeAndTheOwnChildsTilePath) {
   Table().FollowOwnMan(700, 600, 2);
   EXPECT_EQ(own.MotionState, TOds_ChildMan::kWalking);
   EXPECT_NE(own.DestX, 700);
+}
+
+// In the sea view the own child's later legs are walked on deck and handed to the own ship.
+TEST_F(ChildrenTest, InTheSeaViewTheOwnChildsNextLegIsSentAsTheShipsTarget) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> sailed;
+  TheCharacterHooks().seaViewActive = [] { return true; };
+  TheCharacterHooks().sendSailTo = [&sailed](std::int32_t x, std::int32_t y) { sailed.emplace_back(x, y); };
+  TOds_ChildMan& own = Add(kOwnChild);
+  own.SeaX = 100;
+  own.SeaY = 100;
+  Table().PathCells = {{0, 0}, {2, 3}, {5, 5}};
+  Table().PathOriginCol = 10;
+  Table().PathOriginRow = 20;
+  Table().PathTargetX = 300;
+  Table().PathTargetY = 400;
+  Table().PathStep = 1;
+  Frames(1);
+  EXPECT_EQ(sailed, (std::vector<std::pair<std::int32_t, std::int32_t>>{{15 * 16 + 8, 25 * 16 + 8}}));
+  EXPECT_EQ(std::pair(own.DestX, own.DestY), std::pair(15 * 16 + 8, 25 * 16 + 8));
+  EXPECT_EQ(std::pair(own.SegmentStartX, own.SegmentStartY), std::pair(100, 100)) << "walked from the deck position";
+  TheCharacterHooks().seaViewActive = nullptr;
+  TheCharacterHooks().sendSailTo = nullptr;
+}
+
+// On a hall the own child's path is pulled straight from its cell's point: a start off the point
+// whose own line would clip a wall adds no turning point.
+TEST_F(ChildrenTest, TheHallPathStartsFromTheChildsCellPoint) {
+  const std::vector<std::string> floor{"....", "#...", "...."};
+  MapViewLinks& links = MapViewLinkSet();
+  links.floorCellOf = [](std::int32_t x, std::int32_t y) { return std::pair<std::int32_t, std::int32_t>{x / 32, y / 32}; };
+  links.floorCellPoint = [](std::int32_t u, std::int32_t v) { return std::pair<std::int32_t, std::int32_t>{u * 32 + 16, v * 32 + 16}; };
+  const auto blocked = [&floor](std::int32_t u, std::int32_t v) {
+    return u < 0 || v < 0 || v >= static_cast<std::int32_t>(floor.size()) || u >= static_cast<std::int32_t>(floor[0].size()) ||
+           floor[static_cast<std::size_t>(v)][static_cast<std::size_t>(u)] == '#';
+  };
+  links.floorCellBlocked = blocked;
+  links.floorPointBlocked = [blocked](std::int32_t x, std::int32_t y) { return blocked(x / 32, y / 32); };
+  MapView()->OriginX = 0;
+  MapView()->OriginY = 9 * 32;
+  TOds_ChildMan& own = Add(kOwnChild);
+  own.PlaceAt(2, 30, 0);  // cell (0, 0), off its point (16, 16)
+  Table().DiamondPathTo(112, 80);
+  EXPECT_EQ(Table().DiamondPath, (std::vector<std::pair<std::int32_t, std::int32_t>>{{112, 80}}))
+      << "the line from (16, 16) to the target is clear";
+  EXPECT_EQ(std::pair(own.DestX, own.DestY), std::pair(112, 80));
 }
 
 TEST_F(ChildrenTest, TheDrawListTakesChildrenOfTheMapInViewAndRegionCodesFollowTheMap) {

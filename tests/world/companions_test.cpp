@@ -13,12 +13,14 @@
 #include "support/common/temp_dir.h"
 #include "support/world/recording_man_painter.h"
 #include "support/world/tile_map_builder.h"
+#include "ui/scene_kinds.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/follower_walk.h"
 #include "world/characters/qe_car.h"
 #include "world/characters/qe_horse.h"
 #include "world/characters/qe_npc.h"
 #include "world/tilemap/vex_draw.h"
+#include "world/view/qe_map_ctrl.h"
 #include "world_fixture.h"
 
 namespace xv::test {
@@ -207,6 +209,34 @@ TEST_F(CompanionsTest, HorsesFollowJumpAndDrawOnTileMapsOnly) {
   EXPECT_EQ(painter.calls[0].code, 20581);
 }
 
+// The horse trots to the last place of its man's chain: followers 1 and 2, then the horse, and
+// follower 3 counted before it.
+TEST_F(CompanionsTest, TheHorseTakesTheLastPlaceOfTheChain) {
+  struct Case {
+    const char* what;
+    bool f1, f2, f3;
+    int n, p;
+  };
+  const Case cases[] = {
+      {"the horse alone", false, false, false, 1, 0},
+      {"behind follower 1", true, false, false, 2, 1},
+      {"with follower 3", false, false, true, 2, 1},
+      {"behind followers 1 and 2", true, true, false, 3, 2},
+  };
+  for (const Case& c : cases) {
+    Own().RemoveFollower1();
+    Own().RemoveFollower2();
+    Own().RemoveFollower3();
+    if (c.f1) Own().AttachFollower1(43001);
+    if (c.f2) Own().AttachFollower2(43002, "");
+    if (c.f3) Own().AttachFollower3(43003);
+    Own().AttachHorse(0);
+    Tqe_Horse& horse = *Own().Horse;
+    horse.Follow(600, 600);
+    EXPECT_EQ(std::pair(horse.Walk.TargetX, horse.Walk.TargetY), FormationPlace(Own(), 600, 600, c.n, c.p)) << c.what;
+  }
+}
+
 TEST_F(CompanionsTest, HorseLabelBarsByStamina) {
   RecordingManPainter painter;
   TheHorseHooks().ownRide = [] { return HorseHooks::OwnRide{7, 5, 0}; };
@@ -237,6 +267,28 @@ TEST_F(CompanionsTest, PetPlacesByKindAndSide) {
   pet.SetKind(52099);
   EXPECT_EQ(pet.Kind, 52099);
   EXPECT_EQ(pet.Figure, 20510) << "an unknown kind changes only the kind";
+}
+
+// On a hall map a pet's target that the own man cannot reach is snapped to its own cell's point;
+// one he reaches stays as it is.
+TEST_F(CompanionsTest, OnAHallAPetsUnreachableTargetIsSnappedToItsCell) {
+  const std::vector<std::string> floor{"...#....", "...#....", "...#...."};
+  MapViewLinks& links = MapViewLinkSet();
+  links.floorCellOf = [](std::int32_t x, std::int32_t y) { return std::pair<std::int32_t, std::int32_t>{x / 32, y / 32}; };
+  links.floorCellPoint = [](std::int32_t u, std::int32_t v) { return std::pair<std::int32_t, std::int32_t>{u * 32 + 16, v * 32 + 16}; };
+  links.floorCellBlocked = [&floor](std::int32_t u, std::int32_t v) {
+    return u < 0 || v < 0 || v >= static_cast<std::int32_t>(floor.size()) || u >= static_cast<std::int32_t>(floor[0].size()) ||
+           floor[static_cast<std::size_t>(v)][static_cast<std::size_t>(u)] == '#';
+  };
+  Scene().SceneKind = kSceneZoneMap;
+  Own().PlaceAt(16, 48, 0);  // cell (0, 1)
+  Tny_Pet pet(Own());
+  using P = std::pair<std::int32_t, std::int32_t>;
+  pet.WalkTo(70, 20);  // cell (2, 0), on the own man's side of the wall
+  EXPECT_EQ(P(pet.Walk.TargetX, pet.Walk.TargetY), P(70, 20));
+  pet.WalkTo(165, 39);  // cell (5, 1), behind the wall
+  EXPECT_EQ(P(pet.Walk.TargetX, pet.Walk.TargetY), P(176, 48));
+  Scene().SceneKind = 0;
 }
 
 TEST_F(CompanionsTest, PetNeedsAtTheTickAndItsTalk) {

@@ -2,6 +2,7 @@
 // seats, honour titles, guild records and ranks, the guild places.
 #include <string>
 
+#include "client/qe_stage.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/text_tables_chat.h"
@@ -121,6 +122,18 @@ TEST_F(FactionsTest, HonourTitlesByRowRankAndProfession) {
   EXPECT_TRUE(Factions().IsFirstTitleHolder(33, 503));
   EXPECT_FALSE(Factions().IsFirstTitleHolder(23, 501));
   // The server hides the titles of the men it lists (the stage controller keeps them).
+  TitleHiddenIds& hidden = StageCtrl()->Families.TitleHidden;
+  hidden.Ids[0] = 503;
+  hidden.Count = 1;
+  EXPECT_EQ(Factions().TitleOf(503, 1), "");
+  EXPECT_EQ(Factions().TitleOf(501, 1), GbkString<"天权真人">());
+  hidden = {};
+}
+
+// The ids the server lists as title-hidden have no title, whatever row holds them.
+TEST_F(FactionsTest, TitleHiddenIdsHaveNoTitle) {
+  Hold(23, 4, 501);
+  Hold(33, 1, 503);
   TitleHiddenIds& hidden = StageCtrl()->Families.TitleHidden;
   hidden.Ids[0] = 503;
   hidden.Count = 1;

@@ -1,6 +1,6 @@
 // Scene event entries from arbitrary bytes: the first byte picks the reader (objects entry,
-// events entry, text table, the server's NPC object), the rest is the entry. A reader either
-// takes the whole entry or leaves everything empty; what it took is used as the game uses it.
+// events entry, text table, the server's NPC object), the rest is the entry. The scene readers
+// keep what they read before an entry ends; what they took is used as the game uses it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,24 +18,20 @@ XV_FUZZ_TARGET(fuzz_scene_events) {
   xv::TVex_EventPack& pack = objects.Pack();
   const std::string_view entry(reinterpret_cast<const char*>(data + 1), size - 1);
   switch (data[0] % 4) {
-    case 0:
-      if (objects.ReadObjectsBlock(entry)) {
-        pack.BuildFigureTables();
-        std::vector<std::int32_t> under;
-        pack.ProbeObjects(100, 100, 200, 200, under);
-        for (std::int32_t slot = 0; slot < xv::kMaxSceneObjects; ++slot) pack.SlotRequirementsMet(slot);
-      } else if (objects.Count != 0) {
-        std::abort();
-      }
+    case 0: {
+      objects.ReadObjectsBlock(entry);
+      if (objects.Count < 0 || objects.Count > xv::kMaxSceneObjects) std::abort();
+      pack.BuildFigureTables();
+      std::vector<std::int32_t> under;
+      pack.ProbeObjects(100, 100, 200, 200, under);
+      for (std::int32_t slot = 0; slot < xv::kMaxSceneObjects; ++slot) pack.SlotRequirementsMet(slot);
       break;
+    }
     case 1:
-      if (pack.ReadEventsBlock(entry)) {
-        for (std::int32_t e = 0; e < pack.EventCount; ++e) {
-          pack.CheckConditions(pack.Events[static_cast<std::size_t>(e)]);
-          pack.SceneTarget(e);
-        }
-      } else if (pack.EventCount + pack.ConditionCount + pack.EffectCount != 0) {
-        std::abort();
+      pack.ReadEventsBlock(entry);
+      for (std::int32_t e = 0; e < pack.EventCount; ++e) {
+        pack.CheckConditions(pack.Events[static_cast<std::size_t>(e)]);
+        pack.SceneTarget(e);
       }
       break;
     case 2:

@@ -133,6 +133,25 @@ TEST_F(GroundItemsTest, PlacedItemsLeaveByOwnerKeyAndKind) {
   EXPECT_EQ(g.Top(), 0);
 }
 
+// Another player's drop is refused once the high-water mark stands at the last slot, even with a
+// hole below it; the own drop waiting there still comes to lie, and the area's list fills holes.
+TEST_F(GroundItemsTest, ADropFindsNoRoomAtAFullHighWaterMark) {
+  Tqe_GdItemManager& g = Ground();
+  for (int i = 0; i < Tqe_GdItemManager::kSlots - 1; ++i)
+    g.AddItem({{kGdHerb, 0, 0}, static_cast<std::uint16_t>(i % 1000), static_cast<std::uint16_t>(i / 1000)});
+  const GroundPlace own{{kGdHerb, 7, 1}, 900, 900};
+  g.AddPlacedItem(own, 0, -1);
+  ASSERT_EQ(g.Top(), Tqe_GdItemManager::kSlots);
+  g.RemoveAt(5);
+  EXPECT_EQ(g.AddDropped(static_cast<std::int32_t>(kOwnId) + 1, {{kGdHerb, 2, 0}, 50, 50}), nullptr);
+  EXPECT_EQ(g.Count(), Tqe_GdItemManager::kSlots - 1);
+  Tqe_GroundItem* lying = g.AddDropped(static_cast<std::int32_t>(kOwnId), own);
+  ASSERT_NE(lying, nullptr);
+  EXPECT_EQ(lying->State, Tqe_GroundItem::kLying);
+  EXPECT_NE(g.AddItem({{kGdHerb, 3, 0}, 60, 60}), nullptr) << "the area's items take the hole";
+  EXPECT_EQ(g.At(5)->Value, 3);
+}
+
 // The view collects by its margins (tile map or scene kinds 1, 6, 8) and leaves out what the
 // own character asked for.
 TEST_F(GroundItemsTest, TheViewCollectsByScenekindMarginsAndLeavesOutAskedFor) {

@@ -2,6 +2,7 @@
 // colours, the staff figure, hidden men, effects that end, name and title lines; the shared
 // pictures and counters of the character table.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -762,6 +763,44 @@ TEST_F(ManDrawingTest, OverlayPassesFollowTheDrawListAndTheBubbleFades) {
   view.DrawCount = 0;
   ManManager()->AddMenToDrawList(0, 0);
   for (int i = 0; i < view.DrawCount; ++i) EXPECT_NE(view.DrawItem(i).Obj, &m) << "outside the view";
+}
+
+// Inside the cart table's view a rider's names are the cart view's lines, by the show-names
+// option alone; outside it a man in a cart shows none.
+TEST_F(ManDrawingTest, TheNamePassDrawsTheRidersNamesInTheCartView) {
+  Tqe_Man& m = Other(910);
+  m.SetX(300);
+  m.SetY(400);
+  m.CartId = 612;
+  m.Player()->Name = "Rider";
+  Tqe_MapCtrl& view = *MapView();
+  view.OriginX = 100;
+  view.OriginY = 50;
+  const auto drawnName = [&] {
+    painter.calls.clear();
+    view.DrawCount = 0;
+    view.AddDrawItem(&m, DrawKind::Man, 0, m.GetX(), m.GetY());
+    DrawPopulationOverlays(view);
+    for (const auto& call : painter.calls)
+      if (call.text == "Rider") return std::optional<std::pair<std::int32_t, std::int32_t>>({call.x, call.y});
+    return std::optional<std::pair<std::int32_t, std::int32_t>>();
+  };
+  struct Case {
+    bool cartView;
+    std::uint8_t showNames;
+    bool drawn;
+  };
+  for (const Case c : {Case{false, 1, false}, Case{true, 1, true}, Case{true, 0, false}}) {
+    TheCharacterHooks().cartViewActive = [c] { return c.cartView; };
+    GameSet()->Options[64] = c.showNames;
+    const auto at = drawnName();
+    EXPECT_EQ(at.has_value(), c.drawn) << c.cartView << " " << int{c.showNames};
+    // A cart id above 500: the lines follow the view origin, the name on the last line.
+    if (at) {
+      EXPECT_EQ(at->first, 300 - 100 - 40);
+    }
+  }
+  TheCharacterHooks().cartViewActive = nullptr;
 }
 
 TEST_F(ManDrawingTest, SharedCountersStepOnTheirOwnClocks) {

@@ -76,5 +76,36 @@ TEST_F(ManFiguresTest, EffectFiguresByKindAndDirection) {
   EXPECT_EQ(painter.calls[1].x, 400);
 }
 
+// A special figure's small form (tile maps) draws every branch at three-quarter size, the
+// dressed ones too; the full form draws them at full size.
+TEST_F(ManFiguresTest, TheSmallFormOfASpecialFigureIsSmallInEveryBranch) {
+  struct Case {
+    std::uint16_t id;
+    std::int32_t pictureSet;
+    bool small;
+    const char* what;
+    std::int32_t code;
+  };
+  const Case cases[] = {
+      {41150, 1, true, "dressed-small", -1},  // walking as a figure of 41xxx: the own dressed figure
+      {20000, 8, true, "dressed-small", -1},  // riding
+      {30, 7, true, "dressed-small", 30},     // an id up to 10000 is a profession code
+      {30, 7, false, "dressed", 30},
+      {20000, 7, true, "figure-small", 20000},
+      {20000, 7, false, "figure", 20000},
+  };
+  for (const Case& c : cases) {
+    RecordingManPainter painter;
+    Own().SpecialFigure = 1;
+    Own().SpecialFigureId = c.id;
+    Own().DrawSpecialFigure(0, 0, c.pictureSet, c.small);
+    ASSERT_EQ(painter.calls.size(), 1u) << c.id;
+    EXPECT_EQ(painter.calls[0].what, c.what) << c.id << " set " << c.pictureSet;
+    if (c.code >= 0) {
+      EXPECT_EQ(painter.calls[0].code, c.code) << c.id;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace xv::test

@@ -115,14 +115,18 @@ TEST_F(MoveSkillTest, TheShowDrawsTheBodyLiftedWithItsLabel) {
   Own().StartKongFuEffect(true, 2);
   After(1500);
   Own().DrawMoveSkill(0, 0, 7, false);
-  Own().DrawMoveSkillLabel(0, 0);
+  Own().DrawEffects(0, 0);  // the label is not an overlay
   ASSERT_EQ(painter.calls.size(), 2u);
   EXPECT_EQ(painter.calls[0].what, "dressed");
   EXPECT_EQ(painter.calls[0].y, 300 - 71);
-  EXPECT_EQ(painter.calls[1].what, "text");
+  EXPECT_EQ(painter.calls[1].what, "picture-text") << "written into the work picture after the body";
   EXPECT_EQ(painter.calls[1].text, std::string("挪动时空仪"_gbk));
   EXPECT_EQ(painter.calls[1].x, 400 - 35);
   EXPECT_EQ(painter.calls[1].colour, 0xFFE0);
+  painter.calls.clear();
+  Own().DrawMoveSkill(0, 0, 7, true);  // the small variant of the tile maps
+  ASSERT_EQ(painter.calls.size(), 2u);
+  EXPECT_EQ(painter.calls[0].what, "dressed-small");
 }
 
 TEST_F(MoveSkillTest, TeleportChoiceAndRecallPoints) {

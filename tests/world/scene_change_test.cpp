@@ -300,5 +300,58 @@ TEST_F(SceneChangeTest, AnUnansweredRequestGoesAgainToTheRegionOrTheServerWithTh
   }
 }
 
+// A tile map entered aboard a ship brings the ship along, and a crew member's view goes to the
+// ship; without a ship, and on the rebuild after a battle, nothing of it.
+TEST_F(SceneChangeTest, ATileMapEnteredAboardAShipBringsItAndACrewMemberLooksAtIt) {
+  scope.dir().Write("pic/MapMrg5.mrg", BuildMrgArchive({{"9810", TileMapBuilder(270, 200).Packed()}}));
+  Build();
+  std::vector<bool> crews;
+  SceneHookSet().arriveAboard = [&](bool crew, std::int32_t& x, std::int32_t& y) {
+    crews.push_back(crew);
+    if (crew) {
+      x = 5000;
+      y = 4000;
+    }
+  };
+  Own().PlaceAt(1000, 900, 4);
+  const struct {
+    std::uint32_t ship;
+    std::vector<bool> crews;
+    std::int32_t originX, originY;
+  } cases[] = {{0, {}, 600, 600}, {kOwnId, {false}, 600, 600}, {500, {true}, 4600, 3700}};
+  for (const auto& c : cases) {
+    crews.clear();
+    OwnRole().ShipId = c.ship;
+    Scene().ChangeScene(9810);
+    EXPECT_EQ(crews, c.crews) << c.ship;
+    EXPECT_EQ(MapView()->OriginX, c.originX) << c.ship;
+    EXPECT_EQ(MapView()->OriginY, c.originY) << c.ship;
+  }
+  crews.clear();
+  Scene().LeaveBattle();
+  EXPECT_TRUE(crews.empty());
+}
+
+// Both waits run out in one frame: the unanswered request goes again before the go-ahead that
+// never came is taken, so the retry's messages come first on the wire.
+TEST_F(SceneChangeTest, TheTickRetriesTheRequestBeforeItEndsTheMissingGoAhead) {
+  Build();
+  std::size_t queuedAtGoAhead = 99;
+  RegisterServerMessageHandler(49, [&](Tqe_StageCtrl&, std::string_view) {
+    queuedAtGoAhead = Sent().size();
+    SceneCtrl()->SceChanging = 0;
+  });
+  Scene().ChangeScene(1305);
+  Scene().ChangeMap = 1306;
+  Scene().SendChangeScene = 1;
+  Scene().ChangeTime = FrameClock;
+  StageCtrl()->Commute().ClearSendQueues();
+  FrameClock += 20001;
+  Scene().Tick();
+  EXPECT_EQ(queuedAtGoAhead, Sent().size());
+  EXPECT_GE(queuedAtGoAhead, 2u);
+  EXPECT_EQ(Sent().front(), FromHex("24 05 02"));
+}
+
 }  // namespace
 }  // namespace xv::test

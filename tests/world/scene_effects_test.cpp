@@ -13,6 +13,7 @@
 #include "support/resources/resource_scope.h"
 #include "support/world/event_pack_builder.h"
 #include "ui/qe_menu_handler.h"
+#include "world/characters/qe_group.h"
 #include "world/characters/qe_horse.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
@@ -149,6 +150,25 @@ TEST_F(SceneEffectsTest, KindsEndAtOnceOrWaitForTheirWindow) {
   Scene().FinishEffect();
   Scene().RunEffect();
   EXPECT_EQ(Scene().EffCount, 0);
+}
+
+// Kinds above 35 do nothing: the arrows, the trap and the option pop-up of those numbers are
+// services of kinds 19 and 27, and no handler joins such a kind.
+TEST_F(SceneEffectsTest, KindsAboveThirtyFiveEndWithoutAction) {
+  int acted = 0;
+  for (const std::uint8_t kind : {51, 52, 53})
+    RegisterEffectKind(kind, [&](TVex_Effect&, const EventActor&, std::uint32_t) { ++acted; });
+  SceneEffectPortSet().startTrap = [&](std::int32_t, std::int32_t, std::int32_t) {
+    ++acted;
+    return true;
+  };
+  for (const std::uint8_t kind : {36, 46, 47, 51, 52, 53, 200}) {
+    TVex_Effect e = Effect(kind);
+    e.Param = 3;
+    EXPECT_FALSE(Run(e)) << int{kind};
+    EXPECT_EQ(Scene().EffCount, 0) << int{kind};
+  }
+  EXPECT_EQ(acted, 0);
 }
 
 TEST_F(SceneEffectsTest, TalkPagesShowTheNpcAndAnEmptyLineForMinusOne) {
@@ -364,6 +384,25 @@ TEST_F(SceneEffectsTest, PortalRefusalsAndTargetRules) {
   EXPECT_EQ(Scene().SendChangeScene, 0);
 }
 
+// The homes refuse a character of a walking group, with the notice at every try; a party without
+// its walking group passes.
+TEST_F(SceneEffectsTest, TheHomesRefuseAWalkingGroupEveryTime) {
+  Own().GroupId = 5;
+  Own().IsGroupLeader = 1;
+  ASSERT_GE(GroupManager()->AddGroup(kOwnId, "own"), 0);
+  ASSERT_NE(GroupManager()->OwnGroupOf(), nullptr);
+  Run(Portal(21005, 1, 1));
+  Run(Portal(21005, 1, 1));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Notices(), (std::vector<Bytes>(2, Bytes("组队中,无法进入玩家的家"_gbk))));
+  GroupManager()->Clear();
+  Own().GroupId = 5;
+  Own().IsGroupLeader = 1;
+  Run(Portal(21005, 1, 1));
+  EXPECT_FALSE(Sent().empty());
+  EXPECT_EQ(Scene().ChangeMap, 21005);
+}
+
 TEST_F(SceneEffectsTest, AHorseGoesAlongOrToTheStable) {
   Own().MapId = 1000;
   Own().Horse = std::make_unique<Tqe_Horse>(Own(), 3);
@@ -430,6 +469,11 @@ TEST_F(SceneEffectsTest, ActionsAreBannedOnEventMaps) {
   for (std::int32_t a = 0; a < 8; ++a) EXPECT_TRUE(Scene().IsActionBanned(a)) << a;
   ASSERT_FALSE(Notices().empty());
   EXPECT_EQ(Notices().front(), Bytes("此场景无法"_gbk) + Bytes("使用轻功"_gbk));
+  // Every refusal says so, the same text again too.
+  const std::size_t before = Notices().size();
+  EXPECT_TRUE(Scene().IsActionBanned(3));
+  EXPECT_TRUE(Scene().IsActionBanned(3));
+  EXPECT_EQ(Notices().size(), before + 2);
 }
 
 TEST_F(SceneEffectsTest, TheGameMinuteCountsFromTheClocksBase) {
@@ -509,8 +553,10 @@ TEST_F(SceneEffectsTest, ShowEffectTalkNeedsTheHeadsNpc) {
   Scene().ShowEffectTalk();
   EXPECT_EQ(Scene().EffCount, 1);
   EXPECT_EQ(talk.firstLine, "ten");
+  EXPECT_TRUE(EventPack()->CloseFight);
   Scene().OnTalkClosed(false, 0);
   EXPECT_EQ(Scene().EffCount, 0);
+  EXPECT_FALSE(EventPack()->CloseFight) << "the objects may start fights again";
 }
 
 TEST(SceneEffectHelpers, HoldsItemsAndArtLevelsWithoutACharacter) {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,16 +15,19 @@
 #include "core/gbk_text.h"
 #include "platform/cursor.h"
 #include "support/core/log_capture.h"
+#include "support/core/recording_message_box.h"
 #include "support/core/lzss_writer.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/resource_scope.h"
 #include "support/world/event_pack_builder.h"
+#include "support/world/picture_scene_builder.h"
 #include "support/world/tile_map_builder.h"
 #include "ui/qe_cursor.h"
 #include "world/events/vex_check.h"
 #include "world/events/vex_event_pack.h"
 #include "world/events/vex_obj_array.h"
 #include "world/scene/scene_events.h"
+#include "world/scenemap/lf_scene_handle.h"
 #include "world/staff_keys.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/tilemap/work_objects.h"
@@ -135,7 +139,9 @@ TEST_F(SceneEventsTest, ObjectsAndEventsLoadFromTheNewerArchiveFirst) {
   fight.War.Param = 9;
   fight.War.WinEvent = 1;
   fight.War.LoseEvent = 0;
-  fight.War.Enemies = {{-3, GbkString<"山贼">(), 1, 2}};
+  fight.War.Enemies = {{-3, GbkString<"山贼">(), 1, 2}, {12, GbkString<"山贼头目">(), 0, 1}};
+  fight.War.HasExtra = 1;
+  fight.War.Extra = 6;
   fight.War.Settings = {{1, -2, 3, 4, 5}};
   fight.War.Rules = {};
   TVex_Effect question = EffectOf(9, 77);
@@ -188,6 +194,8 @@ TEST_F(SceneEventsTest, ObjectsAndEventsLoadFromTheNewerArchiveFirst) {
   EXPECT_EQ(pack.Effects[0].TargetMap, 1305);
   EXPECT_EQ(pack.Effects[0].TargetDir, 4);
   EXPECT_EQ(pack.Effects[1].War.Enemies, fight.War.Enemies);
+  EXPECT_EQ(pack.Effects[1].War.HasExtra, 1);
+  EXPECT_EQ(pack.Effects[1].War.Extra, 6);
   EXPECT_EQ(pack.Effects[1].War.Settings, fight.War.Settings);
   EXPECT_TRUE(pack.Effects[1].War.Rules.empty());
   EXPECT_EQ(pack.Effects[1].War.WinEvent, 1);
@@ -230,35 +238,57 @@ TEST_F(SceneEventsTest, TheHeaderNameDecidesTheCellSize) {
   }
 }
 
-// A damaged entry is refused as a whole and logged; nothing of it stays.
-TEST_F(SceneEventsTest, DamagedEventEntriesAreRefusedAsAWhole) {
+// An entry cut short keeps every record read, the last one as far as its data went, and is
+// logged; a count beyond its table ends the reading there; a name longer than its field keeps
+// the field.
+TEST_F(SceneEventsTest, EventEntriesCutShortKeepWhatTheyHold) {
   Build();
   EventPackBuilder b;
   const std::int32_t f = b.AddEffect(EffectOf(10, 5));
   b.AddEvent({b.AddCondition(ConditionOf(7))}, {f});
   const Bytes good = b.EventsBlock();
   const auto withCount = [](std::int32_t n) { return EventEntryWriter().I32(n).Data(); };
-  const std::vector<std::pair<const char*, Bytes>> cases = {
-      {"cut short", good.substr(0, good.size() - 1)},
-      {"2049 events", withCount(2049) + Bytes(2049 * 29, '\0')},
-      {"negative count", withCount(-1)},
-      {"2049 conditions", withCount(0) + withCount(2049) + Bytes(2049, '\x09')},
-      {"3201 effects", withCount(0) + withCount(0) + withCount(3201) + Bytes(3201, '\x06')},
-      {"list past the end", withCount(1) + Bytes(21, '\0') + withCount(1000) + withCount(0)},
+  struct Case {
+    const char* what;
+    Bytes block;
+    bool whole;
+    std::int32_t events, conditions, effects;
+  };
+  const Case cases[] = {
+      {"cut short", good.substr(0, good.size() - 1), false, 1, 1, 1},
+      {"2049 events", withCount(2049) + Bytes(2049 * 29, '\0'), false, 0, 0, 0},
+      {"negative count", withCount(-1), false, 0, 0, 0},
+      {"2049 conditions", withCount(0) + withCount(2049) + Bytes(2049, '\x09'), false, 0, 0, 0},
+      {"3201 effects", withCount(0) + withCount(0) + withCount(3201) + Bytes(3201, '\x06'), false, 0, 0, 0},
+      {"list past the end", withCount(1) + Bytes(21, '\0') + withCount(1000) + withCount(0), false, 1, 0, 0},
       {"war name too long", withCount(0) + withCount(0) + withCount(1) +
                                 EventEntryWriter().U8(2).I32(0).I32(-1).I32(-1).U8(0).U8(0).I32(1).U16(1).U8(21).Data() +
-                                Bytes(40, '\0')},
+                                Bytes(40, '\0'),
+       true, 0, 0, 1},
   };
-  for (const auto& [what, block] : cases) {
+  std::size_t cut = 0;
+  for (const Case& c : cases) {
     ASSERT_TRUE(Pack().ReadEventsBlock(good));
-    EXPECT_FALSE(Pack().ReadEventsBlock(block)) << what;
-    EXPECT_EQ(Pack().EventCount + Pack().ConditionCount + Pack().EffectCount, 0) << what;
-    EXPECT_EQ(Pack().Effects[0].Kind, 0) << what;
+    EXPECT_EQ(Pack().ReadEventsBlock(c.block), c.whole) << c.what;
+    EXPECT_EQ(Pack().EventCount, c.events) << c.what;
+    EXPECT_EQ(Pack().ConditionCount, c.conditions) << c.what;
+    EXPECT_EQ(Pack().EffectCount, c.effects) << c.what;
+    if (!c.whole) ++cut;
   }
-  EXPECT_EQ(EventErrors().size(), cases.size()) << ::testing::PrintToString(EventErrors());
+  EXPECT_EQ(EventErrors().size(), cut) << ::testing::PrintToString(EventErrors());
+  // The effect cut inside its value keeps its kind; the list cut short keeps its one index.
+  ASSERT_FALSE(Pack().ReadEventsBlock(cases[0].block));
+  EXPECT_EQ(Pack().Effects[0].Kind, 10);
+  EXPECT_EQ(Pack().Effects[0].Param, 0);
+  EXPECT_EQ(Pack().Events[0].Effects, std::vector<std::int32_t>{f});
+  ASSERT_FALSE(Pack().ReadEventsBlock(cases[5].block));
+  EXPECT_EQ(Pack().Events[0].Conditions, std::vector<std::int32_t>{0});
+  ASSERT_TRUE(Pack().ReadEventsBlock(cases[6].block));
+  ASSERT_EQ(Pack().Effects[0].War.Enemies.size(), 1u);
+  EXPECT_EQ(Pack().Effects[0].War.Enemies[0].Name, Bytes(20, '\0'));
 }
 
-TEST_F(SceneEventsTest, DamagedObjectEntriesAreRefusedAsAWhole) {
+TEST_F(SceneEventsTest, ObjectEntriesCutShortKeepWhatTheyHold) {
   EventPackBuilder good;
   good.AddObject(2, Placed(kTriggerZone, 1, 1, 48, 48, {0}));
   scope.dir().Write("pic/NpcMrg3.mrg", BuildMrgArchive({{"0001", good.ObjectsEntry()}}));
@@ -269,26 +299,37 @@ TEST_F(SceneEventsTest, DamagedObjectEntriesAreRefusedAsAWhole) {
   badSlot[35] = '\x0C';
   Bytes longName = block;
   longName[34 + 2 + 4 + 4 + 1 + 2] = 20;
-  const std::vector<std::pair<const char*, Bytes>> cases = {
-      {"cut short", block.substr(0, block.size() - 1)},
-      {"slot 3200", badSlot},
-      {"name of 20", longName},
-      {"3201 objects", block.substr(0, 30) + EventEntryWriter().I32(3201).Data()},
-      {"no header", block.substr(0, 10)},
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    bool whole;
+    std::int32_t count;
+    std::vector<std::int32_t> events;  // of the object in slot 2
   };
-  for (const auto& [what, bytes] : cases) {
+  const Case cases[] = {
+      {"cut short", block.substr(0, block.size() - 1), false, 1, {}},
+      {"slot 3200", badSlot, true, 0, {}},
+      {"name of 20", longName, true, 1, {0}},
+      {"3201 objects", block.substr(0, 30) + EventEntryWriter().I32(3201).Data(), false, 0, {}},
+      {"no header", block.substr(0, 10), false, 0, {}},
+  };
+  for (const Case& c : cases) {
     SceneObjects()->LoadSceneObjects(1);
     ASSERT_EQ(SceneObjects()->Count, 1);
-    EXPECT_FALSE(SceneObjects()->ReadObjectsBlock(bytes)) << what;
-    EXPECT_EQ(SceneObjects()->Count, 0) << what;
-    EXPECT_FALSE(SceneObjects()->At(2).InUse()) << what;
+    EXPECT_EQ(SceneObjects()->ReadObjectsBlock(c.bytes), c.whole) << c.what;
+    EXPECT_EQ(SceneObjects()->Count, c.count) << c.what;
+    EXPECT_EQ(SceneObjects()->At(2).InUse(), c.count == 1) << c.what;
+    EXPECT_EQ(SceneObjects()->At(2).EventIds, c.events) << c.what;
   }
+  ASSERT_TRUE(SceneObjects()->ReadObjectsBlock(longName));
+  EXPECT_EQ(SceneObjects()->At(2).Name.size(), 19u);
 }
 
-// A size field that disagrees with the packed bytes is logged once and the entry is read from
-// the announced size (zero tail); only a size that cannot be bounded refuses the entry, and then
-// the scene's events still load on their own.
+// A size field that disagrees with the packed bytes shows its message box, is logged once and
+// the entry is read from the announced size (zero tail); only a size that cannot be bounded
+// refuses the entry, and then the scene's events still load on their own.
 TEST_F(SceneEventsTest, ASizeFieldThatDisagreesIsLoggedAndTheEntryStillLoads) {
+  RecordingMessageBox boxes;
   EventPackBuilder b;
   b.AddObject(0, Placed(kTriggerZone, 1, 1, 48, 48));
   b.AddEvent({}, {b.AddEffect(EffectOf(10, 5))});
@@ -320,6 +361,8 @@ TEST_F(SceneEventsTest, ASizeFieldThatDisagreesIsLoggedAndTheEntryStillLoads) {
     ASSERT_EQ(errors.size(), before + c.logged.size()) << ::testing::PrintToString(errors);
     for (std::size_t i = 0; i < c.logged.size(); ++i)
       EXPECT_NE(errors[before + i].find(c.logged[i]), std::string::npos) << errors[before + i];
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"NpC express error", "Evt express error"}));
+    boxes.texts.clear();
   }
 }
 
@@ -461,6 +504,28 @@ TEST_F(SceneEventsTest, ProbeObjectsGivesAHotSpotOnlyOverFreeGround) {
   EXPECT_EQ(under, (std::vector<std::int32_t>{4}));
 }
 
+// On a home map every trigger zone hit names the hovered portal: all those under the mouse
+// first, then the one the own character stands on, whose target is the one that stands.
+TEST_F(SceneEventsTest, OnAHomeMapTheOwnPortalIsNamedAfterTheMousesPortals) {
+  Build();
+  SceneMap()->LoadRecord(PictureSceneBuilder("home", 400, 400, 20, 20).Record(), "21001");
+  Scene().MapId = 21001;
+  EventPackBuilder b("Home");
+  for (const auto& [slot, cell, target] : {std::tuple{0, 1, 1305}, std::tuple{1, 5, 1306}, std::tuple{2, 5, 1307}}) {
+    TVex_Effect portal = EffectOf(3);
+    portal.TargetMap = target;
+    b.AddObject(static_cast<std::uint16_t>(slot), Placed(kTriggerZone, cell, cell, 20, 20, {b.AddEvent({}, {b.AddEffect(portal)})}));
+  }
+  Load(b);
+  ASSERT_TRUE(Pack().PictureScene);
+  std::vector<std::int32_t> named;
+  EventPackPortSet().setHoveredPortal = [&named](std::int32_t target) { named.push_back(target); };
+  std::vector<std::int32_t> under;
+  EXPECT_EQ(Pack().ProbeObjects(25, 25, 105, 105, under), 1);
+  EXPECT_EQ(under, std::vector<std::int32_t>{0});
+  EXPECT_EQ(named, (std::vector<std::int32_t>{1306, 1307, 1305}));
+}
+
 // The probe scans the slots below the array's bound only: through loads, writes, single clears,
 // the server's additions, a smaller scene, a damaged one and a reset, no slot in use lies past it.
 TEST_F(SceneEventsTest, NoSlotInUseLiesPastTheSlotBound) {
@@ -500,8 +565,10 @@ TEST_F(SceneEventsTest, NoSlotInUseLiesPastTheSlotBound) {
   Pack().ProbeObjects(50, 50, 50, 50, under);
   EXPECT_EQ(under, (std::vector<std::int32_t>{1}));
 
+  // Cut after the object's slot and first field: the slot is written as far as the data goes.
   EXPECT_FALSE(objects.ReadObjectsBlock(smaller.ObjectsBlock().substr(0, 40)));
-  EXPECT_EQ(objects.SlotBound(), 0);
+  EXPECT_EQ(objects.SlotBound(), 2);
+  EXPECT_EQ(std::as_const(objects).At(1).CellX, 1);
   EXPECT_EQ(firstUsedPastBound(), -1);
   Load(b);
   objects.ClearAll();
@@ -794,13 +861,14 @@ TEST_F(FiringTest, Refusals) {
     const char* what;
     std::int32_t slot;
     std::function<void()> setUp;
+    std::string logged = {};  // a part of the refusal's log line
   };
   const std::vector<Case> cases = {
       {"waiting", 0, [&] { Pack().Waiting = true; }},
       {"battle outcome awaited", 0, [&] { Pack().FWaitResult = true; }},
       {"talk window open", 1, [&] { Pack().CloseFight = true; }},
-      {"scene changing", 1, [&] { Scene().SceChanging = 1; }},
-      {"scene request sent", 0, [&] { Scene().SendChangeScene = 1; }},
+      {"scene changing", 1, [&] { Scene().SceChanging = 1; }, "(ObjID=1, SceChanging=1, SendChangeScene=0)"},
+      {"scene request sent", 0, [&] { Scene().SendChangeScene = 1; }, "(ObjID=0, SceChanging=0, SendChangeScene=1)"},
       {"trigger zone while effects queue", 0, [&] { Scene().AddEffect({}); }},
       {"monster while effects queue", 2, [&] { Scene().AddEffect({}); }},
       {"merchant and monster", 2, [&] { Own().SetProfession(140); }},
@@ -819,9 +887,15 @@ TEST_F(FiringTest, Refusals) {
     Pack().Waiting = Pack().FWaitResult = Pack().CloseFight = false;
     c.setUp();
     const std::int32_t before = Scene().EffCount;
+    FrameClock += 1000;  // each case's line is logged
+    test::LogCapture log;
     EXPECT_FALSE(Pack().Happen(c.slot, EventActor{c.slot, 0})) << c.what;
     EXPECT_EQ(Scene().EffCount, before) << c.what;
     EXPECT_TRUE(Sent().empty()) << c.what;
+    if (!c.logged.empty()) {
+      ASSERT_FALSE(log.Infos().empty()) << c.what;
+      EXPECT_NE(log.Infos().front().find(c.logged), std::string::npos) << log.Infos().front();
+    }
   }
 }
 
@@ -884,25 +958,33 @@ TEST_F(FiringTest, EmptyRepliesTryTheObjectsNextEvents) {
   EXPECT_TRUE(QueuedKinds().empty());
 }
 
-TEST_F(FiringTest, BadRepliesAreDroppedBeforeAnythingChanges) {
+// A granted index past the loaded effects names an empty slot (kind 0), which ends when it runs:
+// the reply still queues the rest and ends the wait and the busy state. A body cut short inside
+// its id is dropped before anything changes; an id above 65535 only ends the wait.
+TEST_F(FiringTest, RepliesWithUnloadedEffectsStillEndTheWait) {
   Load(b);
   SceneObjects()->At(0).EventIds = {eServer};
   ASSERT_TRUE(Pack().Happen(0, EventActor{0, 0}));
   Sent();
-  EXPECT_THROW(HandleSceneEffects(*StageCtrl(), Reply(1, {1, 3})), RangeError);  // only 3 effects loaded
   EXPECT_THROW(HandleSceneEffects(*StageCtrl(), "\x01\x00"), RangeError);
   EXPECT_TRUE(Pack().Waiting);
   EXPECT_TRUE(Pack().ReplyPending);
-  EXPECT_TRUE(QueuedKinds().empty());
-  // An id above 65535 only ends the wait.
+  HandleSceneEffects(*StageCtrl(), Reply(1, {1, 3}));  // only 3 effects loaded
+  EXPECT_EQ(QueuedKinds(), (std::vector<std::uint8_t>{14, 0}));
+  EXPECT_FALSE(Pack().Waiting);
+  EXPECT_FALSE(Pack().ReplyPending);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("24 05 01")});
+  Scene().ClearEffects();
+  ASSERT_TRUE(Pack().Happen(0, EventActor{0, 0}));
+  Sent();
   HandleSceneEffects(*StageCtrl(), Reply(65536, {0}));
   EXPECT_FALSE(Pack().Waiting);
   EXPECT_TRUE(Pack().ReplyPending);
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(QueuedKinds().empty());
-  // The stage's per-message catch refuses a bad reply as a bad message.
+  // The stage's per-message catch refuses a reply cut short as a bad message.
   RegisterSceneEventHandlers();
-  EXPECT_EQ(StageCtrl()->HandleReceivedRecord(125, Reply(1, {9})), Tqe_StageCtrl::RecordOutcome::Refused);
+  EXPECT_EQ(StageCtrl()->HandleReceivedRecord(125, Bytes("\x01\x00", 2)), Tqe_StageCtrl::RecordOutcome::Refused);
 }
 
 // A battle effect while memory is short undoes the server request; the follow-ups of an event
@@ -1010,7 +1092,8 @@ TEST_F(FiringTest, TheStaffsTestFiringSkipsTheConditions) {
   EXPECT_TRUE(Pack().Waiting);
 }
 
-// The NPC of a full bag says so once and fires nothing.
+// The NPC of a full bag (more than 385 items held, more than 285 of them outside the fifth list)
+// says so once and fires nothing.
 TEST_F(FiringTest, AFullBagKeepsNpcsFromFiring) {
   Load(b);
   std::vector<Bytes> notes;
@@ -1018,7 +1101,12 @@ TEST_F(FiringTest, AFullBagKeepsNpcsFromFiring) {
   EventPackPortSet().noticeShown = [&](std::string_view text) {
     return std::find(notes.begin(), notes.end(), Bytes(text)) != notes.end();
   };
-  OwnRole().TotalItemCount = 386;
+  OwnRole().ItemList(1).Count = 279;
+  OwnRole().Equipment[0].ItemId = 15901;
+  OwnRole().ItemList(5).Count = 106;
+  EXPECT_TRUE(Pack().Happen(1, EventActor{1, 0}));  // 280 outside the fifth list
+  Scene().ClearEffects();
+  OwnRole().ItemList(1).Count = 285;
   EXPECT_FALSE(Pack().Happen(1, EventActor{1, 0}));
   EXPECT_FALSE(Pack().Happen(1, EventActor{1, 0}));
   EXPECT_EQ(notes, (std::vector<Bytes>{GbkString<"身上物品已满">()}));
@@ -1048,14 +1136,31 @@ TEST_F(FiringTest, EncounterRolls) {
       {"item 1500: roll 30", 800.0f, 0, 100, 1500, {0, 30}, true, 0},
       {"item 1500: roll 29", 800.0f, 0, 100, 1500, {0, 29}, false, 1},
       {"item 4500: roll 0", 800.0f, 0, 100, 4500, {0, 0}, true, 0},
+      {"a contract whose state is 0 counts as none", 800.0f, 0, 100, -1, {99, 49}, false, 1},
   };
-  EventPackPortSet().encounterItemValue = [](std::uint16_t item) { return item == 9 ? 1500 : 4500; };
+  // The encounter value is the escort contract's: a bodyguard contract of the third list (47037)
+  // or an employer-protection contract of the fifth (51501), while its state byte is not 0.
+  EventPackPortSet().encounterItemValue = [](std::uint16_t item) { return item == 47037 ? 1500 : 4500; };
   for (const Case& c : cases) {
     Scene().ClearEffects();
     OwnRole().WalkedDistance = c.walked;
     OwnRole().Encounter = {};
     OwnRole().Encounter.Mark = c.mark;
-    OwnRole().Encounter.ActiveItem = c.itemValue == 0 ? 0 : c.itemValue == 1500 ? 9 : 10;
+    OwnRole().Encounter.ActiveItem = 47037;  // the active item of 169/94 is no contract
+    OwnRole().ItemList(3) = {};
+    OwnRole().ItemList(5) = {};
+    if (c.itemValue != 0) {
+      RoleItemList& list = OwnRole().ItemList(c.itemValue == 1500 ? 3 : 5);
+      list.Entries[0] = {43001, 0, 0, 0, 1};  // no contract
+      list.Entries[1] = {static_cast<std::uint16_t>(c.itemValue == 1500 ? 47037 : 51501), 0, 0, 0, 1};
+      list.Entries[2] = {47038, 0, 0, 0, 1};  // not the first
+      list.Length = list.Count = 3;
+    }
+    if (c.itemValue == -1) {
+      OwnRole().ItemList(3).Entries[0] = {47040, 0, 0, 0, 0};
+      OwnRole().ItemList(3).Entries[1] = {47037, 0, 0, 0, 1};
+      OwnRole().ItemList(3).Length = OwnRole().ItemList(3).Count = 2;
+    }
     SceneObjects()->At(3).EncounterRate = c.rate;
     rolls.assign(c.rolls.begin(), c.rolls.end());
     EXPECT_EQ(Pack().Happen(3, EventActor{3, 0}), c.fires) << c.what;
@@ -1222,6 +1327,38 @@ TEST_F(SceneEventsTest, TheMapStepsGuardsAndCamera) {
   TileMap()->WorkTargetKind = -1;
   Scene().Tick();
   EXPECT_EQ(GameCursor()->Kind, 20);
+  SetGameCursor(nullptr);
+}
+
+// A mini-game's frame steps the game, then the furnace and the advanced skills; the automatic work
+// and its tool cursor go on behind the game only while the cursor's activity is the work's and a
+// work request runs.
+TEST_F(SceneEventsTest, AMiniGamesFrameStepsTheWorkThatGoesOnBehindIt) {
+  Build();
+  SetGameCursor(std::make_unique<Tqe_Cursor>(std::make_unique<platform::NullCursorDevice>()));
+  std::vector<std::string> calls;
+  SceneHooks& hooks = SceneHookSet();
+  hooks.miniGameTick = [&] { calls.push_back("game"); };
+  hooks.miniGameSideSteps = [&] { calls.push_back("furnace"); };
+  hooks.workSteps = [&] { calls.push_back("work"); };
+  Scene().SceneKind = kSceneMiniGame;
+  Role()->Tool.ToolId = 45010;
+  TileMap()->WorkTargetKind = 1;
+  struct Case {
+    std::uint8_t activity, workStep;
+    bool works;
+  };
+  for (const Case c : {Case{2, 5, true}, Case{2, 4, false}, Case{3, 5, false}, Case{0, 0, false}}) {
+    calls.clear();
+    GameCursor()->ActivityMode = c.activity;
+    Role()->WorkStep = c.workStep;
+    GameCursor()->SetKind(20);
+    Scene().Tick();
+    EXPECT_EQ(calls, c.works ? (std::vector<std::string>{"game", "furnace", "work"})
+                             : (std::vector<std::string>{"game", "furnace"}))
+        << int{c.activity} << " " << int{c.workStep};
+    EXPECT_EQ(GameCursor()->Kind, c.works ? 21 : 20) << int{c.activity} << " " << int{c.workStep};
+  }
   SetGameCursor(nullptr);
 }
 

@@ -1,5 +1,9 @@
 #include <algorithm>
 #include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
@@ -7,7 +11,10 @@
 #include "resources/qe_plain_pic.h"
 #include "resources/qe_sound.h"
 #include "resources/screen_pictures.h"
+#include "support/world/recording_man_painter.h"
+#include "ui/qe_menu_handler.h"
 #include "world/scene/scene_light_tables.h"
+#include "world/scene/weather_manager.h"
 #include "world_fixture.h"
 
 namespace xv::test {
@@ -123,6 +130,42 @@ TEST_F(SceneLightTest, OnlyLitMapsTakeTheDayLight) {
       EXPECT_EQ(Scene().LightLevel, c.lit ? e.Level : 64u) << c.map << " kind " << int(c.kind);
       EXPECT_EQ(Scene().LightTint, c.lit ? e.Packed : 0u) << c.map << " kind " << int(c.kind);
     }
+  }
+}
+
+// A running battle of kind 5 and the shipbuilding scene take no day light; the battles of kinds
+// 11, 13, 15 and 19, and those of kind 12 on the zone maps 9601..9603, keep the light buffer
+// neutral although their level follows the day.
+TEST_F(SceneLightTest, TheRunningBattleAndTheShipBuildingTakeTheirOwnLight) {
+  std::optional<std::pair<std::uint8_t, std::int32_t>> battle;
+  bool dock = false;
+  SceneHookSet().runningBattle = [&] { return battle; };
+  SceneHookSet().shipBuildingExists = [&] { return dock; };
+  const DayLightEntry& night = DayLightTable[0];
+  const struct {
+    std::uint8_t kind;
+    std::optional<std::pair<std::uint8_t, std::int32_t>> battle;
+    bool dock;
+    std::uint32_t level;
+    std::uint32_t buffer;
+  } cases[] = {
+      {kSceneBattle, std::pair{5, 0}, false, 64, 64},
+      {kSceneBattle, std::pair{3, 0}, false, night.Level, night.Level},
+      {kSceneBattle, std::pair{13, 0}, false, night.Level, 64},
+      {kSceneBattle, std::pair{12, 9602}, false, night.Level, 64},
+      {kSceneBattle, std::pair{12, 9604}, false, night.Level, night.Level},
+      {kSceneShipInterior, std::nullopt, true, 64, 64},
+      {kSceneShipInterior, std::nullopt, false, night.Level, night.Level},
+  };
+  Scene().MapId = 2208;  // a picture scene that takes the day light
+  for (const auto& c : cases) {
+    battle = c.battle;
+    dock = c.dock;
+    Scene().SceneKind = c.kind;
+    At(0, 3);
+    Scene().UpdateLight();
+    EXPECT_EQ(Scene().LightLevel, c.level) << int{c.kind} << " battle " << (c.battle ? c.battle->first : 0);
+    EXPECT_EQ(Scene().LightBufferFill(0).value, c.buffer) << int{c.kind} << " battle " << (c.battle ? c.battle->first : 0);
   }
 }
 
@@ -254,6 +297,57 @@ TEST_F(SceneLightTest, DrawFillsTheLightBufferWithTheLevel) {
     const bool all = std::all_of(light, light + 800 * 600, [&](std::uint16_t v) { return v == c.expected; });
     EXPECT_TRUE(all) << "kind " << int(c.kind);
   }
+}
+
+// Under the light: a battle's frame with the weather kept for it, a map's frame with the arrows
+// and the trap that fly over it.
+TEST_F(SceneLightTest, TheBattlesKeptWeatherAndTheMapsVolleysAreDrawnUnderTheLight) {
+  CreateScreenPictures();
+  TB_WeatherManager& weather = CreateWeatherManager();
+  int volleys = 0, battles = 0;
+  SceneHookSet().drawSceneVolleys = [&](std::int32_t, std::int32_t) { ++volleys; };
+  SceneHookSet().drawBattleFrame = [&] { ++battles; };
+  const struct {
+    std::uint8_t kind;
+    std::uint8_t battleWeather;
+    std::uint32_t weatherFrames;
+    int volleys;
+  } cases[] = {
+      {kSceneBattle, 0, 0, 0}, {kSceneBattle, 1, 1, 0}, {kSceneTileMap, 0, 1, 1}, {kSceneHouse, 0, 1, 1},
+      {kSceneSeaZoneEditor, 0, 1, 1}, {kSceneMiniGame, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Scene().SceneKind = c.kind;
+    Scene().BattleWeather = c.battleWeather;
+    const std::uint32_t before = weather.DrawnFrames();
+    volleys = 0;
+    Scene().Draw();
+    Scene().DrawAfter();
+    EXPECT_EQ(weather.DrawnFrames() - before, c.weatherFrames) << int{c.kind};
+    EXPECT_EQ(volleys, c.volleys) << int{c.kind};
+  }
+  EXPECT_EQ(battles, 2);
+  FreeWeatherManager();
+}
+
+// The man under the mouse shows his names over the light, the names option off though it is.
+TEST_F(SceneLightTest, TheHoveredMansNamesAreDrawnAfterTheLight) {
+  RecordingManPainter painter;
+  SetMenuHandler(std::make_unique<Tqe_MenuHandler>());
+  Own().SetName("Hovered");
+  const std::string name(Own().GetDisplayName());
+  ASSERT_FALSE(name.empty());
+  const auto named = [&] {
+    return std::count_if(painter.calls.begin(), painter.calls.end(),
+                         [&](const PaintedCall& c) { return c.what == "text" && c.text == name; });
+  };
+  Scene().DrawAfter();
+  EXPECT_EQ(named(), 0) << "nothing under the mouse";
+  MenuHandler()->Hit = &Own();
+  Scene().DrawAfter();
+  EXPECT_EQ(named(), 1);
+  MenuHandler()->Hit = nullptr;
+  SetMenuHandler(nullptr);
 }
 
 TEST_F(SceneLightTest, AFaintedOwnCharacterSeesTheDitheredLight) {

@@ -8,6 +8,8 @@
 #include "client/stage_services.h"
 #include "support/common/temp_dir.h"
 #include "support/resources/resource_scope.h"
+#include "world/characters/qe_group.h"
+#include "world/characters/world_population.h"
 #include "world_fixture.h"
 
 namespace xv::test {
@@ -82,6 +84,23 @@ TEST_F(SceneRestTest, TheRestRefillsEveryPoolUpToItsMaximumAndTellsTheServerOnce
   EXPECT_EQ(Sent()[0], expected);
   EXPECT_EQ(RestRecovering, 0);
   EXPECT_EQ(RestActive, 1);  // the rest reply ends the rest
+}
+
+// A member of another's walking group ends the rest's refill without a word to the server; the
+// group's leader, or one in no group, tells it.
+TEST_F(SceneRestTest, OnlyALeaderOrOneInNoGroupTellsTheServerTheRestsRefillEnded) {
+  Tqe_GroupManager& groups = *GroupManager();
+  ASSERT_GE(groups.AddGroup(500, "party"), 0);
+  ASSERT_GE(groups.AddGroup(kOwnId, "own"), 0);
+  for (const auto& [leader, told] : {std::pair{500, false}, std::pair{static_cast<int>(kOwnId), true}, std::pair{0, true}}) {
+    groups.OwnGroup = leader;
+    StageCtrl()->Commute().ClearSendQueues();
+    RestActive = RestRecovering = 1;
+    Scene().RestTick = FrameClock - 15001;
+    Scene().RestRecover();
+    EXPECT_EQ(RestRecovering, 0) << leader;
+    EXPECT_EQ(Sent().size(), told ? 1u : 0u) << leader;
+  }
 }
 
 TEST_F(SceneRestTest, TimedActionsTakeTheirKindsDurations) {

@@ -151,9 +151,10 @@ TEST_F(SceneTest, SceneChangeNoticesAndGameMasterMaps) {
   GameMasterFlag = 0;
   Scene().ChangeScene(1800);
   EXPECT_EQ(windowCloses, 1);
-  // Nothing of the map is entered: the scene and the own man stay where they were.
-  EXPECT_EQ(Scene().MapId, 1801);
-  EXPECT_EQ(Own().MapId, 1801);
+  // The session closes; the window goes at the end of the frame and the map is entered meanwhile.
+  EXPECT_EQ(Scene().MapId, 1800);
+  EXPECT_EQ(Own().MapId, 1800);
+  EXPECT_EQ(Scene().SceChanging, 1);
 }
 
 TEST_F(SceneTest, HomeFlagsFollowTheMap) {

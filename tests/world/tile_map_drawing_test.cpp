@@ -11,6 +11,7 @@
 
 #include "core/gbk_text.h"
 #include "resources/qe_mrg_file.h"
+#include "support/core/recording_message_box.h"
 #include "support/resources/resource_scope.h"
 #include "support/world/tile_map_art.h"
 #include "support/world/tile_map_builder.h"
@@ -121,6 +122,7 @@ TileMapBuilder ThreeByThree(std::uint8_t centre, std::uint8_t right) {
 }
 
 TEST_F(TileMapDrawingTest, AMapLoadsTheTexturesItsGroundsUseInSlotOrderThenTheFallback) {
+  RecordingMessageBox boxes;
   TileMapBuilder b(4, 4);
   b.Cell(1, 1, {80, 0, 0, 0, 0});  // the rest is code 0
   TVex_Draw& m = Load(b);
@@ -145,6 +147,11 @@ TEST_F(TileMapDrawingTest, AMapLoadsTheTexturesItsGroundsUseInSlotOrderThenTheFa
   EXPECT_TRUE(Near(m.TextureAt(1).Pixel(5, 5), kAltWater));
   EXPECT_EQ(m.GroundTextures[2], nullptr);
   EXPECT_TRUE(Logged(std::string("water8") + std::string("缺图"_gbk)));
+  // Each missing texture shows its message box, its name first, at its load.
+  std::vector<std::string> named;
+  for (const std::string& text : boxes.texts)
+    named.emplace_back(text.begin(), std::find_if(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; }));
+  EXPECT_EQ(named, (std::vector<std::string>{"Dirt1", "Dirt1", "water8", "water9"}));
 }
 
 TEST_F(TileMapDrawingTest, ACodeOutsideTheGroundTableDrawsWithTheFallback) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/common/temp_dir.h"
+#include "support/core/recording_message_box.h"
 #include "support/resources/resource_scope.h"
 #include "support/world/tile_map_builder.h"
 
@@ -188,8 +189,9 @@ TEST_F(TileMapTest, DamagedOrMissingRecordsLeaveAnEmptyBlockedMap) {
 }
 
 // A size field that disagrees with the packed bytes: the record is read from the announced size
-// (zero tail, or the surplus cut off) and the mismatch is logged once.
+// (zero tail, or the surplus cut off), the mismatch is logged once and its message box shown.
 TEST_F(TileMapTest, ASizeFieldThatDisagreesIsLoggedAndTheRecordStillLoads) {
+  RecordingMessageBox boxes;
   const Bytes plain = TileMapBuilder(20, 10).Cell(19, 9, {7, 0, 0, 0, 0}).Record();
   const auto size = static_cast<std::int32_t>(plain.size());
   WriteArchive("pic/MapMrg7.mrg", {{"more", LzssHeader(size + 5) + LzssEncode(plain)},
@@ -207,6 +209,8 @@ TEST_F(TileMapTest, ASizeFieldThatDisagreesIsLoggedAndTheRecordStillLoads) {
     EXPECT_EQ(m.MapWidth, 20);
     EXPECT_EQ(m.Cell(19, 9)[0], 7);
     EXPECT_EQ(mismatches(), before + 1);
+    EXPECT_EQ(std::count(boxes.texts.begin(), boxes.texts.end(), "express error"), 1);
+    boxes.texts.clear();
   }
 }
 

@@ -698,6 +698,15 @@ std::vector<Bytes> PlayServer::Handle(int connection, const ClientMessage& m,
         PlayFromNow(connection, FieldBattleAnswer(m.body, accounts_[s.account].character->id));
       if ((SceneChosen("battle-commands") || SceneChosen(battle_scene::kArtsName)) && !s.account.empty())
         PlayFromNow(connection, CommandsBattleAnswer(m.body, accounts_[s.account].character->id));
+      // Where no scene fights, the companions' monster battle is declined.
+      const bool fought = SceneChosen("battle") || SceneChosen(field_battle_scene::kName) ||
+                          SceneChosen("battle-commands") || SceneChosen(battle_scene::kArtsName);
+      if (!fought && (SceneChosen(companions_scene::kName) || SceneChosen(stable_scene::kName))) {
+        if (auto answer = companions_scene::AnswerRequest(0, kStartBattle, m.body)) {
+          report(who + answer->note);
+          PlayFromNow(connection, answer->steps);
+        }
+      }
       return {};
     }
     case kEventFired:

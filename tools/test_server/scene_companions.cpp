@@ -11,6 +11,9 @@ using fixture::BodyWriter;
 constexpr std::uint8_t kHorseFamily = 172, kOwnHorse = 9, kCompanions = 183, kMonsterStates = 161;
 constexpr std::uint8_t kStoreSlots = 22, kChoosePet = 14, kMercenaries = 9;
 constexpr std::uint8_t kAttack = 0x82, kGiveUp = 0x83, kMount = 0x9F, kPetFamily = 0x97, kMercenaryList = 0x1A;
+// The monster's fight is declined: the event message's "effect ended" (169/113) lets the waiting
+// battle effect go, so the horse and the menus take presses again.
+constexpr std::uint8_t kBattleRequest = 0x30, kEventMessage = 169, kEffectEnded = 113;
 
 // The 22-byte ride record: lead byte, kind byte, counted name (10 bytes), growth, two values and
 // the strength byte.
@@ -70,6 +73,9 @@ std::optional<Answer> AnswerRequest(std::uint32_t ownId, std::uint8_t code, std:
     return Answer{"companions: monster " + std::to_string(key) + " gives up (0x83)",
                   {{0, kMonsterStates, BodyWriter().U16(key).U8(3).U32(0).Body(), "companions: the monster rests (161)"}}};
   }
+  if (code == kBattleRequest)
+    return Answer{"companions: the monster's battle declined (0x30)",
+                  {{0, kEventMessage, BodyWriter().U8(kEffectEnded).Body(), "companions: the effect ended (169/113)"}}};
   if (code == kMount && body.size() >= 2 && body[0] == 2)
     return Answer{"companions: mount state " + std::to_string(static_cast<std::uint8_t>(body[1])) + " asked (0x9F 2)", {}};
   if (code == kMount && body.size() == 1 && body[0] == 5) return Answer{"companions: the horse given up (0x9F 5)", {}};

@@ -1,5 +1,7 @@
 #include "test_server/scene_shark.h"
 
+#include <bit>
+
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/horse_shark_bodies.h"
 #include "make_sample_data/sample_events.h"
@@ -13,7 +15,14 @@ namespace xv::test_server::shark_scene {
 namespace {
 
 constexpr std::uint8_t kHorseShark = 172, kSharkRecord = 14, kSharkRequest = 0x9F;
-constexpr std::uint8_t kTraining = 0x09, kBombHit = 0x0A, kTrainingEnd = 0x0B, kFeeding = 0x0C;
+constexpr std::uint8_t kTraining = 0x09, kBombHit = 0x0A, kTrainingEnd = 0x0B, kFeeding = 0x0C, kRename = 0x10,
+                       kAbandon = 0x11, kFreePoints = 0x12;
+// What the record changes arrive as: the satiety and feeding time, the name, the record zeroed,
+// the attributes and free points.
+constexpr std::uint8_t kFed = 18, kNamed = 20, kGone = 17, kPointsSet = 22;
+constexpr std::uint8_t kSatietyAfterFeeding = kSatiety + 10;
+// The feeding time, a day count with its fraction as the record keeps it.
+constexpr double kFeedingTime = 46000.5;
 
 }  // namespace
 
@@ -45,8 +54,28 @@ std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
     case kBombHit:
       a.note = "shark: a bomb hit (0x9F 0x0A)";
       return a;
-    case kFeeding:
+    case kFeeding: {
       a.note = "shark: a feeding asked (0x9F 0x0C)";
+      const auto time = std::bit_cast<std::uint64_t>(kFeedingTime);
+      a.steps.push_back({50, kHorseShark,
+                         fixture::HorseSharkBody(kFed, fixture::BodyWriter().U8(kSatietyAfterFeeding).U64(time).Body()),
+                         "shark: fed (172/18)"});
+      return a;
+    }
+    case kRename:
+      if (b.size() < 2) return std::nullopt;
+      a.note = "shark: a new name asked (0x9F 0x10)";
+      a.steps.push_back({50, kHorseShark, fixture::HorseSharkBody(kNamed, b.substr(1)), "shark: the new name (172/20)"});
+      return a;
+    case kAbandon:
+      a.note = "shark: abandoned (0x9F 0x11)";
+      a.steps.push_back({50, kHorseShark, fixture::HorseSharkBody(kGone), "shark: the record cleared (172/17)"});
+      return a;
+    case kFreePoints:
+      if (b.size() < 6) return std::nullopt;
+      a.note = "shark: points given (0x9F 0x12)";
+      a.steps.push_back({50, kHorseShark, fixture::HorseSharkBody(kPointsSet, b.substr(1, 5)),
+                         "shark: the attributes and points (172/22)"});
       return a;
     case kTrainingEnd:
       if (b.size() < 2) return std::nullopt;

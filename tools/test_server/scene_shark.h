@@ -1,7 +1,10 @@
 // The shark scene ("shark"): the own pet shark's record (172/14: named, sated, black) shortly
 // after the world entry; the woodcutter's talk is granted the shark window's service (147). The
 // server notes the training asked (0x9F 0x09), each bomb that hits (0x9F 0x0A), the training's
-// end with its hits (0x9F 0x0B n) and a feeding asked (0x9F 0x0C).
+// end with its hits (0x9F 0x0B n) and a feeding asked (0x9F 0x0C), answered with the satiety 10
+// higher (172/18); a new name (0x9F 0x10), the abandoning (0x9F 0x11) and the free points given
+// (0x9F 0x12) are answered with the name (172/20), the record cleared (172/17) and the
+// attributes and points sent (172/22).
 #pragma once
 
 #include <cstdint>

@@ -18,8 +18,11 @@
 #include "screens/ods_note_pop.h"
 #include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
+#include "features/sea/ods_boat.h"
+#include "features/sea/ods_boat_manager.h"
 #include "ui/ods_form.h"
 #include "windows/ods_text_input_form.h"
+#include "world/characters/qe_car.h"
 #include "world/characters/qe_group.h"
 #include "world/characters/qe_hunter.h"
 #include "world/characters/qe_man.h"
@@ -96,6 +99,24 @@ std::optional<Bytes> ProtectionRefusal() {
     if (role->CompareItemCount(p.item, 0, 1) && role->Experience < p.experienceLimit)
       return Bytes("你身上有"_gbk) + Bytes(ItemRecord(p.item).name.View()) + Bytes(" 无法攻击别人"_gbk);
   return std::nullopt;
+}
+
+// The boat manager's own ship is the ghost ship.
+bool OwnShipIsGhost() {
+  constexpr std::uint8_t kGhostShip = 7;
+  const TOds_BoatManager* boats = BoatManager();
+  const TOds_Boat* ship = boats != nullptr ? boats->OwnShip() : nullptr;
+  return ship != nullptr && ship->Kind == kGhostShip;
+}
+
+// A follower worth robbing: the valuable convoy (kind 0) or the wealthy official (kind 6). The
+// follower's kind is the only 0..9 value a follower keeps, so it is read as its cart state.
+bool RobbableEscort(const Tqe_Car& cart) { return cart.Kind == 0 || cart.Kind == 6; }
+
+bool OwnTooGreenToRob() {
+  constexpr std::uint32_t kRobberyExperience = 100'000;
+  const Tqe_Role* role = OwnRole();
+  return role != nullptr && role->Experience < kRobberyExperience;
 }
 
 Tqe_OKCancelForm* AskPlaced() { return OKCancelForm(); }
@@ -179,7 +200,8 @@ void RegisterAttack() {
                  InGroup(SceneGroup::Tournament, "武林大会中无法PK"_gbk), InGroup(SceneGroup::NoCommand),
                  InGroup(SceneGroup::OrganisationHall), InGroup(SceneGroup::PlayerHome),
                  InGroup(SceneGroup::PrivateFightFree), Banned(1),
-                 RefuseIf(!OwnCanStartFight(), "目前无法攻击别人"_gbk)}))
+                 RefuseIf(!OwnCanStartFight(), "目前无法攻击别人"_gbk),
+                 RefuseIf(OwnShipIsGhost(), "幽灵船不能肉搏"_gbk)}))
       return;
     if (const auto refusal = ProtectionRefusal()) {
       Note(*refusal);
@@ -265,6 +287,8 @@ void RegisterJoinWatchAndArrest() {
 
 void AttackManTarget(const Tqe_Man& man, std::int32_t cursorKind) {
   if (cursorKind != 2 || PlayerAttacksBarred()) return;
+  // His escort cart rides as his first follower.
+  if (man.Follower1 && RobbableEscort(*man.Follower1) && OwnTooGreenToRob()) return Note("实战经验不足100000,无法劫镖"_gbk);
   if (InSceneGroup(SceneGroup::Inn, SceneNumber())) return Note(SceneGroupNotice(SceneGroup::Inn));
   if (InSceneGroup(SceneGroup::NoAttack, SceneNumber())) return Note(SceneGroupNotice(SceneGroup::NoAttack));
   if (InMatch()) return Note("比赛中无法PK其他玩家"_gbk);
@@ -290,6 +314,21 @@ void AttackNpcTarget(Tqe_NPC& npc, std::int32_t cursorKind) {
   const int index = NpcIndexOf(npc);
   if (npc.Id < kFirstFightableNpc || index < 0) return;
   Battle(npc.Id, kAttackNpc, index);
+}
+
+// A robbery of the cart a player escorts, asked first.
+void AttackEscortCart(const Tqe_Car& cart) {
+  static constexpr std::int32_t kCartInns[] = {1309, 3309, 3320};
+  if (!RobbableEscort(cart) || cart.Owner == nullptr) return;
+  if (OwnTooGreenToRob()) return Note("实战经验不足100000,无法劫镖"_gbk);
+  if (std::find(std::begin(kCartInns), std::end(kCartInns), SceneNumber()) != std::end(kCartInns))
+    return Note(SceneGroupNotice(SceneGroup::Inn));
+  if (InMatch()) return Note("比赛中无法PK其他玩家"_gbk);
+  const std::int32_t target = AttackTargetOf(*cart.Owner);
+  if (target == -1) return;
+  HaltOwn();
+  EndCursorAction();
+  Ask("是否要劫走玩家的镖?"_gbk, target, OnAttackPlayerConfirmed);
 }
 
 }  // namespace
@@ -374,7 +413,8 @@ void OnAttackTarget(HitObject* hit, std::int32_t cursorKind) {
   if (SceneNumber() == kPortScene) return Note("港口禁止战斗"_gbk);
   if (auto* man = dynamic_cast<Tqe_Man*>(hit)) return AttackManTarget(*man, cursorKind);
   if (auto* npc = dynamic_cast<Tqe_NPC*>(hit)) return AttackNpcTarget(*npc, cursorKind);
-  if (auto* monster = dynamic_cast<Tqe_Hunter*>(hit)) monster->AttackClick();
+  if (auto* monster = dynamic_cast<Tqe_Hunter*>(hit)) return monster->AttackClick();
+  if (auto* cart = dynamic_cast<Tqe_Car*>(hit)) AttackEscortCart(*cart);
 }
 
 void OnAttackPlayerConfirmed(bool ok, std::int32_t target) {

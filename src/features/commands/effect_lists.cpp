@@ -27,13 +27,13 @@ constexpr std::size_t kPaddedBelow = 15;
 constexpr std::size_t kPaddedTo = 16;
 constexpr double kMsPerDay = 86400000.0;
 
-// The own man's showing overlay of that picture, if any.
+// The own man's overlay of that picture, when it still shows it. The man's lookup falls back
+// on his last overlay when none holds the picture; that one does not count.
 const TSingleFlashPicDraw* ShowingOverlay(std::int32_t pictureId) {
-  const Tqe_Man* man = commands::OwnMan();
+  Tqe_Man* man = commands::OwnMan();
   if (man == nullptr) return nullptr;
-  for (const TSingleFlashPicDraw& overlay : man->Overlays)
-    if (overlay.IsShowing() && overlay.PictureId() == pictureId) return &overlay;
-  return nullptr;
+  const TSingleFlashPicDraw& overlay = man->OverlayOf(pictureId);
+  return overlay.IsShowing() && overlay.PictureId() == pictureId ? &overlay : nullptr;
 }
 
 Bytes PictureName(std::int32_t pictureId) {

@@ -6,6 +6,7 @@
 #include "features/commands/command_world.h"
 #include "features/commands/commands.h"
 #include "features/commands/rov_three_turn_wugon.h"
+#include "messages/rule_checks.h"
 #include "resources/script_setting.h"
 #include "screens/command_restrictions.h"
 #include "screens/qe_command_form.h"
@@ -27,7 +28,7 @@ using namespace xv::literals;
 constexpr std::uint32_t kForcePracticeGapMs = 5000;
 constexpr std::int32_t kMinQi = 11, kMinUseForce = 20, kMakeForce = 29, kUndoForce = 39;
 constexpr std::int32_t kTalismanArtLevel = 60;
-constexpr std::int32_t kNoStudyMap = 10718, kNoStudyScene = 1802;
+constexpr std::int32_t kNoStudyScene = 1802;
 constexpr std::int32_t kUndoCursor = 6, kRapportCursor = 7;
 constexpr int kFirstAppraisal = 12, kSecondAppraisal = 23;
 
@@ -101,7 +102,7 @@ void RegisterPractice() {
     if (Tqe_MsgSender* sender = Sender()) sender->SendUseForce(1, 0);
   });
   RegisterCommandAction(3001, [](Tqe_CommandForm&) {
-    if (Refused({RefuseIf(OwnMapNumber() == kNoStudyMap, "此场景不得执行本指令！"_gbk), SilentIf(IsStaffId(OwnId())),
+    if (Refused({RefuseIf(IsSkill10718(OwnMapNumber()), "此场景不得执行本指令！"_gbk), SilentIf(IsStaffId(OwnId())),
                  RefuseIf(SceneNumber() == kNoStudyScene, "此处无法修练武功"_gbk), SilentIf(Busy())}))
       return;
     if (PortOr<bool>(ForcePorts().autoStudy, false)) {

@@ -10,6 +10,7 @@
 #include "features/commands/rov_expel_gang.h"
 #include "features/sea/sea_zone_windows.h"
 #include "screens/command_restrictions.h"
+#include "screens/org_forms.h"
 #include "screens/org_rank_form.h"
 #include "screens/qe_command_form.h"
 #include "client/qe_stage.h"
@@ -18,6 +19,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/qe_cursor.h"
 #include "windows/ny_text_input_form.h"
+#include "windows/ods_text_input_form.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
 
@@ -96,7 +98,9 @@ void RegisterLeadership() {
     AskForManager("请输入组织的名称"_gbk, &Tqe_OrgManager::OnFoundName);
   });
   RegisterCommandAction(5002, [](Tqe_CommandForm& form) {
-    if (Refused({SilentIf(TooSoon(form, kRulesGapMs)), RefuseIf(Grade() != 1, "第一位阶才能订立"_gbk)})) return;
+    if (Refused({SilentIf(TooSoon(form, kRulesGapMs) || OrgForm<Tqe_OrgRuleForm>() != nullptr),
+                 RefuseIf(Grade() != 1, "第一位阶才能订立"_gbk)}))
+      return;
     if (Tqe_MsgSender* sender = Sender()) {
       sender->SendCmd36(5, 2);
       sender->SendOrgInfoRequest(3);
@@ -122,16 +126,18 @@ void RegisterDiplomacy() {
     if (Grade() != 1) return Note("非帮主"_gbk);
     AskOrgName("请输入欲谈和的组织名字"_gbk, OnMakePeaceName);
   });
-  // The alliance prompts ask in the shared prompt while no other question holds it.
+  // The alliance prompts ask in a text-entry dialog of their own, whose list offers the
+  // organisations' names, while no such dialog exists.
+  constexpr std::uint8_t kOrganisationList = 1;
   for (const auto& [number, prompt, answer] :
        {std::tuple{5007, "请输入欲结盟的组织名字"_gbk, &OnAllianceName},
         std::tuple{5008, "请输入欲解除结盟的组织名字"_gbk, &OnEndAllianceName}}) {
     RegisterCommandAction(number, [number = number, prompt = prompt, answer = answer](Tqe_CommandForm&) {
-      const Tqe_TextInputForm* dialog = TextInputForm();
       if (Refused({SilentIf(number == 5007 && Staff()), RefuseIf(Grade() != 1, "非帮主"_gbk),
-                   SilentIf(dialog != nullptr && dialog->Visible)}))
+                   SilentIf(TextInputDialog() != nullptr)}))
         return;
-      AskText(prompt, [answer](bool ok, const Bytes& text) { answer(ok, text); });
+      if (TOds_TextInputForm* dialog = OpenTextInputDialog(kOrganisationList))
+        dialog->AskText(prompt, [answer](bool ok, const Bytes& text) { answer(ok, text); });
     });
   }
 }
@@ -184,7 +190,9 @@ void RegisterGrades() {
 
 void RegisterLists() {
   RegisterCommandAction(5019, [](Tqe_CommandForm& form) {
-    if (Refused({SilentIf(TooSoon(form, kListGapMs)), RefuseIf(NoOrg(), "你未加入组织"_gbk)})) return;
+    if (Refused({SilentIf(TooSoon(form, kListGapMs) || OrgForm<Tqe_OrgManOnLine>() != nullptr),
+                 RefuseIf(NoOrg(), "你未加入组织"_gbk)}))
+      return;
     if (Tqe_MsgSender* sender = Sender()) sender->SendOrgInfoRequest(4);
     form.OrgRequestTime = FrameNow();
   });
@@ -195,7 +203,9 @@ void RegisterLists() {
     if (Tqe_MsgSender* sender = Sender()) sender->SendOrgCommand7();
   });
   RegisterCommandAction(5021, [](Tqe_CommandForm& form) {
-    if (Refused({SilentIf(TooSoon(form, kListGapMs)), RefuseIf(NoOrg(), "你未加入组织"_gbk)})) return;
+    if (Refused({SilentIf(TooSoon(form, kListGapMs) || OrgForm<Tqe_ViewOrgRankForm>() != nullptr),
+                 RefuseIf(NoOrg(), "你未加入组织"_gbk)}))
+      return;
     if (Tqe_MsgSender* sender = Sender()) {
       sender->SendCmd36(5, 1);
       sender->SendOrgInfoRequest(2);

@@ -702,12 +702,9 @@ void RegisterEscort() {
   RegisterServerMessageHandler(76, HandleEscortGoods);
   RegisterServerMessageHandler(77, HandleJobLists);
   RegisterWindowKind(RegisteredWindow::Escort, {[] { return std::make_unique<EconomyRegistryDoor>(); },
-                                                [](Tqe_GrBasic&, std::int32_t service, std::int32_t) {
-                                                  // Consign and receive: at most five a second.
-                                                  if ((service == 4 || service == 5) && Role() != nullptr && !Role()->AllowAction())
-                                                    return;
-                                                  RunEscortService(service);
-                                                }});
+                                                // The NPC service that opens it has counted the
+                                                // consign and receive choices against the rate limit.
+                                                [](Tqe_GrBasic&, std::int32_t service, std::int32_t) { RunEscortService(service); }});
   FamilyPorts& ports = Ports();
   ports.escortHandleExists = [] { return EscortHandle() != nullptr; };
   ports.freeEscortHandle = [] { FreeEscortHandle(); };

@@ -89,10 +89,12 @@ TOrb_Inlay* OrbInlay() { return dynamic_cast<TOrb_Inlay*>(WindowInstance(Registe
 
 TOrb_Inlay::TOrb_Inlay(int mode) : Mode(std::clamp(mode, 1, 4)) {
   const bool strengthen = Mode == 4;
+  // The modes on "psn001" cover that picture, 363 wide and 483 high, as the feeding window does:
+  // no press on its lower part, below the buttons, reaches what lies under it.
   if (strengthen)
     SetBounds(199, 24, 402, 500);
   else
-    SetBounds(277, 24, 483, 363);
+    SetBounds(277, 24, 363, 483);
   Picture = MenuPicture(strengthen ? "Suit001" : "psn001");
   const auto grid = [this](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const char* picture) -> TOds_Grid& {
     TOds_Grid& g = NewChild<TOds_Grid>();

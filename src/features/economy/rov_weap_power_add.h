@@ -13,7 +13,8 @@ class Tqe_Button;
 
 class Trov_WeapPowerAdd : public Tqe_Form {
  public:
-  static constexpr std::int32_t kLeft = 277, kTop = 24, kWidth = 483, kHeight = 363;
+  // The window covers its picture "psn001", 363 wide and 483 high, buttons and all.
+  static constexpr std::int32_t kLeft = 277, kTop = 24, kWidth = 363, kHeight = 483;
 
   struct Choice {
     std::uint16_t itemId = 0, value = 0;

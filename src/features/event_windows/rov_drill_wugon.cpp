@@ -314,10 +314,15 @@ void OpenDrillWugon(int type) {
   DrillSlot()->FillArts();
 }
 
+std::function<void(std::string_view body)>& ArtLimitsElsewhere() {
+  static std::function<void(std::string_view)> hook;
+  return hook;
+}
+
 void RegisterDrillWugonSubCodes(SubCodeRouter& activities) {
-  // Without the window the caps change nothing.
   activities.Register(kCapSubCode, [](Tqe_StageCtrl&, std::string_view body) {
-    if (Trov_DrillWugon* window = DrillWugonWindow()) window->TakeCaps(body);
+    if (Trov_DrillWugon* window = DrillWugonWindow()) return window->TakeCaps(body);
+    if (const auto& elsewhere = ArtLimitsElsewhere()) elsewhere(body);
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,5 +99,7 @@ Trov_DrillWugon* DrillWugonWindow();
 void OpenDrillWugon(int type);
 // 50/23 into the activity table.
 void RegisterDrillWugonSubCodes(SubCodeRouter& activities);
+// Where 50/23's art limits go while this window is closed (the offline study window fills it).
+std::function<void(std::string_view body)>& ArtLimitsElsewhere();
 
 }  // namespace xv

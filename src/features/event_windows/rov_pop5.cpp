@@ -420,7 +420,11 @@ void CloseTaskOptionPopOnMapChange() {
 void HandleTournamentResults(std::string_view body) {
   BodyCursor in(body);
   const std::uint8_t first = in.Byte();
-  if (first < 1 || first > 3) throw RangeError("message 50/86: no result kind " + std::to_string(first));
+  // Kinds without results only bring up the pop-up's layout of that number.
+  if (first < 1 || first > 3) {
+    OpenOptionPop(0, static_cast<std::uint8_t>(first - 5));
+    return;
+  }
   std::vector<Bytes> lines;
   Bytes nextMatch;
   std::uint32_t editions = 0, queried = 0;
@@ -446,7 +450,7 @@ void HandleTournamentResults(std::string_view body) {
     for (const Bytes& text : counted()) lines.push_back("   " + std::to_string(++k) + " " + text);
   }
   // The whole body was read: only now does the pop-up change.
-  Trov_Pop_5& pop = OpenOptionPop(0, static_cast<std::uint8_t>(first + 251));
+  Trov_Pop_5& pop = OpenOptionPop(0, static_cast<std::uint8_t>(first - 5));
   pop.ResultLines = std::move(lines);
   if (first == 1) pop.NextMatchText = std::move(nextMatch);
   if (first == 3) {

@@ -186,7 +186,8 @@ std::pair<std::uint16_t, std::uint16_t> ZoneItemsOfMap(std::int32_t map) {
 }
 
 Trov_ZoneCompound::Trov_ZoneCompound() {
-  SetBounds(277, 24, 483, 363);
+  // The window covers its picture "psn001", 363 wide and 483 high (see the feeding window).
+  SetBounds(277, 24, 363, 483);
   SetVisible(true);
   Picture = MenuPicture("psn001");
   OkButton = &NewChild<Tqe_Button>();

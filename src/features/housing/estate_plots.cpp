@@ -72,8 +72,14 @@ std::uint16_t HouseMap(std::uint16_t map, std::uint8_t plot) {
   return port ? port(map, plot) : 0;
 }
 
-// The label is kept whole also where a plot is first listed or appended (the server's label
-// has no leading character to drop).
+// A plot that 34 adds shows its label without the first character; a double-byte character is
+// dropped whole, so the rest stays readable.
+Bytes WithoutFirstCharacter(std::string_view label) {
+  if (label.empty()) return {};
+  const std::size_t first = static_cast<unsigned char>(label[0]) >= 0x80 && label.size() > 1 ? 2 : 1;
+  return Bytes(label.substr(first));
+}
+
 void FillPlot(Rmir_EmptySpace& p, std::uint16_t map, const PlotRecord& r) {
   p.MapId = map;
   p.OwnerId = r.owner;
@@ -163,17 +169,20 @@ void UpdatePlot(Tmir_homeHandle& home, std::uint16_t map, const PlotRecord& r) {
   auto& plots = home.Parcels;
   const auto same = [&](const Rmir_EmptySpace& p) { return p.Parcel == r.plot; };
   const bool found = std::any_of(plots.begin(), plots.end(), same);
-  if (plots.empty()) {
+  const auto append = [&] {
     plots.emplace_back();
     FillPlot(plots.back(), map, r);
+    plots.back().SignName = WithoutFirstCharacter(r.label);
+  };
+  if (plots.empty()) {
+    append();
   } else if (r.owner != 0 && found) {
     for (Rmir_EmptySpace& p : plots)
       if (same(p)) FillPlot(p, map, r);
   } else if (r.owner == 0 && found) {
     plots.erase(std::find_if(plots.begin(), plots.end(), same));
   } else if (r.owner != 0) {
-    plots.emplace_back();
-    FillPlot(plots.back(), map, r);
+    append();
   } else {
     return;
   }

@@ -54,12 +54,10 @@ Tqe_MsgSender* StallSender() {
 void ReadBuyUpList(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   Tmir_RegraterForm& form = OpenRegraterForm();
-  // A second list replaces the first, so the twelve orders are never exceeded.
-  form.Orders = {};
-  form.OrderCount = 0;
-  form.SlotMarks = {};
+  // The orders are appended behind those the open window holds; a list beyond the twelfth order
+  // stops there (a new window starts empty).
   while (in.Remaining() > 0) {
-    if (form.OrderCount == kOrderLimit) break;
+    if (form.OrderCount >= kOrderLimit) break;
     BuyUpOrder& order = form.Orders[form.OrderCount];
     order = {};
     order.Slot = in.Byte();
@@ -368,10 +366,12 @@ void StartHomeRest(Tqe_StageCtrl&, std::string_view body) {
 void AnswerGameTable(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   const std::uint8_t result = in.Byte();
-  SetStallMoney(in.DWord());
+  const std::uint32_t money = in.DWord();
   if (result == 1) {
+    SetStallMoney(money);
     OpenGameBoard();
   } else if (result == 2) {
+    SetStallMoney(money);
     Notice("钱不够,不能使用"_gbk);
   } else {
     Notice({});

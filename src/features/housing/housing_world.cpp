@@ -167,11 +167,13 @@ void RegisterHousingWorldParts() {
     if (TROV_KDraw* home = HomeMap(); home != nullptr && kind == kSceneHouse) home->SetupHouseInterior(mapId);
     if (TVex_KDraw* hall = HallMap(); hall != nullptr && kind == kSceneZoneMap) hall->SetupHallScene(mapId);
   };
-  hooks.finishHouseInterior = [](std::uint8_t) {
+  hooks.finishHouseInterior = [](std::uint8_t houseState) {
     TROV_KDraw* home = HomeMap();
     if (home == nullptr) return;
     home->Buildings().StoreFloorCount();
     home->Buildings().RefreshShownFlags();
+    // The house's style follows the lot's category, none for a category without a house.
+    home->HouseStyle = houseState;
     home->RebuildBlockMap();
   };
   hooks.floorSceneBlocked = [](std::uint8_t kind, std::int32_t x, std::int32_t y) {

@@ -8,7 +8,9 @@
 #include "client/qe_game.h"
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
+#include "core/body_cursor.h"
 #include "core/gbk_text.h"
+#include "features/event_windows/rov_drill_wugon.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_cache_pic_db.h"
 #include "resources/qe_chinese.h"
@@ -249,6 +251,16 @@ bool TOrb_LogoutStudy::IsOwnSchoolArt(std::uint16_t art) {
   return false;
 }
 
+void TOrb_LogoutStudy::TakeArtLimits(std::string_view body) {
+  BodyCursor in(body);
+  for (ArtLimit& limit : ArtLimits) {
+    if (in.Remaining() < 8) return;
+    limit.ArtId = in.Word();
+    limit.Level = in.Word();
+    limit.Requirement = in.DWord();
+  }
+}
+
 bool TOrb_LogoutStudy::WithinLevelCap(std::uint16_t art, std::uint16_t level) {
   return TOds_DrillWugon::BelowLevelCap(art, level);
 }
@@ -345,6 +357,10 @@ void RegisterLogoutStudyWindow() {
                         if (auto* study = dynamic_cast<TOrb_LogoutStudy*>(&window)) study->ShowSkillList();
                       }});
   StudyItemPortSet().openLogoutStudy = OpenLogoutStudy;
+  // The art limits of 50/23 come here while the martial-arts point window is closed.
+  ArtLimitsElsewhere() = [](std::string_view body) {
+    if (TOrb_LogoutStudy* study = LogoutStudyWindow()) study->TakeArtLimits(body);
+  };
 }
 
 }  // namespace xv

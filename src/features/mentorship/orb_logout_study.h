@@ -51,6 +51,9 @@ class TOrb_LogoutStudy : public TOds_ScrollForm {
   // The own faction's school lists the art and its token item is carried.
   static bool IsOwnSchoolArt(std::uint16_t art);
   static bool WithinLevelCap(std::uint16_t art, std::uint16_t level);
+  // The server's art limits (8-byte entries: art id, level, requirement), entries 1, 2, ...; at
+  // most 50, a trailing piece shorter than an entry left out.
+  void TakeArtLimits(std::string_view body);
 
   void CloseWindow() override { CloseStudy(); }
   void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;

@@ -397,7 +397,7 @@ bool RawService(std::int32_t service, const ServiceCall& call) {
     case 222:
       if (CoolDown(64637) == 0) {
         if (InParty()) return Refuse(PartyContestText(0));
-        if (role == nullptr || role->Experience < 5000000) return Refuse(PartyContestText(1));
+        if (role == nullptr || role->CombatExp64() < 5000000) return Refuse(PartyContestText(1));
         if (Money() <= 49999) return Refuse(GbkString<"钱不够">());
         if (!Online25Hours()) return Refuse(PartyContestText(5));
       }

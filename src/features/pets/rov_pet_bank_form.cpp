@@ -13,6 +13,7 @@
 #include "core/item_table.h"
 #include "core/xv_log.h"
 #include "features/pets/rov_input_edit_form.h"
+#include "messages/rule_checks.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_mainrole.h"
 #include "screens/qe_close_button.h"
@@ -100,6 +101,11 @@ Bytes EntriesOf(const std::vector<PetItemRecord>& list) {
 }  // namespace
 
 Trov_PetBankForm::Trov_PetBankForm() {
+  // The item rules ask the open bank what the pet carries; no bank, no items.
+  PetHoldsItemHook() = [](std::uint16_t itemId) {
+    const Trov_PetBankForm* bank = PetBankForm();
+    return bank != nullptr && bank->HoldsItem(itemId);
+  };
   Tqe_CloseButton& close = BuildBagWindowFrame(*this, [this] { ConfirmClicked(); }, [this] { CloseClicked(); });
   close.HidesOwner = false;
   close.OnClick = [this] { CloseClicked(); };
@@ -182,12 +188,14 @@ void Trov_PetBankForm::CellReleased(int side, std::int32_t column, std::int32_t 
   if (side == 1) WithdrawItem(column, PetTopRow + row);
 }
 
-bool Trov_PetBankForm::HasBackpack() const {
+bool Trov_PetBankForm::HoldsItem(std::uint16_t itemId) const {
   for (const auto& column : PetGrid)
     for (const PetItemRecord& r : column)
-      if (r.Id == kBackpack) return true;
+      if (r.Id == itemId) return true;
   return false;
 }
+
+bool Trov_PetBankForm::HasBackpack() const { return HoldsItem(kBackpack); }
 
 std::int32_t Trov_PetBankForm::PetMaxLoad() const {
   const Tqe_Role* role = Role();
@@ -216,7 +224,7 @@ void Trov_PetBankForm::DepositItem(int tab, int index) {
   if (PetItemCount >= kPetRoom) return;
   if (InRanges(kSecretManuals, id)) return AddStageNote("秘笈手札只能存放于书柜"_gbk, 0);
   if (maxLoad < WeightOf(id) + PetLoad) return AddStageNote("宠物负重量不足"_gbk, 2);
-  if (tab == 3 && id == kBackpack && HasBackpack()) return AddStageNote("宠物身上已背背包"_gbk, 2);
+  if (tab == 3 && id == kBackpack && PetCarriesBackpack()) return AddStageNote("宠物身上已背背包"_gbk, 2);
   if (RefuseActivatedItem(id, e.Value, e.SubValue)) return;
   if (PutList.size() >= kPendingRoom) return AddStageNote("空间不足"_gbk, 2);
   PlaceInPetBag(id, e.Value, e.SubValue);

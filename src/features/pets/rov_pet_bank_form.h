@@ -43,6 +43,7 @@ class Trov_PetBankForm : public Tqe_Form {
   void PetScrolled();
   void ReadPetState();
   void DrawPetPreview();
+  bool HoldsItem(std::uint16_t itemId) const;
   bool HasBackpack() const;
   std::int32_t PetMaxLoad() const;
 

@@ -501,7 +501,10 @@ void InstallItemNpcDrawing() {
       DrawItemNpcLabel(*hovered, view.OriginX, view.OriginY);
     if (const auto* lantern = menu != nullptr ? dynamic_cast<const Tmir_WishLight*>(menu->Hit) : nullptr)
       lantern->DrawCaption(view.OriginX, view.OriginY);
-    DrawSceneVolleys(FrameClock, view.OriginX, view.OriginY, [] {
+  };
+  // The scene's arrows and trap go under the light with the map; the trap's NPC comes back after it.
+  hooks.drawSceneVolleys = [](std::int32_t originX, std::int32_t originY) {
+    DrawSceneVolleys(FrameClock, originX, originY, [] {
       if (Tqe_NPCManager* npcs = NpcManager())
         if (Tqe_NPC* first = npcs->NpcAt(0)) first->SetActive(1);
     });

@@ -176,6 +176,7 @@ void FillSceneAndInput() {
     if (previous) previous(kind);
     if (TOds_BuildShip* dock = BuildShip(); dock && kind == kSceneShipInterior) dock->Draw();
   };
+  hooks.shipBuildingExists = [] { return BuildShip() != nullptr; };
   RegisterDockSceneInput();
   CommandMenuPorts& menu = CommandMenuPortSet();
   menu.shipWindowVisible = [] { return CtrlBoat() != nullptr && CtrlBoat()->Visible; };

@@ -670,15 +670,18 @@ void TOds_BoatManager::LeaveShip() {
   SetOwnMarks(0);
 }
 
-void TOds_BoatManager::EnterSeaScene() {
+void TOds_BoatManager::PlaceOwnShipAtMan() {
   const auto& own = TheSeaLinks().ownPosition;
-  if (TOds_Boat* ship = BoatAt(IndexOfBoat(OwnShipId))) {
-    ship->State = kBoatMoving;
-    if (const auto p = own ? own() : std::nullopt) {
-      ship->X = ship->ExactX = p->first;
-      ship->Y = ship->ExactY = p->second;
-    }
-  }
+  TOds_Boat* ship = BoatAt(IndexOfBoat(OwnShipId));
+  const auto p = own ? own() : std::nullopt;
+  if (ship == nullptr || !p) return;
+  ship->X = ship->ExactX = p->first;
+  ship->Y = ship->ExactY = p->second;
+}
+
+void TOds_BoatManager::EnterSeaScene() {
+  if (TOds_Boat* ship = BoatAt(IndexOfBoat(OwnShipId))) ship->State = kBoatMoving;
+  PlaceOwnShipAtMan();
   SetOwnMarks(OwnShipId);
   SeaZoneNameText = SeaZoneName(sea::MapId());
   if (TOds_CtrlBoat* window = CtrlBoat()) window->Reloading = 0;

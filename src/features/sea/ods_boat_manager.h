@@ -151,6 +151,8 @@ class TOds_BoatManager {
   bool OwnShipUnderWay() const;
   void LeaveShip();
   void EnterSeaScene();
+  // The own ship put at the own man's point.
+  void PlaceOwnShipAtMan();
   void ClearForMapChange();
   static void AnswerSetSail(bool yes);
   // The own character is the captain of the own ship (and aboard it).

@@ -141,7 +141,6 @@ void TOds_CtrlBoat::CreateChannelControls() {
   const Tqe_DlgButton* bar = barButton ? barButton() : nullptr;
   ChannelButton = &NewChild<Tqe_DlgButton>(bar && bar->RoomServer, bar && bar->Debug);
   ChannelButton->SetBounds(158, 137, 76, 20);
-  ChannelButton->VariantSwitch = bar && bar->VariantSwitch;
   ChannelButton->SetChannelIndex(bar ? bar->ChannelIndex : 0);
   ChannelButton->focusChatInput = BoundTo(this, [](TOds_CtrlBoat& window) {
     if (const auto& channel = TheSeaLinks().setChatChannel) channel(window.ChannelButton->ChannelIndex);

@@ -354,14 +354,35 @@ void FillSceneHooks() {
     if (TOds_BoatManager* boats = BoatManager(); boats && SceneCtrl() && SceneCtrl()->SceneKind == kSceneTileMap)
       boats->Tick();
   };
+  // Aboard (the ship-control window shown) the camera follows the own ship, except for a captain
+  // still in port (his own point) and a man walking on the deck (where he is going).
   hooks.shipCamera = [previous = hooks.shipCamera](std::int32_t& x, std::int32_t& y) {
+    const TOds_CtrlBoat* window = CtrlBoat();
     const TOds_BoatManager* boats = BoatManager();
-    if (boats && boats->AtSea && boats->OwnShip()) {
-      x = boats->OwnShip()->X;
-      y = boats->OwnShip()->Y;
+    if (window == nullptr || !window->Visible || boats == nullptr) return previous ? previous(x, y) : true;
+    const Tqe_Man* own = OwnSeaMan();
+    if (own != nullptr && boats->OwnShipId == own->Id && boats->AtSea == 0) return true;
+    if (boats->OnDeck != 0) {
+      if (own != nullptr) {
+        x = own->DestX;
+        y = own->DestY;
+      }
       return true;
     }
-    return previous ? previous(x, y) : true;
+    if (const TOds_Boat* ship = boats->OwnShip()) {
+      x = ship->X;
+      y = ship->Y;
+    }
+    return true;
+  };
+  hooks.arriveAboard = [](bool crew, std::int32_t& x, std::int32_t& y) {
+    TOds_BoatManager* boats = BoatManager();
+    if (boats == nullptr) return;
+    if (boats->AtSea != 0) boats->PlaceOwnShipAtMan();
+    if (const TOds_Boat* ship = boats->OwnShip(); crew && ship != nullptr) {
+      x = ship->X;
+      y = ship->Y;
+    }
   };
   hooks.collectVessels = [](std::int32_t x, std::int32_t y) {
     if (TOds_BoatManager* boats = BoatManager()) boats->AddToDrawList(x, y);

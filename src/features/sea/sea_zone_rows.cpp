@@ -246,6 +246,10 @@ void FillGameLinks(NavalLinks& l) {
   l.takeSnowball = [] {
     if (Tqe_Role* role = Role()) role->RemoveItemsByIdState(kSnowballItemId, ItemState::Ready, 1);
   };
+  // The variant that the character table's timed effects on a man take their kind from.
+  l.setHitEffect = [](std::int32_t value) {
+    if (Tqe_ManManager* men = ManManager()) men->EffectVariant = value;
+  };
   l.pictureDigits = [] {
     const Tqe_GameSet* settings = GameSet();
     return settings != nullptr && settings->Options[kOptionPictureDigits] != 0;

@@ -87,7 +87,7 @@ std::pair<std::int32_t, std::int32_t> FormationPlace(const Tqe_Man& man, std::in
   auto fx = static_cast<std::uint16_t>(std::min(tx, 0xFFFF)), fy = static_cast<std::uint16_t>(std::min(ty, 0xFFFF));
   if (kind == 0 || kind == 1) {
     view->FindFreeSpot(fx, fy, 50);
-  } else if ((kind == 6 || kind == 8) && !view->IsReachable(man.GetX(), man.GetY(), tx, ty)) {
+  } else if ((kind == 6 || kind == 8) && !view->ZoneReachable(tx, ty, man.GetX(), man.GetY())) {
     view->FindReachableCell(fx, fy, man.GetX(), man.GetY());
   }
   return {fx, fy};

@@ -89,6 +89,8 @@ Tqe_GroundItem* Tqe_GdItemManager::AddDropped(std::int32_t ownerId, const Ground
       return g;
     }
   }
+  // A dropped item takes no hole below a full high-water mark.
+  if (items_.Top() >= kSlots) return nullptr;
   return AddItem(place);
 }
 

@@ -83,8 +83,10 @@ void Tqe_Man::DrawSpecialFigure(std::int32_t vx, std::int32_t vy, std::int32_t p
   const std::int32_t id = SpecialFigureId;
   const std::int32_t x = GetX() - vx, y = GetY() - vy;
   ManPainter& painter = TheManPainter();
+  // The small form (tile maps) draws the dressed figure at three-quarter size as well.
   const auto dressed = [&](std::int32_t profession) {
-    painter.DressedFigure(static_cast<HitObject*>(this), x, y, profession, pictureSet, Direction, AnimFrame, 0, DrawnLooks());
+    painter.SizedDressedFigure(static_cast<HitObject*>(this), x, y, profession, pictureSet, Direction, AnimFrame, 0,
+                               DrawnLooks(), small);
   };
   if ((pictureSet == 1 && (id / 1000 == 41 || id / 1000 == 43)) || pictureSet == 8 || pictureSet == 9) {
     dressed(DrawnProfession());

@@ -188,25 +188,20 @@ void Tqe_Man::DrawMoveSkill(std::int32_t vx, std::int32_t vy, std::int32_t pictu
     if (SpecialFigure != 0 && SpecialFigureId >= 10000)
       painter.Figure(static_cast<HitObject*>(this), x, lifted, SpecialFigureId, pictureSet, Direction, AnimFrame, small);
     else
-      painter.DressedFigure(static_cast<HitObject*>(this), x, lifted, SpecialFigure != 0 ? SpecialFigureId : DrawnProfession(),
-                            pictureSet, Direction, AnimFrame, 0, DrawnLooks());
+      painter.SizedDressedFigure(static_cast<HitObject*>(this), x, lifted,
+                                 SpecialFigure != 0 ? SpecialFigureId : DrawnProfession(), pictureSet, Direction,
+                                 AnimFrame, 0, DrawnLooks(), small);
+    // The label goes into the work picture with the body, so later figures cover it.
+    const bool device = show.Kind == 2;
+    const std::int32_t width = device ? 100 : show.Kind == 3 ? 80 : 50;
+    painter.PictureText(x - (device ? 35 : 20), lifted - 50, kLabelColour, width, kLabelLineHeight,
+                        MoveSkillLabel(show.Kind));
   }
   const SkillPicture picture = SkillPictureOf(show.Kind);
   if (Loaded(show.Skill) && show.Elapsed > kRiseEndMs && show.SkillFrame < picture.frames) {
     const std::int32_t side = picture.side, top = show.SkillFrame * side;
     painter.Additive(*show.Skill, x - side / 2, lifted - side + 20, {0, top, side, top + side}, {0, 0, 800, 600});
   }
-}
-
-void Tqe_Man::DrawMoveSkillLabel(std::int32_t vx, std::int32_t vy) {
-  const MoveSkillShow& show = MoveSkill;
-  if (MotionState != kMotionSkill || !show.Active) return;
-  const std::uint8_t bodyFrames = show.Kind == 1 || show.Kind == 3 ? 8 : 9;
-  if (show.SkillFrame >= bodyFrames) return;
-  const bool device = show.Kind == 2;
-  const std::int32_t width = device ? 100 : show.Kind == 3 ? 80 : 50;
-  TheManPainter().Text(GetX() - vx - (device ? 35 : 20), show.LiftedY - vy - 50, 0, kLabelColour, 0, width,
-                       kLabelLineHeight, MoveSkillLabel(show.Kind));
 }
 
 }  // namespace xv

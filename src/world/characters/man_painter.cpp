@@ -97,6 +97,11 @@ class ScreenManPainter final : public ManPainter {
     if (text.empty() || !ChineseExists()) return;
     Chinese().DrawString(x, y, style, colour, back, width, lineHeight, text, GameBackSurface(), 1);
   }
+  void PictureText(std::int32_t x, std::int32_t y, std::int32_t colour, std::int32_t width, std::int32_t lineHeight,
+                   std::string_view text) override {
+    if (Overlay || !ScreenPicturesExist()) return Text(x, y, 0, colour, 0, width, lineHeight, text);
+    if (!text.empty() && ChineseExists()) Chinese().DrawStringToPic(x, y, 0, colour, 0, width, lineHeight, text, ScreenPic(), 1);
+  }
 
   void Glow(std::int32_t level, std::int32_t frame, std::int32_t x, std::int32_t y) override {
     if (level < 1 || level > 4 || !ScreenPicturesExist()) return;

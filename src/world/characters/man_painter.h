@@ -37,6 +37,12 @@ class ManPainter {
   // Small glyphs with the top-left at (x, y); style 1 outlines in `back`.
   virtual void Text(std::int32_t x, std::int32_t y, std::uint8_t style, std::int32_t colour, std::int32_t back,
                     std::int32_t width, std::int32_t lineHeight, std::string_view text) = 0;
+  // Small glyphs written into the scene's work picture, under what is drawn after them; outside
+  // the scene picture as Text.
+  virtual void PictureText(std::int32_t x, std::int32_t y, std::int32_t colour, std::int32_t width,
+                           std::int32_t lineHeight, std::string_view text) {
+    Text(x, y, 0, colour, 0, width, lineHeight, text);
+  }
   // A rectangle filled with one colour.
   virtual void Fill(const PixelRect& rect, std::int32_t colour) = 0;
   // Night-glow mask `level` (1..4), its first frame for an even `frame`, centred on the screen

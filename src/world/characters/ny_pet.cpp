@@ -123,8 +123,13 @@ void Tny_Pet::WalkTo(std::int32_t x, std::int32_t y) {
   if (Tqe_MapCtrl* view = MapView()) {
     if (scene == 0 || scene == 1) {
       view->FindFreeSpot(tx, ty, 50);
-    } else if ((scene == 6 || scene == 8) && Owner != nullptr && !view->IsReachable(Owner->GetX(), Owner->GetY(), tx, ty)) {
-      view->FindReachableCell(tx, ty, Owner->GetX(), Owner->GetY());
+    } else if (const Tqe_ManManager* men = ManManager();
+               (scene == 6 || scene == 8) && men != nullptr && men->OwnMan != nullptr &&
+               !view->ZoneReachable(tx, ty, men->OwnMan->GetX(), men->OwnMan->GetY())) {
+      // Reachability is asked from the own man, whosever pet it is.
+      const auto [sx, sy] = view->SnapToCell(tx, ty);
+      tx = static_cast<std::uint16_t>(std::clamp(sx, 0, 0xFFFF));
+      ty = static_cast<std::uint16_t>(std::clamp(sy, 0, 0xFFFF));
     }
   }
   Walk.X = X;

@@ -406,9 +406,9 @@ void TOds_ChildManager::DiamondPathTo(std::int32_t x, std::int32_t y) {
         finder->SetBlocked(i, j, links.floorCellBlocked(ou + j, ov + i) ? 1 : 0);
     found = finder->Find(own.second - ov, own.first - ou, target.second - ov, target.first - ou);
     if (found) {
-      // String pulling over the turning cells from the start's end.
-      std::pair<std::int32_t, std::int32_t> anchor{child.X, child.Y};
+      // String pulling over the turning cells from the child's position snapped to its cell.
       std::pair<std::int32_t, std::int32_t> previous = links.floorCellPoint(own.first, own.second);
+      std::pair<std::int32_t, std::int32_t> anchor = previous;
       const auto corners = finder->Corners();
       for (std::int32_t k = static_cast<std::int32_t>(corners.size()) - 1; k >= 1; --k) {
         const Tqe_FindDiamondPath::Cell c = corners[static_cast<std::size_t>(k)];
@@ -454,10 +454,13 @@ void TOds_ChildManager::NextPathLeg() {
       tx = (PathOriginCol + col) * cell + cell / 2;
       ty = (PathOriginRow + row) * cell + cell / 2;
     }
-    if (tile && ChildSeaViewActive())
+    if (tile && ChildSeaViewActive()) {
+      // In the sea view the own ship is sent sailing to the child's next point as well.
       child.WalkOnDeckTo(tx, ty);
-    else
+      if (const auto& sail = TheCharacterHooks().sendSailTo) sail(tx, ty);
+    } else {
       child.WalkTo(tx, ty);
+    }
     if (atEnd || !tile) PathStep = -1;
     return;
   }

@@ -1,5 +1,7 @@
 #include "world/characters/population_drawing.h"
 
+#include "client/qe_gameset.h"
+
 #include "world/characters/ground_items.h"
 #include "world/characters/qe_hunter.h"
 #include "ui/qe_menu_handler.h"
@@ -15,6 +17,9 @@
 
 namespace xv {
 namespace {
+
+// The settings' show-names option.
+constexpr int kShowNamesOption = 64;
 
 Tqe_Man* ListedMan(const TDrawItem& item) {
   return item.Kind == DrawKind::Man && item.Obj ? const_cast<Tqe_Man*>(static_cast<const Tqe_Man*>(item.Obj)) : nullptr;
@@ -63,8 +68,14 @@ void DrawPopulationOverlays(Tqe_MapCtrl& view) {
   men([&](Tqe_Man& m) { m.DrawStatusIcon(vx, vy); });
   men([&](Tqe_Man& m) { m.DrawBubble(vx, vy); });
   men([&](Tqe_Man& m) { m.DrawEffects(vx, vy); });
+  // Inside the cart table's view the riders' names take the cart view's own lines.
+  const auto& manCartView = TheCharacterHooks().cartViewActive;
+  const bool menInCartView = manCartView && manCartView();
+  const Tqe_GameSet* settings = GameSet();
+  const bool namesOption = settings != nullptr && settings->Options[kShowNamesOption] != 0;
   men([&](Tqe_Man& m) {
-    if (m.NamesShown()) m.DrawNames(vx, vy);
+    if (!menInCartView && m.NamesShown()) m.DrawNames(vx, vy);
+    if (menInCartView && namesOption) m.DrawNamesInCart(vx, vy);
   });
   men([&](Tqe_Man& m) { m.DrawFightIcon(vx, vy); });
   men([&](Tqe_Man& m) { m.DrawHawkLines(vx, vy); });

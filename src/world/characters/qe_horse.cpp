@@ -85,10 +85,10 @@ bool Tqe_Horse::OwnHorse() const {
 }
 
 void Tqe_Horse::Follow(std::int32_t x, std::int32_t y) {
-  // The horse's place in the chain: after the first two followers.
-  const int before = (Man->Follower1 ? 1 : 0) + (Man->Follower2 ? 1 : 0);
-  const int n = before + 1 + (Man->Follower3 ? 1 : 0);
-  const auto [tx, ty] = FormationPlace(*Man, x, y, n, before);
+  // The man's follower placement counts followers 1 and 2, the horse and follower 3; the horse
+  // takes the last place of the chain.
+  const int place = Man->FollowerPlaceHorse();
+  const auto [tx, ty] = FormationPlace(*Man, x, y, place + 1, place);
   Walk.X = X;
   Walk.Y = Y;
   Walk.Begin(tx, ty, FrameClock);

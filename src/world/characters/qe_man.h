@@ -428,9 +428,6 @@ class Tqe_Man : public HitObject {
   void StartKongFuEffect(bool on, std::uint8_t kind);
   void UpdateMoveSkill();
   void DrawMoveSkill(std::int32_t vx, std::int32_t vy, std::int32_t pictureSet, bool small);
-  // The show's label over the lifted man, drawn with the overlays (texts go onto the screen after
-  // the scene picture).
-  void DrawMoveSkillLabel(std::int32_t vx, std::int32_t vy);
   // The label of a show's kind.
   static std::string_view MoveSkillLabel(std::uint8_t kind);
 

@@ -604,7 +604,6 @@ void Tqe_Man::DrawEffects(std::int32_t vx, std::int32_t vy) {
   if (EffectBits & kFlightPictureBit) DrawFlightName(vx, vy);
   if (EffectBits & kEffectB) DrawEffectB(vx, vy);
   DrawEmote(vx, vy);
-  DrawMoveSkillLabel(vx, vy);
 }
 
 void Tqe_Man::DrawNames(std::int32_t vx, std::int32_t vy) {

@@ -215,7 +215,7 @@ std::string_view FactionTitleText(std::uint16_t code, int rank, std::uint8_t pro
 
 Bytes Tqe_FactionManager::TitleOf(std::int32_t manId, std::uint8_t profession) const {
   if (manId == 0) return {};
-  // The stage controller's list of men whose titles the server hides.
+  // The server hides the titles of the ids it lists (event message 208).
   if (const Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->Families.TitleHidden.Holds(manId)) return {};
   for (std::size_t row = 0; row < TitleHolders.size(); ++row)
     for (std::size_t k = 0; k < TitleHolders[row].size(); ++k)

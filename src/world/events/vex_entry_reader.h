@@ -1,7 +1,8 @@
-// Reads the fields of an unpacked scene entry in order; a field or list that would run past the
-// entry's end raises RangeError, so a short or damaged entry is refused as a whole.
+// Reads the fields of an unpacked scene entry in order; a field that would run past the entry's
+// end raises RangeError, so the loaders keep what was read before it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -35,12 +36,18 @@ class SceneEntryReader {
     for (std::size_t i = 0; i < N; ++i) out[i] = static_cast<std::uint8_t>(b[i]);
     return out;
   }
-  // A length byte and a field of `room` bytes after it; a length beyond the room is refused.
+  // A length byte and a field of `room` bytes after it; a length beyond the room keeps the room.
   Bytes ShortString(std::size_t room) {
     const std::uint8_t n = U8();
     const std::string_view field = Take(room);
-    if (n > room) throw RangeError("scene entry: name longer than its field");
-    return Bytes(field.substr(0, n));
+    return Bytes(field.substr(0, std::min<std::size_t>(n, room)));
+  }
+  // A 32-bit count of the records that follow, read one by one until the data ends: a negative
+  // count is none, one beyond `limit` (the table's room) ends the reading.
+  std::int32_t Declared(std::int32_t limit) {
+    const std::int32_t n = I32();
+    if (n > limit) throw RangeError("scene entry: count " + std::to_string(n) + " beyond the table");
+    return n < 0 ? 0 : n;
   }
   // A 32-bit count of records of `recordSize` bytes that must all lie in the entry and stay
   // within `limit`.

@@ -89,8 +89,9 @@ bool TVex_EventPack::Happen(std::int32_t slot, const EventActor& obj) {
     return false;
   }
   EventSceneLink* scene = GetEventSceneLink();
-  if (scene && scene->SceneChanging()) {
-    Log("TVex_EventPack.Happen(ObjID=" + id + ", SceChanging=1, SendChangeScene=1)");
+  if (scene && (scene->SceneChanging() || scene->SceneChangeSent())) {
+    Log("TVex_EventPack.Happen(ObjID=" + id + ", SceChanging=" + std::to_string(scene->SceneChanging() ? 1 : 0) +
+        ", SendChangeScene=" + std::to_string(scene->SceneChangeSent() ? 1 : 0) + ")");
     return false;
   }
   if (slot < 0 || slot >= kMaxSceneObjects) return false;
@@ -118,9 +119,7 @@ bool TVex_EventPack::Happen(std::int32_t slot, const EventActor& obj) {
         Log("TVex_EventPack.Happen(objType(1) = " + type + ", ObjID=" + id +
             ", qe_Mans.MyRole.NowMap=" + std::to_string(map) + ")");
       } else {
-        const std::int32_t items = role ? role->TotalItemCount : 0;
-        const std::int32_t withoutList5 = role ? items - role->ItemList(5).Length : 0;
-        if (items > kBagFullCount && withoutList5 > kBagFullCountWithoutList5) {
+        if (role && role->ItemCount() > kBagFullCount && role->ItemCountWithoutList5() > kBagFullCountWithoutList5) {
           static constexpr std::string_view kBagFull = "身上物品已满"_gbk;
           const EventPackPorts& ports = EventPackPortSet();
           if (ports.addNoteLine && !(ports.noticeShown && ports.noticeShown(kBagFull))) ports.addNoteLine(kBagFull);
@@ -191,9 +190,8 @@ bool TVex_EventPack::FireEncounter(std::int32_t slot, const EventActor& obj) {
   if (std::as_const(objects_).At(slot).EncounterRate < Random(100)) return avoid();
   if (role->Encounter.Guard == 2 && Random(100) > 50) return false;
   if (role->Encounter.Guard == 3 && Random(100) > 70) return false;
-  const std::int32_t d = role->Encounter.ActiveItem != 0 && ports.encounterItemValue
-                             ? ports.encounterItemValue(role->Encounter.ActiveItem)
-                             : 0;
+  const std::uint16_t contract = role->ActiveEncounterItem();
+  const std::int32_t d = contract != 0 && ports.encounterItemValue ? ports.encounterItemValue(contract) : 0;
   return static_cast<std::int32_t>(Random(100)) >= EncounterThreshold(d) ? fire() : avoid();
 }
 

@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include "client/qe_stage.h"
+#include "core/code_convert.h"
 #include "core/errors.h"
 #include "core/event_text_key.h"
 #include "core/xv_log.h"
@@ -28,8 +29,8 @@ constexpr std::size_t kTextIndexRecord = 10;
 constexpr std::size_t kEventSkippedBytes = 20;
 constexpr std::uint8_t kEndOfLists = 255;
 constexpr std::int32_t kAnyCount = 0x7FFFFFFF;
-constexpr std::size_t kWarRecordBytes = 15;
 constexpr std::size_t kWarEnemyBytes = 26;
+constexpr std::size_t kWarEnemyFieldBytes = 2 + 21 + 1 + 1;
 constexpr std::size_t kWarEnemyNameRoom = 20;
 constexpr std::int32_t kPictureCell = 20;
 constexpr std::int32_t kShipMapFirst = 9800;
@@ -42,16 +43,14 @@ EventSceneLink*& SceneLinkSlot() {
 
 bool InRange(std::uint8_t v, std::uint8_t lo, std::uint8_t hi) { return v >= lo && v <= hi; }
 
-std::vector<std::int32_t> ReadIntList(SceneEntryReader& in, std::int32_t limit) {
-  const std::int32_t n = in.Count(4, limit);
-  std::vector<std::int32_t> out;
-  out.reserve(static_cast<std::size_t>(n));
+// The lists fill their record in place, so that an entry cut short keeps what it holds.
+void ReadIntList(SceneEntryReader& in, std::vector<std::int32_t>& out) {
+  const std::int32_t n = in.Declared(kAnyCount);
   for (std::int32_t i = 0; i < n; ++i) out.push_back(in.I32());
-  return out;
 }
 
 void ReadCodeValues(SceneEntryReader& in, std::vector<CodeValue>& out) {
-  const std::int32_t n = in.Count(6, kAnyCount);
+  const std::int32_t n = in.Declared(kAnyCount);
   for (std::int32_t i = 0; i < n; ++i) {
     const std::uint16_t code = in.U16();
     out.push_back({code, in.I32()});
@@ -59,7 +58,7 @@ void ReadCodeValues(SceneEntryReader& in, std::vector<CodeValue>& out) {
 }
 
 void ReadCodeValueExtras(SceneEntryReader& in, std::vector<CodeValueExtra>& out) {
-  const std::int32_t n = in.Count(10, kAnyCount);
+  const std::int32_t n = in.Declared(kAnyCount);
   for (std::int32_t i = 0; i < n; ++i) {
     const std::uint16_t code = in.U16();
     const std::int32_t value = in.I32();
@@ -80,9 +79,8 @@ void ReadTaggedLists(SceneEntryReader& in, std::vector<CodeValue>& tag0, std::ve
   }
 }
 
-std::vector<TVex_WarRecord> ReadWarRecords(SceneEntryReader& in) {
-  const std::int32_t n = in.Count(kWarRecordBytes, kAnyCount);
-  std::vector<TVex_WarRecord> out;
+void ReadWarRecords(SceneEntryReader& in, std::vector<TVex_WarRecord>& out) {
+  const std::int32_t n = in.Declared(kAnyCount);
   for (std::int32_t i = 0; i < n; ++i) {
     TVex_WarRecord r;
     r.Kind = in.U8();
@@ -92,7 +90,6 @@ std::vector<TVex_WarRecord> ReadWarRecords(SceneEntryReader& in) {
     r.Value4 = in.I32();
     out.push_back(r);
   }
-  return out;
 }
 
 void ReadWar(SceneEntryReader& in, TVex_War& war) {
@@ -101,7 +98,7 @@ void ReadWar(SceneEntryReader& in, TVex_War& war) {
   war.LoseEvent = in.I32();
   war.Mode = in.U8();
   war.Option = in.U8();
-  const std::int32_t enemies = in.Count(kWarEnemyBytes, kAnyCount);
+  const std::int32_t enemies = in.Declared(kAnyCount);
   for (std::int32_t i = 0; i < enemies; ++i) {
     TVex_WarEnemy e;
     e.Id = in.I16();
@@ -109,11 +106,13 @@ void ReadWar(SceneEntryReader& in, TVex_War& war) {
     e.Extra = in.U8();
     e.Count = in.U8();
     war.Enemies.push_back(std::move(e));
+    // The record's 26th byte follows its fields and holds nothing.
+    in.Raw(kWarEnemyBytes - kWarEnemyFieldBytes);
   }
   war.HasExtra = in.U8();
   war.Extra = in.I32();
-  war.Settings = ReadWarRecords(in);
-  war.Rules = ReadWarRecords(in);
+  ReadWarRecords(in, war.Settings);
+  ReadWarRecords(in, war.Rules);
 }
 
 void ReadCondition(SceneEntryReader& in, TVex_Condition& c) {
@@ -164,7 +163,7 @@ void ReadEffect(SceneEntryReader& in, TVex_Effect& e) {
   switch (e.Kind) {
     case 1:
     case 21:
-      e.TextList = ReadIntList(in, kAnyCount);
+      ReadIntList(in, e.TextList);
       break;
     case 2:
       ReadWar(in, e.War);
@@ -183,7 +182,7 @@ void ReadEffect(SceneEntryReader& in, TVex_Effect& e) {
       break;
     case 9: {
       e.Param = in.I32();
-      const std::int32_t n = in.Count(8, kAnyCount);
+      const std::int32_t n = in.Declared(kAnyCount);
       for (std::int32_t i = 0; i < n; ++i) {
         const std::int32_t text = in.I32();
         e.ChoiceList.push_back({text, in.I32()});
@@ -209,7 +208,7 @@ void ReadEffect(SceneEntryReader& in, TVex_Effect& e) {
       e.Flag = in.U8() == 0;
       break;
     case 16:
-      e.EventList = ReadIntList(in, kAnyCount);
+      ReadIntList(in, e.EventList);
       break;
     case 25:
     case 26:
@@ -234,7 +233,7 @@ void ReadEffect(SceneEntryReader& in, TVex_Effect& e) {
       break;
     case 32:
       e.Param = in.I32();
-      e.EventList = ReadIntList(in, kAnyCount);
+      ReadIntList(in, e.EventList);
       break;
     default:
       break;
@@ -369,30 +368,30 @@ bool TVex_EventPack::ReadEventsBlock(std::string_view block) {
   ClearTables();
   try {
     SceneEntryReader in(block);
-    // An event is at least its skipped bytes, its status and two counts.
-    const std::int32_t events = in.Count(kEventSkippedBytes + 1 + 8, kMaxEvents);
+    const std::int32_t events = in.Declared(kMaxEvents);
     for (std::int32_t i = 0; i < events; ++i) {
       TVex_Event& e = Events[static_cast<std::size_t>(i)];
       EventCount = i + 1;
       in.Raw(kEventSkippedBytes);
       e.Enabled = in.U8() == 1;
-      e.Conditions = ReadIntList(in, kAnyCount);
-      e.Effects = ReadIntList(in, kAnyCount);
+      ReadIntList(in, e.Conditions);
+      ReadIntList(in, e.Effects);
     }
-    const std::int32_t conditions = in.Count(1, kMaxConditions);
+    const std::int32_t conditions = in.Declared(kMaxConditions);
     for (std::int32_t i = 0; i < conditions; ++i) {
       ConditionCount = i + 1;
       ReadCondition(in, Conditions[static_cast<std::size_t>(i)]);
     }
-    const std::int32_t effects = in.Count(1, kMaxEffects);
+    const std::int32_t effects = in.Declared(kMaxEffects);
     for (std::int32_t i = 0; i < effects; ++i) {
       EffectCount = i + 1;
       ReadEffect(in, Effects[static_cast<std::size_t>(i)]);
     }
     return true;
   } catch (const RangeError& e) {
-    ClearTables();
-    LogError(std::string("TVex_EventPack.LoadSceneEvents: ") + e.what());
+    // An entry cut short keeps every record read, the last one as far as its data went.
+    LogError(std::string("TVex_EventPack.LoadSceneEvents: ") + e.what() + ", " + std::to_string(EventCount) + " events, " +
+             std::to_string(ConditionCount) + " conditions and " + std::to_string(EffectCount) + " effects kept");
     return false;
   }
 }
@@ -403,8 +402,10 @@ void TVex_EventPack::LoadSceneEvents(const std::string& entryName) {
     const std::int32_t entry = archive->MrgIndexOf(entryName);
     if (entry < 0) continue;
     const std::optional<UnpackedEntry> unpacked = UnpackSceneEntry(archive->MrgReadEntry(entry));
-    if (!unpacked || !unpacked->Complete)
+    if (!unpacked || !unpacked->Complete) {
       LogError("TVex_EventPack.LoadSceneEvents: Evt express error, entry " + entryName);
+      ShowDisplayMessage("Evt express error");
+    }
     if (unpacked) ReadEventsBlock(unpacked->Data);
     break;
   }
@@ -484,12 +485,18 @@ std::int32_t TVex_EventPack::ProbeObjects(std::int32_t ox, std::int32_t oy, std:
            (mx >= 0 && my >= 0 &&
             !tiles->IsBlocked16(mx / TVex_Draw::kSubCellPixels, my / TVex_Draw::kSubCellPixels));
   }
+  // The mouse's pass comes whole before the own character's: on a home map each hit names the
+  // hovered portal, and the last one named stands.
   objectsUnderOwn.clear();
-  for (std::int32_t slot = 0; slot < objects_.SlotBound(); ++slot) {
+  const std::int32_t bound = objects_.SlotBound();
+  if (free)
+    for (std::int32_t slot = 0; slot < bound; ++slot) {
+      const TVex_Object& o = std::as_const(objects_).At(slot);
+      if (o.InUse() && o.ObjType == kTriggerZone && HitTest(o, mx, my, PictureScene)) result = 1;
+    }
+  for (std::int32_t slot = 0; slot < bound; ++slot) {
     const TVex_Object& o = std::as_const(objects_).At(slot);
-    if (!o.InUse()) continue;
-    if (free && result != 1 && o.ObjType == kTriggerZone && HitTest(o, mx, my, PictureScene)) result = 1;
-    if (HitTest(o, ox, oy, PictureScene)) objectsUnderOwn.push_back(slot);
+    if (o.InUse() && HitTest(o, ox, oy, PictureScene)) objectsUnderOwn.push_back(slot);
   }
   return result;
 }

@@ -55,8 +55,9 @@ struct EventTextTable {
 class EventSceneLink {
  public:
   virtual ~EventSceneLink() = default;
-  // A scene change is under way or a scene-change request waits for the server.
+  // A scene change is under way; a scene-change request waits for the server.
   virtual bool SceneChanging() const = 0;
+  virtual bool SceneChangeSent() const = 0;
   virtual std::int32_t EffectCount() const = 0;
   // A new, empty entry at the tail of the effect queue for the actor.
   virtual TVex_Effect& AddEffect(const EventActor& actor) = 0;

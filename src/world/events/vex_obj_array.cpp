@@ -1,8 +1,10 @@
 #include "world/events/vex_obj_array.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "core/code_convert.h"
 #include "core/errors.h"
 #include "core/lzss.h"
 #include "core/single_instance.h"
@@ -121,23 +123,28 @@ std::int32_t TVex_objArray::FreeSlot() const {
 
 bool TVex_objArray::ReadObjectsBlock(std::string_view block) {
   ClearAll();
+  // A slot outside the table is read past and not placed.
+  TVex_Object outside;
   try {
     SceneEntryReader in(block);
     const std::string_view header = in.Raw(kObjectHeaderBytes);
-    const std::size_t nameLength = static_cast<std::uint8_t>(header[0]);
-    if (nameLength > kObjectHeaderBytes - 1) throw RangeError("scene objects: header name too long");
+    const std::size_t nameLength = std::min<std::size_t>(static_cast<std::uint8_t>(header[0]), kObjectHeaderBytes - 1);
     const std::string_view name = header.substr(1, nameLength);
     const std::string_view tail = name.size() >= 3 ? name.substr(name.size() - 3) : std::string_view{};
     pack_->PictureScene = !(tail == "Map" || tail == "map");
 
-    // The smallest record: its fixed fields and an empty event list.
-    constexpr std::size_t kMinRecord = 2 + 4 + 4 + 1 + 2 + 20 + 2 + 1 + 4 + 4 + 1 + 4 + 4 + 1 + 4 + 5 + 5 + 1 + 4;
-    const std::int32_t count = in.Count(kMinRecord, kMaxSceneObjects);
+    const std::int32_t count = in.Declared(kMaxSceneObjects);
     for (std::int32_t k = 0; k < count; ++k) {
       const std::uint16_t slot = in.U16();
-      if (slot >= kMaxSceneObjects) throw RangeError("scene objects: slot " + std::to_string(slot));
-      TVex_Object o;
-      o.Index = slot;
+      const bool placed = slot < kMaxSceneObjects;
+      if (!placed) LogError("TVex_objArray.LoadSceneObjects: slot " + std::to_string(slot) + " is outside the table");
+      // Read into the slot itself, so that a record cut short keeps the fields it holds.
+      TVex_Object& o = placed ? items_[slot] : outside;
+      o.Reset(placed ? slot : 0);
+      if (placed) {
+        MarkChanged(slot);
+        ++Count;
+      }
       o.CellX = in.I32();
       o.CellY = in.I32();
       o.FigureDir = in.U8();
@@ -155,8 +162,7 @@ bool TVex_objArray::ReadObjectsBlock(std::string_view block) {
       o.LooksA = in.Array<5>();
       o.LooksB = in.Array<5>();
       o.Flag = in.U8() == 1;
-      const std::int32_t events = in.Count(4, kMaxEvents);
-      o.EventIds.reserve(static_cast<std::size_t>(events));
+      const std::int32_t events = in.Declared(kMaxEvents);
       for (std::int32_t e = 0; e < events; ++e) o.EventIds.push_back(in.I32());
       if (o.ObjType == kRoamingMonster) {
         o.ReqKindA = in.U8();
@@ -166,14 +172,11 @@ bool TVex_objArray::ReadObjectsBlock(std::string_view block) {
         o.ReqOpB = in.U8();
         o.ReqValueB = in.I32();
       }
-      items_[slot] = std::move(o);
-      MarkChanged(slot);
     }
-    Count = count;
     return true;
   } catch (const RangeError& e) {
-    ClearAll();
-    LogError(std::string("TVex_objArray.LoadSceneObjects: ") + e.what());
+    // An entry cut short keeps every object read, the last one as far as its data went.
+    LogError(std::string("TVex_objArray.LoadSceneObjects: ") + e.what() + ", " + std::to_string(Count) + " objects kept");
     return false;
   }
 }
@@ -195,8 +198,10 @@ void TVex_objArray::LoadSceneObjects(std::int32_t sceneNumber) {
   }
   if (!archive) return;  // the scene has no objects and no events
   const std::optional<UnpackedEntry> unpacked = UnpackSceneEntry(archive->MrgReadEntry(entry));
-  if (!unpacked || !unpacked->Complete)
+  if (!unpacked || !unpacked->Complete) {
     LogError("TVex_objArray.LoadSceneObjects: NpC express error, entry " + name);
+    ShowDisplayMessage("NpC express error");
+  }
   // The events entry stands on its own: damaged objects do not take the scene's events along.
   if (unpacked) ReadObjectsBlock(unpacked->Data);
   pack_->LoadSceneEvents(name);

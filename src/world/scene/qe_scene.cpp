@@ -164,11 +164,9 @@ void Tqe_SceneCtrl::ClockStepChanged() {
 
 void Tqe_SceneCtrl::ChangeScene(std::uint16_t m) {
   Tqe_StageCtrl* stage = StageCtrl();
-  // The game masters' maps close the session of anyone else, and nothing of the map is entered.
-  if (GameMasterFlag == 0 && GameMasterOnlyMap(m)) {
-    if (stage) stage->CloseSession();
-    return;
-  }
+  // The game masters' maps close the session of anyone else; the window closes at the end of the
+  // frame, so the map is still entered.
+  if (GameMasterFlag == 0 && GameMasterOnlyMap(m) && stage) stage->CloseSession();
   Tqe_ManManager* men = ManManager();
   if (men && men->OwnMan) men->OwnMan->SetMapId(m);
   const SceneHooks& hooks = SceneHookSet();
@@ -217,7 +215,7 @@ void Tqe_SceneCtrl::ChangeScene(std::uint16_t m) {
       EnterPictureScene(m);
       return;
     }
-    EnterTileMap(m);
+    EnterTileMap(m, true);
   } else if (SceneKind == kScenePicture) {
     EnterPictureMap(m);
   } else if (SceneKind == kSceneZoneMap) {
@@ -250,7 +248,7 @@ void Tqe_SceneCtrl::ChangeScene(std::uint16_t m) {
   if (BattleWeather == 0 && hooks.updateSceneWeather) hooks.updateSceneWeather(m);
 }
 
-void Tqe_SceneCtrl::EnterTileMap(std::uint16_t m) {
+void Tqe_SceneCtrl::EnterTileMap(std::uint16_t m, bool withShip) {
   TVex_Draw* tiles = TileMap();
   if (!tiles) return;
   tiles->LoadTileMap(std::to_string(m));
@@ -263,10 +261,13 @@ void Tqe_SceneCtrl::EnterTileMap(std::uint16_t m) {
     tiles->RelocateBlockedArrival(m, x, y);
     if (x != oldX || y != oldY) ReportMove(x, y);
   }
-  if (Tqe_MapCtrl* view = MapView()) {
-    view->SetMapSize(tiles->MapWidth * TVex_Draw::kCellPixels, tiles->MapHeight * TVex_Draw::kCellPixels);
-    view->CenterOn(x, y);
-  }
+  Tqe_MapCtrl* view = MapView();
+  if (view) view->SetMapSize(tiles->MapWidth * TVex_Draw::kCellPixels, tiles->MapHeight * TVex_Draw::kCellPixels);
+  // A scene change aboard a ship brings the ship along; a crew member looks at the ship.
+  const Tqe_Role* role = Role();
+  const auto& aboard = SceneHookSet().arriveAboard;
+  if (withShip && role && role->ShipId != 0 && aboard) aboard(own && role->ShipId != static_cast<std::uint32_t>(own->Id), x, y);
+  if (view) view->CenterOn(x, y);
 }
 
 void Tqe_SceneCtrl::ReportMove(std::int32_t x, std::int32_t y) {
@@ -284,12 +285,12 @@ void Tqe_SceneCtrl::ReportMove(std::int32_t x, std::int32_t y) {
 
 void Tqe_SceneCtrl::Tick() {
   if (TParticleSystem* particles = Particles()) particles->Update();
+  // A scene-change request the server left unanswered is sent again.
+  if (SendChangeScene && FrameClock - ChangeTime > kSceneWaitMs) RechangeScene();
   if (SceChanging && FrameClock - SceChangingTick > kSceneWaitMs) {
     // The go-ahead never came: the arrival is finished as if it had.
     if (Tqe_StageCtrl* stage = StageCtrl()) stage->DispatchServerMessage(kSceneReadyCode, "");
   }
-  // A scene-change request the server left unanswered is sent again.
-  if (SendChangeScene && FrameClock - ChangeTime > kSceneWaitMs) RechangeScene();
   if (SceChanging || SendChangeScene) return;
   const SceneHooks& hooks = SceneHookSet();
   if (FightRequested && !(hooks.battleRunning && hooks.battleRunning()) &&
@@ -316,6 +317,7 @@ void Tqe_SceneCtrl::Tick() {
       break;
     case kSceneMiniGame:
       if (hooks.miniGameTick) hooks.miniGameTick();
+      MiniGameSideStep();
       break;
     case kSceneShipInterior:
     case kSceneZoneEditor:
@@ -368,6 +370,19 @@ void Tqe_SceneCtrl::MapSceneStep() {
         if (pack->Happen(slot, EventActor{slot, 0})) break;
     }
   }
+  if (hooks.workSteps) hooks.workSteps();
+  ToolCursorStep();
+}
+
+void Tqe_SceneCtrl::MiniGameSideStep() {
+  const SceneHooks& hooks = SceneHookSet();
+  if (hooks.miniGameSideSteps) hooks.miniGameSideSteps();
+  // Automatic work goes on behind a game only while the cursor's activity is the work's.
+  constexpr std::uint8_t kWorkActivity = 2;
+  constexpr std::uint8_t kWorking = 5;
+  const Tqe_Cursor* cursor = GameCursor();
+  const Tqe_Role* role = Role();
+  if (!cursor || cursor->ActivityMode != kWorkActivity || !role || role->WorkStep != kWorking) return;
   if (hooks.workSteps) hooks.workSteps();
   ToolCursorStep();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -345,9 +346,14 @@ class Tqe_SceneCtrl {
   void MapSceneStep();
   // The held tool's cursor (kind 20) lights up (kind 21) over a work place the tool fits.
   void ToolCursorStep();
+  // The rest of the tick's step in a mini-game: the furnace and the advanced skills, and the
+  // automatic work with its tool cursor while the cursor's activity is the work's.
+  void MiniGameSideStep();
   // The map view's frame, ended by a fault without ending the frame loop.
   void DrawMapView();
-  void EnterTileMap(std::uint16_t mapId);
+  // The tile map entered; `withShip` for a scene change, which brings a ship the own character
+  // is aboard along.
+  void EnterTileMap(std::uint16_t mapId, bool withShip);
   void EnterPictureMap(std::uint16_t mapId);
   // Scene kinds 6 and 8 through their renderers: set up, the own man moved off a blocked cell,
   // the view sized and centred; the house interior with its floor's furniture and objects first.
@@ -422,9 +428,23 @@ struct SceneHooks {
   // After the overlays: the sea's blasts and the vessels' names.
   std::function<void(std::int32_t originX, std::int32_t originY)> drawVesselOverlays;
   std::function<bool()> battleRunning;      // the battle engine has a current battle
+  // The current battle's kind byte and battle map id; none while no battle exists.
+  std::function<std::optional<std::pair<std::uint8_t, std::int32_t>>()> runningBattle;
+  // The shipbuilding scene's object exists.
+  std::function<bool()> shipBuildingExists;
+  // A tile-map arrival aboard a ship (the own character's boat id is not 0): the own ship put at
+  // the own man's point (x, y) while it is at sea, and, for a crew member (`crew`: the boat id is
+  // not the own man's), the camera point moved to the own ship's.
+  std::function<void(bool crew, std::int32_t& x, std::int32_t& y)> arriveAboard;
   std::function<bool()> battleUpdate;       // the battle scene's step; true when the battle is over
   std::function<void()> drawBattleFrame;    // the battle scene's layers, under the windows
   std::function<void()> miniGameTick;       // scene kind 3
+  // Scene kind 3 besides the game: the alchemy furnace's step, and the advanced life skills' while
+  // the cursor's activity is theirs (3).
+  std::function<void()> miniGameSideSteps;
+  // The flying arrows and the moving trap stepped and drawn over the map (before the light),
+  // each freed once it is over.
+  std::function<void(std::int32_t originX, std::int32_t originY)> drawSceneVolleys;
   std::function<void(std::uint8_t kind)> editorStep;  // scene kinds 5, 7, 9 and 11
   std::function<void(std::uint8_t kind)> editorDraw;  // the same scenes' frame drawing
   // The organisation zone holders (slots 1..8) and the own player's organisation id.

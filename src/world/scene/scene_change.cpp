@@ -121,7 +121,7 @@ void Tqe_SceneCtrl::EnterFloorScene(std::uint8_t kind, std::uint16_t m) {
 
 void Tqe_SceneCtrl::PlaceOnFloorScene(std::uint8_t kind) {
   const SceneHooks& hooks = SceneHookSet();
-  const Tqe_Man* own = OwnMan();
+  const Tqe_Man* own = SceneChangeOwnMan();
   std::int32_t x = own ? own->GetX() : 0;
   std::int32_t y = own ? own->GetY() : 0;
   Tqe_MapCtrl* view = MapView();
@@ -169,7 +169,7 @@ void Tqe_SceneCtrl::LeaveBattle() {
   const std::uint16_t m = own ? own->MapId : MapId;
   SceneKind = SceneKindAfterBattle(m);
   if (SceneKind == kSceneTileMap)
-    EnterTileMap(m);
+    EnterTileMap(m, false);
   else if (SceneKind == kScenePicture)
     EnterPictureMap(m);
   else if (SceneKind == kSceneZoneMap || SceneKind == kSceneHouse)

@@ -10,6 +10,7 @@
 #include "client/stage_services.h"
 #include "core/xv_log.h"
 #include "ui/game_clock.h"
+#include "ui/qe_menu_handler.h"
 #include "world/characters/population_drawing.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/world_population.h"
@@ -92,6 +93,22 @@ void DrawSceneObject(Tqe_MapCtrl& view, const TDrawItem& item) {
   DrawPopulationObject(view, item);
 }
 
+// The label of the character under the mouse: a man's names (in the cart view its riders'), a
+// child's name. The other objects that take the mouse draw their own labels with the overlays.
+void DrawHoveredLabel(const Tqe_MapCtrl& view) {
+  const Tqe_MenuHandler* menus = MenuHandler();
+  HitObject* hit = menus != nullptr ? menus->Hit : nullptr;
+  if (hit == nullptr) return;
+  const auto& cartView = TheCharacterHooks().cartViewActive;
+  const bool riding = cartView && cartView();
+  if (auto* man = dynamic_cast<Tqe_Man*>(hit)) {
+    riding ? man->DrawNamesInCart(view.OriginX, view.OriginY) : man->DrawNames(view.OriginX, view.OriginY);
+  } else if (auto* child = dynamic_cast<TOds_ChildMan*>(hit)) {
+    riding && child->CartId == 0 ? child->DrawLabelInCartView(view.OriginX, view.OriginY)
+                                 : child->DrawLabel(view.OriginX, view.OriginY);
+  }
+}
+
 }  // namespace
 
 void InstallSceneViewLinks(bool on) {
@@ -168,13 +185,17 @@ void Tqe_SceneCtrl::Draw() {
     case kSceneZoneMap:
     case kSceneHouse:
     case kSceneSeaZoneEditor:
-      // The film window, arrows and traps join here once they exist.
+      // The film window is painted with the windows.
       DrawMapView();
       if (TB_WeatherManager* weather = WeatherManager()) weather->Draw();
       if (TB_WeatherManager* ball = BallWeatherManager()) ball->Draw();
+      if (const auto& volleys = SceneHookSet().drawSceneVolleys; volleys && MapView())
+        volleys(MapView()->OriginX, MapView()->OriginY);
       break;
     case kSceneBattle:
       if (const auto& battle = SceneHookSet().drawBattleFrame) battle();
+      // The weather kept for the battle goes on falling over it.
+      if (TB_WeatherManager* weather = WeatherManager(); weather && BattleWeather != 0) weather->Draw();
       break;
     case kSceneMiniGame:
       MiniGameDraw();
@@ -203,7 +224,7 @@ void Tqe_SceneCtrl::DrawAfter() {
     if (Tny_AirLightManager* lanterns = SkyLanterns(); lanterns && frame.shown) lanterns->DrawAllTexts(frame);
   }
   if (const auto& marks = SceneHookSet().drawHomeMarks) marks();
-  // The hovered object's label comes with the hoverable characters.
+  if (view) DrawHoveredLabel(*view);
   if (TParticleSystem* particles = Particles(); particles && view) particles->Draw(view->OriginX, view->OriginY);
 }
 

@@ -43,10 +43,10 @@ enum EffectKind : std::uint8_t {
   kStartChoicesEffect = 32,
   kAddChoiceEffect = 34,
   kArtPicturesEffect = 35,
-  kArrowVolleyEffect = 46,
-  kTrapEffect = 47,
 };
-constexpr std::array<std::uint8_t, 11> kRegistryKinds = {10, 15, 18, 19, 20, 25, 26, 27, 51, 52, 53};
+// Every kind above 35 ends at once: the arrows, the trap and the option pop-up that go by such
+// numbers are services of kinds 19 and 27.
+constexpr std::array<std::uint8_t, 8> kRegistryKinds = {10, 15, 18, 19, 20, 25, 26, 27};
 constexpr int kTalkItemSubCode = 15;
 constexpr std::int32_t kEmptyLineText = -1;
 constexpr std::int32_t kKeepQuestionText = 54186;
@@ -125,6 +125,10 @@ Tqe_NPC* EffectNpc(const EventActor& actor) {
   return npcs->FindByNumber(static_cast<std::uint16_t>(actor.ObjectSlot));
 }
 
+void ShowNotice(std::string_view text) {
+  if (Tqe_NoteForm* note = NoteForm()) note->AddNoteLine(text, 0);
+}
+
 void ShowNoticeOnce(std::string_view text) {
   Tqe_NoteForm* note = NoteForm();
   if (!note) return;
@@ -190,7 +194,7 @@ bool Tqe_SceneCtrl::RunBuiltInEffect(TVex_Effect& effect, const EventActor& acto
       if (!npc || !talk) return false;
       const auto& boatOut = SceneEffectPortSet().boatOut;
       if (MapId == kBoatMap && npc->Id == kBoatNpc && !(boatOut && boatOut())) {
-        ShowNoticeOnce("要先领船出海喔!"_gbk);
+        ShowNotice("要先领船出海喔!"_gbk);
         return false;
       }
       ShowQuestion(effect, *npc);
@@ -248,21 +252,6 @@ bool Tqe_SceneCtrl::RunBuiltInEffect(TVex_Effect& effect, const EventActor& acto
     case kArtPicturesEffect:
       if (effect.Param2 == kArtPicturesParam && SceneEffectPortSet().loadArtPictures) SceneEffectPortSet().loadArtPictures();
       return false;
-    case kArrowVolleyEffect:
-      if (const auto& volley = SceneEffectPortSet().startArrowVolley; volley && MapView())
-        volley(MapView()->OriginX, MapView()->OriginY);
-      return false;
-    case kTrapEffect: {
-      // The scene's first NPC, one of the trap NPCs, gives way to the trap while it plays.
-      constexpr std::uint16_t kFirstTrapNpc = 41234, kLastTrapNpc = 41243;
-      Tqe_NPCManager* npcs = NpcManager();
-      Tqe_NPC* first = npcs != nullptr ? npcs->NpcAt(0) : nullptr;
-      const auto& trap = SceneEffectPortSet().startTrap;
-      if (first != nullptr && first->Id >= kFirstTrapNpc && first->Id <= kLastTrapNpc && trap &&
-          trap(effect.Param - 2, first->X, first->Y))
-        first->SetActive(0);
-      return false;
-    }
     default:
       return false;
   }

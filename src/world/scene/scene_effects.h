@@ -93,9 +93,7 @@ struct SceneEffectPorts {
       launchTextFirework;
   // The boat manager exists (a ship is out at sea).
   std::function<bool()> boatOut;
-  // The arrow volley over the view (effect 46, none when one flies); a trap of a type at a map
-  // point (effect 47): true when it was made.
-  std::function<void(std::int32_t originX, std::int32_t originY)> startArrowVolley;
+  // A trap of a type at a map point (service 47 of kind 27): true when it was made.
   std::function<bool(std::int32_t type, std::int32_t x, std::int32_t y)> startTrap;
 };
 SceneEffectPorts& SceneEffectPortSet();
@@ -109,7 +107,9 @@ bool HoldsItems(std::span<const std::uint16_t> ids, int mode);
 // The NPC queued with an effect: the NPC of the actor's object number, none for a trigger zone.
 Tqe_NPC* EffectNpc(const EventActor& actor);
 
-// A notice line shown unless that very text is still waiting on the message window's line.
+// A notice line (colour 0) of a refusal; the once form only unless that very text is still
+// waiting on the message window's line.
+void ShowNotice(std::string_view text);
 void ShowNoticeOnce(std::string_view text);
 
 // The portal's pixel point of a map cell: 48-pixel cells on the tile maps, 20 elsewhere.

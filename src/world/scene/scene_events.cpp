@@ -32,10 +32,8 @@ Tqe_MsgSender* SceneEventSender() {
 // The pack's questions to the scene controller, answered while it exists.
 class SceneEventLinkImpl final : public EventSceneLink {
  public:
-  bool SceneChanging() const override {
-    const Tqe_SceneCtrl* scene = SceneCtrl();
-    return scene && (scene->SceChanging || scene->SendChangeScene);
-  }
+  bool SceneChanging() const override { return SceneCtrl() && SceneCtrl()->SceChanging; }
+  bool SceneChangeSent() const override { return SceneCtrl() && SceneCtrl()->SendChangeScene; }
   std::int32_t EffectCount() const override { return SceneCtrl() ? SceneCtrl()->EffCount : 0; }
   TVex_Effect& AddEffect(const EventActor& actor) override {
     if (Tqe_SceneCtrl* scene = SceneCtrl()) return scene->AddEffect(actor);
@@ -209,12 +207,8 @@ void HandleSceneEffects(Tqe_StageCtrl& /*ctrl*/, std::string_view body) {
     }
     words = in.Rest();
     words = words.substr(0, words.size() / 2 * 2);
-    // Every granted index must name a loaded effect before anything changes.
-    for (std::size_t i = 0; i < words.size(); i += 2) {
-      const std::int32_t index = static_cast<std::uint8_t>(words[i]) | (static_cast<std::uint8_t>(words[i + 1]) << 8);
-      if (index >= pack->EffectCount)
-        throw RangeError("HandleSceneEffects: effect " + std::to_string(index) + " is not loaded");
-    }
+    // A granted index past the loaded effects names an empty slot, which ends when it runs; the
+    // reply still ends the wait and the busy state.
   }
   pack->ReplyPending = false;
   const auto n = static_cast<std::int32_t>(words.size() / 2);

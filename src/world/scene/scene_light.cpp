@@ -33,13 +33,20 @@ constexpr std::uint16_t kLastNeutralBattleZoneMap = 9603;
 
 struct RunningBattle {
   std::uint8_t kind;
-  std::uint16_t mapId;
+  std::int32_t mapId;
 };
 
-// The battle engine and the shipbuilding view are not part of the client yet: no battle runs
-// and no shipbuilding object exists.
-std::optional<RunningBattle> CurrentBattle() { return std::nullopt; }
-bool ShipBuildingExists() { return false; }
+std::optional<RunningBattle> CurrentBattle() {
+  const auto& running = SceneHookSet().runningBattle;
+  const auto battle = running ? running() : std::nullopt;
+  if (!battle) return std::nullopt;
+  return RunningBattle{battle->first, battle->second};
+}
+
+bool ShipBuildingExists() {
+  const auto& exists = SceneHookSet().shipBuildingExists;
+  return exists && exists();
+}
 
 // Battles whose picture is never darkened.
 bool NeutralLightBattle(const RunningBattle& b) {

@@ -117,7 +117,7 @@ void Tqe_SceneCtrl::RunPortal(const TVex_Effect& effect) {
   const std::int32_t nowMap = own->MapId;
   if (PorterBannedMap(target) && ports.porterHired && ports.porterHired()) {
     if (ports.cancelPorter) ports.cancelPorter();
-    ShowNoticeOnce("此地不能雇用脚夫 脚夫功能已被取消"_gbk);
+    ShowNotice("此地不能雇用脚夫 脚夫功能已被取消"_gbk);
   }
   if (InMultiFloorHome) {
     static constexpr std::array<std::int32_t, 8> kDown = {23001, 23004, 23006, 23037, 24001, 24003, 24007, 24025};
@@ -125,8 +125,9 @@ void Tqe_SceneCtrl::RunPortal(const TVex_Effect& effect) {
     if (std::find(kDown.begin(), kDown.end(), target) != kDown.end()) target = nowMap - 1;
     else if (std::find(kUp.begin(), kUp.end(), target) != kUp.end()) target = nowMap + 1;
   }
-  if (InRanges(target, {{21000, 21009}, {22000, 22006}, {23001, 24500}}) && InParty(*own)) {
-    ShowNoticeOnce("组队中,无法进入玩家的家"_gbk);
+  const Tqe_GroupManager* groups = GroupManager();
+  if (InRanges(target, {{21000, 21009}, {22000, 22006}, {23001, 24500}}) && groups && groups->OwnGroupOf()) {
+    ShowNotice("组队中,无法进入玩家的家"_gbk);
     return;
   }
   if (InRanges(target, {{10600, 10609}, {16001, 16100}})) return;
@@ -138,7 +139,7 @@ void Tqe_SceneCtrl::RunPortal(const TVex_Effect& effect) {
     else if (role && role->HasEscortGoods()) refusal = "运镖不能上船"_gbk;
     else if (own->Horse) refusal = "带马不能上船"_gbk;
     if (!refusal.empty()) {
-      ShowNoticeOnce(refusal);
+      ShowNotice(refusal);
       return;
     }
   }
@@ -151,7 +152,7 @@ void Tqe_SceneCtrl::RunPortal(const TVex_Effect& effect) {
       return;
     }
     if (InParty(*own)) {
-      ShowNoticeOnce("组队不能进入"_gbk);
+      ShowNotice("组队不能进入"_gbk);
       return;
     }
     const auto& holder = SceneHookSet().zoneHolder;
@@ -182,7 +183,7 @@ void Tqe_SceneCtrl::RunPortal(const TVex_Effect& effect) {
     const Tqe_Role* role = Role();
     if (role && role->HorseMustBeStabled(map)) {
       if (ports.stableHorse) ports.stableHorse(own->Riding != 0);
-      ShowNoticeOnce("马匹寄放至马厩"_gbk);
+      ShowNotice("马匹寄放至马厩"_gbk);
     } else if (Tqe_ManManager* men = ManManager()) {
       men->CarryOwnHorse(*own);
     }
@@ -219,11 +220,11 @@ bool Tqe_SceneCtrl::RunScriptedBattle(const TVex_Effect& effect, const EventActo
   const std::int32_t battleId = effect.War.Param;
   const Tqe_NPC* npc = EffectNpc(actor);
   if (SectContestBattleClosed(battleId) || SectContestNpcClosed(OwnFactionOf(*own), npc ? std::string_view(npc->Name) : "")) {
-    ShowNoticeOnce("目前非报名时间"_gbk);
+    ShowNotice("目前非报名时间"_gbk);
     return false;
   }
   if (own->IsGroupLeader && InParty(*own) && battleId == kPartyDisbandBattle) {
-    ShowNoticeOnce("请解散队伍"_gbk);
+    ShowNotice("请解散队伍"_gbk);
     return false;
   }
   if (PartyFollower(*own)) return false;

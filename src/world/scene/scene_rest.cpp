@@ -10,7 +10,10 @@
 #include "client/stage_services.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
+#include "world/characters/qe_group.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
 #include "world/scene/qe_scene.h"
 
 namespace xv {
@@ -64,8 +67,11 @@ void Tqe_SceneCtrl::RestRecover() {
   }
   if (elapsed > kRestRecoveryMs) {
     RestRecovering = 0;
-    // The effect groups are not part of the client yet: no group of another owner holds the own
-    // character, so the server is always told.
+    // A member of another's group leaves the telling to the group's leader.
+    const Tqe_GroupManager* groups = GroupManager();
+    const Tqe_Group* group = groups ? groups->OwnGroupOf() : nullptr;
+    const Tqe_ManManager* men = ManManager();
+    if (group && men && group->LeaderId != men->OwnId) return;
     Tqe_StageCtrl* stage = StageCtrl();
     if (Tqe_MsgSender* sender = stage ? stage->MsgSender() : nullptr) sender->SendCmd87Sub2();
   }

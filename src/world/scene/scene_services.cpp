@@ -65,7 +65,7 @@ void PutWord(Bytes& out, std::uint32_t v) {
 
 bool Tqe_SceneCtrl::IsActionBanned(std::int32_t action) const {
   if (action < 0 || action > 7 || !(ActionBanMask(MapId) >> action & 1)) return false;
-  ShowNoticeOnce(Bytes("此场景无法"_gbk) + Bytes(kActionBanNames[static_cast<std::size_t>(action)]));
+  ShowNotice(Bytes("此场景无法"_gbk) + Bytes(kActionBanNames[static_cast<std::size_t>(action)]));
   return true;
 }
 

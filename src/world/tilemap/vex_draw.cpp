@@ -4,6 +4,7 @@
 #include <charconv>
 #include <random>
 
+#include "core/code_convert.h"
 #include "core/lzss.h"
 #include "core/single_instance.h"
 #include "core/xv_log.h"
@@ -216,6 +217,7 @@ bool TVex_Draw::LoadPackedRecord(std::string_view packed, const std::string& wha
   const std::int32_t size = LzssHeaderSize(packed);
   if (size <= 0 || static_cast<std::size_t>(size) > kMaxRecordBytes) {
     LogError(what + " announces " + std::to_string(size) + " bytes, the map is empty");
+    ShowDisplayMessage("express error");
     ClearMap();
     return false;
   }
@@ -224,9 +226,11 @@ bool TVex_Draw::LoadPackedRecord(std::string_view packed, const std::string& wha
   std::vector<std::uint8_t>& record = recordScratch_;
   record.assign(static_cast<std::size_t>(size), 0);
   const LzssResult r = LzssDecode(packed, record);
-  if (r.Overlong || r.Count != size)
+  if (r.Overlong || r.Count != size) {
     LogError(what + " express error: unpacks to " + std::string(r.Overlong ? "more than " : "") +
              std::to_string(r.Count) + " of " + std::to_string(size) + " bytes");
+    ShowDisplayMessage("express error");
+  }
   return LoadRecord(record, what);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/code_convert.h"
 #include "core/gbk_text.h"
 #include "core/xv_log.h"
 #include "resources/ijl_jpg_to_bmp.h"
@@ -142,7 +143,11 @@ void TVex_Draw::LoadGroundTextures() {
     if (!used[slot]) continue;
     const std::string name = TextureName(static_cast<std::int32_t>(slot), CoastAlt);
     auto texture = DecodeTexture({newest.get(), older.get()}, name);
-    if (!texture) LogError(name + std::string(kMissingTexture));
+    if (!texture) {
+      // The slot draws with the fallback texture instead of the decoder's last picture.
+      LogError(name + std::string(kMissingTexture));
+      ShowDisplayMessage(name + std::string(kMissingTexture));
+    }
     GroundTextures[static_cast<std::size_t>(TextureIndex[slot])] = std::move(texture);
   }
   const auto base = OpenTextureArchive("pic\\Vex_J.mrg");

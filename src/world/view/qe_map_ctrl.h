@@ -160,6 +160,11 @@ class Tqe_MapCtrl {
   // Halls and homes: the target moved to the cell nearest it that the source reaches within six
   // steps; false when the two lie more than 5 cells apart.
   bool FindReachableCell(std::uint16_t& x, std::uint16_t& y, std::int32_t sourceX, std::int32_t sourceY) const;
+  // Halls and homes, map points: the point's cell is the reference's, or lies within 5 cells of
+  // it and free cells join them.
+  bool ZoneReachable(std::int32_t x, std::int32_t y, std::int32_t refX, std::int32_t refY) const;
+  // Halls and homes: the reference point of the cell holding the map point.
+  std::pair<std::int32_t, std::int32_t> SnapToCell(std::int32_t x, std::int32_t y) const;
   std::int16_t PlaceCell(std::int32_t x, std::int32_t y) const {
     return PlaceGrid[static_cast<std::size_t>(x * kPlaceGridSide + y)];
   }

@@ -38,6 +38,7 @@ constexpr std::array<CellStep, 8> kFloodSteps = {{{0, -1}, {1, -1}, {1, 0}, {1, 
 constexpr std::int32_t kReachWindow = 28;
 constexpr std::int32_t kNearWindow = 6;
 constexpr std::int32_t kNearSteps = 6;
+constexpr std::int32_t kZoneReach = 5;
 
 std::uint8_t PlacementKind() {
   const auto& kind = MapViewLinkSet().sceneKind;
@@ -251,6 +252,21 @@ bool Tqe_MapCtrl::IsReachable(std::int32_t x1, std::int32_t y1, std::int32_t x2,
     if (GrowFlood(w, second, 2, 1)) return true;
     if (second.empty()) return false;
   }
+}
+
+bool Tqe_MapCtrl::ZoneReachable(std::int32_t x, std::int32_t y, std::int32_t refX, std::int32_t refY) const {
+  const auto [tu, tv] = FloorCellOf(x, y);
+  const auto [su, sv] = FloorCellOf(refX, refY);
+  if (tu == su && tv == sv) return true;
+  if (std::abs(tu - su) > kZoneReach || std::abs(tv - sv) > kZoneReach) return false;
+  return IsReachable(su, sv, tu, tv);
+}
+
+std::pair<std::int32_t, std::int32_t> Tqe_MapCtrl::SnapToCell(std::int32_t x, std::int32_t y) const {
+  const auto& point = MapViewLinkSet().floorCellPoint;
+  if (!point) return {x, y};
+  const auto [u, v] = FloorCellOf(x, y);
+  return point(u, v);
 }
 
 bool Tqe_MapCtrl::FindReachableCell(std::uint16_t& x, std::uint16_t& y, std::int32_t sourceX,

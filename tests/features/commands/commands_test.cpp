@@ -1,6 +1,7 @@
 // The command menu's tabs 2 and 5: each command's checks in their order, its picks and answers,
 // every send compared byte for byte with the builder's own row.
 #include "features/sea/sea_zone_windows.h"
+#include "features/sea/ods_boat_manager.h"
 #include "features/commands/commands.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@
 #include "resources/glyph_tables.h"
 #include "resources/resource_root.h"
 #include "support/resources/glyph_file_writer.h"
+#include "screens/org_forms.h"
 #include "screens/qe_note_form.h"
 #include "ui/window_registry.h"
 #include "world/characters/role/qe_role.h"
@@ -56,6 +58,7 @@
 #include "ui/qe_form.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/ny_pet.h"
+#include "world/characters/qe_car.h"
 #include "world/characters/qe_hunter.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
@@ -321,6 +324,60 @@ TEST_F(CommandsTest, AttackPickOnAMonsterStartsItsFightOutsideThePort) {
   ResetHunterHooks();
 }
 
+// A player escorting a convoy (or a wealthy official) and his cart: the attack asks to rob it,
+// once the own character has 100,000 combat experience, outside the cart's inns; an ordinary
+// escort cart is no target.
+TEST_F(CommandsTest, AttackPickOnAnEscortAsksToRobItWithEnoughExperience) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& escort = *men.ManAt(men.AddMan(5000));
+  struct Case {
+    const char* name;
+    std::int32_t cartType;  // 47085 convoy (kind 0), 51204 official (6), 47037 cart (1)
+    bool clickCart;
+    std::uint32_t experience;
+    std::int32_t scene;
+    std::string_view question;  // empty: none asked
+    std::vector<Bytes> notes;
+  };
+  const std::string_view pk = "PK其它玩家会有严重后果，确定要攻击吗？"_gbk, rob = "是否要劫走玩家的镖?"_gbk;
+  const Case cases[] = {
+      {"green, the man", 47085, false, 99'999, 100, {}, One("实战经验不足100000,无法劫镖"_gbk)},
+      {"the man", 47085, false, 100'000, 100, pk, {}},
+      {"green, an ordinary cart's man", 47037, false, 99'999, 100, pk, {}},
+      {"green, the cart", 51204, true, 99'999, 100, {}, One("实战经验不足100000,无法劫镖"_gbk)},
+      {"the cart", 51204, true, 100'000, 100, rob, {}},
+      {"the convoy in an inn", 47085, true, 100'000, 3309, {}, One("客栈内无法攻击"_gbk)},
+      {"an ordinary cart", 47037, true, 100'000, 100, {}, {}},
+  };
+  for (const Case& c : cases) {
+    OKCancelForm()->Cancel();
+    escort.AttachFollower1(c.cartType);
+    OwnRole().Experience = c.experience;
+    Scene().MapId = static_cast<std::uint16_t>(c.scene);
+    commands::OnAttackTarget(c.clickCart ? static_cast<HitObject*>(escort.Follower1.get()) : &escort, 2);
+    const bool asked = OKCancelForm()->QuestionTag() == 5000;
+    EXPECT_EQ(asked, !c.question.empty()) << c.name;
+    if (asked) {
+      EXPECT_EQ(OKCancelForm()->Caption, Bytes(c.question)) << c.name;
+    }
+    EXPECT_EQ(Notes(), c.notes) << c.name;
+  }
+  for (const Bytes& sent : Sent()) EXPECT_NE(static_cast<unsigned char>(sent[0]), 48u);
+}
+
+// On the ghost ship there is no fight hand to hand.
+TEST_F(CommandsTest, TheAttackCommandIsRefusedOnTheGhostShip) {
+  Own().StatusKind = 0;
+  TOds_BoatManager& boats = CreateBoatManager();
+  boats.OwnShipId = static_cast<std::int32_t>(kOwn);
+  ASSERT_GE(boats.AddShip(static_cast<std::int32_t>(kOwn), 7, 100, 100, 1000, 1000, "ghost"), 0);
+  Run(2000);
+  EXPECT_EQ(Notes(), One("幽灵船不能肉搏"_gbk));
+  FreeBoatManager();
+  Run(2000);
+  EXPECT_TRUE(Notes().empty());
+}
+
 TEST_F(CommandsTest, ProtectionItemsBarAttacksBelowTheirExperience) {
   test::DefineItems({{37714, 10}});
   ASSERT_TRUE(OwnRole().AddItem({37714, 0, 0}, ItemState::Ready));
@@ -531,6 +588,49 @@ TEST_F(OrgCommandsTest, ListRequestsShareOneTimeStamp) {
   FrameClock += 1;
   Run(5019);
   EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendOrgInfoRequest(4); })});
+}
+
+// The rules, the members on line and the officers are not asked for again while their window
+// is open.
+TEST_F(OrgCommandsTest, ListRequestsWaitWhileTheirWindowIsOpen) {
+  SeatOwnAt(1);
+  struct Case {
+    std::int32_t command;
+    std::function<void()> open, close;
+  };
+  const Case cases[] = {
+      {5002, [] { OpenOrgForm<Tqe_OrgRuleForm>(); }, [] { CloseOrgForm<Tqe_OrgRuleForm>(); }},
+      {5019, [] { OpenOrgForm<Tqe_OrgManOnLine>(); }, [] { CloseOrgForm<Tqe_OrgManOnLine>(); }},
+      {5021, [] { OpenOrgForm<Tqe_ViewOrgRankForm>(); }, [] { CloseOrgForm<Tqe_ViewOrgRankForm>(); }},
+  };
+  FrameClock = 4'000'000;
+  for (const Case& c : cases) {
+    FrameClock += 10'000;
+    c.open();
+    Run(c.command);
+    EXPECT_TRUE(Sent().empty()) << c.command;
+    c.close();
+    Run(c.command);
+    EXPECT_FALSE(Sent().empty()) << c.command;
+  }
+  EXPECT_TRUE(Notes().empty());
+}
+
+// The alliance prompts open a text-entry dialog with the organisations' list; while it stands a
+// second prompt is not asked.
+TEST_F(OrgCommandsTest, AlliancePromptsOpenTheirOwnTextEntryDialog) {
+  SeatOwnAt(1);
+  Run(5007);
+  TOds_TextInputForm* dialog = TextInputDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->Kind, 1);
+  EXPECT_EQ(dialog->Prompt, Bytes("请输入欲结盟的组织名字"_gbk));
+  Run(5008);
+  EXPECT_EQ(TextInputDialog(), dialog);
+  EXPECT_EQ(dialog->Prompt, Bytes("请输入欲结盟的组织名字"_gbk));
+  dialog->Editor->SetText("Other");
+  dialog->Confirm();
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendOrgAlliance(4, "Other"); })});
 }
 
 TEST_F(OrgCommandsTest, HallPlacementNeedsTheSecondGrade) {

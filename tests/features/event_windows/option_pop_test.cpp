@@ -225,10 +225,17 @@ TEST_F(OptionPopTest, TournamentResultsFillTheirKinds) {
   HandleTournamentResults(fixture::BodyWriter().U8(3).U16(7).U16(5).Body() + Counted({"X", "Y"}));
   EXPECT_EQ(pop->Kind, 254);
   EXPECT_EQ(pop->ResultLines, (std::vector<Bytes>{Bytes("比赛已举办 7 届"_gbk), Bytes(" 第 5 届 比赛成绩"_gbk), "   1 X", "   2 Y"}));
-  // Cut short or of no known kind: refused, the pop-up as it was.
-  for (const Bytes& bad : {Bytes("\x02\x05" "ab", 4), Bytes("\x01\x00", 2), Bytes("\x04", 1), Bytes()}) {
+  // Cut short: refused, the pop-up as it was.
+  for (const Bytes& bad : {Bytes("\x02\x05" "ab", 4), Bytes("\x01\x00", 2), Bytes()}) {
     EXPECT_THROW(HandleTournamentResults(bad), RangeError);
     EXPECT_EQ(pop->Kind, 254);
+  }
+  // A kind without results brings up the layout of its number (kind - 5 in a byte) and reads
+  // nothing more.
+  for (const auto& [kind, layout] : {std::pair<std::uint8_t, int>{6, 1}, {4, 255}, {0, 251}}) {
+    HandleTournamentResults(Bytes(1, static_cast<char>(kind)) + "rest");
+    ASSERT_NE(OptionPop(), nullptr);
+    EXPECT_EQ(OptionPop()->Kind, layout) << int(kind);
   }
 }
 

@@ -19,6 +19,7 @@ namespace xv::test {
 namespace {
 
 using fixture::BodyWriter;
+using fixture::Gbk;
 
 constexpr std::uint16_t kVillage = 21003, kTown = 22001;
 
@@ -142,13 +143,15 @@ TEST_F(EstatePlotsTest, PlotListFieldsAndItsLimit) {
 }
 
 TEST_F(EstatePlotsTest, UpdatesAddReplaceAndRemove) {
-  // The first plot of an empty list and an appended one keep their labels whole.
+  // The first plot of an empty list and an appended one lose the label's first character (a
+  // double-byte one whole); a replaced plot keeps it whole.
   Update(kTown, {.owner = 1, .plot = 2, .label = "First"});
   ASSERT_EQ(Home().Parcels.size(), 1u);
-  EXPECT_EQ(Home().Parcels[0].SignName, "First");
-  Update(kTown, {.owner = 2, .plot = 13, .label = "Second"});
+  EXPECT_EQ(Home().Parcels[0].SignName, "irst");
+  Update(kTown, {.owner = 2, .plot = 13, .label = Gbk("王家大院")});
   Update(kTown, {.owner = 3, .plot = 7, .label = "Third"});
-  EXPECT_EQ(Home().Parcels[1].SignName, "Second");
+  EXPECT_EQ(Home().Parcels[1].SignName, Gbk("家大院"));
+  EXPECT_EQ(Home().Parcels[2].SignName, "hird");
   Update(kTown, {.owner = 4, .plot = 13, .label = "New"});
   EXPECT_EQ(Home().Parcels[1].OwnerId, 4u);
   EXPECT_EQ(Home().Parcels[1].SignName, "New");

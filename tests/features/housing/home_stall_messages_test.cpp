@@ -48,13 +48,11 @@ class HomeStallMessagesTest : public EstateRowsTest {
 };
 
 TEST_F(HomeStallMessagesTest, BuyUpOrdersFillTheirSlotsAndTheMoneyFollowsEveryResult) {
-  Bytes thirteen;
-  for (int i = 1; i <= 13; ++i) thirteen += Order(static_cast<std::uint8_t>(i), kStallTea, 2, 100);
-  Estate(17, thirteen);
+  Estate(17, Order(3, kStallTea, 5, 50));
+  Estate(17, Order(7, kStallJade, 1, 80));
   ASSERT_NE(RegraterForm(), nullptr);
-  EXPECT_EQ(RegraterForm()->OrderCount, 12) << "the thirteenth order stops the list";
-  Estate(17, Order(3, kStallTea, 5, 50) + Order(7, kStallJade, 1, 80));
-  EXPECT_EQ(RegraterForm()->OrderCount, 2) << "a second list replaces the first";
+  EXPECT_EQ(RegraterForm()->OrderCount, 2) << "a second list is appended behind the first";
+  EXPECT_EQ(RegraterForm()->Orders[1].Slot, 7);
   RegraterForm()->SlotMarks[2] = 3;
   RegraterForm()->SlotMarks[6] = 7;
 
@@ -82,6 +80,15 @@ TEST_F(HomeStallMessagesTest, BuyUpOrdersFillTheirSlotsAndTheMoneyFollowsEveryRe
   Estate(19, BodyWriter().U8(3).U32(670).Body());
   Estate(19, BodyWriter().U8(9).U32(670).Body());
   EXPECT_EQ(RegraterForm()->OrderCount, 0);
+
+  // A new window starts empty; the thirteenth order stops the list.
+  ResetHomeStalls();
+  Bytes thirteen;
+  for (int i = 1; i <= 13; ++i) thirteen += Order(static_cast<std::uint8_t>(i), kStallTea, 2, 100);
+  Estate(17, thirteen);
+  ASSERT_NE(RegraterForm(), nullptr);
+  EXPECT_EQ(RegraterForm()->OrderCount, 12);
+  EXPECT_EQ(RegraterForm()->Orders[11].Slot, 12);
 }
 
 TEST_F(HomeStallMessagesTest, TradeNoticesWithTheirNamesAndMoney) {
@@ -212,6 +219,9 @@ TEST_F(HomeStallMessagesTest, PriceQuestionsRestBoardStrongboxAndPorter) {
       {41, BodyWriter().U32(20).U8(2).Body(), 1000, "设定床的价格失败"},
       {42, BodyWriter().U8(2).U32(10).Body(), 10, "钱不够休息失败"},
       {43, BodyWriter().U8(2).U32(11).Body(), 11, "钱不够,不能使用"},
+      // A result without a text shows an empty notice and leaves the money.
+      {42, BodyWriter().U8(3).U32(12).Body(), 1000, ""},
+      {43, BodyWriter().U8(3).U32(13).Body(), 1000, ""},
   }, 1000);
   EXPECT_EQ(RestRecovering, 0) << "a refused rest starts none";
 

@@ -11,7 +11,10 @@
 #include "client/qe_stage.h"
 #include "client/stage_parts.h"
 #include "core/gbk_text.h"
+#include "features/event_windows/rov_drill_wugon.h"
 #include "features/mentorship/orb_logout_study.h"
+#include "fixture_writers/body_writer.h"
+#include "messages/family_common.h"
 #include "platform/cursor.h"
 #include "support/client/sent_records.h"
 #include "support/core/kf_file_writer.h"
@@ -54,6 +57,7 @@ class LogoutStudyTest : public WorldTest {
   }
   void TearDown() override {
     StudyItemPortSet() = {};
+    ArtLimitsElsewhere() = nullptr;
     ClearRegisteredWindows();
     MenuHandler()->ProcessQueues();
     DestroyKFManager();
@@ -98,6 +102,22 @@ class LogoutStudyTest : public WorldTest {
 
   ToolkitScope scope;
 };
+
+// Message 50/23's art limits reach this window while the martial-arts point window is closed:
+// entries in order, at most 50, a trailing piece shorter than an entry left out.
+TEST_F(LogoutStudyTest, TheServersArtLimitsFillTheOpenWindow) {
+  SubCodeRouter activities;
+  RegisterDrillWugonSubCodes(activities);
+  fixture::BodyWriter limits;
+  for (int k = 0; k < 51; ++k) limits.U16(static_cast<std::uint16_t>(1000 + k)).U16(static_cast<std::uint16_t>(k)).U32(7);
+  activities.Route(*StageCtrl(), 23, limits.Body());  // no window: nothing to fill
+  TOrb_LogoutStudy& w = Open();
+  activities.Route(*StageCtrl(), 23, limits.Body() + "xyz");
+  EXPECT_EQ(w.ArtLimits[0].ArtId, 1000);
+  EXPECT_EQ(w.ArtLimits[49].ArtId, 1049);
+  EXPECT_EQ(w.ArtLimits[49].Level, 49);
+  EXPECT_EQ(w.ArtLimits[49].Requirement, 7u);
+}
 
 TEST_F(LogoutStudyTest, ListsTheArtsButTheEmptyAndPartnerSlotsAndScrollsByAtMostTheRest) {
   std::vector<std::pair<std::uint16_t, std::uint16_t>> arts = {{0, 0}, {2501, 5}};

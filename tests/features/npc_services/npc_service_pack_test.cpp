@@ -14,6 +14,7 @@
 #include "core/gbk_text.h"
 #include "core/npc_table.h"
 #include "core/text_tables_chat.h"
+#include "features/economy/escort.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "features/npc_services/npc_services.h"
 #include "features/shop/shop_messages.h"
@@ -298,6 +299,32 @@ TEST_F(NpcServicePackTest, TheJailListIsTheKeepersSectsJail) {
   EXPECT_EQ(StandInOpens()[1].b, -1);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"8B010710"});
   ResetNpcTables();
+}
+
+// The agency's consign and receive services count once each against the rate limit: five
+// receive requests in one moment go out, the sixth ends without a word.
+TEST_F(NpcServicePackTest, TheEscortServicesCountOnceAgainstTheRateLimit) {
+  RegisterEscort();
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(Fire(19, 5, 0));
+  EXPECT_EQ(SentHex(), std::vector<std::string>(5, "3E"));
+  EXPECT_TRUE(notes.empty());
+  DiscardEscort();
+}
+
+// Service 222 weighs the whole combat experience, the count of its high part included.
+TEST_F(NpcServicePackTest, TheTeamContestReadsTheWholeCombatExperience) {
+  StageCtrl()->HunterValue = 1200;
+  StageCtrl()->CombatExpHigh = 1;
+  OwnRole().Experience = 0;
+  OwnRole().Money = 50000;
+  EXPECT_FALSE(Fire(19, 222, 0));
+  EXPECT_TRUE(notes.empty());
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"31B601"});
+  StageCtrl()->CombatExpHigh = 0;
+  OwnRole().Experience = 4999999;
+  EXPECT_FALSE(Fire(19, 222, 0));
+  EXPECT_EQ(notes, std::vector<Bytes>{GbkString<"实战不足500万">()});
+  EXPECT_TRUE(SentHex().empty());
 }
 
 }  // namespace

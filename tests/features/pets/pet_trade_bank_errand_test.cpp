@@ -17,6 +17,7 @@
 #include "fixture_writers/pet_bodies.h"
 #include "messages/companion_message.h"
 #include "messages/family_test_support.h"
+#include "messages/rule_checks.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
@@ -249,6 +250,17 @@ TEST_F(PetFeatureTest, PetBankCancelUndoesAndAFullPetTakesNothingQuietly) {
   full.WithdrawItem(0, 0);
   EXPECT_EQ(Notes(), std::vector<std::string>{"空间不足"});
   full.CloseClicked();
+}
+
+// The item rules see what the pet carries only while its bank window is open.
+TEST_F(PetFeatureTest, TheItemRulesAskTheOpenBankWhetherThePetCarriesItsBackpack) {
+  EXPECT_FALSE(PetCarriesBackpack());
+  OpenPetBank();
+  EXPECT_FALSE(PetCarriesBackpack());
+  PetBankForm()->PetGrid[2][3] = {58205, 1, 0, 0};
+  EXPECT_TRUE(PetCarriesBackpack());
+  PetBankForm()->Close();
+  EXPECT_FALSE(PetCarriesBackpack());
 }
 
 TEST(PetErrandPrices, RoundedHalfToEvenOnExactIntegers) {

@@ -98,6 +98,11 @@ TEST_F(StorageBoxListTest, TakingOutAndPuttingIn) {
   // Putting in removes the items from the bags.
   Event(179, StorageRecordsBody(0, {{kBoxRice, 0, 0, 2}}));
   EXPECT_EQ(Held(kBoxRice), 1);
+  // More taken out than the entry holds leaves it at 0, not wrapped round.
+  Event(178, StorageRecordsBody(0, {{kBoxTea, 0, 0, 7}}));
+  EXPECT_EQ(StorageBox().Entries[0].Count, 0);
+  EXPECT_EQ(Row(0), "茶叶" + std::string(20, ' ') + "x 0");
+  EXPECT_EQ(StorageBox().KindsStored, 0);
 }
 
 // One item out by a left press, refused for a full bag (300 items) or too much load.

@@ -1,7 +1,10 @@
 #include "support/client/game_install_writer.h"
 
 #include <fstream>
+#include <string>
 
+#include "client/data_checksums.h"
+#include "platform/game_path.h"
 #include "support/core/counted_file_writer.h"
 #include "support/core/item_file_writer.h"
 #include "support/core/kf_file_writer.h"
@@ -25,6 +28,18 @@ void WriteSparse(const std::filesystem::path& path, std::uintmax_t size) {
 }
 
 }  // namespace
+
+void WriteChecksumDataFiles(const std::filesystem::path& root) {
+  const platform::GameFiles files(root);
+  for (std::string_view path : kChecksumDataFiles) {
+    if (files.FileExists(path)) continue;
+    // Made where the report will look: in a folder of the same name in any case.
+    const std::string_view folder = path.substr(0, path.rfind('\\'));
+    files.CreateFolders(folder);
+    files.WriteFileAtomically(path, "");
+    files.ForgetListings();
+  }
+}
 
 GameInstall WriteGameInstall(const std::filesystem::path& base) {
   GameInstall install{base};
@@ -51,6 +66,7 @@ GameInstall WriteGameInstall(const std::filesystem::path& base) {
   const GlyphFileWriter glyphs;  // blank glyphs of both scripts
   glyphs.WriteTo(share, ".jpc");
   glyphs.WriteTo(share, ".twn");
+  WriteChecksumDataFiles(share);
   return install;
 }
 

@@ -19,4 +19,8 @@ struct GameInstall {
 // and "run" folders.
 GameInstall WriteGameInstall(const std::filesystem::path& base);
 
+// Makes each of the seventeen files of the login checksum report that `root` lacks, empty, so a
+// login's ordinary entry can sum them all.
+void WriteChecksumDataFiles(const std::filesystem::path& root);
+
 }  // namespace xv::test

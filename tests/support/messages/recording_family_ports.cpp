@@ -36,6 +36,7 @@ RecordingFamilyPorts::RecordingFamilyPorts() {
   };
   p.showPointExchangeList = record("showPointExchangeList");
   p.endCommandCursorMode = record("endCommandCursorMode");
+  p.cancelPending = record("cancelPending");
   p.lowerRaisedOwnMan = record("lowerRaisedOwnMan");
   p.closeSelfPractice = record("closeSelfPractice");
   p.stopLifeSkillLoop = record("stopLifeSkillLoop");

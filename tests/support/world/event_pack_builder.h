@@ -188,8 +188,9 @@ class EventPackBuilder {
         const TVex_War& war = e.War;
         w.I32(war.Param).I32(war.WinEvent).I32(war.LoseEvent).U8(war.Mode).U8(war.Option);
         w.I32(static_cast<std::int32_t>(war.Enemies.size()));
+        // 26-byte enemies: the fields, then a byte that holds nothing.
         for (const TVex_WarEnemy& en : war.Enemies)
-          w.U16(static_cast<std::uint16_t>(en.Id)).ShortString(en.Name, 20).U8(en.Extra).U8(en.Count);
+          w.U16(static_cast<std::uint16_t>(en.Id)).ShortString(en.Name, 20).U8(en.Extra).U8(en.Count).U8(0);
         w.U8(war.HasExtra).I32(war.Extra);
         WriteWarRecords(w, war.Settings);
         WriteWarRecords(w, war.Rules);

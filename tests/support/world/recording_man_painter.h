@@ -94,6 +94,13 @@ class RecordingManPainter final : public ManPainter {
     c.text = std::string(text);
     calls.push_back(c);
   }
+  void PictureText(std::int32_t x, std::int32_t y, std::int32_t colour, std::int32_t /*width*/,
+                   std::int32_t /*lineHeight*/, std::string_view text) override {
+    PaintedCall c = MakePaintedCall("picture-text", x, y);
+    c.colour = colour;
+    c.text = std::string(text);
+    calls.push_back(c);
+  }
 
   void Glow(std::int32_t level, std::int32_t frame, std::int32_t x, std::int32_t y) override {
     calls.push_back(MakePaintedCall("glow", x, y, level, frame % 2));

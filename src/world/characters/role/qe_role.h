@@ -339,6 +339,10 @@ class Tqe_Role {
   int ItemCount() const;
   int ItemCountWithoutList5() const;
   int HeldItemCount(bool withoutList5) const;
+  // The escort contract the random encounters look at: the first bodyguard contract of the third
+  // list, else the first employer-protection contract of the fifth; its id while its state byte
+  // is not 0, else 0 (0 too without one).
+  std::uint16_t ActiveEncounterItem() const;
   int CountItem(std::uint16_t itemId) const;
   int CountFreeItem(std::uint16_t itemId) const;
   int CountItemExact(const ItemKey& item) const;

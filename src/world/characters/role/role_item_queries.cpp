@@ -53,6 +53,24 @@ int Tqe_Role::ItemCountWithoutList5() const {
   return n;
 }
 
+std::uint16_t Tqe_Role::ActiveEncounterItem() const {
+  const auto bodyguard = [](std::uint16_t id) {
+    return (id >= 47037 && id <= 47072) || (id >= 47085 && id <= 47090) || (id >= 47115 && id <= 47138) ||
+           (id >= 47147 && id <= 47161);
+  };
+  const auto protection = [](std::uint16_t id) {
+    return (id >= 51019 && id <= 51054) || (id >= 51204 && id <= 51209) || (id >= 51283 && id <= 51320) || id == 51501;
+  };
+  for (const auto& [listNumber, contract] : {std::pair{3, +bodyguard}, std::pair{5, +protection}}) {
+    const RoleItemList& list = ItemList(listNumber);
+    for (int i = 0; i < list.Length && i < RoleItemList::kRoom; ++i) {
+      const RoleItemEntry& e = list.Entries[static_cast<std::size_t>(i)];
+      if (contract(e.ItemId)) return e.State != 0 ? e.ItemId : std::uint16_t{0};
+    }
+  }
+  return 0;
+}
+
 int Tqe_Role::HeldItemCount(bool withoutList5) const {
   int n = static_cast<int>(
       std::count_if(Equipment.begin(), Equipment.end(), [](const RoleEquipmentSlot& s) { return s.ItemId != 0; }));
