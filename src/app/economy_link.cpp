@@ -198,15 +198,11 @@ void ConnectEconomyFeature() {
     if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
       stage->MsgSender()->SendCancelPorter();
   };
-  // The title statues of map 2800 show their prize group.
-  TheNpcHooks().specialAction = [previous = TheNpcHooks().specialAction](Tqe_NPC& npc) {
-    if (previous && previous(npc)) return true;
+  // The title statues of map 2800 show their prize group once the click is done.
+  TheNpcHooks().statueClicked = [](Tqe_NPC& npc) {
     const Tqe_ManManager* men = ManManager();
     const auto map = static_cast<std::uint16_t>(men != nullptr && men->OwnMan != nullptr ? men->OwnMan->MapId : 0);
-    const int group = PrizeGroupOfNpc(map, npc.Id, npc.Number, npc.AlternativeFigure);
-    if (group == 0) return false;
-    OpenPrizeGroup(group);
-    return true;
+    if (const int group = PrizeGroupOfNpc(map, npc.Id, npc.Number, npc.AlternativeFigure); group != 0) OpenPrizeGroup(group);
   };
   // The migration list marks the server the client is connected to.
   ChoiceListPortSet().currentServerKey = [] { return StageCtrl() != nullptr ? StageCtrl()->ServerHost : Bytes(); };

@@ -122,6 +122,7 @@
 #include "windows/vex_group_pic_form.h"
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_control_form.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
 #include "world/world_input.h"
 #include "messages/rule_checks.h"
@@ -765,6 +766,7 @@ void ConnectHallToBattle() {
 
 void ConnectRoleToBuiltParts() {
   RoleHookSet().openChoiceList = [](std::uint8_t kind, std::string_view data) { OpenChoiceList(kind, data); };
+  TheNpcHooks().openChoiceList = [](std::uint8_t kind) { OpenChoiceList(kind, {}); };
   RoleHookSet().autoUseRestoreItems = [] {
     if (Tqe_Role* role = Role()) role->AutoUseRestoreItems();
   };

@@ -153,6 +153,8 @@ void ConnectMenToOwnCharacter() {
   hooks.addOwnWalkedDistance = [](float distance) {
     if (Tqe_Role* role = Role()) role->WalkedDistance += distance;
   };
+  // The own man's timed effect lasts while the own character keeps item 40333 in hand.
+  hooks.ownHoldsTimedEffectItem = [] { return Role() != nullptr && Role()->HoldsItem40333(); };
   // The leap's reach: the light-body items and the movement skill of the eighth art slot.
   hooks.ownLeapGear = [] {
     CharacterHooks::OwnLeapGear gear;

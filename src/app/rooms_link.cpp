@@ -434,7 +434,8 @@ void ConnectRoomsToWorld() {
   AddItemUseRows(kKindToolRows);
   AddItemUseRows(kMoreCraftingToolRows);
   SceneHookSet().workSteps = WorkStep;
-  TheNpcHooks().openRecipes = OpenRecipesOfCraftingObject;
+  // A crafting station or a shaped NPC within reach lists the recipes made at it.
+  TheNpcHooks().openRecipes = [](std::uint16_t npcId) { OpenRecipesForTool(npcId); };
   // The shop and recipe windows hold off trades and the activity resume while they are open
   // (the martial-arts study window, when it comes, belongs here too).
   const auto busy = [] { return StoreForm() != nullptr || ComChooseForm2() != nullptr; };

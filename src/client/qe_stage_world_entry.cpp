@@ -51,8 +51,8 @@ void Tqe_StageCtrl::HandleWorldEntry(std::string_view body) {
   try {
     if (services.applyWorldEntryRecord) services.applyWorldEntryRecord(record);
   } catch (const GameError& e) {
-    // A refused record changes nothing of the own character, but the stage is already the
-    // world's: it still gets its map.
+    // A record cut short keeps the fields it held whole; the stage is already the world's: it
+    // still gets its map.
     LogError("message " + std::to_string(kWorldEntryCode) + ": own record refused (" + e.what() + ")");
   }
   if (services.changeScene) services.changeScene(services.ownMapId ? services.ownMapId() : 0);

@@ -38,7 +38,7 @@ constexpr std::uint8_t kRoleRecordsCode = 170;
 
 constexpr std::size_t kPlayerIdBytes = 4;
 constexpr std::size_t kPlayerValueRecord = 8;
-constexpr std::size_t kTeachingRecord = 8;
+constexpr std::size_t kArtListRecord = 8;  // art id (2), level (2), proficiency (4)
 constexpr std::size_t kPartyHeaderBytes = 7;  // party id, leader id, name length
 constexpr std::size_t kMatchTextBytes = 10;
 constexpr int kPartySlots = 2000;
@@ -182,16 +182,17 @@ void HandleRaceSignUp(Tqe_StageCtrl&, std::string_view body) {
 void HandleRoleRecords(Tqe_StageCtrl&, std::string_view body) {
   Tqe_Role* role = Role();
   if (!role) throw GameError("no own character record");
-  role->Teaching.fill({});
-  // The table holds 50 records: the count says how many of them were filled.
-  const std::size_t records = std::min<std::size_t>(body.size() / kTeachingRecord, Tqe_Role::kTeachingEntries);
-  role->TeachingCount = static_cast<std::int32_t>(records);
+  // The server's list of the own martial arts: it replaces all 50 entries, and the count says how
+  // many of them it filled (records past the fiftieth have no entry to go to).
+  role->MartialArts.fill({});
+  const std::size_t records = std::min(body.size() / kArtListRecord, static_cast<std::size_t>(Tqe_Role::kMartialArts));
+  role->ArtCount = static_cast<std::uint8_t>(records);
   for (std::size_t i = 0; i < records; ++i) {
-    const std::string_view r = body.substr(i * kTeachingRecord, kTeachingRecord);
-    Tqe_Role::TeachingEntry& e = role->Teaching[i];
-    e.A = WordOf(r);
-    e.B = WordAt(r, 3);
-    e.C = DWordOf(r.substr(4));
+    const std::string_view r = body.substr(i * kArtListRecord, kArtListRecord);
+    RoleMartialArt& art = role->MartialArts[i];
+    art.Id = WordOf(r);
+    art.Level = WordAt(r, 3);
+    art.Proficiency = DWordOf(r.substr(4));
   }
 }
 

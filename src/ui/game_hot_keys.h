@@ -86,8 +86,9 @@ class HotKeyWorld {
   virtual void QueueMessage(const Bytes& /*message*/) {}
   virtual void SendGmItemCommand(std::int32_t /*id*/, std::uint8_t /*command*/, std::uint16_t /*value*/) {}
   virtual void StartGmBattle(std::int32_t /*id*/) {}
-  // Command 19's display switches (the client's, the scene's ground switch and a second one) are
-  // read by no drawing, so the game leaves the flip to nothing.
+  // Command 19's display switches: the client's and the scene's ground switch are read by no
+  // drawing; the senior masters' flip (`alsoScene`) also flips the NPC table's switch that hides
+  // the NPCs 41000..41999 and applies every NPC's rules again.
   virtual void FlipGmDisplay(bool /*alsoScene*/) {}
   virtual void OpenGmPanel() {}
   virtual void FlipDebugDisplay() {}

@@ -68,6 +68,7 @@ void ForShuffledNpcs(int kind, std::size_t most, Apply&& apply) {
 void ConnectNpcsToWorldState() {
   NpcHooks& h = TheNpcHooks();
   h.eventRunning = [] { return FromBar(false, [](const Tqe_ControlForm& b) { return b.EventActive != 0; }); };
+  h.eventKind = [] { return FromBar(std::uint8_t{0}, [](const Tqe_ControlForm& b) { return b.EventKind; }); };
   h.eventCity = [] { return FromBar(0, [](const Tqe_ControlForm& b) { return static_cast<std::int32_t>(b.EventPhase); }); };
   h.eventMapId = [] { return FromBar(0, [](const Tqe_ControlForm& b) { return b.WanderingNpcMap; }); };
   h.gateByte = [] { return FromBar(0, [](const Tqe_ControlForm& b) { return static_cast<std::int32_t>(b.StageKind); }); };
@@ -119,7 +120,7 @@ void ConnectNpcsToWorldState() {
     constexpr std::int32_t kLeaderChallenge = 5;
     Tqe_ControlForm* bar = ControlForm();
     const Tqe_Role* role = Role();
-    if (bar == nullptr || role == nullptr || bar->EventShown == 0) return;
+    if (bar == nullptr || role == nullptr || bar->EventActive == 0) return;
     if (bar->EventKind == kReportKind) {
       if (role->CompareItemCount(kReportToken, 0, 1) && npc.BattleFlag == 0)
         QueueEventReport(Bytes{'\x31', '\x7B'} + EventWord(npc.Id) + EventWord(npc.HomeX) + EventWord(npc.HomeY));

@@ -112,6 +112,9 @@
 #include "world/martial/skill_move_timing.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/world_population.h"
+#include "world/characters/qe_npc.h"
+#include "ui/game_hot_keys.h"
+#include "ui/game_clock.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
 #include "world/events/vex_event_pack.h"
@@ -1919,6 +1922,51 @@ TEST(GameWiring, AFailedThreatAgainstAFightingNpcStartsTheBattleWithIt) {
     EXPECT_EQ(sent[0][0], '\x30');
     EXPECT_EQ(sent[0].substr(19, 2), Bytes("\x03\x00", 2));
   }
+}
+
+// The own man's timed effect is renewed while the own character holds item 40333 ready (or on
+// the hot keys), and ends once it does not.
+TEST(GameWiring, TheOwnMansTimedEffectLastsWhileItem40333IsHeld) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto index = static_cast<std::uint16_t>(++ItemCount);
+  ItemTable[index].id = 40333;
+  ItemTable[index].kind = 20;  // the third list's
+  FillItemIndexMap();
+  Tqe_Man& own = *ManManager()->OwnMan;
+  Tqe_Role& role = *Role();
+  ASSERT_TRUE(role.AddItem({40333, 0, 0}, ItemState::Ready));
+  own.SetTimedEffect(4);
+  FrameClock += own.TimedEffectPeriod + 1;
+  own.FrameUpdate();
+  EXPECT_EQ(own.TimedEffectKind, 3) << "renewed";
+  EXPECT_EQ(own.TimedEffectTime, FrameClock);
+  role.ChangeItemCount(40333, -1, 0);
+  FrameClock += own.TimedEffectPeriod + 1;
+  own.FrameUpdate();
+  EXPECT_EQ(own.TimedEffectKind, 0);
+  ItemTable[index] = {};
+  --ItemCount;
+  FillItemIndexMap();
+}
+
+// GM command 19 of a senior master flips the NPC table's switch that hides the NPCs
+// 41000..41999, and every NPC's rules decide again; the junior masters' flip leaves it.
+TEST(GameWiring, TheSeniorGmDisplayFlipHidesAndShowsTheGmNpcs) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_NPCManager& npcs = *NpcManager();
+  Tqe_NPC& gm = *npcs.NpcAt(npcs.AddNPC(1, 41500, "gm"));
+  gm.ApplyVisibilityRules();
+  ASSERT_EQ(gm.Visible, 1);
+  HotKeyWorld& world = *GetHotKeyWorld();
+  const bool lowered = Tqe_Man::LoweredNames();
+  world.FlipGmDisplay(false);
+  EXPECT_EQ(gm.Visible, 1);
+  world.FlipGmDisplay(true);
+  EXPECT_EQ(gm.Visible, 0);
+  world.FlipGmDisplay(true);
+  EXPECT_EQ(gm.Visible, 1);
+  // Each flip also turns the lowered names over: the next test finds them as they were.
+  Tqe_Man::LoweredNames() = lowered;
 }
 
 // A portal reads the porter, the pet beside the own man, a following mercenary and the boat out,

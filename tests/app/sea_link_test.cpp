@@ -13,6 +13,9 @@
 #include "core/gbk_text.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/sea/sea_links.h"
+#include "features/sea/sea_zone_windows.h"
+#include "world/characters/qe_npc.h"
+#include "world/scene/qe_scene.h"
 #include "world/characters/ods_child_manager.h"
 #include "world/characters/role/role_tool_cursor.h"
 #include "world/characters/world_population.h"
@@ -222,6 +225,18 @@ TEST(SeaLink, TheFortsDamageDigitsFollowThePictureDigitSwitch) {
   EXPECT_TRUE(naval.pictureDigits()) << "on by default";
   settings.Options[kPictureDigitsOption] = 0;
   EXPECT_FALSE(naval.pictureDigits());
+}
+
+// The headquarters' beast record gives the beast's NPC on map 2885 the look of its stage.
+TEST(SeaLink, TheHeadquartersBeastGivesItsNpcTheLookOfItsStage) {
+  WiredGame game(fixture::RecordStage::World);
+  SceneCtrl()->MapId = 2885;
+  Tqe_NPCManager& npcs = *NpcManager();
+  Tqe_NPC& beast = *npcs.NpcAt(npcs.AddNPC(1, 56666, "beast"));
+  HolyBeast().Stage = 4;
+  npcs.Tick();
+  EXPECT_EQ(beast.Kind.figure, 44079);
+  HolyBeast() = HolyBeastState();
 }
 
 }  // namespace xv::test

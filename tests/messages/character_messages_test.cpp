@@ -249,17 +249,24 @@ TEST_F(CharacterMessagesTest, GuildRecordsNamesAndTheTraditionalScript) {
   SetChineseType(0);
 }
 
-TEST_F(CharacterMessagesTest, SmallRepliesTeachingTableValuesAndTitles) {
-  HandleRoleRecords(Ctrl(), BodyWriter().U16(1).U16(2).I32(3).Raw("xxxx").Body());
-  EXPECT_EQ(OwnRole().TeachingCount, 1);
-  EXPECT_EQ(OwnRole().Teaching[0].A, 1);
-  EXPECT_EQ(OwnRole().Teaching[0].B, 2);
-  EXPECT_EQ(OwnRole().Teaching[0].C, 3);
+// Message 170 is the server's list of the own martial arts: it replaces every entry.
+TEST_F(CharacterMessagesTest, SmallRepliesArtListValuesAndTitles) {
+  OwnRole().MartialArts[0] = {7, 9, 9, 1001};
+  OwnRole().MartialArts[1] = {7, 9, 9, 1002};
+  OwnRole().ArtCount = 2;
+  HandleRoleRecords(Ctrl(), BodyWriter().U16(2101).U16(2).I32(-3).Raw("xxxx").Body());
+  EXPECT_EQ(OwnRole().ArtCount, 1);
+  const RoleMartialArt& first = OwnRole().MartialArts[0];
+  EXPECT_EQ(first.Id, 2101);
+  EXPECT_EQ(first.Level, 2);
+  EXPECT_EQ(first.Proficiency, -3);
+  EXPECT_EQ(first.First, 0);
+  EXPECT_EQ(OwnRole().MartialArts[1].Id, 0) << "the old second art is gone";
   Bytes many;
-  for (int i = 0; i < 60; ++i) many += BodyWriter().U16(static_cast<std::uint16_t>(i)).U16(0).I32(0).Body();
+  for (int i = 0; i < 60; ++i) many += BodyWriter().U16(static_cast<std::uint16_t>(i + 1)).U16(0).I32(0).Body();
   HandleRoleRecords(Ctrl(), many);
-  EXPECT_EQ(OwnRole().TeachingCount, 50);
-  EXPECT_EQ(OwnRole().Teaching[49].A, 49);
+  EXPECT_EQ(OwnRole().ArtCount, 50);
+  EXPECT_EQ(OwnRole().MartialArts[49].Id, 50);
 
   HandlePlayerRecords(Ctrl(), PlayerEntry(30030, "P"));
   HandlePlayerValue(Ctrl(), BodyWriter().I32(30030).U16(812).Body());

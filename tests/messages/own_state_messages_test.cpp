@@ -291,11 +291,15 @@ TEST_F(OwnStateMessagesTest, TheRoleRecordFillsTheOwnManAndTheOwnCharacter) {
   EXPECT_EQ(Own().GetX(), 640);
   EXPECT_EQ(Own().Morality, -10) << "the display refresh ran";
 
-  // A standing above the field's room refuses the whole record.
-  const Bytes bad = StateRecord([](WorldEntryWriter& w) { w.Block32(88, 1).Block16(161, 40000); });
+  // A standing above the field's room ends the record there: the fields before it are applied,
+  // the own man is not refreshed.
+  const Bytes bad = StateRecord([](WorldEntryWriter& w) { w.Block32(88, 1).Block16(161, 40000).Block8(517, 6); });
   EXPECT_THROW(HandleRoleRecord(Ctrl(), FigureBlock(kOwnId, "Other", "", 1000, 1, 1) + bad), RangeError);
-  EXPECT_EQ(r.Money, 123456u);
-  EXPECT_EQ(Own().GetName(), "Hero");
+  EXPECT_EQ(r.Money, 1u);
+  EXPECT_EQ(r.Appearance, 4);
+  EXPECT_EQ(r.Morality, -10);
+  EXPECT_EQ(Own().GetName(), "Other");
+  r.Money = 123456;
 
   // Without the extension: every attribute, no status beyond 20 and no display refresh.
   const Bytes base = StateRecord([](WorldEntryWriter& w) { w.Block32(88, 77).Block16(161, 2005); }, false);

@@ -75,7 +75,7 @@ TEST(CompanionsEndToEnd, MonstersChaseAndTheHorsePetAndMercenaryFollow) {
 // The horse menu's second row and its OK, the yes/no question's OK; the mercenary's figure
 // beside the own man; the stable's next page and OK.
 constexpr int kGiveUpRowX = 340, kGiveUpRowY = 253, kMenuOkX = 364, kMenuOkY = 355, kGiveUpOkX = 360, kGiveUpOkY = 306;
-constexpr int kMercenaryX = 418, kMercenaryY = 262;
+constexpr int kMercenaryX = 418, kMercenaryY = 283;
 constexpr int kNextPageX = 677, kNextPageY = 372, kStableOkX = 313, kStableOkY = 415;
 
 TEST(CompanionsEndToEnd, TheHorseMenuTheMercenaryAndTheStableAreReachedByMouse) {

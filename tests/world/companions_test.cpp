@@ -89,6 +89,24 @@ TEST_F(CompanionsTest, OnAHallFloorAPlaceReachableRoundAWallIsKept) {
   links.floorCellBlocked = nullptr;
 }
 
+// A follower's place in the formation: the chain counts followers 1 and 2, the horse and
+// follower 3 (the fourth follower counts itself too); a mercenary stands behind follower 1, a
+// hired NPC behind followers 1 and 2, an event companion behind followers 1 to 3.
+TEST_F(CompanionsTest, FollowersTakeTheirPlaceInTheChainWithTheHorse) {
+  using P = std::pair<std::int32_t, std::int32_t>;
+  const auto targetOf = [](const Tqe_Car& car) { return P(car.Walk.TargetX, car.Walk.TargetY); };
+  Own().AttachFollower1(47037);
+  Own().AttachHorse(1);
+  Own().Follower1->FollowTo(600, 600);
+  EXPECT_EQ(targetOf(*Own().Follower1), FormationPlace(Own(), 600, 600, 2, 0)) << "the cart beside the horse";
+  Own().AttachFollower2(43003, "guard");
+  Own().AttachFollower4(59001);
+  Own().Follower2->FollowTo(600, 600);
+  EXPECT_EQ(targetOf(*Own().Follower2), FormationPlace(Own(), 600, 600, 3, 1));
+  Own().Follower4->FollowTo(600, 600);
+  EXPECT_EQ(targetOf(*Own().Follower4), FormationPlace(Own(), 600, 600, 3, 2)) << "n of four is the three-place formation";
+}
+
 TEST_F(CompanionsTest, AWalkNeverStepsBackAndLongSegmentsJump) {
   CompanionWalk walk;
   walk.Begin(100, 0, 0);
@@ -159,6 +177,7 @@ TEST_F(CompanionsTest, ConvoysSwitchDrawersEverySecondAndCartsHideOffTheRoads) {
   ASSERT_EQ(painter.calls.size(), 2u);
   EXPECT_EQ(painter.calls[0].what, "figure-small");
   EXPECT_EQ(painter.calls[1].what, "figure");
+  EXPECT_EQ(painter.calls[1].y, painter.calls[0].y - 4) << "the full-size drawer lifts the convoy 4 px";
   painter.calls.clear();
   Own().StatusKind = 10;
   convoy.DrawAt(0, 0);

@@ -121,6 +121,13 @@ TEST_F(FactionsTest, HonourTitlesByRowRankAndProfession) {
   for (const Case& c : cases) EXPECT_EQ(Factions().TitleOf(c.id, c.profession), c.title) << c.id << " " << int(c.profession);
   EXPECT_TRUE(Factions().IsFirstTitleHolder(33, 503));
   EXPECT_FALSE(Factions().IsFirstTitleHolder(23, 501));
+  // The server hides the titles of the men it lists (the stage controller keeps them).
+  TitleHiddenIds& hidden = StageCtrl()->Families.TitleHidden;
+  hidden.Ids[0] = 503;
+  hidden.Count = 1;
+  EXPECT_EQ(Factions().TitleOf(503, 1), "");
+  EXPECT_EQ(Factions().TitleOf(501, 1), GbkString<"天权真人">());
+  hidden = {};
 }
 
 // The ids the server lists as title-hidden have no title, whatever row holds them.

@@ -214,7 +214,7 @@ TEST_F(GroundItemsTest, RemainsAreAskedForOnlyWhenLetGoOnTheOwnMan) {
 }
 
 // Labels: remains in green left of their point by four pixels a byte; ground item names green
-// below state 21, red for placed objects' items, none while carried.
+// below state 21, red for placed objects' items; a carried item keeps its name where it lay.
 TEST_F(GroundItemsTest, LabelsAndNamesAreDrawnByState) {
   RecordingManPainter painter;
   Remains().AddBody(0, kGdRemains, 1, 100, 100);
@@ -225,7 +225,7 @@ TEST_F(GroundItemsTest, LabelsAndNamesAreDrawnByState) {
   Ground().At(0)->TakeOnCursor();
   Ground().At(0)->DrawName(10, 20);
   const std::vector<PaintedCall> texts = painter.Of("text");
-  ASSERT_EQ(texts.size(), 3u);
+  ASSERT_EQ(texts.size(), 4u);
   const std::int32_t labelBytes = static_cast<std::int32_t>(kGdNameless.size());
   EXPECT_EQ(texts[0].x, 100 - 10 - 4 * labelBytes);
   EXPECT_EQ(texts[0].y, 100 - 20 - 8);
@@ -233,6 +233,8 @@ TEST_F(GroundItemsTest, LabelsAndNamesAreDrawnByState) {
   EXPECT_EQ(texts[1].colour, 0x07E0);
   EXPECT_EQ(texts[1].y, 100 - 20 - 8);
   EXPECT_EQ(texts[2].colour, 0xF800);
+  EXPECT_EQ(texts[3].colour, 0x07E0) << "carried";
+  EXPECT_EQ(texts[3].y, 100 - 20 - 8);
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ TEST_F(NpcStateLinksTest, TheControlBarsEventState) {
     Bar().EventKind = c.kind;
     BarSeesOwnOn(c.map);
     EXPECT_EQ(h.eventHidesNpcs(), c.hides) << int(c.shown) << " " << int(c.kind) << " " << c.map;
+    EXPECT_EQ(h.eventKind(), c.kind);
   }
 }
 
@@ -197,7 +198,7 @@ TEST_F(NpcStateLinksTest, EventNpcsReportThemselvesAndLeaveTheFourthEventsReques
   // The control bar's test of the fourth event's maps, as the world connects it.
   TheNpcHooks().isEventFourMap = [] { return ControlForm()->IsEventFourMap(); };
   Own().MapId = 1302;
-  Bar().EventShown = 1;
+  Bar().EventActive = 1;  // the event runs; its counter's display byte plays no part
   Bar().EventKind = 3;
   Tqe_NPC& free = add(60030, 0);
   Tqe_NPC& fighting = add(60040, 1);
@@ -212,7 +213,8 @@ TEST_F(NpcStateLinksTest, EventNpcsReportThemselvesAndLeaveTheFourthEventsReques
   EXPECT_TRUE(click(free).empty()) << "60028..60031 are not reported";
   Own().MapId = 1307;
   EXPECT_TRUE(click(fighting).empty()) << "outside the event's towns";
-  Bar().EventShown = 0;
+  Bar().EventActive = 0;
+  Bar().EventShown = 1;
   Own().MapId = 1302;
   EXPECT_TRUE(click(fighting).empty()) << "no event running";
 

@@ -13,6 +13,8 @@
 #include "support/core/log_capture.h"
 #include "ui/qe_cursor.h"
 #include "support/world/recording_man_painter.h"
+#include "support/world/tile_map_builder.h"
+#include "world/tilemap/vex_draw.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/world_population.h"
 #include "world_fixture.h"
@@ -115,6 +117,110 @@ TEST_F(NpcTest, PatrolAndWanderDestinations) {
     EXPECT_EQ(npc.DestX, c.x) << int(c.motion) << " " << int(c.sceneKind);
     EXPECT_EQ(npc.DestY, c.y) << int(c.motion) << " " << int(c.sceneKind);
     EXPECT_GE(npc.DestX, 0);
+  }
+}
+
+// A wander target moves into the nearest free 16-pixel cell of the tile map (its offset in the
+// cell kept); on zone maps a target the NPC cannot reach sends it home.
+TEST_F(NpcTest, WanderTargetsTakeAFreeCellAndUnreachableOnesGoHome) {
+  TileMapBuilder map(60, 60);
+  ASSERT_TRUE(TileMap()->LoadPackedRecord(map.Packed()));
+  Tqe_NPC& npc = Add(1, 101);
+  npc.HomeX = npc.X = 500;
+  npc.HomeY = npc.Y = 500;
+  npc.MotionKind = 2;  // radius 75: (425, 425) with a random 0
+  nextRandom = 0;
+  npc.ChooseDestination();
+  EXPECT_EQ(std::pair(npc.DestX, npc.DestY), std::pair(409, 409)) << "the first free cell of the nearest ring";
+  TileMap()->SetBlocked16(409, 409, true);
+  npc.ChooseDestination();
+  EXPECT_EQ(std::pair(npc.DestX, npc.DestY), std::pair(425, 409)) << "a blocked cell is passed over";
+  npc.X = 520;
+  Scene().SceneKind = kSceneZoneMap;
+  npc.ChooseDestination();
+  EXPECT_EQ(std::pair(npc.DestX, npc.DestY), std::pair(500, 500));
+}
+
+// The holy beast's NPC on map 2885 wears its stage's look; elsewhere, or at a stage the beast
+// never reaches, it keeps the look it has.
+TEST_F(NpcTest, TheBeastNpcOfMap2885WearsItsStage) {
+  std::uint8_t stage = 0;
+  TheNpcHooks().beastStage = [&stage] { return stage; };
+  Tqe_NPC& beast = Add(1, 56666);
+  std::int32_t shout = 0;
+  struct Case {
+    std::uint16_t map;
+    std::uint8_t stage;
+    std::uint16_t figure;
+  } cases[] = {{2885, 0, 44091}, {2885, 1, 44086}, {2885, 2, 44082}, {2885, 3, 44088}, {2885, 4, 44079},
+               {2885, 5, 44090}, {2885, 6, 44090}, {2886, 0, 44090}};
+  for (const Case& c : cases) {
+    Scene().MapId = c.map;
+    stage = c.stage;
+    beast.Update(shout);
+    EXPECT_EQ(beast.Kind.figure, c.figure) << c.map << " stage " << int(c.stage);
+  }
+  Scene().MapId = 2885;
+  Tqe_NPC& other = Add(2, 56665);
+  const std::uint16_t own = other.Kind.figure;
+  other.Update(shout);
+  EXPECT_EQ(other.Kind.figure, own);
+}
+
+// While the city event of kind three runs, its NPCs 60028..60063 go by the golden pig's label
+// and, on picture scenes, are drawn as golden pigs; other events and other NPCs keep their own.
+TEST_F(NpcTest, TheGoldenPigHuntDrawsItsNpcsAsPigs) {
+  RecordingManPainter painter;
+  Tqe_MenuHandler& menu = *MenuHandler();
+  bool running = true;
+  std::uint8_t kind = 3;
+  TheNpcHooks().eventRunning = [&running] { return running; };
+  TheNpcHooks().eventKind = [&kind] { return kind; };
+  struct Case {
+    std::uint16_t id;
+    std::uint8_t sceneKind, eventKind;
+    bool running, pigFigure, pigLabel;
+  } cases[] = {{60028, kScenePicture, 3, true, true, true},   {60063, kScenePicture, 3, true, true, true},
+               {60064, kScenePicture, 3, true, false, false}, {60027, kScenePicture, 3, true, false, false},
+               {60030, kScenePicture, 2, true, false, false}, {60030, kScenePicture, 3, false, false, false},
+               {60030, kSceneTileMap, 3, true, false, true}};
+  for (const Case& c : cases) {
+    Tqe_NPC& npc = Add(1, c.id);
+    npc.Name = "Runner";
+    npc.X = 400;
+    npc.Y = 300;
+    Scene().SceneKind = c.sceneKind;
+    kind = c.eventKind;
+    running = c.running;
+    painter.calls.clear();
+    npc.DrawAt(0, 0);
+    ASSERT_FALSE(painter.calls.empty());
+    EXPECT_EQ(painter.calls[0].code == 20435, c.pigFigure) << c.id << " scene " << int(c.sceneKind);
+    painter.calls.clear();
+    menu.Hit = nullptr;
+    menu.MouseX = 360 + 47;  // the last pixel of the label's six bytes, inside "Runner" too
+    menu.MouseY = 218;
+    npc.DrawName(0, 0);
+    EXPECT_EQ(painter.Texts().back(), c.pigLabel ? std::string("黄金猪"_gbk) : std::string("Runner")) << c.id;
+    EXPECT_EQ(menu.Hit, &npc) << c.id;
+  }
+  menu.Hit = nullptr;
+}
+
+// On the homes of the 21xxx and 22xxx series a picture scene draws its NPCs at three-quarter
+// size.
+TEST_F(NpcTest, HomeSeriesMapsDrawNpcsSmall) {
+  RecordingManPainter painter;
+  Scene().SceneKind = kScenePicture;
+  Tqe_NPC& npc = Add(1, 101);
+  const std::pair<std::uint16_t, std::string_view> cases[] = {
+      {20999, "figure"}, {21000, "figure-small"}, {22999, "figure-small"}, {23000, "figure"}};
+  for (const auto& [map, drawn] : cases) {
+    Scene().MapId = map;
+    painter.calls.clear();
+    npc.DrawAt(0, 0);
+    ASSERT_EQ(painter.calls.size(), 1u);
+    EXPECT_EQ(painter.calls[0].what, drawn) << map;
   }
 }
 
@@ -367,7 +473,7 @@ TEST_F(NpcTest, TheHidingNpcOfMap2496FollowsItsTimer) {
     EXPECT_EQ(hider.Visible, s.visible) << s.at;
     EXPECT_EQ(notes.size(), s.notes) << s.at;
   }
-  EXPECT_EQ(notes.front(), Bytes("隐匿..."_gbk));
+  EXPECT_EQ(notes.front(), Bytes("留拔..."_gbk));
   OnMap(2497);
   hider.Visible = 1;
   Npcs().CollectVisible(0, 0);
@@ -527,6 +633,63 @@ TEST_F(NpcSelectTest, TheFightCursorStartsABattleWithSectNpcsOfLargeIds) {
   ClickLater();
   EXPECT_TRUE(battles.empty());
   EXPECT_TRUE(log.Contains("Tqe_NPC.DoSelect(aid = 9999)! account="));
+}
+
+// The event's crafting stations and the shaped NPCs under the crafting cursor work only within
+// reach of the mouse point: the cursor turns ordinary and their recipes (or the choice list of
+// kind 22) open; out of reach the notice says so and nothing opens.
+TEST_F(NpcSelectTest, CraftingStationsAndTheCraftingCursorWorkWithinReach) {
+  std::vector<Bytes> notes;
+  Services().addNoteLine = [&notes](std::string_view text, int) { notes.emplace_back(text); };
+  std::vector<std::uint16_t> recipes;
+  std::vector<int> choices;
+  TheNpcHooks().openRecipes = [&recipes](std::uint16_t id) { recipes.push_back(id); };
+  TheNpcHooks().openChoiceList = [&choices](std::uint8_t kind) { choices.push_back(kind); };
+  Own().PlaceAt(100, 100, 0);
+  MapView()->OriginX = MapView()->OriginY = 0;
+  struct Case {
+    std::uint16_t id;
+    std::int32_t cursorKind, mouseX;
+    std::vector<std::uint16_t> recipes;
+    std::vector<int> choices;
+    bool tooFar;
+  } cases[] = {
+      {41262, 0, 150, {41262}, {}, false}, {41267, 1, 150, {41267}, {}, false}, {41268, 0, 150, {}, {22}, false},
+      {41262, 0, 400, {}, {}, true},       {41003, 25, 150, {41003}, {}, false}, {41003, 25, 400, {}, {}, true},
+      {20001, 25, 150, {}, {}, true},  // no use range for an id without one
+  };
+  for (const Case& c : cases) {
+    recipes.clear();
+    choices.clear();
+    notes.clear();
+    talks.clear();
+    npc->Id = c.id;
+    GameCursor()->SetKind(c.cursorKind);
+    MenuHandler()->MouseX = c.mouseX;
+    MenuHandler()->MouseY = 100;
+    ClickLater();
+    EXPECT_EQ(recipes, c.recipes) << c.id << " " << c.mouseX;
+    EXPECT_EQ(choices, c.choices) << c.id;
+    EXPECT_EQ(notes.size(), c.tooFar ? 1u : 0u) << c.id;
+    if (c.tooFar) {
+      EXPECT_EQ(notes[0], Bytes("距离太远，无法合成物品"_gbk));
+    }
+    EXPECT_EQ(GameCursor()->Kind, c.tooFar ? c.cursorKind : 0) << c.id;
+    EXPECT_TRUE(talks.empty()) << "no talk after the station or the crafting cursor";
+  }
+  Services().addNoteLine = nullptr;
+}
+
+// A statue's question comes after the click's talk or fight, not in place of it.
+TEST_F(NpcSelectTest, TheStatueQuestionFollowsTheTalk) {
+  std::vector<std::string> order;
+  TheNpcHooks().talk = [&order](Tqe_NPC&) { order.emplace_back("talk"); };
+  TheNpcHooks().statueClicked = [&order](Tqe_NPC&) { order.emplace_back("statue"); };
+  ClickLater();
+  npc->Kind.sect = 9;
+  GameCursor()->SetKind(1);
+  ClickLater();
+  EXPECT_EQ(order, (std::vector<std::string>{"talk", "statue", "statue"})) << "a fight cursor on a non-sect NPC";
 }
 
 TEST_F(NpcSelectTest, DungeonSwitchesAreQueuedUnlessBlocked) {

@@ -170,53 +170,76 @@ TEST_F(RoleRecordTest, WarningLettersAreCountedOnTheNoteLine) {
   EXPECT_EQ(services.Notes[0].second, 0);
 }
 
-TEST_F(RoleRecordTest, CutRecordsAreRefusedWithoutChangingTheRole) {
+// A cut record is applied up to the last field it holds whole, then refused; only a whole one
+// refreshes the own man.
+TEST_F(RoleRecordTest, CutRecordsApplyTheFieldsTheyHoldWhole) {
   WorldEntryWriter w;
   w.items = {{kRecordSword, 1, 0}, {kRecordHerb, 2, 0}};
-  w.Block32(88, 777);
+  w.Block32(88, 777).Block16(161, 1990);
   const Bytes whole = w.Body();
-  const std::size_t lengths[] = {0, 1, 2, 11, 12, 56, 57, 2 + 10 + 45 + 558, whole.size() - 23,
-                                 whole.size() - 1};
-  for (std::size_t n : lengths) {
-    SCOPED_TRACE(n);
-    EXPECT_THROW(OwnRole().ApplyWorldEntryRecord(whole.substr(0, n)), RangeError);
-    EXPECT_EQ(OwnRole().Money, 0u);
-    EXPECT_EQ(OwnRole().TotalItemCount, 0);
+  constexpr std::size_t kBlockAt = 2 + 10 + 45;
+  struct Case {
+    std::size_t length;
+    int items;
+    std::uint32_t money;
+  } cases[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {11, 1, 0}, {12, 2, 0}, {56, 2, 0}, {kBlockAt + 90, 2, 0},
+               {kBlockAt + 91, 2, 777}, {kBlockAt + 558, 2, 777}, {whole.size() - 23, 2, 777}, {whole.size() - 1, 2, 777}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    OwnRole().ClearItemLists();
+    OwnRole().Money = 0;
+    EXPECT_THROW(OwnRole().ApplyWorldEntryRecord(whole.substr(0, c.length)), RangeError);
+    EXPECT_EQ(OwnRole().Money, c.money);
+    EXPECT_EQ(OwnRole().TotalItemCount, c.items);
+    EXPECT_EQ(Own().Morality, 0) << "no refresh for a cut record";
   }
-  // A count that promises more items than the record holds.
+  // A count that promises more items than the record holds: the whole entries are read, the
+  // rest of the record with them, and nothing after.
+  OwnRole().ClearItemLists();
+  OwnRole().Money = 0;
   Bytes lying = whole;
   lying[0] = static_cast<char>(0xFF);
   lying[1] = static_cast<char>(0xFF);
   EXPECT_THROW(OwnRole().ApplyWorldEntryRecord(lying), RangeError);
-  EXPECT_TRUE(services.Notes.empty());
+  EXPECT_EQ(OwnRole().Money, 0u);
 
+  OwnRole().ClearItemLists();
   OwnRole().ApplyWorldEntryRecord(whole);
   EXPECT_EQ(OwnRole().Money, 777u);
   EXPECT_EQ(OwnRole().TotalItemCount, 2);
+  EXPECT_EQ(Own().Morality, -10);
 }
 
-TEST_F(RoleRecordTest, ValuesOutOfTheirFieldsAreRefused) {
+// A value its field cannot hold ends the applying at that field: the fields before it stay.
+TEST_F(RoleRecordTest, ValuesOutOfTheirFieldsEndTheApplyingThere) {
   struct Case {
     const char* what;
     std::size_t position;
     std::uint32_t value;
     int width;
+    std::size_t after;  // a field just after it, not applied
   };
   const Case cases[] = {
-      {"standing above 34767", 161, 34768, 2},
-      {"leaning above 34767", 172, 40000, 2},
-      {"negative final value", 556, 0xFFFFFFFFu, 4},
-      {"more martial arts than entries", 317, 51, 1},
+      {"standing above 34767", 161, 34768, 2, 163},
+      {"leaning above 34767", 172, 40000, 2, 174},
+      {"negative final value", 556, 0xFFFFFFFFu, 4, 560 + 7},
+      {"more martial arts than entries", 317, 51, 1, 318 + 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    OwnRole().Money = 0;
+    OwnRole().SetOrgId(0);
+    OwnRole().MartialArts = {};
+    OwnRole().Partner1 = 0;
     WorldEntryWriter w;
-    w.Block32(88, 1);
+    w.Block32(88, 1).Block16(c.after, 9);
     if (c.width == 1) w.Block8(c.position, static_cast<std::uint8_t>(c.value));
     if (c.width == 2) w.Block16(c.position, static_cast<std::uint16_t>(c.value));
     if (c.width == 4) w.Block32(c.position, c.value);
     EXPECT_THROW(OwnRole().ApplyWorldEntryRecord(w.Body()), RangeError);
-    EXPECT_EQ(OwnRole().Money, 0u);
+    EXPECT_EQ(OwnRole().Money, 1u) << "applied before the field";
+    EXPECT_EQ(OwnRole().GetOrgId() + OwnRole().Partner1 + OwnRole().MartialArts[0].Id + OwnRole().MartialArts[16].Id, 0)
+        << "nothing after it";
   }
   WorldEntryWriter edge;
   edge.Block16(161, 34767).Block8(317, 50);

@@ -27,6 +27,7 @@
 #include "screens/qe_command_form.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
 #include "world/scene/qe_scene.h"
@@ -333,6 +334,8 @@ void RegisterFortRows() {
 
 void ConnectNavalFeature() {
   FillGameLinks(TheNavalLinks());
+  // The headquarters' beast record gives its NPC on map 2885 the look of its stage.
+  TheNpcHooks().beastStage = [] { return HolyBeast().Stage; };
   RegisterFortRows();
   RegisterSeaZoneEditorInput();
   // The stop of 182/20 seen by the frame: the edit ends unchanged and the frame draws no editor.

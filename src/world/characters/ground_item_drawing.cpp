@@ -93,7 +93,7 @@ void Tqe_GroundItem::HitTestAndLabel(std::int32_t viewX, std::int32_t viewY) {
 }
 
 void Tqe_GroundItem::DrawName(std::int32_t viewX, std::int32_t viewY) const {
-  if (GroundLabelsOn() || OnCursor != 0) return;
+  if (GroundLabelsOn()) return;
   const Bytes name = ItemRecord(ItemId).name.Text();
   const std::int32_t colour = State < kPlacedBase + 1 ? kGroundLabelGreen : kGroundLabelRed;
   TheManPainter().Text(X - viewX - GroundLabelWidth(name) * 4, Y - viewY - 8, 0, colour, 0, kGroundLabelWrap, kGroundLabelLine, name);

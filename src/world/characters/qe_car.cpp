@@ -111,13 +111,15 @@ void Tqe_Car::PlaceAt(std::int32_t x, std::int32_t y) {
 }
 
 void Tqe_Car::FollowTo(std::int32_t ox, std::int32_t oy) {
-  // The place in the formation: the followers the man has, in their order.
-  int n = 0, p = 0;
-  for (const Tqe_Car* f : {Owner->Follower1.get(), Owner->Follower2.get(), Owner->Follower3.get(), Owner->Follower4.get()}) {
-    if (f == nullptr) continue;
-    if (f == this) p = n;
-    ++n;
-  }
+  // The chain behind the man counts followers 1 and 2, the horse and follower 3 (the fourth
+  // follower counts itself too); the kind tells the follower's place in it.
+  const Tqe_Man& o = *Owner;
+  const int n = (o.Follower1 ? 1 : 0) + (o.Follower2 ? 1 : 0) + (o.Horse ? 1 : 0) + (o.Follower3 ? 1 : 0) +
+                (o.Follower4.get() == this ? 1 : 0);
+  const int p = Kind == kMercenary ? o.FollowerPlace2()
+                : Kind == kHiredNpc ? o.FollowerPlace3()
+                : Kind == kEventCompanion ? o.FollowerPlace4()
+                                          : o.FollowerPlace1();
   const auto [tx, ty] = FormationPlace(*Owner, ox, oy, std::min(n, 3), std::min(p, 2));
   Walk.X = X;
   Walk.Y = Y;
@@ -173,11 +175,13 @@ void Tqe_Car::DrawAt(std::int32_t cameraX, std::int32_t cameraY) {
   const auto draw = [&](bool small) {
     painter.Figure(static_cast<HitObject*>(this), x, y, FigureCode, part, Facing, Frame, small);
   };
+  // The carts' drawer on the roads: full size, 4 px higher.
+  const auto drawLifted = [&] { painter.Figure(static_cast<HitObject*>(this), x, y - 4, FigureCode, part, Facing, Frame, false); };
   const std::uint8_t scene = TheSceneLink().SceneKind();
   if (scene == 0) {
     if (Kind <= 2 && TheSceneLink().MapId() > 8999) return;
-    if (Kind == 1 || Kind == 2) return draw(false);
-    if (Kind == 0 || Kind == 6) return draw((now / 1000) % 2 == 1);
+    if (Kind == 1 || Kind == 2) return drawLifted();
+    if (Kind == 0 || Kind == 6) return (now / 1000) % 2 == 1 ? draw(true) : drawLifted();
     if (Kind >= 3) draw(true);
   } else if ((scene == 1 || scene == 6 || scene == 8) && Kind >= 3) {
     const std::uint16_t map = TheSceneLink().MapId();

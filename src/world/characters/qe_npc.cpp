@@ -22,6 +22,7 @@ using namespace xv::literals;
 constexpr std::uint8_t kNpcSceneTile = 0, kNpcScenePicture = 1, kNpcSceneZone = 6, kNpcSceneHome = 8;
 constexpr std::int32_t kNpcWalkLimit = 3000;
 constexpr std::int32_t kHidingNpcMap = 2496, kHidingNpc = 60457;
+constexpr std::uint16_t kBeastNpcMap = 2885, kBeastNpc = 56666;
 
 std::uint8_t NpcSceneKind() { return TheSceneLink().SceneKind(); }
 
@@ -114,8 +115,26 @@ void Tqe_NPC::ChooseDestination() {
   if (x < 1) x = 0;
   if (y < 1) y = 0;
   if ((x + y) % 2 != 0) ++x;
+  Tqe_MapCtrl* view = MapView();
+  if (view != nullptr && (kind == kNpcSceneTile || kind == kNpcScenePicture)) {
+    auto fx = static_cast<std::uint16_t>(std::min(x, 0xFFFF)), fy = static_cast<std::uint16_t>(std::min(y, 0xFFFF));
+    if (view->FindFreeSpot(fx, fy, 50)) {
+      x = fx;
+      y = fy;
+    }
+  } else if (view != nullptr && (kind == kNpcSceneZone || kind == kNpcSceneHome) && !view->IsReachable(X, Y, x, y)) {
+    x = HomeX;
+    y = HomeY;
+  }
   DestX = x;
   DestY = y;
+}
+
+void Tqe_NPC::TakeBeastFigure() {
+  static constexpr std::array<std::uint16_t, 6> kStageFigures = {44091, 44086, 44082, 44088, 44079, 44090};
+  const auto& stage = TheNpcHooks().beastStage;
+  const std::size_t s = stage ? stage() : 0;
+  if (s < kStageFigures.size()) Kind.figure = kStageFigures[s];
 }
 
 void Tqe_NPC::Stop() {
@@ -145,6 +164,7 @@ void Tqe_NPC::PlaceAt(std::int32_t x, std::int32_t y) {
 
 void Tqe_NPC::Update(std::int32_t& shoutIndex) {
   if (!Visible) return;
+  if (Id == kBeastNpc && TheSceneLink().MapId() == kBeastNpcMap) TakeBeastFigure();
   const std::uint32_t now = FrameClock;
   const std::uint32_t elapsed = now - SegmentTime;
   const auto advanceFrame = [this] { Frame = static_cast<std::uint8_t>(Frame >= 7 ? 0 : Frame + 1); };
@@ -286,7 +306,7 @@ void Tqe_NPCManager::FollowHidingTimer(Tqe_NPC& npc) {
   constexpr std::uint32_t kHiddenMs = 60000, kCycleMs = 63000;
   const std::uint32_t since = FrameClock - HidingTimer;
   if (since < kHiddenMs) {
-    if (npc.Visible) AddStageNote("隐匿..."_gbk);
+    if (npc.Visible) AddStageNote("留拔..."_gbk);
     npc.Visible = 0;
   } else {
     npc.Visible = 1;

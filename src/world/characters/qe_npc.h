@@ -83,6 +83,10 @@ struct NpcHooks {
   std::function<bool(int slot)> eventFlag;
   std::function<bool()> isEventFourMap;
   std::function<void(int kind)> locateEventNpcs;
+  // The control bar's kind of the running city event (3: the golden pigs' hunt), 0 for none.
+  std::function<std::uint8_t()> eventKind;
+  // The stage (0..5) of the holy beast the sea headquarters feeds: its NPC's look on map 2885.
+  std::function<std::uint8_t()> beastStage;
   // The stage controller's holding kind (1 or 2, else none) of the gates 1..3 of map 2800.
   std::function<std::uint8_t(int gate)> gateState;
   // The text the stage controller shows under the rank of gate statue 1..3 (its holder).
@@ -102,13 +106,17 @@ struct NpcHooks {
   // What a click on an NPC reaches above the characters: the own role's cart (0 none) and its
   // dungeon-message block; the special actions of NPCs whose windows lie above (true ends the
   // click); the NPC's scene events fired with it as the source (its talk); the battle against it
-  // (the field settings and the start request); the recipe window for a crafting station.
+  // (the field settings and the start request); the recipe window filled for an NPC id and
+  // queued to be shown; the shared choice list of a kind; last, the question window of a title
+  // statue.
   std::function<std::uint16_t()> ownCartId;
   std::function<bool()> dungeonMessagesBlocked;
   std::function<bool(Tqe_NPC& npc)> specialAction;
   std::function<void(Tqe_NPC& npc)> talk;
   std::function<void(Tqe_NPC& npc)> startBattle;
-  std::function<void(Tqe_NPC& npc)> openRecipes;
+  std::function<void(std::uint16_t npcId)> openRecipes;
+  std::function<void(std::uint8_t kind)> openChoiceList;
+  std::function<void(Tqe_NPC& npc)> statueClicked;
   // The battle menus' talk menu, told of every NPC click that passes the cart and time tests.
   std::function<void(std::uint16_t npcId)> openBattleMenu;
   // A town event NPC (60028..60063) clicked in its event town: its report and its battle, as the
@@ -151,6 +159,8 @@ class Tqe_NPC : public HitObject {
   // The next walk target by motion kind (patrol: home or patrol point; wander: a point around
   // home within the kind's radius).
   void ChooseDestination();
+  // The holy beast's NPC wears the look of the beast's stage.
+  void TakeBeastFigure();
   void Stop();
   // The facing 0..7 from (x, y) toward (tx, ty); the same point gives 4.
   static std::uint8_t FacingToward(std::int32_t x, std::int32_t y, std::int32_t tx, std::int32_t ty);

@@ -27,12 +27,25 @@ bool NpcDebugView() {
   return debug && debug();
 }
 
-// The figure drawn: the kind's figure code, or the one the flag NPCs were given, or the
-// disguise of the city event of kind four (on scenes, not tile maps).
+// The hunted NPCs of the city event of kind three (the golden pigs) while it runs.
+constexpr std::uint16_t kFirstEventNpc = 60028, kLastEventNpc = 60063;
+constexpr std::uint8_t kPigHuntEvent = 3;
+constexpr std::int32_t kPigFigure = 20435;
+
+bool HuntedInPigEvent(std::uint16_t id) {
+  if (id < kFirstEventNpc || id > kLastEventNpc) return false;
+  const NpcHooks& hooks = TheNpcHooks();
+  return hooks.eventRunning && hooks.eventRunning() && hooks.eventKind && hooks.eventKind() == kPigHuntEvent;
+}
+
+// The figure drawn: the kind's figure code, or the one the flag NPCs were given; on scenes the
+// golden pig of the event of kind three or the disguise of the event of kind four.
 std::int32_t NpcFigure(const Tqe_NPC& npc, bool scene) {
   if (npc.Id == 41288 && npc.AlternativeFigure != 0) return npc.AlternativeFigure;
+  if (!scene) return npc.Kind.figure;
+  if (HuntedInPigEvent(npc.Id)) return kPigFigure;
   const auto& eventFour = TheNpcHooks().isEventFourMap;
-  return scene && eventFour && eventFour() ? npc.AlternativeFigure : npc.Kind.figure;
+  return eventFour && eventFour() ? npc.AlternativeFigure : npc.Kind.figure;
 }
 
 }  // namespace
@@ -52,7 +65,11 @@ void Tqe_NPC::DrawAt(std::int32_t cameraX, std::int32_t cameraY) {
   if (kind == 0) {
     painter.Figure(static_cast<HitObject*>(this), x, y, NpcFigure(*this, false), part, Facing, Frame, true);
   } else if (kind == 1 || kind == 6 || kind == 8) {
-    if (!NpcEventHides())
+    // The homes draw their NPCs small and as they are: the events' looks and their hiding belong
+    // to the full-size towns.
+    if (SmallFiguresOnMap(TheSceneLink().MapId()))
+      painter.Figure(static_cast<HitObject*>(this), x, y, NpcFigure(*this, false), part, Facing, Frame, true);
+    else if (!NpcEventHides())
       painter.Figure(static_cast<HitObject*>(this), x, y, NpcFigure(*this, true), part, Facing, Frame, false);
     if (BattleFlag == 1) painter.Text(x - 40, y - 60, 0, 0xF800, 0, 300, 15, "战役进行中"_gbk);
   }
@@ -68,12 +85,15 @@ void Tqe_NPC::DrawName(std::int32_t cameraX, std::int32_t cameraY) {
     painter.Text(sx, sy, 0, 0x07E0, 0, 200, 15, SectName(sect));
   sy += 18;
   const std::int32_t colour = NameColour();
+  // The hunted NPCs go by the event's label while the hunt runs (their own names come back
+  // after it): the label is what the name line, the id beside it and the hit width measure.
+  const std::string_view name = !hidden && HuntedInPigEvent(Id) ? std::string_view("黄金猪"_gbk) : std::string_view(Name);
   if (!hidden) {
     if (NpcDebugView()) {
       const std::string id = std::to_string(Id);
-      painter.Text(sx + 8 * static_cast<std::int32_t>(Name.size()), sy, 0, colour, 0, 200, 15, id);
+      painter.Text(sx + 8 * static_cast<std::int32_t>(name.size()), sy, 0, colour, 0, 200, 15, id);
     }
-    painter.Text(sx, sy, 0, colour, 0, 200, 15, Name);
+    painter.Text(sx, sy, 0, colour, 0, 200, 15, name);
   }
   if (Id == 41288) {
     int gate = 0;
@@ -96,7 +116,7 @@ void Tqe_NPC::DrawName(std::int32_t cameraX, std::int32_t cameraY) {
   }
   if (Tqe_MenuHandler* menu = MenuHandler()) {
     const std::int32_t mx = menu->MouseX, my = menu->MouseY;
-    const std::int32_t width = 8 * static_cast<std::int32_t>(Name.size());
+    const std::int32_t width = 8 * static_cast<std::int32_t>(name.size());
     if (mx >= sx && mx < sx + width && my >= sy && my < sy + 15) menu->ClaimHit(this);
   }
   sy += 18;

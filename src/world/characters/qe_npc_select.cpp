@@ -6,17 +6,23 @@
 
 #include "client/qe_comm.h"
 #include "client/qe_stage.h"
+#include "client/stage_services.h"
+#include "core/gbk_text.h"
 #include "core/xv_log.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
+#include "ui/qe_menu_handler.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/scene_link.h"
 #include "world/characters/world_population.h"
+#include "world/view/qe_map_ctrl.h"
 
 namespace xv {
 namespace {
+
+using namespace xv::literals;
 
 constexpr std::int32_t kOrdinaryCursor = 0;
 constexpr std::int32_t kFightCursorA = 1;
@@ -25,6 +31,9 @@ constexpr std::int32_t kCraftingCursor = 25;
 constexpr std::uint32_t kGuardLogGapMs = 1000;
 constexpr std::uint16_t kSwitchNpc = 60265;
 constexpr std::array<std::uint8_t, 7> kSwitchTableA = {5, 4, 6, 3, 2, 7, 1};  // NPCs 60251..60257
+constexpr std::uint16_t kFirstStation = 41262, kChoiceStation = 41268;
+constexpr std::uint8_t kStationChoiceKind = 22;
+constexpr std::string_view kTooFar = "距离太远，无法合成物品"_gbk;
 
 std::string NpcSelectAccount() {
   const Tqe_StageCtrl* stage = StageCtrl();
@@ -87,6 +96,14 @@ bool IsTownEventNpcClick(std::uint16_t map, std::uint16_t id) {
   return std::any_of(kTowns.begin(), kTowns.end(), [map](const Maps& t) { return map >= t.first && map <= t.last; });
 }
 
+// The own man stands within use range of the mouse point for the item of that id.
+bool WithinUseRange(const Tqe_Man* own, std::uint16_t item) {
+  const Tqe_MenuHandler* handler = MenuHandler();
+  const Tqe_MapCtrl* view = MapView();
+  if (own == nullptr || handler == nullptr || view == nullptr) return false;
+  return own->InUseRange(item, handler->MouseX, handler->MouseY, view->OriginX, view->OriginY);
+}
+
 }  // namespace
 
 void Tqe_NPC::DoSelect() {
@@ -121,6 +138,22 @@ void Tqe_NPC::DoSelect() {
   WorkDungeonSwitches(*this, m, hooks.dungeonMessagesBlocked && hooks.dungeonMessagesBlocked());
 
   Tqe_Cursor* cursor = GameCursor();
+  // The event's crafting stations work within reach only: their recipes (41262..41267) or the
+  // shared choice list of kind 22 (41268).
+  if (Id >= kFirstStation && Id <= kChoiceStation) {
+    if (!WithinUseRange(own, Id)) {
+      AddStageNote(kTooFar);
+      return;
+    }
+    if (cursor) cursor->SetKind(kOrdinaryCursor);
+    if (Id == kChoiceStation) {
+      if (hooks.openChoiceList) hooks.openChoiceList(kStationChoiceKind);
+    } else if (hooks.openRecipes) {
+      hooks.openRecipes(Id);
+    }
+    return;
+  }
+
   const std::int32_t kind = cursor ? cursor->Kind : kOrdinaryCursor;
   if (kind == kOrdinaryCursor) {
     // A follower's talks are his leader's. Membership is the group mark: a group's end clears it
@@ -130,8 +163,7 @@ void Tqe_NPC::DoSelect() {
     } else {
       LogRefusedClick(false, "Tqe_NPC.DoSelect(qe_Cursor.Kind = " + std::to_string(kind) + ")");
     }
-  } else if (kind == kFightCursorA || kind == kFightCursorB) {
-    if (Kind.sect < 10 || Kind.sect > 40) return;
+  } else if ((kind == kFightCursorA || kind == kFightCursorB) && Kind.sect >= 10 && Kind.sect <= 40) {
     cursor->CancelAction();
     if (Id < 10000) {
       LogRefusedClick(true, "Tqe_NPC.DoSelect(aid = " + std::to_string(Id) + ")");
@@ -140,8 +172,14 @@ void Tqe_NPC::DoSelect() {
     if (own) own->Halt();
     if (hooks.startBattle) hooks.startBattle(*this);
   } else if (kind == kCraftingCursor) {
-    if (hooks.openRecipes) hooks.openRecipes(*this);
+    if (!WithinUseRange(own, Id)) {
+      AddStageNote(kTooFar);
+      return;
+    }
+    cursor->SetKind(kOrdinaryCursor);
+    if (hooks.openRecipes) hooks.openRecipes(Id);
   }
+  if (hooks.statueClicked) hooks.statueClicked(*this);
 }
 
 }  // namespace xv

@@ -427,16 +427,6 @@ class Tqe_Role {
   static void AddClampedWord(std::uint16_t& field, int change);
   static void AddClampedInt(std::int32_t& field, std::int64_t change);
 
-  // The teaching table read by the master's teaching window.
-  struct TeachingEntry {
-    std::uint8_t First = 0;
-    std::uint16_t B = 0;
-    std::int32_t C = 0;
-    std::uint16_t A = 0;
-  };
-  static constexpr int kTeachingEntries = 50;
-  std::array<TeachingEntry, kTeachingEntries> Teaching{};
-  std::int32_t TeachingCount = 0;
   RoleItemList& ItemList(int list) { return ItemLists[static_cast<std::size_t>(list - 1)]; }
   const RoleItemList& ItemList(int list) const { return ItemLists[static_cast<std::size_t>(list - 1)]; }
 
