@@ -341,6 +341,9 @@ void ReadMercenaryList(std::string_view body, bool opening) {
   BodyCursor in(body);
   const std::uint8_t count = in.Byte();
   Tqe_Role& role = OwnRole();
+  // The window's list holds exactly the records of this reply; slots past them keep their old
+  // contents and in-use flags.
+  std::vector<RoleMercenaryRecord> list;
   for (int i = 0; i < count; ++i) {
     if (i >= static_cast<int>(RoleMercenaryState::kSlots)) throw RangeError("message 183: a fifth mercenary");
     const std::uint8_t kind = in.Byte();
@@ -356,8 +359,9 @@ void ReadMercenaryList(std::string_view body, bool opening) {
     r.Mode = in.Byte();
     r.InUse = 1;
     role.Mercenaries.Slots[static_cast<std::size_t>(i)] = r;
+    list.push_back(r);
   }
-  if (ports.showMercenaryList) ports.showMercenaryList(opening);
+  if (ports.showMercenaryList) ports.showMercenaryList(opening, list);
   else MissingPort("mercenary window");
 }
 
@@ -402,6 +406,9 @@ void MercenaryValues(Tqe_StageCtrl&, std::string_view body) {
   role.SetCurMercenaryExp(static_cast<std::int32_t>(in.DWord()));
   role.SetCurMercenaryQi(static_cast<std::int32_t>(in.DWord()));
   role.SetCurMercenaryMaxQi(static_cast<std::int32_t>(in.DWord()));
+  // The window's first entry follows the current mercenary whichever slot that is.
+  if (const auto& renew = CompanionPortSet().renewFirstMercenaryEntry)
+    renew(role.CurMercenaryLevel(), role.CurMercenaryExp(), role.CurMercenaryQi(), role.CurMercenaryMaxQi());
 }
 
 // Sub-code 9: the mercenaries that follow the characters of the map.
@@ -410,12 +417,13 @@ void MercenaryFollowers(Tqe_StageCtrl&, std::string_view body) {
   for (; body.size() >= kRecord; body.remove_prefix(kRecord)) {
     BodyCursor in(body.substr(0, kRecord));
     const auto id = static_cast<std::int32_t>(in.DWord());
+    // Kinds are 43001.. and beyond the signed range, so the field is read unsigned.
     const std::uint16_t kind = in.Word();
     const std::string_view name = in.Bytes(kNameRoom);
     Tqe_Man* man = ManOfId(id);
     if (man == nullptr) continue;
     if (kind == 0) man->RemoveFollower2();
-    else if (kind >= 43001 && kind <= 43010) man->AttachFollower2(kind, PetName(name.substr(0, name.find('\0'))));
+    else man->AttachFollower2(kind, PetName(name.substr(0, name.find('\0'))));
   }
 }
 

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "messages/family_common.h"
+#include "world/characters/role/role_features.h"
 
 namespace xv {
 
@@ -28,9 +30,12 @@ struct CompanionPorts {
   std::function<void(int field, std::int32_t value)> setGhostField;
   std::function<void(std::string_view name)> setGhostName;
   // The mercenary window: its purpose (2 take, 3 dismiss; 0 when it does not exist), its list
-  // set and opened or closed, its first entry's values renewed.
+  // set to the records of the server's list (the window made when absent) and opened or closed,
+  // and its first entry's level, experience, qi and maximum qi renewed (nothing while absent).
   std::function<int()> mercenaryWindowPurpose;
-  std::function<void(bool open)> showMercenaryList;
+  std::function<void(bool open, const std::vector<RoleMercenaryRecord>& list)> showMercenaryList;
+  std::function<void(std::uint16_t level, std::int32_t exp, std::int32_t qi, std::int32_t maxQi)>
+      renewFirstMercenaryEntry;
   // The running battle's own mercenary fighter takes the new action mode.
   std::function<void(std::uint8_t mode)> setOwnUnitTactic;
   // The pet trade window's trade flag: read and cleared.

@@ -91,9 +91,11 @@ void AdvancedSkillRecords(std::string_view body) {
   }
 }
 
+// The pair names an entry in the entry's own field order: its grade (sun, moon, star) byte first,
+// then its life-skill byte, as the records of sub-code 4 and the work results give them.
 void DeleteAdvancedSkill(std::string_view body) {
   BodyCursor in(body);
-  const std::uint8_t kind = in.Byte(), grade = in.Byte();
+  const std::uint8_t grade = in.Byte(), kind = in.Byte();
   auto& skills = Role()->Sheet.AdvancedSkills;
   const auto found = std::find_if(skills.begin(), skills.end(), [&](const RoleSheetValues::AdvancedSkill& s) {
     return s.Kind != 0 && s.Kind == kind && s.Grade == grade;
@@ -108,7 +110,7 @@ void DeleteAdvancedSkill(std::string_view body) {
 
 void SkillPractice(std::string_view body) {
   BodyCursor in(body);
-  const std::uint8_t kind = in.Byte(), grade = in.Byte(), level = in.Byte();
+  const std::uint8_t grade = in.Byte(), kind = in.Byte(), level = in.Byte();
   const std::uint32_t experience = in.DWord();
   const std::uint16_t energy = in.Word();
   Tqe_Role& role = *Role();
@@ -230,8 +232,9 @@ void ServantState(std::string_view body) {
 
 void StopSynthesis() { RunZonePort(ZonePortsSlot().stopFurnace); }
 
+// The synthesis is the server's: its items are added and its result shown also when the furnace
+// window was closed meanwhile (the window's own steps then find no window).
 void FurnaceResult(std::string_view body) {
-  if (const auto& open = ZonePortsSlot().furnaceOpen; open && !open()) return;
   BodyCursor in(body);
   const std::uint16_t id = in.Word(), value = in.Word();
   const std::uint8_t extra = in.Byte(), count = in.Byte();

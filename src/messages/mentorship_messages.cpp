@@ -257,8 +257,7 @@ void HandleLearningLimits(Tqe_StageCtrl&, std::string_view body) {
   while (in.Remaining() > 0) {
     const std::uint8_t index = in.Byte();
     const auto value = static_cast<std::int32_t>(in.DWord());
-    if (value < 0) return;
-    if (index > kLastMentorLimit) continue;
+    if (value < 0 || index > kLastMentorLimit) return;
     free->Values[index] = value;
   }
 }

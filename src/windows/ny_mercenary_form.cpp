@@ -234,11 +234,10 @@ void Tny_MercenaryForm::Close() {
   }
 }
 
-void Tny_MercenaryForm::ShowServerList(bool open) {
+void Tny_MercenaryForm::ShowServerList(bool open, const std::vector<RoleMercenaryRecord>& list) {
   Entries.clear();
-  if (const Tqe_Role* role = Role())
-    for (const RoleMercenaryRecord& r : role->Mercenaries.Slots)
-      if (r.InUse != 0) Entries.push_back({r.Id, r.Name, r.Level, r.Exp, r.Qi, r.MaxQi, r.Mode, {}, 0});
+  for (const RoleMercenaryRecord& r : list)
+    Entries.push_back({r.Id, r.Name, r.Level, r.Exp, r.Qi, r.MaxQi, r.Mode, {}, 0});
   if (open) Open(RequestedMode);
   else Close();
 }
@@ -466,8 +465,18 @@ void RegisterMercenaryForm() {
     const Tny_MercenaryForm* form = MercenaryForm();
     return form != nullptr ? static_cast<int>(form->RequestedMode) : 0;
   };
-  ports.showMercenaryList = [](bool open) {
-    if (Tny_MercenaryForm* form = MercenaryForm()) form->ShowServerList(open);
+  ports.showMercenaryList = [](bool open, const std::vector<RoleMercenaryRecord>& list) {
+    if (auto* form = dynamic_cast<Tny_MercenaryForm*>(EnsureWindow(RegisteredWindow::Mercenary)))
+      form->ShowServerList(open, list);
+  };
+  ports.renewFirstMercenaryEntry = [](std::uint16_t level, std::int32_t exp, std::int32_t qi, std::int32_t maxQi) {
+    Tny_MercenaryForm* form = MercenaryForm();
+    if (form == nullptr || form->Entries.empty()) return;
+    Tny_Mercenary& first = form->Entries.front();
+    first.Level = level;
+    first.Exp = exp;
+    first.Qi = qi;
+    first.MaxQi = maxQi;
   };
 }
 

@@ -14,6 +14,7 @@
 #include "resources/pixel_routines.h"
 #include "ui/qe_form.h"
 #include "windows/ny_list_form.h"
+#include "world/characters/role/role_features.h"
 
 namespace xv {
 
@@ -72,9 +73,9 @@ class Tny_MercenaryForm : public Tqe_Form {
   void OpenHousePurchase(std::uint8_t firstKind, std::uint8_t lotNumber);
   void Open(std::uint8_t mode);
   void Close();
-  // The server's list reply: the entries from the own mercenary slots, opened in the requested
-  // mode or closed.
-  void ShowServerList(bool open);
+  // The server's list reply: the entries are exactly its records, opened in the requested mode
+  // or closed.
+  void ShowServerList(bool open, const std::vector<RoleMercenaryRecord>& list);
   void Previous();
   void Next();
   void Confirm();

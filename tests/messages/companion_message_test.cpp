@@ -141,6 +141,10 @@ TEST_F(CompanionMessageTest, MercenaryDismissalMovesTheCurrentSlotAndTheFollower
   EXPECT_EQ(Own().Follower2->Name, "Niu");
   Run(std::string("\x09\x4d\x00\x00\x00\x00\x00", 7) + name);
   EXPECT_EQ(Own().Follower2, nullptr);
+  // Any kind but 0 brings a follower, not only the ten hireable ones.
+  Run(std::string("\x09\x4d\x00\x00\x00\x34\xa8", 7) + name);
+  ASSERT_NE(Own().Follower2, nullptr);
+  EXPECT_EQ(Own().Follower2->Type, 43060);
 }
 
 TEST_F(CompanionMessageTest, MercenaryListsRefuseUnknownKindsAndKeepTheSlotsBefore) {

@@ -55,7 +55,8 @@ TEST_F(LifeSkillZoneTest, SkillRecordsPackingAndPractice) {
   Zone(4, three.Body());
   auto& skills = Role()->Sheet.AdvancedSkills;
   EXPECT_EQ(skills[2].Level, 30);
-  Zone(7, BodyWriter().U8(2).U8(1).Body());
+  // Deletion and practice name an entry in its own order: grade, then kind.
+  Zone(7, BodyWriter().U8(1).U8(2).Body());
   EXPECT_EQ(Notes().back(), "删除成功");
   EXPECT_EQ(skills[1].Kind, 3);
   EXPECT_EQ(skills[2].Kind, 0);
@@ -63,21 +64,23 @@ TEST_F(LifeSkillZoneTest, SkillRecordsPackingAndPractice) {
   services.Notes.clear();
   Zone(7, BodyWriter().U8(9).U8(1).Body());
   EXPECT_TRUE(Notes().empty());
-  BodyWriter seventeen;
-  for (int k = 0; k < 17; ++k) seventeen.U8(1).U8(1).U16(1).U32(1);
-  EXPECT_THROW(Zone(4, seventeen.Body()), RangeError);
   struct Case {
     std::uint16_t energy;
     bool stops;
   } cases[] = {{39, true}, {40, false}};
   for (const Case& c : cases) {
     log.clear();
-    Zone(8, BodyWriter().U8(1).U8(1).U8(5).U32(77).U16(c.energy).Body());
+    Zone(8, BodyWriter().U8(1).U8(3).U8(5).U32(77).U16(c.energy).Body());
     EXPECT_EQ(Role()->Jing, c.energy);
     EXPECT_EQ(!log.empty(), c.stops) << c.energy;
   }
-  EXPECT_EQ(skills[0].Proficiency, 77);
+  EXPECT_EQ(skills[1].Proficiency, 77);
+  EXPECT_EQ(skills[1].Level, 5);
+  EXPECT_EQ(skills[0].Proficiency, 100) << "the entry of grade 1, kind 1 is not the one practised";
   EXPECT_EQ(Notes().back(), "精不足 无法修炼");
+  BodyWriter seventeen;
+  for (int k = 0; k < 17; ++k) seventeen.U8(1).U8(1).U16(1).U32(1);
+  EXPECT_THROW(Zone(4, seventeen.Body()), RangeError);
 }
 
 TEST_F(LifeSkillZoneTest, RadarWorkersAndTheLifeSkillTable) {
@@ -115,6 +118,15 @@ TEST_F(LifeSkillZoneTest, TheFurnaceStopsBelowTheServantsMoney) {
   Zone(36, BodyWriter().U16(0).U16(0).U8(0).U8(0).Body());
   EXPECT_EQ(autoCount, 0);
   EXPECT_EQ(log.back(), "stop furnace");
+}
+
+TEST_F(LifeSkillZoneTest, AFinishedSynthesisGivesItsItemsAlsoWithTheFurnaceClosed) {
+  LifeSkillZonePortSet().furnaceOpen = [] { return false; };
+  NameItem(1234, 50, "丹药");
+  Zone(36, BodyWriter().U16(1234).U16(1).U8(0).U8(2).Body());
+  EXPECT_EQ(Role()->CountItem(1234), 2);
+  EXPECT_EQ(Notes().back(), "得到丹药");
+  EXPECT_EQ(autoCount, 2);
 }
 
 TEST_F(LifeSkillZoneTest, TheRepairAnswerClosesTheWindow) {

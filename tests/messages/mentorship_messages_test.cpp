@@ -214,12 +214,13 @@ TEST_F(MentorshipMessagesTest, LearningLimitsFillTheFirstFreeRecordAndAFullTable
   EXPECT_EQ(first.ArtId, 2001);
   EXPECT_EQ(first.Values[0], 30);
   EXPECT_EQ(first.Values[25], 8000000);
-  EXPECT_EQ(first.Values[3], 7);   // the index above 25 skipped its record only
-  EXPECT_EQ(first.Values[4], 0);   // a negative value ended the message
+  EXPECT_EQ(first.Values[3], 0);   // the index above 25 ended the message
   EXPECT_EQ(first.Values[5], 0);
-  // The same art again takes the next free record.
-  Service(LearningLimits(2001, {{1, 2}}));
+  // The same art again takes the next free record; a negative value ends the message.
+  Service(LearningLimits(2001, {{1, 2}, {2, -1}, {3, 4}}));
   EXPECT_EQ(Data().Limits[1].ArtId, 2001);
+  EXPECT_EQ(Data().Limits[1].Values[1], 2);
+  EXPECT_EQ(Data().Limits[1].Values[3], 0);
   for (std::uint16_t art = 3000; art < 3014; ++art) Service(LearningLimits(art, {{1, 1}}));
   ASSERT_EQ(Data().Limits[15].ArtId, 3013);
   // All sixteen in use: refused and logged, record 0 untouched.

@@ -18,6 +18,7 @@
 #include "screens/screen_fixtures.h"
 #include "screens/shared_dialogs.h"
 #include "support/client/sent_records.h"
+#include "support/common/temp_dir.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
@@ -84,14 +85,24 @@ TEST_F(MercenaryFormTest, FullSlotsRefuseTheHireListAndTheStoredListOpensOnTheSe
   EXPECT_FALSE(form.Visible);
   EXPECT_EQ(services.NoteTexts(), std::vector<Bytes>{Bytes("你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!"_gbk)});
 
-  for (auto& slot : OwnRole().Mercenaries.Slots) slot = {};
-  OwnRole().Mercenaries.Slots[0] = {Bytes("A"), 43002, 0, 4, 0, 0, 320, 300, 300, 1, 1};
-  OwnRole().Mercenaries.Slots[2] = {Bytes("Bo"), 43005, 0, 10, 0, 0, 4400, 600, 600, 0, 1};
+  // Four slots in use before; the reply lists two, and the window shows exactly those two.
   OpenIn(2);
   EXPECT_EQ(CompanionPortSet().mercenaryWindowPurpose(), 2);
-  CompanionPortSet().showMercenaryList(true);
+  HandleCompanionMessage(*StageCtrl(), FromHex("03 02"
+                                               " 02 01 41 04 40 01 00 00 2c 01 00 00 2c 01 00 00 01"
+                                               " 05 02 42 6f 0a 30 11 00 00 58 02 00 00 58 02 00 00 00"));
   EXPECT_TRUE(form.Visible);
   ASSERT_EQ(form.Entries.size(), 2u);
+  EXPECT_EQ(OwnRole().Mercenaries.Slots[3].InUse, 1) << "a slot past the list keeps its flag";
+  // The current mercenary's new values reach the window's first entry, whichever slot is current.
+  OwnRole().Mercenaries.CurrentSlot = 2;
+  HandleCompanionMessage(*StageCtrl(), FromHex("08 0b 50 11 00 00 64 02 00 00 70 02 00 00"));
+  EXPECT_EQ(OwnRole().Mercenaries.Slots[1].Level, 11);
+  EXPECT_EQ(form.Entries[0].Level, 11);
+  EXPECT_EQ(form.Entries[0].Exp, 4432);
+  EXPECT_EQ(form.Entries[0].Qi, 612);
+  EXPECT_EQ(form.Entries[0].MaxQi, 624);
+  EXPECT_EQ(form.Entries[1].Name, Bytes("Bo")) << "the second entry stays as listed";
   form.Next();
   form.Confirm();
   EXPECT_EQ(OKCancelForm()->Caption, Bytes("是否领取佣兵-Bo"_gbk));

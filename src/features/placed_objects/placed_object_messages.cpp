@@ -164,8 +164,8 @@ bool CastleVariantKnown(std::uint32_t id, std::uint8_t variant) {
   return false;
 }
 
-// Names and wishes go into the log as plain text: the link mark-up is escaped.
-constexpr int kLinksOff = 0;
+// The castle and wish lines go into the log with item links read, as every other player line.
+constexpr int kLinksOn = 1;
 
 void HandleSandCastle(std::uint8_t sub, std::string_view body) {
   TOds_ItemNpcManager& manager = EnsureKind(kCastleKind);
@@ -223,7 +223,7 @@ void HandleSandCastle(std::uint8_t sub, std::string_view body) {
       if (!name) return;
       AddStageChatLine(std::string("<沙堡讯息>"_gbk) + *name + std::string("堆好沙堡，目前组织累计沙堡数为"_gbk) +
                            std::to_string(total / 100) + std::string("个"_gbk),
-                       kLogChannel, kLinksOff, 0);
+                       kLogChannel, kLinksOn, 0);
       return;
     }
     default:
@@ -259,7 +259,7 @@ void HandleWish(Tqe_StageCtrl&, std::string_view body) {
   RemoveCarried({kWishItem, 0, kUsedUpExtra});
   tree->FloatNumber = 1;
   AddStageChatLine(std::string("<圣诞心愿>"_gbk) + NameOf(static_cast<std::int32_t>(sender)) + ":" + std::string(text),
-                   kLogChannel, kLinksOff, 0);
+                   kLogChannel, kLinksOn, 0);
 }
 
 }  // namespace
