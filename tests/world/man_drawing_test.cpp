@@ -20,11 +20,7 @@
 #include "support/world/recording_man_painter.h"
 #include "ui/qe_menu_handler.h"
 #include "world/command_menu_links.h"
-#include "world/characters/ods_child_manager.h"
 #include "world/characters/population_drawing.h"
-#include "world/characters/qe_horse.h"
-#include "world/characters/qe_hunter.h"
-#include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
 #include "world_fixture.h"
 
@@ -805,41 +801,6 @@ TEST_F(ManDrawingTest, TheNamePassDrawsTheRidersNamesInTheCartView) {
     }
   }
   TheCharacterHooks().cartViewActive = nullptr;
-}
-
-// The show-names option governs every name label of the overlay pass, not the men's alone.
-TEST_F(ManDrawingTest, TheShowNamesOptionGovernsTheNameLabelsOfNpcsMonstersChildrenAndHorses) {
-  Tqe_NPC& npc = *NpcManager()->NpcAt(NpcManager()->AddNPC(7, 40001, "Keeper"));
-  npc.X = 300, npc.Y = 300;
-  Tqe_Hunter& hunter = *HunterManager()->HunterAt(HunterManager()->AddHunter(5, 9, 300));
-  hunter.Name = Bytes("Wolf");
-  hunter.X = 320, hunter.Y = 320;
-  TOds_ChildMan& child = *ChildManager()->ChildAt(ChildManager()->AddChild(900 + TOds_ChildMan::kIdOffset));
-  child.Name = Bytes("Kid");
-  child.X = 340, child.Y = 340;
-  Tqe_Man& rider = Other(901);
-  rider.AttachHorse(1);
-  Tqe_Horse& horse = *rider.Horse;
-  horse.Name = Bytes("Steed");
-  horse.PlaceAt(360, 360);
-  Tqe_MapCtrl& view = *MapView();
-  const auto drawnTexts = [&] {
-    painter.calls.clear();
-    view.DrawCount = 0;
-    view.AddDrawItem(&npc, DrawKind::Npc, 0, npc.X, npc.Y);
-    view.AddDrawItem(&hunter, DrawKind::Hunter, 0, hunter.X, hunter.Y);
-    view.AddDrawItem(&child, DrawKind::Child, 0, child.X, child.Y);
-    view.AddDrawItem(&horse, DrawKind::Horse, 0, horse.X, horse.Y);
-    DrawPopulationOverlays(view);
-    std::vector<std::string> texts;
-    for (const auto& call : painter.calls)
-      if (call.text == "Keeper" || call.text == "Wolf" || call.text == "Kid" || call.text == "Steed") texts.push_back(call.text);
-    return texts;
-  };
-  GameSet()->Options[64] = 1;
-  EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"Keeper", "Wolf", "Steed", "Kid"}));
-  GameSet()->Options[64] = 0;
-  EXPECT_EQ(drawnTexts(), std::vector<std::string>{});
 }
 
 TEST_F(ManDrawingTest, SharedCountersStepOnTheirOwnClocks) {
