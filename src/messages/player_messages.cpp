@@ -136,8 +136,8 @@ void HandlePartyRecords(Tqe_StageCtrl&, std::string_view body) {
 }
 
 void HandleRoleFlags(Tqe_StageCtrl&, std::string_view body) {
-  const std::uint8_t sub = ByteAt0(body.substr(0, 1), 0);
   if (body.empty()) throw RangeError("message 138 without its sub-code");
+  const std::uint8_t sub = ByteAt0(body, 0);
   Tqe_Role* role = Role();
   switch (sub) {
     case 1:

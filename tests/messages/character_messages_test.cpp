@@ -274,6 +274,7 @@ TEST_F(CharacterMessagesTest, SmallRepliesArtListValuesAndTitles) {
   HandleRoleFlags(Ctrl(), BodyWriter().U8(3).I32(30030).I32(5000).I32(424242).I32(1).Body());
   EXPECT_EQ(Player(30030)->MaxQi, 5000u);
   EXPECT_THROW(HandleRoleFlags(Ctrl(), BodyWriter().U8(3).I32(30030).Body()), RangeError);
+  EXPECT_THROW(HandleRoleFlags(Ctrl(), std::string_view{}), RangeError) << "no sub-code to read";
 
   HandleGameDate(Ctrl(), BodyWriter().I32(1234).I32(5).Body());
   EXPECT_EQ(GameClockBase, 1234);
