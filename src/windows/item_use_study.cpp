@@ -21,6 +21,7 @@
 #include "windows/qe_item_form.h"
 #include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
+#include "world/mir_high_level_skill.h"
 #include "world/martial/lf_kf_manager.h"
 
 namespace xv {
@@ -405,14 +406,9 @@ UseOutcome BookList(const ItemUse& use) {
   }
   switch (use.id) {
     case 58520: {
-      const Tqe_Role* role = Role();
-      int books = 0;
-      if (role != nullptr)
-        for (const RoleItemEntry& e : role->ItemList(3).Entries)
-          if (e.ItemId != 0 && (IdIn(e.ItemId, 57701, 57900) || IdIn(e.ItemId, 33553, 33557) ||
-                                IdIn(e.ItemId, 33624, 33635) || e.ItemId == 33742 || IdIn(e.ItemId, 33788, 33813)))
-            ++books;
-      if (books < 20) {
+      // The exchange takes twenty secret books; the treasure books it offers do not count.
+      const Tmir_HighLevelSkill* skills = HighLevelSkill();
+      if (skills == nullptr || !skills->HasTwentyManualPieces()) {
         Note("你身上要有20本以上的秘本才能换宝典"_gbk);
         return UseOutcome::Done;
       }

@@ -15,6 +15,7 @@
 #include "core/battle_presence.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
+#include "core/single_instance.h"
 #include "platform/cursor.h"
 #include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
@@ -32,6 +33,7 @@
 #include "windows/ods_study_wugon.h"
 #include "windows/ods_use_force.h"
 #include "windows/qe_item_form.h"
+#include "world/mir_high_level_skill.h"
 #include "world/world_fixture.h"
 
 namespace xv::test {
@@ -223,6 +225,41 @@ TEST_F(StudyItemsTest, ATopManualWithTheOilAsksAndHandsTheAnswerOnWithTheItem) {
   OKCancelForm()->Answer(true);
   EXPECT_EQ(answers, (std::vector<std::tuple<bool, int, int, int>>{{true, 33550, 4, 1}}));
   EXPECT_EQ(StageCtrl()->Commute().NormalQueue().size(), queued) << "the answer's handler uses the manual";
+}
+
+// The exchange of item 58520 asks for twenty secret books (57001..57499) in the bag; treasure
+// books, however many, do not stand in for them.
+TEST_F(StudyItemsTest, TheBookExchangeAsksForTwentySecretBooks) {
+  DefineItemRows({{.id = 58520, .kind = 20}, {.id = 57001, .kind = 20}, {.id = 57499, .kind = 20},
+                  {.id = 57701, .kind = 20}});
+  GlobalInstance<Tmir_HighLevelSkill>::Create();
+  int opened = 0;
+  StudyItemPortSet().showBookList = [&opened](std::uint16_t kind, const std::vector<std::uint16_t>&) {
+    if (kind == 58520) ++opened;
+  };
+  struct Case {
+    int secretBooks;
+    int treasureBooks;
+    bool opens;
+  };
+  for (const Case c : {Case{20, 0, true}, Case{19, 25, false}, Case{0, 20, false}}) {
+    SCOPED_TRACE(testing::Message() << c.secretBooks << " secret, " << c.treasureBooks << " treasure books");
+    OwnRole().ItemList(3) = {};
+    ASSERT_TRUE(OwnRole().AddItem({58520, 0, 0}, ItemState::Ready));
+    for (int i = 0; i < c.secretBooks; ++i)
+      ASSERT_TRUE(OwnRole().AddItem({static_cast<std::uint16_t>(i % 2 == 0 ? 57001 : 57499), 0, 0}, ItemState::Ready));
+    for (int i = 0; i < c.treasureBooks; ++i) ASSERT_TRUE(OwnRole().AddItem({57701, 0, 0}, ItemState::Ready));
+    opened = 0;
+    form->FirstRow[2] = 0;
+    form->ItemCells[0]->MouseRightDown(0, 0, 0);
+    EXPECT_EQ(opened, c.opens ? 1 : 0);
+    const std::vector<Bytes> notes = Notes();
+    if (c.opens)
+      EXPECT_TRUE(notes.empty());
+    else
+      EXPECT_EQ(notes, std::vector<Bytes>{Bytes(GbkString<"你身上要有20本以上的秘本才能换宝典">())});
+  }
+  GlobalInstance<Tmir_HighLevelSkill>::Destroy();
 }
 
 TEST_F(StudyItemsTest, SectManualOfTheOwnFactionSendsItsRequest) {
