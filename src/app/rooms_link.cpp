@@ -24,6 +24,7 @@
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
 #include "ui/weak_handle.h"
+#include "ui/window_registry.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "windows/hot_key_rules.h"
@@ -436,9 +437,11 @@ void ConnectRoomsToWorld() {
   SceneHookSet().workSteps = WorkStep;
   // A crafting station or a shaped NPC within reach lists the recipes made at it.
   TheNpcHooks().openRecipes = [](std::uint16_t npcId) { OpenRecipesForTool(npcId); };
-  // The shop and recipe windows hold off trades and the activity resume while they are open
-  // (the martial-arts study window, when it comes, belongs here too).
-  const auto busy = [] { return StoreForm() != nullptr || ComChooseForm2() != nullptr; };
+  // The martial-arts study, shop and recipe windows hold off team invitations while they are open.
+  const auto busy = [] {
+    return WindowInstance(RegisteredWindow::StudyArts) != nullptr || StoreForm() != nullptr ||
+           ComChooseForm2() != nullptr;
+  };
   Ports().busyWindowOpen = busy;
   Services().busyWindowOpen = busy;
   // The chooser and the recipe window may not stay open in a battle.

@@ -8,16 +8,19 @@
 #include "battle/gu.h"
 #include "client/qe_comm.h"
 #include "client/qe_stage.h"
+#include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "features/rooms/vex_com_choose.h"
 #include "features/rooms/vex_work.h"
 #include "features/rooms/work_messages.h"
+#include "messages/family_ports.h"
 #include "screens/qe_note_form.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "support/world/manual_study_role.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/window_registry.h"
 #include "wired_game.h"
 #include "windows/item_use_study.h"
 #include "world/characters/role/qe_role.h"
@@ -37,6 +40,20 @@ TEST(RoomsLink, TheCraftingWindowsCloseWhenABattleStarts) {
   EXPECT_EQ(ComChooseForm2(), nullptr);
   MenuHandler()->ProcessQueues();
   BattleCtrl().CloseWindowsForBattle();  // none open: nothing to do
+}
+
+// The martial-arts study window holds off team invitations as the shop and recipe windows do.
+TEST(RoomsLink, TheStudyShopAndRecipeWindowsEachMakeTheStageBusy) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_TRUE(Ports().busyWindowOpen && Services().busyWindowOpen);
+  EXPECT_FALSE(Ports().busyWindowOpen());
+  ASSERT_NE(EnsureWindow(RegisteredWindow::StudyArts), nullptr);
+  EXPECT_TRUE(Ports().busyWindowOpen());
+  EXPECT_TRUE(Services().busyWindowOpen());
+  TakeWindowInstance(RegisteredWindow::StudyArts).reset();
+  EXPECT_FALSE(Services().busyWindowOpen());
+  OpenComChooseForm2();
+  EXPECT_TRUE(Services().busyWindowOpen());
 }
 
 TEST(RoomsLink, TheOilAnswerRunsTheStudyCheckWithTheOilAndUsesTheManual) {

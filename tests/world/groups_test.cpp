@@ -67,7 +67,7 @@ TEST_F(GroupsTest, PartiesHoldPlayerIdsAndClearThemWhenReplacedOrRemoved) {
   EXPECT_EQ(p.MemberCount, 2);
   for (std::int32_t id = 1; id <= 6; ++id) p.AddMember(600 + id);
   EXPECT_EQ(p.MemberCount, 6);
-  EXPECT_EQ(p.Members[5], 606) << "a member beyond six takes the last place";
+  EXPECT_EQ(p.Members[5], 604) << "a member beyond six is ignored: the sixth keeps the last place";
 
   // A new announcement of the id: the old members lose their party id, the new party is empty.
   PlayerOf(601).PartyId = 9;

@@ -153,11 +153,8 @@ void Tqe_Party::SetLeader(std::int32_t leaderId, std::string_view name) {
 }
 
 void Tqe_Party::AddMember(std::int32_t playerId) {
-  if (MemberCount < kMembers) {
-    Members[MemberCount++] = playerId;
-  } else {
-    Members[kMembers - 1] = playerId;
-  }
+  // A full party keeps the six it has.
+  if (MemberCount < kMembers) Members[MemberCount++] = playerId;
 }
 
 void Tqe_Party::RemoveMember(std::int32_t playerId) {
