@@ -14,6 +14,7 @@
 #include "core/effect_table.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
+#include "core/qe_util.h"
 #include "core/single_instance.h"
 #include "windows/choice_list_table.h"
 #include "messages/mini_game_ports.h"
@@ -1159,6 +1160,28 @@ TEST_F(InventoryTest, ASummonItemWithoutATargetArmsTheTargetCursorAndOneWithATar
   const int set = Hold(kInvSummon, ItemState::Ready, 7, 4);
   form->ItemCells[static_cast<std::size_t>(set)]->MouseLeftDown(0, 0, 0);
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x9B\x35\x05\x5A\x07\x00\x04", 7)});
+}
+
+// A worn summon item asks only with a target; without one (value 0, sub-value not 1) it is refused
+// and the window stays, and it never arms the target cursor.
+TEST_F(InventoryTest, AWornSummonItemAsksOnlyWithATarget) {
+  struct Case {
+    std::uint16_t value;
+    std::uint8_t sub;
+    bool asks;
+  };
+  for (const Case c : {Case{0, 200, false}, Case{0, 0, false}, Case{0, 1, true}, Case{7, 4, true}}) {
+    OwnRole().Equipment[0] = {kInvSummon, c.value, c.sub, 0};
+    menus->SetWindowVisible(form.get(), true);
+    form->EquipCells[0]->MouseLeftDown(0, 0, 0);
+    menus->ProcessQueues();
+    std::string body = "\x9B\x35" + PackWord(kInvSummon) + PackWord(c.value);
+    body += static_cast<char>(c.sub);
+    EXPECT_EQ(Sent(), c.asks ? std::vector<Bytes>{Bytes(body)} : std::vector<Bytes>{}) << c.value << "/" << int(c.sub);
+    EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes(c.asks ? "要求召唤询问讯息已送出"_gbk : "尚未指定召唤对象"_gbk)});
+    EXPECT_EQ(form->Visible, !c.asks);
+    EXPECT_NE(GameCursor()->Kind, 101);
+  }
 }
 
 }  // namespace
