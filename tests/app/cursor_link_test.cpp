@@ -4,19 +4,38 @@
 #include <gtest/gtest.h>
 
 #include "core/gbk_text.h"
+#include "core/item_key.h"
+#include "core/item_table.h"
+#include "core/qe_util.h"
 #include "features/game_room/ods_casino.h"
 #include "features/game_room/ods_casino_menu.h"
 #include "features/life_skills/mir_gold_stove_form.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_note_form.h"
+#include "support/client/sent_records.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "wired_game.h"
+#include "windows/qe_item_form.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/mini_game_host.h"
+#include "world/scene/qe_scene.h"
 #include "world/tilemap/vex_draw.h"
 
 namespace xv::test {
+namespace {
+
+// An item row of the given category added to the wired game's item table.
+void DefineItem(std::uint16_t id, std::uint8_t kind) {
+  const auto index = static_cast<std::uint16_t>(++ItemCount);
+  ItemTable[index].id = id;
+  ItemTable[index].kind = kind;
+  FillItemIndexMap();
+}
+
+}  // namespace
 
 TEST(CursorLink, AMiniGamesEndTakesUpTheWorkOrTheFurnaceAgain) {
   WiredGame game(fixture::RecordStage::World);
@@ -46,6 +65,77 @@ TEST(CursorLink, AMiniGamesEndTakesUpTheWorkOrTheFurnaceAgain) {
   MiniGameHostPortSet().restoreCursorActivity(3);
   EXPECT_EQ(cursor.ShownSlot(), 47) << "the practice cursor comes first";
   CloseGoldStoveForm();
+}
+
+// A summon item without a target puts the target pick on the cursor: the next world click on a
+// character within reach asks the server to summon that character with the carried ring.
+TEST(CursorLink, TheSummonItemsTargetPickAsksForTheClickedCharacter) {
+  WiredGame game(fixture::RecordStage::World);
+  constexpr std::uint16_t kRing = 23045;
+  constexpr std::int32_t kOther = 900001;
+  Tqe_Role& role = *Role();
+  DefineItem(kRing, 12);  // the second list's
+  ASSERT_TRUE(role.AddItem({kRing, 0, 200}, ItemState::Ready));
+  Tqe_ItemForm& inventory = *InventoryForm();
+  inventory.Id = Tqe_Role::ListOfItem(kRing);
+  inventory.RefreshPaging();
+  const RoleItemList& list = role.ItemList(inventory.Id);
+  int row = 0;
+  while (row < list.Length && list.Entries[static_cast<std::size_t>(row)].ItemId != kRing) ++row;
+  ASSERT_LT(row, 5);
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& other = *men.ManAt(men.AddMan(kOther));
+  other.PlaceAt(men.OwnMan->GetX() + 50, men.OwnMan->GetY(), 0);
+  TakeSent(game.Ctrl().Commute());
+
+  inventory.ItemCells[static_cast<std::size_t>(row)]->MouseLeftDown(0, 0, 0);
+  Tqe_Cursor& cursor = *GameCursor();
+  ASSERT_EQ(cursor.Kind, 101);
+  ASSERT_TRUE(cursor.OnArmedAction) << "the pick is armed";
+  MenuHandler()->Hit = &other;
+  cursor.FireArmedAction(1, 0, 400, 300);
+  std::string asked = "\x9B" "3" + PackDWord(kOther) + PackWord(kRing);
+  const std::vector<Bytes> sent = TakeSent(game.Ctrl().Commute());
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent[0], Bytes(asked));
+  EXPECT_EQ(cursor.Kind, 0);
+  MenuHandler()->Hit = nullptr;
+}
+
+// The duel card in the arena puts the duel pick on the cursor; the next click on a character
+// sends him the duel-card invitation.
+TEST(CursorLink, TheDuelCardsPickInvitesTheClickedCharacter) {
+  WiredGame game(fixture::RecordStage::World);
+  constexpr std::uint16_t kDuelCard = 33780;
+  constexpr std::int32_t kOther = 900002;
+  Tqe_Role& role = *Role();
+  DefineItem(kDuelCard, 20);  // the third list's
+  ASSERT_TRUE(role.AddItem({kDuelCard, 0, 0}, ItemState::Ready));
+  Tqe_ItemForm& inventory = *InventoryForm();
+  inventory.Id = Tqe_Role::ListOfItem(kDuelCard);
+  inventory.RefreshPaging();
+  const RoleItemList& list = role.ItemList(inventory.Id);
+  int row = 0;
+  while (row < list.Length && list.Entries[static_cast<std::size_t>(row)].ItemId != kDuelCard) ++row;
+  ASSERT_LT(row, 5);
+  SceneCtrl()->MapId = 2807;
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& other = *men.ManAt(men.AddMan(kOther));
+  other.PlaceAt(men.OwnMan->GetX() + 50, men.OwnMan->GetY(), 0);
+  TakeSent(game.Ctrl().Commute());
+
+  inventory.ItemCells[static_cast<std::size_t>(row)]->MouseRightDown(0, 0, 0);
+  Tqe_Cursor& cursor = *GameCursor();
+  ASSERT_EQ(cursor.Kind, 105);
+  ASSERT_TRUE(cursor.OnArmedAction) << "the pick is armed";
+  MenuHandler()->Hit = &other;
+  cursor.FireArmedAction(1, 0, 400, 300);
+  const std::vector<Bytes> sent = TakeSent(game.Ctrl().Commute());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(sent[0].size() - 4), PackDWord(kOther));
+  EXPECT_EQ(CommandForm().DuelKind, 2);
+  EXPECT_EQ(cursor.Kind, 0);
+  MenuHandler()->Hit = nullptr;
 }
 
 TEST(CursorLink, TheGameRoomHidesTheFurnaceAndLeavingTheMenuShowsItAgain) {

@@ -57,6 +57,7 @@ constexpr std::uint16_t kInvBattleOnly = 28270;
 constexpr std::uint16_t kInvSummon = 23045;    // list 2
 constexpr std::uint16_t kInvToken = 37186;     // list 3, never linked
 constexpr std::uint16_t kInvTalismanCure = 28169;
+constexpr std::uint16_t kInvDuelCard = 33780;  // list 3
 
 
 class InventoryTest : public WorldTest {
@@ -73,7 +74,8 @@ class InventoryTest : public WorldTest {
                     {.id = kInvBattleOnly, .kind = 20},
                     {.id = kInvSummon, .kind = 12},
                     {.id = kInvToken, .kind = 20},
-                    {.id = kInvTalismanCure, .kind = 20}});
+                    {.id = kInvTalismanCure, .kind = 20},
+                    {.id = kInvDuelCard, .kind = 20}});
     StageCtrl()->EnterStage(kStageLogin);
     CreateGameSet();
     StageCtrl()->Commute().ClearSendQueues();
@@ -1160,6 +1162,28 @@ TEST_F(InventoryTest, ASummonItemWithoutATargetArmsTheTargetCursorAndOneWithATar
   const int set = Hold(kInvSummon, ItemState::Ready, 7, 4);
   form->ItemCells[static_cast<std::size_t>(set)]->MouseLeftDown(0, 0, 0);
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x9B\x35\x05\x5A\x07\x00\x04", 7)});
+}
+
+// The duel card is only used in the arena (map 2807): it closes the inventory and puts the duel
+// pick on the cursor; elsewhere it does nothing at all.
+TEST_F(InventoryTest, TheDuelCardPutsTheDuelPickOnTheCursorOnlyInTheArena) {
+  ShowTab(Tqe_Role::ListOfItem(kInvDuelCard));
+  const int row = Hold(kInvDuelCard);
+  for (const std::uint16_t map : {std::uint16_t{2807}, std::uint16_t{2806}}) {
+    const bool arena = map == 2807;
+    Scene().MapId = map;
+    GameCursor()->SetKind(0);
+    GameCursor()->Armed = false;
+    menus->SetWindowVisible(form.get(), true);
+    RightPress(row);
+    menus->ProcessQueues();
+    EXPECT_EQ(GameCursor()->Kind, arena ? 105 : 0) << map;
+    EXPECT_EQ(GameCursor()->Armed, arena) << map;
+    EXPECT_EQ(form->Visible, !arena) << map;
+    EXPECT_TRUE(Sent().empty()) << map;
+    EXPECT_TRUE(Notes().empty()) << map;
+  }
+  GameCursor()->SetKind(0);
 }
 
 // A worn summon item asks only with a target; without one (value 0, sub-value not 1) it is refused
