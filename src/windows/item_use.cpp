@@ -18,6 +18,7 @@
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/cursor_world.h"
+#include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/item_use_steps.h"
@@ -371,7 +372,11 @@ void RunCategoryStep(const ItemUse& use) {
       if (ports.readBook) {
         ports.readBook();
       } else if (Tqe_Role* role = Role()) {
-        role->ReadBook({use.lastPaintedId, use.value, use.sub});
+        // A book is read again only after the last reading's cursor has run 5 seconds.
+        constexpr std::uint32_t kBookGapMs = 5000;
+        const Tqe_Cursor* cursor = GameCursor();
+        if (cursor == nullptr || FrameClock - cursor->TimedStart > kBookGapMs)
+          role->ReadBook({use.lastPaintedId, use.value, use.sub});
       }
       break;
     case 30:

@@ -58,6 +58,7 @@ constexpr std::uint16_t kInvSummon = 23045;    // list 2
 constexpr std::uint16_t kInvToken = 37186;     // list 3, never linked
 constexpr std::uint16_t kInvTalismanCure = 28169;
 constexpr std::uint16_t kInvDuelCard = 33780;  // list 3
+constexpr std::uint16_t kInvBook = 31001;      // list 3, category 25
 
 
 class InventoryTest : public WorldTest {
@@ -75,7 +76,8 @@ class InventoryTest : public WorldTest {
                     {.id = kInvSummon, .kind = 12},
                     {.id = kInvToken, .kind = 20},
                     {.id = kInvTalismanCure, .kind = 20},
-                    {.id = kInvDuelCard, .kind = 20}});
+                    {.id = kInvDuelCard, .kind = 20},
+                    {.id = kInvBook, .kind = 25}});
     StageCtrl()->EnterStage(kStageLogin);
     CreateGameSet();
     StageCtrl()->Commute().ClearSendQueues();
@@ -1184,6 +1186,25 @@ TEST_F(InventoryTest, TheDuelCardPutsTheDuelPickOnTheCursorOnlyInTheArena) {
     EXPECT_TRUE(Notes().empty()) << map;
   }
   GameCursor()->SetKind(0);
+}
+
+// A book is read again only once the last reading's cursor has run more than 5 seconds.
+TEST_F(InventoryTest, ABookIsReadAgainOnlyFiveSecondsAfterTheLastReading) {
+  ShowTab(Tqe_Role::ListOfItem(kInvBook));
+  const int row = Hold(kInvBook);
+  OwnRole().Shen = 30;
+  form->ItemCells[static_cast<std::size_t>(row)]->LastPaintedId = kInvBook;
+  struct Case {
+    std::uint32_t since;
+    bool reads;
+  };
+  for (const Case c : {Case{0, false}, Case{5000, false}, Case{5001, true}}) {
+    GameCursor()->TimedStart = FrameClock - c.since;
+    RightPress(row);
+    const std::vector<Bytes> sent = Sent();
+    EXPECT_EQ(sent.size() == 1 && static_cast<std::uint8_t>(sent[0][0]) == 0x60, c.reads) << c.since;
+    if (!c.reads) EXPECT_TRUE(sent.empty()) << c.since;
+  }
 }
 
 // A worn summon item asks only with a target; without one (value 0, sub-value not 1) it is refused
