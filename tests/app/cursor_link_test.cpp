@@ -35,6 +35,29 @@ void DefineItem(std::uint16_t id, std::uint8_t kind) {
   FillItemIndexMap();
 }
 
+// The item, of a category that files it in one of the lists, held and shown in the inventory:
+// its cell, none when it is not on the first row.
+Tqe_ItemImage* HeldCell(std::uint16_t id, std::uint8_t kind, std::uint16_t value, std::uint8_t sub) {
+  DefineItem(id, kind);
+  Tqe_Role& role = *Role();
+  if (!role.AddItem({id, value, sub}, ItemState::Ready)) return nullptr;
+  Tqe_ItemForm& inventory = *InventoryForm();
+  inventory.Id = Tqe_Role::ListOfItem(id);
+  inventory.RefreshPaging();
+  const RoleItemList& list = role.ItemList(inventory.Id);
+  int row = 0;
+  while (row < list.Length && list.Entries[static_cast<std::size_t>(row)].ItemId != id) ++row;
+  return row < 5 ? inventory.ItemCells[static_cast<std::size_t>(row)] : nullptr;
+}
+
+// Another character 50 pixels beside the own man.
+Tqe_Man& ManBesideOwn(std::int32_t id) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& other = *men.ManAt(men.AddMan(id));
+  other.PlaceAt(men.OwnMan->GetX() + 50, men.OwnMan->GetY(), 0);
+  return other;
+}
+
 }  // namespace
 
 TEST(CursorLink, AMiniGamesEndTakesUpTheWorkOrTheFurnaceAgain) {
@@ -73,22 +96,12 @@ TEST(CursorLink, TheSummonItemsTargetPickAsksForTheClickedCharacter) {
   WiredGame game(fixture::RecordStage::World);
   constexpr std::uint16_t kRing = 23045;
   constexpr std::int32_t kOther = 900001;
-  Tqe_Role& role = *Role();
-  DefineItem(kRing, 12);  // the second list's
-  ASSERT_TRUE(role.AddItem({kRing, 0, 200}, ItemState::Ready));
-  Tqe_ItemForm& inventory = *InventoryForm();
-  inventory.Id = Tqe_Role::ListOfItem(kRing);
-  inventory.RefreshPaging();
-  const RoleItemList& list = role.ItemList(inventory.Id);
-  int row = 0;
-  while (row < list.Length && list.Entries[static_cast<std::size_t>(row)].ItemId != kRing) ++row;
-  ASSERT_LT(row, 5);
-  Tqe_ManManager& men = *ManManager();
-  Tqe_Man& other = *men.ManAt(men.AddMan(kOther));
-  other.PlaceAt(men.OwnMan->GetX() + 50, men.OwnMan->GetY(), 0);
+  Tqe_ItemImage* cell = HeldCell(kRing, 12, 0, 200);  // the second list's
+  ASSERT_NE(cell, nullptr);
+  Tqe_Man& other = ManBesideOwn(kOther);
   TakeSent(game.Ctrl().Commute());
 
-  inventory.ItemCells[static_cast<std::size_t>(row)]->MouseLeftDown(0, 0, 0);
+  cell->MouseLeftDown(0, 0, 0);
   Tqe_Cursor& cursor = *GameCursor();
   ASSERT_EQ(cursor.Kind, 101);
   ASSERT_TRUE(cursor.OnArmedAction) << "the pick is armed";
@@ -108,23 +121,13 @@ TEST(CursorLink, TheDuelCardsPickInvitesTheClickedCharacter) {
   WiredGame game(fixture::RecordStage::World);
   constexpr std::uint16_t kDuelCard = 33780;
   constexpr std::int32_t kOther = 900002;
-  Tqe_Role& role = *Role();
-  DefineItem(kDuelCard, 20);  // the third list's
-  ASSERT_TRUE(role.AddItem({kDuelCard, 0, 0}, ItemState::Ready));
-  Tqe_ItemForm& inventory = *InventoryForm();
-  inventory.Id = Tqe_Role::ListOfItem(kDuelCard);
-  inventory.RefreshPaging();
-  const RoleItemList& list = role.ItemList(inventory.Id);
-  int row = 0;
-  while (row < list.Length && list.Entries[static_cast<std::size_t>(row)].ItemId != kDuelCard) ++row;
-  ASSERT_LT(row, 5);
+  Tqe_ItemImage* cell = HeldCell(kDuelCard, 20, 0, 0);  // the third list's
+  ASSERT_NE(cell, nullptr);
   SceneCtrl()->MapId = 2807;
-  Tqe_ManManager& men = *ManManager();
-  Tqe_Man& other = *men.ManAt(men.AddMan(kOther));
-  other.PlaceAt(men.OwnMan->GetX() + 50, men.OwnMan->GetY(), 0);
+  Tqe_Man& other = ManBesideOwn(kOther);
   TakeSent(game.Ctrl().Commute());
 
-  inventory.ItemCells[static_cast<std::size_t>(row)]->MouseRightDown(0, 0, 0);
+  cell->MouseRightDown(0, 0, 0);
   Tqe_Cursor& cursor = *GameCursor();
   ASSERT_EQ(cursor.Kind, 105);
   ASSERT_TRUE(cursor.OnArmedAction) << "the pick is armed";
