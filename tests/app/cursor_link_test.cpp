@@ -58,6 +58,14 @@ Tqe_Man& ManBesideOwn(std::int32_t id) {
   return other;
 }
 
+// A world click on the character with the armed pick: what it sent.
+std::vector<Bytes> PickCharacter(WiredGame& game, Tqe_Man& character) {
+  MenuHandler()->Hit = &character;
+  GameCursor()->FireArmedAction(1, 0, 400, 300);
+  MenuHandler()->Hit = nullptr;
+  return TakeSent(game.Ctrl().Commute());
+}
+
 }  // namespace
 
 TEST(CursorLink, AMiniGamesEndTakesUpTheWorkOrTheFurnaceAgain) {
@@ -105,14 +113,10 @@ TEST(CursorLink, TheSummonItemsTargetPickAsksForTheClickedCharacter) {
   Tqe_Cursor& cursor = *GameCursor();
   ASSERT_EQ(cursor.Kind, 101);
   ASSERT_TRUE(cursor.OnArmedAction) << "the pick is armed";
-  MenuHandler()->Hit = &other;
-  cursor.FireArmedAction(1, 0, 400, 300);
-  std::string asked = "\x9B" "3" + PackDWord(kOther) + PackWord(kRing);
-  const std::vector<Bytes> sent = TakeSent(game.Ctrl().Commute());
+  const std::vector<Bytes> sent = PickCharacter(game, other);
   ASSERT_FALSE(sent.empty());
-  EXPECT_EQ(sent[0], Bytes(asked));
+  EXPECT_EQ(sent[0], Bytes("\x9B" "3" + PackDWord(kOther) + PackWord(kRing)));
   EXPECT_EQ(cursor.Kind, 0);
-  MenuHandler()->Hit = nullptr;
 }
 
 // The duel card in the arena puts the duel pick on the cursor; the next click on a character
@@ -131,14 +135,11 @@ TEST(CursorLink, TheDuelCardsPickInvitesTheClickedCharacter) {
   Tqe_Cursor& cursor = *GameCursor();
   ASSERT_EQ(cursor.Kind, 105);
   ASSERT_TRUE(cursor.OnArmedAction) << "the pick is armed";
-  MenuHandler()->Hit = &other;
-  cursor.FireArmedAction(1, 0, 400, 300);
-  const std::vector<Bytes> sent = TakeSent(game.Ctrl().Commute());
+  const std::vector<Bytes> sent = PickCharacter(game, other);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].substr(sent[0].size() - 4), PackDWord(kOther));
   EXPECT_EQ(CommandForm().DuelKind, 2);
   EXPECT_EQ(cursor.Kind, 0);
-  MenuHandler()->Hit = nullptr;
 }
 
 TEST(CursorLink, TheGameRoomHidesTheFurnaceAndLeavingTheMenuShowsItAgain) {
