@@ -10,6 +10,7 @@
 #include "battle/gu_fight.h"
 #include "client/stage_services.h"
 #include "core/npc_table.h"
+#include "features/economy/mir_important_mes.h"
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/battlefield_messages.h"
 #include "features/battleground/battleground_ports.h"
@@ -18,6 +19,7 @@
 #include "messages/activity_message.h"
 #include "resources/qe_cache_pic_db.h"
 #include "resources/qe_sound.h"
+#include "screens/control_bar_widgets.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/qe_note_form.h"
@@ -276,6 +278,22 @@ void HideOwnWindowsAndStopActivities() {
   InterruptActivities();
 }
 
+// The battleground screen's chat line sits where the bar's channel button was, so the channel
+// list opens beside it; the important announcements would run over the screen and wait.
+constexpr std::int32_t kChannelPopLeftOnBattleground = 510, kChannelPopLeft = 160;
+
+void PlaceSharedPopupsForBattleground(bool on) {
+  if (Tqe_ChannelPop* channels = ChannelPopWindow()) channels->Left = on ? kChannelPopLeftOnBattleground : kChannelPopLeft;
+  Tqe_MenuHandler* handler = MenuHandler();
+  Tmir_ImportantMes* ticker = ImportantMes();
+  if (handler == nullptr || ticker == nullptr) return;
+  if (on) {
+    handler->QueueHide(ticker);
+  } else {
+    handler->QueueShow(ticker);
+  }
+}
+
 }  // namespace
 
 void ConnectBattlegroundToWorld() {
@@ -284,6 +302,7 @@ void ConnectBattlegroundToWorld() {
   SetMapChangeStepAction(OwnMapChangeStep::EnterBattleground,
                          [](const OwnMapChange&) {
                            ShowPanelForBar();
+                           PlaceSharedPopupsForBattleground(true);
                            SetNoteForm2OnBattleground(true);
                          });
   SetMapChangeStepAction(OwnMapChangeStep::HideWindowsForBattleground,
@@ -292,6 +311,7 @@ void ConnectBattlegroundToWorld() {
     ClearBattlefieldPlayers();
     FreeBattlegroundPanel();
     if (Tqe_ControlForm* bar = ControlForm()) bar->SetVisible(true);
+    PlaceSharedPopupsForBattleground(false);
     SetNoteForm2OnBattleground(false);
   });
 }

@@ -517,8 +517,13 @@ std::vector<FriendListEntry> Tqe_GameSet::ReadFriendList(std::int64_t ownId, boo
     }
     return list;
   }
-  const auto text = ReadPrlFile(PrlFileName("xv", ownId, 11, ".txt"), kMaxSideFileBytes);
-  if (!text) return list;
+  const std::string textName = PrlFileName("xv", ownId, 11, ".txt");
+  const auto text = ReadPrlFile(textName, kMaxSideFileBytes);
+  if (!text) {
+    // A text file that is there but cannot be read is a damaged list, not a missing one.
+    damaged = PrlRootFiles().Resolve(textName).has_value();
+    return list;
+  }
   for (std::string_view line : TextLines(*text)) {
     const std::string_view name = TrimBlanks(line);
     if (name.empty() || name.size() > 16) continue;

@@ -337,6 +337,11 @@ void HandleMemberLeftOrg(Tqe_StageCtrl& ctrl, std::string_view body) {
   SetMemberOrg(ctrl, member, 0);
 }
 
+OrgWindowPorts& OrgWindowPortSet() {
+  static OrgWindowPorts ports;
+  return ports;
+}
+
 void HandleGradeWindow(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   const std::uint16_t a = in.Word();
@@ -357,7 +362,9 @@ void HandleGradeWindow(Tqe_StageCtrl&, std::string_view body) {
   form.OwnRank = orgs != nullptr ? orgs->OwnMemberRank() : -1;
   if (orgs != nullptr && own != 0) {
     Tqe_MsgSender* sender = StageCtrl() != nullptr ? StageCtrl()->MsgSender() : nullptr;
-    if (form.FeedingValue == -1 && orgs->PlaceOwners[kFeedingAskPlace - 1] == own && sender != nullptr)
+    const auto& marker = OrgWindowPortSet().holyBeastMarker;
+    const std::int32_t beast = marker ? marker() : -1;
+    if (beast == -1 && orgs->PlaceOwners[kFeedingAskPlace - 1] == own && sender != nullptr)
       sender->SendSeaZoneCommand(kFeedingValueRequest, {});
     for (std::size_t place = 0; place < kFeedingPlaces; ++place) {
       if (orgs->PlaceOwners[place] == 0 || orgs->PlaceOwners[place] != own) continue;

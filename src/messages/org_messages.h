@@ -4,6 +4,8 @@
 // Every body is read whole before anything changes, so a short one (RangeError) changes nothing.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "core/byte_string.h"
@@ -41,6 +43,12 @@ void OnOrgMergePassword(bool entered, const Bytes& text);
 // A player disbanded an organisation: it is removed and its known players leave it. A negative
 // player id changes nothing.
 void HandleOrgDisband(Tqe_StageCtrl& ctrl, std::string_view body);  // 133
+// What the rank window reads of the sea headquarters above: the holy beast's marker, -1 until the
+// headquarters has sent its record (unset: -1).
+struct OrgWindowPorts {
+  std::function<std::int32_t()> holyBeastMarker;
+};
+OrgWindowPorts& OrgWindowPortSet();
 // Also fills the wedding family's `orgRequest` port with HandleOrgMerge.
 void RegisterOrgHandlers();
 

@@ -382,6 +382,7 @@ Bytes Tqe_OrgRuleForm::RulesBody() const {
   Bytes body;
   for (int n = 1; n <= kRules; ++n) {
     const auto k = static_cast<std::size_t>(n - 1);
+    // The words after "n." are trimmed themselves, so a space after the point is not sent.
     const std::size_t dot = Line1[k].find('.');
     const Bytes words = TrimControlBytes(dot == Bytes::npos ? Line1[k] : Line1[k].substr(dot + 1)) + TrimControlBytes(Line2[k]);
     const Bytes cut = words.substr(0, 255);
@@ -553,7 +554,7 @@ int Tqe_OrgManOnLine::RowAt(std::int32_t x, std::int32_t y) const {
   int hit = -1;
   for (std::int32_t i = First, j = 1; i <= Last && i < static_cast<std::int32_t>(Rows.size()); ++i, ++j) {
     const std::int32_t top = Top + 85 + 20 * j;
-    if (x >= Left + 60 && x <= Left + 400 && y >= top && y <= top + 16) hit = i;
+    if (x >= Left + 60 && x < Left + 400 && y >= top && y < top + 16) hit = i;
   }
   return hit;
 }

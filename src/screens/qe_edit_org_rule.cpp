@@ -57,6 +57,8 @@ void Tqe_EditOrgRule::Edit(std::string_view text, Answer answer) {
     handler->SetFocusControl(Memo);
     handler->SetModal(true, this);
   }
+  // The rule comes in GBK as the server keeps it; reading it as BIG5 would change every Chinese
+  // character of it, and the edit would send those back.
   const std::size_t dot = text.find('.');
   Prefix = Bytes(text.substr(0, dot));
   const std::string_view words = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);

@@ -219,7 +219,23 @@ void TVex_Memo::RecountTotal() {
   for (const Bytes& line : Lines) TotalLength += static_cast<std::int32_t>(line.size());
 }
 
+template <typename Edit>
+void TVex_Memo::EditTold(Edit edit) {
+  if (!OnChange) {
+    edit();
+    return;
+  }
+  const std::vector<Bytes> lines = Lines;
+  const Bytes line = LineText;
+  edit();
+  if (Lines != lines || LineText != line) OnChange();
+}
+
 void TVex_Memo::KeyDown(std::uint16_t& key, ShiftState) {
+  EditTold([this, &key] { KeyDownEditing(key); });
+}
+
+void TVex_Memo::KeyDownEditing(std::uint16_t& key) {
   NormaliseRow();
   const std::int32_t l = CaretLine();
   if (l < 0 || l >= static_cast<std::int32_t>(Lines.size())) return;
@@ -296,6 +312,10 @@ void TVex_Memo::KeyDown(std::uint16_t& key, ShiftState) {
 }
 
 void TVex_Memo::CharInput(char ch) {
+  EditTold([this, ch] { CharInputEditing(ch); });
+}
+
+void TVex_Memo::CharInputEditing(char ch) {
   const auto code = static_cast<std::uint8_t>(ch);
   if (ReadOnly == 1) return;
   if (LeadBytePending == 0 && (code == 8 || code == 9 || code == 13 || code == 27)) return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,8 @@ class TVex_Memo : public Tqe_GrBasic {
   std::uint8_t ReadOnly = 0;
   std::int32_t FirstLine = 0;
   std::uint16_t InputColor = 0x07E0;
+  // A key or a typed character changed the text (texts set by the program do not tell).
+  std::function<void()> OnChange;
 
  protected:
   // Overwriting wraps when the line grows past LineChars by the bytes it gains (typed minus
@@ -86,6 +89,11 @@ class TVex_Memo : public Tqe_GrBasic {
   void StoreCaretLine();
   void RecountTotal();
   void TypePending();
+  void KeyDownEditing(std::uint16_t& key);
+  void CharInputEditing(char ch);
+  // Runs an edit and tells OnChange when the lines came out different.
+  template <typename Edit>
+  void EditTold(Edit edit);
 };
 
 }  // namespace xv

@@ -86,6 +86,7 @@ Tny_AirLightForm::Tny_AirLightForm() {
   TextArea->SetBounds(31, 119, 570, 80);
   TextArea->VisibleRows = 4;
   TextArea->SetVisible(true);
+  TextArea->OnChange = [this] { ThemeListOpen = WishListOpen = 0; };
   ThemeLabel = &NewChild<Tqe_Label>();
   ThemeLabel->SetPos(127, 71);
   WishLabel = &NewChild<Tqe_Label>();
@@ -181,6 +182,8 @@ void Tny_AirLightForm::PickedFromList(Tny_AirLightList& list, std::int32_t entry
   const Bytes& text = list.Texts[static_cast<std::size_t>(entry)];
   if (list.Mode == 0) {
     ThemeLabel->SetCaption(text);
+    // The stock texts are held in GBK, so they go in as they stand in either script: read as
+    // BIG5 and converted, they would come out as other characters.
     TitleEditor->SetText(text);
     ThemeListOpen = 0;
     list.Hide();

@@ -66,6 +66,9 @@ void Tny_AirLightList::Show(std::uint8_t mode) {
   Mode = mode;
   Count = static_cast<std::int32_t>(Texts.size());
   VisibleRows = std::min(PageSize, Count);
+  // The pop-up is shown again for lists of other lengths: a top row kept from a longer list
+  // would leave the first rows out of view and the thumb below its track.
+  TopRow = std::clamp(TopRow, 0, std::max(0, Count - PageSize));
   PlaceThumb();
   if (Tqe_MenuHandler* handler = MenuHandler()) {
     handler->SetModal(false, nullptr);

@@ -1,6 +1,7 @@
 #include "windows/ods_text_input_form.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -135,13 +136,35 @@ std::vector<Bytes> LoadLookUpItems() {
   return lines;
 }
 
+namespace {
+
+// Names that differ only in the case of single-byte letters are one name; a double-byte
+// character is compared whole, so its second byte is never taken for a letter.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 0x81 && i + 1 < a.size()) {
+      if (x != y || a[i + 1] != b[i + 1]) return false;
+      ++i;
+    } else if (std::tolower(x) != std::tolower(y)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 bool RememberLookUpItem(std::string_view name) {
   const Bytes entry = CutGbkText(name, kItemNameRoom);
   std::vector<Bytes> lines = LoadLookUpItems();
-  if (std::find(lines.begin(), lines.end(), entry) != lines.end()) return true;
+  if (std::any_of(lines.begin(), lines.end(), [&entry](const Bytes& line) { return SameNameIgnoringCase(line, entry); }))
+    return true;
   Bytes text = entry + "\r\n";
   for (const Bytes& line : lines) text += line + "\r\n";
-  return ResourceFiles().WriteFileAtomically(kLookUpItemFile, text);
+  // The first look-up makes the file, and the folder too on an installation that has none yet.
+  return ResourceFiles().CreateFolders("prlfile") && ResourceFiles().WriteFileAtomically(kLookUpItemFile, text);
 }
 
 TOds_TextInputPop::TOds_TextInputPop() {

@@ -631,6 +631,9 @@ void Tqe_ItemForm::PutItemsOnHotKeys(bool yes, std::int32_t number) {
   const int list = Tqe_Role::ListOfItem(ItemId);
   if (list < 1 || list > kTabs) return;
   const bool exact = (list == 1 || list == 2) && SpecialItemKind(ItemId) == 1;
+  // Placing may move the bar on to later pages; the player is given back the page they had.
+  Tqe_GameSet* settings = GameSet();
+  const std::uint16_t page = settings != nullptr ? settings->CurrentHotKeyPage : 0;
   const RoleItemList& items = role->ItemList(list);
   std::int32_t placed = 0;
   for (int i = 0; i < std::min(items.Length, RoleItemList::kRoom) && placed < wanted; ++i) {
@@ -641,8 +644,6 @@ void Tqe_ItemForm::PutItemsOnHotKeys(bool yes, std::int32_t number) {
     role->PutOnHotKeys(list, i);
     ++placed;
   }
-  Tqe_GameSet* settings = GameSet();
-  const std::uint16_t page = settings != nullptr ? settings->CurrentHotKeyPage : 0;
   role->SaveHotKeyPage();
   if (settings != nullptr) settings->CurrentHotKeyPage = page;
   role->LoadHotKeyPage();

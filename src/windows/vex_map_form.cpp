@@ -273,7 +273,7 @@ std::optional<CanvasPoint> TVex_MapForm::OwnPoint(std::uint16_t m, std::uint8_t 
   const WorldMapTable& places = WorldMapPlaces();
   std::optional<CanvasPoint> point = TablePoint(kWorldMapOwn, m, m);
   if (FindPointRow(places, kWorldMapOwn, WorldMapPointStep::Hide, m) != nullptr) point = CanvasPoint{kHiddenPoint, kHiddenPoint};
-  if (const std::optional<CanvasPoint> extra = ExtraMapOffset(m, x, y)) point = extra;
+  if (const std::optional<CanvasPoint> extra = ExtraMapOffset(m, 0, 0)) point = extra;
   return point;
 }
 
@@ -281,7 +281,7 @@ std::optional<CanvasPoint> TVex_MapForm::MarkPoint(const MapMark& mark) const {
   const std::uint16_t m = mark.MapId;
   if (m % 1000 == 0 || m == 9151 || MapIdIn(m, 9350, 9355)) return TileMapPoint(m, mark.X, mark.Y);
   std::optional<CanvasPoint> point = TablePoint(kWorldMapMark, m, m);
-  if (const std::optional<CanvasPoint> extra = ExtraMapOffset(m, mark.X, mark.Y)) point = extra;
+  if (const std::optional<CanvasPoint> extra = ExtraMapOffset(m, 0, 0)) point = extra;
   return point;
 }
 
@@ -299,7 +299,7 @@ std::optional<CanvasPoint> TVex_MapForm::FoundPoint(const FoundPlayerRecord& fou
   if (ownMapId == 9135) point.reset();
   if (const WorldMapPointRow* row = FindPointRow(places, kWorldMapFound, WorldMapPointStep::Last, m))
     point = CanvasPoint{row->x, row->y};
-  if (const std::optional<CanvasPoint> extra = ExtraMapOffset(m, found.x, found.y)) point = extra;
+  if (const std::optional<CanvasPoint> extra = ExtraMapOffset(m, 0, 0)) point = extra;
   return point;
 }
 

@@ -78,8 +78,9 @@ class TVex_MapForm : public Tqe_Form {
   std::optional<CanvasPoint> OwnPoint(std::uint16_t mapId, std::uint8_t sceneKind, std::int32_t x, std::int32_t y) const;
   std::optional<CanvasPoint> MarkPoint(const MapMark& mark) const;
   std::optional<CanvasPoint> FoundPoint(const FoundPlayerRecord& found, std::uint16_t ownMapId) const;
-  // The mark point of a few maps outside the tables, from the position on the map (x, y); none
-  // for any other map.
+  // The fixed point of a few maps outside the tables, less the origin (x, y) it is asked for:
+  // the markers take it as a canvas point (origin 0, 0) and take the page origin off when they
+  // draw, so it never moves with the position on the map. None for any other map.
   static std::optional<CanvasPoint> ExtraMapOffset(std::uint16_t mapId, std::int32_t x, std::int32_t y);
   // At the first paint after the window opens: 1 draws the own map, 2 leaves it to the world map
   // window (the towns' groups in the picture scene, when that window has a view of the map).

@@ -146,10 +146,17 @@ TEST(GameWiring, TheOwnMapChangeMakesTheBattlegroundScreenAndFreesItOffTheBattle
   const std::uint16_t plainMap = ManManager()->OwnMan->MapId;
   ResetBattlefieldData();
   HeroEntry(4).AttackReach = 6;
+  Tmir_ImportantMes* ticker = ImportantMes();
+  Tqe_ChannelPop* channels = ChannelPopWindow();
+  ASSERT_NE(ticker, nullptr);
+  ASSERT_NE(channels, nullptr);
   ChangeOwnMap(17011);
+  MenuHandler()->ProcessQueues();
   Trov_Warkind_19_Form* panel = BattlegroundPanel();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->Visible);
+  EXPECT_FALSE(ticker->Visible) << "the announcements wait off the battlegrounds";
+  EXPECT_EQ(channels->Left, 510) << "the channel list opens beside the screen's chat line";
   BattlefieldPlayerRecord(3).PlayerId = 77;
   panel->CommandMode = 1;
 
@@ -161,8 +168,11 @@ TEST(GameWiring, TheOwnMapChangeMakesTheBattlegroundScreenAndFreesItOffTheBattle
 
   // Off the battlegrounds the roster is cleared and the screen freed; the hero table stays.
   ChangeOwnMap(plainMap);
+  MenuHandler()->ProcessQueues();
   EXPECT_EQ(BattlegroundPanel(), nullptr);
   EXPECT_EQ(FindBattlefieldPlayer(77), 0);
+  EXPECT_TRUE(ticker->Visible);
+  EXPECT_EQ(channels->Left, 160);
   EXPECT_EQ(HeroEntry(4).AttackReach, 6);
   ChangeOwnMap(plainMap);
   EXPECT_EQ(BattlegroundPanel(), nullptr) << "leaving again without a screen";

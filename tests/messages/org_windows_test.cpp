@@ -241,6 +241,37 @@ TEST_F(OrgWindowsTest, RankWindowSeatsAndButtons) {
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"5103"});
 }
 
+TEST_F(OrgWindowsTest, RankWindowAsksForTheBeastAndTheFeedingLineByTheHallsHeld) {
+  struct Case {
+    std::int32_t marker;  // 0: the port unset
+    std::size_t ownPlace;   // 1..9, 0 for none
+    std::vector<std::string> sent;
+    bool feeding;
+  };
+  const std::vector<Case> cases = {
+      {0, 9, {"a604"}, false},
+      {-1, 9, {"a604"}, false},
+      {5, 9, {}, false},
+      {5, 3, {"9b21"}, true},
+      {-1, 0, {}, false},
+  };
+  const Bytes body = BodyWriter().U16(1).U64(2).U16(3).Text8("我").U8(1).Text8("").Body();
+  for (const Case& c : cases) {
+    Tqe_OrgManager& orgs = *OrgManager();
+    orgs.PlaceOwners.fill(0);
+    if (c.ownPlace != 0) orgs.PlaceOwners[c.ownPlace - 1] = kWinOrg;
+    OrgWindowPortSet().holyBeastMarker = nullptr;
+    if (c.marker != 0) OrgWindowPortSet().holyBeastMarker = [m = c.marker] { return m; };
+    HandleGradeWindow(Ctrl(), body);
+    const Tqe_ViewOrgRankForm* form = OrgForm<Tqe_ViewOrgRankForm>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(TakeSent(), c.sent) << c.marker << " " << c.ownPlace;
+    EXPECT_EQ(form->FeedingShown, c.feeding) << c.marker << " " << c.ownPlace;
+    DestroyOrgForms();
+  }
+  OrgWindowPortSet().holyBeastMarker = nullptr;
+}
+
 TEST_F(OrgWindowsTest, RuleLinesSplitOnCharacters) {
   struct Case {
     Bytes text;
@@ -357,6 +388,19 @@ TEST_F(OrgWindowsTest, MembersPagesAndClicks) {
     EXPECT_EQ(OrgForm<Tqe_OrgManOnLine>(), nullptr);
     MenuHandler()->ProcessQueues();
   }
+}
+
+TEST_F(OrgWindowsTest, AMemberRowTakesItsLeftAndTopEdgesButNotItsRightAndBottom) {
+  HandleOnlineMembers(Ctrl(), BodyWriter().Text8("甲").U8(2).Text8("").Body());
+  const Tqe_OrgManOnLine& form = *OrgForm<Tqe_OrgManOnLine>();
+  const std::int32_t left = form.Left + 60, top = form.Top + 105;
+  struct Case {
+    std::int32_t x, y;
+    int row;
+  };
+  for (const Case& c : {Case{left, top, 0}, Case{left + 339, top + 15, 0}, Case{left + 340, top, -1},
+                        Case{left, top + 16, -1}, Case{left - 1, top, -1}, Case{left, top - 1, -1}})
+    EXPECT_EQ(form.RowAt(c.x, c.y), c.row) << c.x - left << "," << c.y - top;
 }
 
 }  // namespace

@@ -142,6 +142,24 @@ TEST_F(AirLightFormTest, ListsToggleAndAPickTakesTheWholeWish) {
   EXPECT_NE(std::find(hides.begin(), hides.end(), form->ThemeList.get()), hides.end());
 }
 
+// Typing in the text area closes both drop-down toggles, so the next press on a drop-down button
+// shows its list again; a caret move changes nothing and keeps them.
+TEST_F(AirLightFormTest, AnEditOfTheWishClosesTheDropDownToggles) {
+  form->ToggleThemes();
+  form->ToggleWishes();
+  std::uint16_t right = 39;
+  form->TextArea->KeyDown(right, {});
+  EXPECT_EQ(form->ThemeListOpen + form->WishListOpen, 2);
+  form->TextArea->CharInput('a');
+  EXPECT_EQ(form->ThemeListOpen, 0);
+  EXPECT_EQ(form->WishListOpen, 0);
+  form->ToggleThemes();
+  EXPECT_EQ(form->ThemeListOpen, 1);
+  std::uint16_t back = 8;
+  form->TextArea->KeyDown(back, {});
+  EXPECT_EQ(form->ThemeListOpen, 0);
+}
+
 // The simplified script letters the window with two overlays over its background; the
 // traditional one has its lettering in the background.
 TEST_F(AirLightFormTest, TheSimplifiedScriptDrawsTwoOverlaysOverTheBackground) {

@@ -24,7 +24,8 @@ void LookUpCheck(bool ok) {
 }  // namespace
 
 XV_FUZZ_TARGET(fuzz_look_up_items) {
-  xv::test::WriteFuzzFile(kLookUpPath, std::string_view(reinterpret_cast<const char*>(data), size));
+  // On disk: remembering a name writes the file back, and a file held in memory would hide it.
+  xv::test::WriteFuzzDiskFile(kLookUpPath, std::string_view(reinterpret_cast<const char*>(data), size));
   const std::vector<xv::Bytes> lines = xv::LoadLookUpItems();
   for (const xv::Bytes& line : lines) LookUpCheck(line.size() <= kLookUpRoom);
   const std::string_view name = "sword";

@@ -288,6 +288,22 @@ TEST_F(InventoryTest, QuantityOfFiveOverThreeFreeEntriesPlacesThree) {
   EXPECT_EQ(GameSet()->CurrentHotKeyPage, 7);
 }
 
+TEST_F(InventoryTest, QuantityThatSpillsOntoTheNextPageReturnsToTheStartingPage) {
+  // Page 1 is full, so the placed entries go on to page 2; the bar shows page 1 again after.
+  GameSet()->CurrentHotKeyPage = 1;
+  for (HotKeyRecord& r : OwnRole().HotKeys) r = {.ItemId = kInvSword, .Amount = 1, .Page = 1};
+  Hold(kInvMedicine);
+  Hold(kInvMedicine);
+  form->ItemId = kInvMedicine;
+  form->ItemCount = 2;
+  form->PutItemsOnHotKeys(true, 2);
+  EXPECT_EQ(GameSet()->CurrentHotKeyPage, 1);
+  for (const HotKeyRecord& r : OwnRole().HotKeys) EXPECT_EQ(r.ItemId, kInvSword);
+  int onPage2 = 0;
+  for (const HotKeyRecord& r : GameSet()->HotKeyPages[1]) onPage2 += r.ItemId == kInvMedicine ? 1 : 0;
+  EXPECT_EQ(onPage2, 2);
+}
+
 TEST_F(InventoryTest, TooltipShowsOnceAfterMoreThan400MsOfRestOnAUsableEntry) {
   ShowTab(3);
   const int row = Hold(kInvMedicine);

@@ -102,6 +102,7 @@ TEST_F(NameInputFormTest, TheFriendFilesListNamesWithTheirOnLineState) {
     const char* what;
     std::string frd, txt;
     std::vector<Bytes> texts, statuses;
+    bool unreadableText = false;
   } const cases[] = {
       {"the binary file wins", fixture::FriendListFile({{"老友", false, 5001}, {"远方", false, 7}}),
        fixture::OldFriendText({"文本友"}), {Gbk("老友"), Gbk("远方")}, {Gbk("[上线中]"), ""}},
@@ -109,6 +110,7 @@ TEST_F(NameInputFormTest, TheFriendFilesListNamesWithTheirOnLineState) {
        fixture::OldFriendText({"管理员", "abcdefghijklmnopq", "abcdefghijklmnop", "老友"}),
        {"abcdefghijklmnop", Gbk("老友")}, {"", Gbk("[上线中]")}},
       {"no file", "", "", {}, {}},
+      {"a text file that cannot be read", "", "", {}, {}, true},
   };
   ASSERT_NE(form, nullptr);
   for (const Case& c : cases) {
@@ -116,9 +118,13 @@ TEST_F(NameInputFormTest, TheFriendFilesListNamesWithTheirOnLineState) {
     std::filesystem::remove(dir.path() / kPromptOldFriendFile);
     if (!c.frd.empty()) Write(kPromptFriendFile, c.frd);
     if (!c.txt.empty()) Write(kPromptOldFriendFile, c.txt);
+    if (c.unreadableText) std::filesystem::create_directories(dir.path() / kPromptOldFriendFile);
     files.ForgetListings();
+    services.Notes.clear();
     Open(Tny_TextInputForm::kFriends);
     DropDown();
+    EXPECT_EQ(services.NoteTexts(), c.unreadableText ? std::vector<Bytes>{Gbk("读档不完整")} : std::vector<Bytes>{})
+        << c.what;
     ASSERT_TRUE(form->DropDown) << c.what;
     EXPECT_TRUE(form->DropDown->Visible) << c.what;
     EXPECT_EQ(form->DropDown->Texts, c.texts) << c.what;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fixture_writers/body_writer.h"
@@ -78,6 +79,24 @@ TEST_F(OrgMemberListTest, FourteenRowsAPageScrollAndAClickSelects) {
   EXPECT_EQ(form.Selected, 6);
   form.CloseButton->OnClick();
   EXPECT_EQ(form.TopRow, 0);
+}
+
+TEST_F(OrgMemberListTest, AShorterListShownAfterScrollingStartsInView) {
+  const auto grades = [](int count) {
+    fixture::BodyWriter body;
+    for (int k = 0; k < count; ++k) body.U8(1).Text8("");
+    return body.Body();
+  };
+  ShowOrgGrades(grades(24));
+  Tny_OrgMemberForm& form = *OrgMemberForm();
+  for (int k = 0; k < 12; ++k) form.ScrollDown();
+  ASSERT_EQ(form.TopRow, 10);
+  // Top row, thumb: the shorter list ends at its last row, a list within one page starts at 0.
+  for (const auto& [count, top, thumb] : std::vector<std::tuple<int, int, int>>{{15, 1, 304}, {24, 1, 118}, {5, 0, 98}}) {
+    ShowOrgGrades(grades(count));
+    EXPECT_EQ(form.TopRow, top) << count;
+    EXPECT_EQ(form.Thumb->Top, thumb) << count;
+  }
 }
 
 }  // namespace

@@ -140,6 +140,14 @@ TEST_F(TextInputDialogTest, PlaceCategoryTabsShowTheirListFromTheTop) {
   EXPECT_EQ(plain.Category, 0);
 }
 
+// The history (made with its folder on a root that has none) is searched without regard to the
+// case of letters; a double-byte character is compared whole, so two characters whose second
+// bytes are "A" and "a" stay two names.
+TEST_F(TextInputDialogTest, RememberedItemNamesIgnoreTheCaseOfLettersOnly) {
+  for (const char* name : {"herb", "HERB", "\x81\x41", "\x81\x61"}) EXPECT_TRUE(RememberLookUpItem(name));
+  EXPECT_EQ(LoadLookUpItems(), (std::vector<Bytes>{"\x81\x61", "\x81\x41", "herb"}));
+}
+
 TEST_F(TextInputDialogTest, RememberedItemNamesKeepDoubleByteCharactersWhole) {
   EXPECT_TRUE(LoadLookUpItems().empty());  // no file yet
   const Bytes longName = std::string(29, 'a') + fixture::Gbk("药");

@@ -106,9 +106,10 @@ TEST(WorldMapPoints, OwnMarkAndFoundRules) {
   EXPECT_EQ(map.OwnPoint(1150, 1, 0, 0), (CanvasPoint{35, 48}));
   EXPECT_EQ(map.OwnPoint(2450, 1, 0, 0), (CanvasPoint{-2000, -2000}));
   EXPECT_EQ(map.OwnPoint(1640, 1, 0, 0), (CanvasPoint{215, 86}));
-  // A few maps outside the tables place the marks from the position on the map.
-  EXPECT_EQ(map.OwnPoint(15950, 1, 10, 6), (CanvasPoint{205, 80}));
-  EXPECT_EQ(map.MarkPoint({16081, 10, 20}), (CanvasPoint{-260, 90}));
+  // A few maps outside the tables have a fixed point, wherever on the map the character stands.
+  EXPECT_EQ(map.OwnPoint(15950, 1, 10, 6), (CanvasPoint{215, 86}));
+  EXPECT_EQ(map.MarkPoint({16081, 10, 20}), (CanvasPoint{-250, 110}));
+  EXPECT_EQ(TVex_MapForm::ExtraMapOffset(1368, 400, 300), (CanvasPoint{-185, -214}));
   EXPECT_EQ(TVex_MapForm::ExtraMapOffset(16101, 10, 20), std::nullopt);
   EXPECT_EQ(map.OwnPoint(4321, 1, 0, 0), std::nullopt);
   EXPECT_EQ(map.MarkPoint({20, 0, 0}), (CanvasPoint{438, 240}));

@@ -130,18 +130,6 @@ TEST_F(FactionsTest, HonourTitlesByRowRankAndProfession) {
   hidden = {};
 }
 
-// The ids the server lists as title-hidden have no title, whatever row holds them.
-TEST_F(FactionsTest, TitleHiddenIdsHaveNoTitle) {
-  Hold(23, 4, 501);
-  Hold(33, 1, 503);
-  TitleHiddenIds& hidden = StageCtrl()->Families.TitleHidden;
-  hidden.Ids[0] = 503;
-  hidden.Count = 1;
-  EXPECT_EQ(Factions().TitleOf(503, 1), "");
-  EXPECT_EQ(Factions().TitleOf(501, 1), GbkString<"天权真人">());
-  hidden = {};
-}
-
 TEST_F(FactionsTest, TitleHolderRowsKeepSevenAndTheCrownEndsTheBody) {
   BodyWriter w;
   w.U8(4).U8(23).U8(9);

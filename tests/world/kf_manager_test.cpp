@@ -40,7 +40,7 @@ class KFManagerTest : public WorldTest {
   }
   void Build(const std::vector<KFLearnRow>& learn) {
     auto manager = std::make_unique<TLF_KFManager>(
-        ParseKFNames(KFNameFileBytes({{1027, "kf1027"}, {5500, "kf5500"}, {1022, "first"}, {1022, "second"}})),
+        ParseKFNames(KFNameFileBytes({{1027, "kf1027"}, {5500, "kf5500"}, {1022, "first"}, {1022, "second"}, {-123, "neg"}})),
         ParseKFLearn(KFLearnFileBytes(learn)),
         *ParseKFAttributes(KFAttrFileBytes({{.art = 1027, .a = 2.0f, .b = 1.5f, .c = 3.0f, .subKind = 3, .artClass = 2, .kind = 1},
                                             {.art = 1022, .a = 1.0f, .b = 2.0f, .c = 0.0f, .kind = 5},
@@ -68,6 +68,8 @@ TEST_F(KFManagerTest, NamesFollowTheIdLengthAndTheSpecialMoveRules) {
       {1234501, "self"},         {12346, ""},               {123, ""},       {550600, ""},
       {550611, ArtMoveNames[30]}, {552116, ArtMoveNames[102]}, {552305, ArtMoveNames[112]},
       {552915, ArtMoveNames[137]}, {550809, ArtMoveNames[38]},
+      // Six characters with the sign: below 10000, so not reduced to -123.
+      {-123, "neg"}, {-12345, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(kf->SkillName(c.id), c.name) << c.id;
 }

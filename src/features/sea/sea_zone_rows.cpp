@@ -21,6 +21,7 @@
 #include "messages/family_common.h"
 #include "messages/headquarters_message.h"
 #include "messages/mini_game_ports.h"
+#include "messages/org_messages.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_cache_pic_db.h"
 #include "resources/qe_chinese.h"
@@ -336,6 +337,8 @@ void ConnectNavalFeature() {
   FillGameLinks(TheNavalLinks());
   // The headquarters' beast record gives its NPC on map 2885 the look of its stage.
   TheNpcHooks().beastStage = [] { return HolyBeast().Stage; };
+  // The organisation's rank window asks for the beast record while none has come.
+  OrgWindowPortSet().holyBeastMarker = [] { return HolyBeast().Value; };
   RegisterFortRows();
   RegisterSeaZoneEditorInput();
   // The stop of 182/20 seen by the frame: the edit ends unchanged and the frame draws no editor.

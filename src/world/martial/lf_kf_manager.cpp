@@ -292,7 +292,7 @@ Bytes TLF_KFManager::SkillName(std::int64_t id, int homeServer) const {
   const int length = ArtIdLength(id);
   if (length == 4 || length == 6) {
     if (id / 100 >= 5500 && id / 100 <= 5529) return SpecialMoveName(id);
-    const std::int64_t art = length == 6 ? id / 100 : id;
+    const std::int64_t art = length == 6 && id > 9999 ? id / 100 : id;
     const auto found = nameIndex_.find(static_cast<std::int32_t>(art));
     return found == nameIndex_.end() ? Bytes{} : names_[found->second].Name;
   }

@@ -978,11 +978,17 @@ TEST_F(PersonalCommandsTest, AuctionLookupSendsTheItemIdAndRemembersItOnce) {
     EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendCmd148(17, 0, "\x34\x12", 0); })});
   }
   EXPECT_EQ(LoadLookUpItems(), (std::vector<Bytes>{"Tea", "old"}));
+  // The history is searched without regard to the case of letters.
+  defineItem(3, 0x3456, "TEA", 1);
+  commands::OnAuctionLookupAnswer(true, "TEA");
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendCmd148(17, 0, "\x56\x34", 0); })});
+  EXPECT_EQ(LoadLookUpItems(), (std::vector<Bytes>{"Tea", "old"}));
   commands::OnAuctionLookupAnswer(false, "Tea");
   EXPECT_TRUE(Sent().empty());
   ResetResourceRootsForTests();
   defineItem(1, 0, "", 0);
   defineItem(2, 0, "", 0);
+  defineItem(3, 0, "", 0);
   ItemCount = itemCount;
 }
 
