@@ -22,6 +22,7 @@
 #include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
 #include "world/martial/lf_kf_manager.h"
+#include "world/mir_high_level_skill.h"
 
 namespace xv {
 namespace {
@@ -246,7 +247,7 @@ UseOutcome CastrationManual(const ItemUse& use) {
   else if (role->Courage <= 29) refusal = Bytes("胆识不足"_gbk);
   else if (role->Insight <= 39) refusal = Bytes("悟性不足"_gbk);
   else if (role->Agility <= 49) refusal = Bytes("机敏不足"_gbk);
-  else if (role->Experience <= 45999) refusal = Bytes("江湖历练不足"_gbk);
+  else if (role->Seasoning <= 45999) refusal = Bytes("江湖历练不足"_gbk);  // jianghu experience, not combat
   else if (role->BasicSkills[5].Level <= 99) refusal = Bytes("基本内功不足"_gbk);
   else if (online <= 192000) refusal = Bytes("上线时数不足"_gbk);
   if (refusal) {
@@ -405,14 +406,9 @@ UseOutcome BookList(const ItemUse& use) {
   }
   switch (use.id) {
     case 58520: {
-      const Tqe_Role* role = Role();
-      int books = 0;
-      if (role != nullptr)
-        for (const RoleItemEntry& e : role->ItemList(3).Entries)
-          if (e.ItemId != 0 && (IdIn(e.ItemId, 57701, 57900) || IdIn(e.ItemId, 33553, 33557) ||
-                                IdIn(e.ItemId, 33624, 33635) || e.ItemId == 33742 || IdIn(e.ItemId, 33788, 33813)))
-            ++books;
-      if (books < 20) {
+      // Twenty secret books (57001..57499) are exchanged for one treasure book of the list.
+      const Tmir_HighLevelSkill* skills = HighLevelSkill();
+      if (skills == nullptr || !skills->HasTwentyManualPieces()) {
         Note("你身上要有20本以上的秘本才能换宝典"_gbk);
         return UseOutcome::Done;
       }

@@ -1219,7 +1219,7 @@ TEST_F(InventoryTest, ABookIsReadAgainOnlyFiveSecondsAfterTheLastReading) {
     RightPress(row);
     const std::vector<Bytes> sent = Sent();
     EXPECT_EQ(sent.size() == 1 && static_cast<std::uint8_t>(sent[0][0]) == 0x60, c.reads) << c.since;
-    if (!c.reads) EXPECT_TRUE(sent.empty()) << c.since;
+    if (!c.reads) { EXPECT_TRUE(sent.empty()) << c.since; }
   }
 }
 

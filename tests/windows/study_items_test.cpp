@@ -13,6 +13,7 @@
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "core/battle_presence.h"
+#include "core/single_instance.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "platform/cursor.h"
@@ -32,6 +33,7 @@
 #include "windows/ods_study_wugon.h"
 #include "windows/ods_use_force.h"
 #include "windows/qe_item_form.h"
+#include "world/mir_high_level_skill.h"
 #include "world/world_fixture.h"
 
 namespace xv::test {
@@ -51,7 +53,11 @@ class StudyItemsTest : public WorldTest {
                     {.id = 57001, .kind = 20, .linkedArt = kArt},
                     {.id = 33612, .kind = 20, .linkedArt = kArt},
                     {.id = 33550, .kind = 20, .linkedArt = kArt},
-                    {.id = 28408, .kind = 20}});
+                    {.id = 28408, .kind = 20},
+                    {.id = 58005, .kind = 20},
+                    {.id = 58520, .kind = 20},
+                    {.id = 57499, .kind = 20},
+                    {.id = 57701, .kind = 20}});
     StageCtrl()->EnterStage(kStageLogin);
     CreateGameSet();
     StageCtrl()->Commute().ClearSendQueues();
@@ -229,6 +235,58 @@ TEST_F(StudyItemsTest, SectManualOfTheOwnFactionSendsItsRequest) {
   EXPECT_EQ(SectManualFaction(33542), std::optional<std::uint16_t>(27));
   EXPECT_EQ(SectManualFaction(64807), std::optional<std::uint16_t>(22));
   EXPECT_EQ(SectManualFaction(58195), std::nullopt);
+}
+
+TEST_F(StudyItemsTest, TheCastrationManualWeighsJianghuExperienceNotCombatExperience) {
+  Tqe_Role& role = OwnRole();
+  role.Courage = 30;
+  role.Insight = 40;
+  role.Agility = 50;
+  role.Sex = 1;
+  StudyItemPortSet().onlineUnits = [] { return std::int64_t{192001}; };
+  struct Case {
+    std::uint32_t jianghu, combat;
+    std::string_view note;
+  } const cases[] = {{45999, 90000000, "江湖历练不足"_gbk}, {46000, 0, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.jianghu);
+    role.Seasoning = c.jianghu;
+    role.Experience = c.combat;
+    const auto [notes, sent] = Press(58005);
+    EXPECT_EQ(notes, c.note.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes(c.note)});
+    EXPECT_EQ(sent.size(), c.note.empty() ? 1u : 0u);
+  }
+}
+
+TEST_F(StudyItemsTest, TheTreasureBookExchangeCountsTwentySecretBooks) {
+  GlobalInstance<Tmir_HighLevelSkill>::Create();
+  std::vector<std::pair<std::uint16_t, std::size_t>> lists;
+  StudyItemPortSet().showBookList = [&lists](std::uint16_t kind, const std::vector<std::uint16_t>& ids) {
+    lists.emplace_back(kind, ids.size());
+  };
+  struct Case {
+    std::uint16_t book;
+    int count;
+    bool lists;
+  } const cases[] = {{57001, 19, false}, {57001, 20, true}, {57499, 20, true}, {57701, 25, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.book << " x" << c.count);
+    lists.clear();
+    OwnRole().ItemList(3) = {};
+    ASSERT_TRUE(OwnRole().AddItem({58520, 0, 0}, ItemState::Ready));
+    for (int n = 0; n < c.count; ++n) ASSERT_TRUE(OwnRole().AddItem({c.book, static_cast<std::uint16_t>(n), 0}, ItemState::Ready));
+    form->FirstRow[2] = 0;
+    form->ItemCells[0]->MouseRightDown(0, 0, 0);
+    const std::vector<Bytes> notes = Notes();
+    if (c.lists) {
+      EXPECT_TRUE(notes.empty());
+      EXPECT_EQ(lists, (std::vector<std::pair<std::uint16_t, std::size_t>>{{58520, 243}}));
+    } else {
+      EXPECT_EQ(notes, std::vector<Bytes>{Bytes("你身上要有20本以上的秘本才能换宝典"_gbk)});
+      EXPECT_TRUE(lists.empty());
+    }
+  }
+  GlobalInstance<Tmir_HighLevelSkill>::Destroy();
 }
 
 // ---- the study window ----
