@@ -18,6 +18,7 @@
 #include "core/item_table.h"
 #include "platform/cursor.h"
 #include "screens/qe_command_form.h"
+#include "screens/qe_control_form.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
 #include "support/world/manual_study_role.h"
@@ -654,7 +655,10 @@ TEST_F(FestiveItemsTest, TravelShipAndDirectMessages) {
   Scene().MapId = 1624;
   Own().SetMapId(1624);
   SetBattleExistsHook([] { return true; });
+  CreateControlForm();
   Press(58117);
+  EXPECT_EQ(ControlForm()->TravelItemId, 58117) << "the control bar keeps the travel item";
+  DestroyControlForm();
   Press(48022);
   SetBattleExistsHook(nullptr);
   EXPECT_EQ(asked.front(), 58117);
