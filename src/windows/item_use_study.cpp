@@ -100,9 +100,11 @@ bool RunManualGate(ManualGate gate, std::uint16_t art) {
     case ManualGate::Practice2: return Tqe_ItemForm::CheckPractice(2);
     case ManualGate::Practice0: return Tqe_ItemForm::CheckPractice(0);
     case ManualGate::Evening: {
-      const auto& minute = StudyItemPortSet().serverMinuteOfDay;
-      const std::optional<int> now = minute ? minute() : std::nullopt;
-      if (now && *now >= 20 * 60 && *now <= 22 * 60) {
+      // From 20:00:00 to 22:00:00 of the server's day, both ends included.
+      constexpr int kEveningStart = 20 * 3600, kEveningEnd = 22 * 3600;
+      const auto& second = StudyItemPortSet().serverSecondOfDay;
+      const std::optional<int> now = second ? second() : std::nullopt;
+      if (now && *now >= kEveningStart && *now <= kEveningEnd) {
         Note("活动期间无法使用"_gbk);
         return false;
       }

@@ -190,17 +190,22 @@ TEST_F(StudyItemsTest, ManualsAndPointItemsFromTheInventory) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(static_cast<std::uint8_t>(sent[0][0]), 0x0B);
   EXPECT_EQ(CursorKind(), 47);
-  // Family C in the evening hours is refused; after 22:00 it goes to its gate.
-  std::optional<int> minute = 21 * 60;
-  StudyItemPortSet().serverMinuteOfDay = [&minute] { return minute; };
-  std::tie(notes, sent) = Press(57001);
-  EXPECT_EQ(notes, std::vector<Bytes>{Bytes(GbkString<"活动期间无法使用">())});
-  minute = 22 * 60 + 1;
-  OwnRole().Jing = OwnRole().MaxJing;
-  OwnRole().Shen = OwnRole().MaxShen;
-  std::tie(notes, sent) = Press(57001);
-  EXPECT_TRUE(notes.empty());
-  EXPECT_EQ(sent.size(), 1u);
+  // Family C from 20:00:00 to 22:00:00 is refused, both ends included; outside it goes to its gate.
+  std::optional<int> second;
+  StudyItemPortSet().serverSecondOfDay = [&second] { return second; };
+  struct Evening {
+    int at;
+    bool refused;
+  } const evenings[] = {{19 * 3600 + 3599, false}, {20 * 3600, true}, {21 * 3600, true}, {22 * 3600, true}, {22 * 3600 + 1, false}};
+  for (const Evening& e : evenings) {
+    SCOPED_TRACE(e.at);
+    second = e.at;
+    OwnRole().Jing = OwnRole().MaxJing;
+    OwnRole().Shen = OwnRole().MaxShen;
+    std::tie(notes, sent) = Press(57001);
+    EXPECT_EQ(notes, e.refused ? std::vector<Bytes>{Bytes(GbkString<"活动期间无法使用">())} : std::vector<Bytes>{});
+    EXPECT_EQ(sent.size(), e.refused ? 0u : 1u);
+  }
   // A point item does nothing for the ids 71..400.
   OwnRole().OwnId = 100;
   bool opened = false;
