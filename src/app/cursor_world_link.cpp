@@ -13,6 +13,7 @@
 #include "client/stage_services.h"
 #include "core/qe_util.h"
 #include "world/mir_high_level_skill.h"
+#include "features/commands/commands.h"
 #include "features/life_skills/ods_main_wugon.h"
 #include "features/placed_objects/item_npc_clicks.h"
 #include "features/placed_objects/placement_picks.h"
@@ -51,6 +52,19 @@ Tqe_MsgSender* CursorSender() {
 class GameCursorWorld final : public CursorWorld {
  public:
   void Notice(std::string_view text) override { AddStageNote(text, 0); }
+  ArmedAction CommandMenuAction(std::int32_t kind) override {
+    constexpr std::int32_t kSummonTargetCursor = 101, kDuelCardCursor = 105;
+    if (kind == kSummonTargetCursor)
+      return [](std::int32_t, platform::ShiftState) {
+        if (Tqe_CommandForm* menu = CommandFormIfMade()) menu->OnRingQuestionTarget();
+      };
+    if (kind == kDuelCardCursor)
+      return [](std::int32_t, platform::ShiftState) {
+        Tqe_CommandForm* menu = CommandFormIfMade();
+        if (menu != nullptr && MenuHandler() != nullptr) commands::OnDuelTarget(*menu, MenuHandler()->Hit, kDuelCardCursor);
+      };
+    return nullptr;
+  }
   bool SynthesizeIfWaiting() override { return SynthesizeInRecipeWindow(); }
   bool SelfPracticeRunning() override {
     const TOds_DrillWugon* window = DrillWindow();

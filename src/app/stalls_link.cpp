@@ -9,7 +9,9 @@
 #include "features/stalls/stall_windows.h"
 #include "messages/family_ports.h"
 #include "screens/qe_control_form.h"
+#include "ui/qe_menu_handler.h"
 #include "windows/item_use.h"
+#include "windows/qe_item_form.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
@@ -23,15 +25,16 @@ namespace {
 
 Tqe_Man* StallOwnMan() { return ManManager() != nullptr ? ManManager()->OwnMan : nullptr; }
 
-UseOutcome UsePortableStallItem(const ItemUse&) {
-  UseStallItem(StallKind::Portable);
-  return UseOutcome::Done;
+// Once the stall's item window opens the inventory closes and the item goes on with the
+// category step; the portable stall's refusal ends the use there.
+UseOutcome OpenedStallItem(const ItemUse& use, StallKind kind) {
+  if (!UseStallItem(kind)) return UseOutcome::Done;
+  if (Tqe_MenuHandler* handler = MenuHandler(); handler != nullptr && use.form != nullptr) handler->QueueHide(use.form);
+  return UseOutcome::Category;
 }
 
-UseOutcome UseRentedStallItem(const ItemUse&) {
-  UseStallItem(StallKind::Rented);
-  return UseOutcome::Done;
-}
+UseOutcome UsePortableStallItem(const ItemUse& use) { return OpenedStallItem(use, StallKind::Portable); }
+UseOutcome UseRentedStallItem(const ItemUse& use) { return OpenedStallItem(use, StallKind::Rented); }
 
 constexpr std::array<ItemUseRow, 2> kStallItemRows{{
     {kStallItem, kStallItem, UsePortableStallItem, "stalls"},

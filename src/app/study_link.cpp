@@ -95,11 +95,12 @@ void ConnectItemUseOwners() {
     }
     return false;
   };
-  StudyItemPortSet().serverMinuteOfDay = []() -> std::optional<int> {
-    constexpr int kMinutesADay = 24 * 60;
+  // Rounded to the nearest second: the clock's whole seconds are not exact in a day fraction.
+  StudyItemPortSet().serverSecondOfDay = []() -> std::optional<int> {
+    constexpr int kSecondsADay = 24 * 60 * 60;
     if (ServerClock.dateTime <= 0) return std::nullopt;
     const double day = ServerClock.dateTime - std::floor(ServerClock.dateTime);
-    return std::min(static_cast<int>(day * kMinutesADay), kMinutesADay - 1);
+    return std::min(static_cast<int>(std::lround(day * kSecondsADay)), kSecondsADay - 1);
   };
   ServiceItemPorts& services = ServiceItemPortSet();
   services.ownShipCaptain = OwnShipCaptain;

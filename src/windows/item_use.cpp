@@ -13,9 +13,12 @@
 #include "core/xv_log.h"
 #include "world/mir_high_level_skill.h"
 #include "messages/rule_checks.h"
+#include "screens/qe_command_form.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
+#include "ui/cursor_world.h"
+#include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/item_use_steps.h"
@@ -127,7 +130,18 @@ void AskFeedingCount(const ItemUse& use) {
 bool SharedChecksEnd(const ItemUse& use) {
   const ItemUsePorts& ports = ItemUsePortSet();
   const std::uint16_t id = use.id;
-  if (id == 33780) return true;  // only on map 2807, through the command menu's map action
+  if (id == 33780) {
+    // The duel card: only in the arena, where the next click on a character challenges him.
+    constexpr std::uint16_t kDuelArenaMap = 2807;
+    constexpr std::int32_t kDuelCardCursor = 105;
+    Tqe_Cursor* cursor = GameCursor();
+    if (CurrentMap() != kDuelArenaMap || cursor == nullptr) return true;
+    Hide(use);
+    cursor->SetKind(kDuelCardCursor);
+    if (Tqe_CommandForm* menu = CommandFormIfMade()) menu->PendingCommand = 0;
+    cursor->ArmAction(CursorWorldOf().CommandMenuAction(kDuelCardCursor));
+    return true;
+  }
   if (ItemIndexOf(id) != 0 && ItemRecord(id).useAction == 6) {
     item_use_steps::UseEffectItem(use);
     return true;
@@ -358,7 +372,11 @@ void RunCategoryStep(const ItemUse& use) {
       if (ports.readBook) {
         ports.readBook();
       } else if (Tqe_Role* role = Role()) {
-        role->ReadBook({use.lastPaintedId, use.value, use.sub});
+        // A book is read again only after the last reading's cursor has run 5 seconds.
+        constexpr std::uint32_t kBookGapMs = 5000;
+        const Tqe_Cursor* cursor = GameCursor();
+        if (cursor == nullptr || FrameClock - cursor->TimedStart > kBookGapMs)
+          role->ReadBook({use.lastPaintedId, use.value, use.sub});
       }
       break;
     case 30:

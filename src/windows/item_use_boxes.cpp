@@ -102,6 +102,8 @@ UseOutcome ChoiceOfItem(const ItemUse& use) {
   } else if (id == 63036) {
     OpenChoice(use, 11, std::to_string(use.sub) + "@" + std::to_string(use.row));
   } else if (id == 63534) {
+    // The island chart is refused in a battle before the party is looked at.
+    if (BattleExists()) return Note("战斗中不能使用此物品"_gbk), UseOutcome::Done;
     if (InParty()) return Note("组队状态下不可使用此物品"_gbk), UseOutcome::Done;
     OpenChoice(use, 17, {});
   } else if (id == 37509) {

@@ -151,10 +151,11 @@ UseOutcome Jade(const ItemUse& use) {
   return UseHidden(use);
 }
 
+// 63534 has the same two checks on its choice-list row (item_use_boxes.cpp).
 UseOutcome BattleAndParty(const ItemUse& use) {
   if (BattleExists()) return DirectNote("战斗中不能使用此物品"_gbk), UseOutcome::Done;
   if (InPartyNow()) return DirectNote("组队状态下不可使用此物品"_gbk), UseOutcome::Done;
-  return use.id == 63534 ? UseOutcome::Category : UseHidden(use);
+  return UseHidden(use);
 }
 
 UseOutcome LightSmoke(const ItemUse& use) {
@@ -318,7 +319,7 @@ const ItemUseRow kDirectRows[] = {
     {28274, 28274, PartyWorkBlocked, kDirect}, {63066, 63067, PartyWorkBlocked, kDirect},
     {63040, 63043, NotInBattleHidden, kDirect}, {58523, 58523, NotInParty, kDirect}, {48034, 48034, Jade, kDirect},
     {48037, 48037, Jade, kDirect}, {58636, 58636, Jade, kDirect}, {63064, 63064, Jade, kDirect},
-    {63534, 63534, BattleAndParty, kDirect}, {63537, 63537, BattleAndParty, kDirect}, {31134, 31134, LightSmoke, kDirect},
+    {63537, 63537, BattleAndParty, kDirect}, {31134, 31134, LightSmoke, kDirect},
     {40825, 40826, HorseFollows, kDirect}, {44069, 44069, CultivationWeapon, kDirect}, {44087, 44087, UseFourth, kDirect},
     {44048, 44050, AttributeWeapon, kDirect},
     // Merchant items.

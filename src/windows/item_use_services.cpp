@@ -10,6 +10,7 @@
 #include "core/gbk_text.h"
 #include "core/xv_log.h"
 #include "screens/qe_command_form.h"
+#include "screens/qe_control_form.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
 #include "windows/item_use_steps.h"
@@ -62,6 +63,8 @@ UseOutcome Travel(const ItemUse& use) {
   if (!battleOn1624 && (role == nullptr || !role->CanUseItemHere())) return UseOutcome::Done;
   Tqe_CommandForm& menu = CommandForm();
   menu.RememberedSubValue = use.sub;
+  // The travel item the destination's answer is about, as from the hot-key bar.
+  if (Tqe_ControlForm* bar = ControlForm()) bar->TravelItemId = use.id;
   if (use.id == 58118) {
     OpenQiankunList();
   } else if (const auto& ask = ServiceItemPortSet().askDestination) {

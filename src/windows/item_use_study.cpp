@@ -21,8 +21,8 @@
 #include "windows/qe_item_form.h"
 #include "windows/server_list.h"
 #include "world/characters/role/qe_role.h"
-#include "world/mir_high_level_skill.h"
 #include "world/martial/lf_kf_manager.h"
+#include "world/mir_high_level_skill.h"
 
 namespace xv {
 namespace {
@@ -100,9 +100,11 @@ bool RunManualGate(ManualGate gate, std::uint16_t art) {
     case ManualGate::Practice2: return Tqe_ItemForm::CheckPractice(2);
     case ManualGate::Practice0: return Tqe_ItemForm::CheckPractice(0);
     case ManualGate::Evening: {
-      const auto& minute = StudyItemPortSet().serverMinuteOfDay;
-      const std::optional<int> now = minute ? minute() : std::nullopt;
-      if (now && *now >= 20 * 60 && *now <= 22 * 60) {
+      // From 20:00:00 to 22:00:00 of the server's day, both ends included.
+      constexpr int kEveningStart = 20 * 3600, kEveningEnd = 22 * 3600;
+      const auto& second = StudyItemPortSet().serverSecondOfDay;
+      const std::optional<int> now = second ? second() : std::nullopt;
+      if (now && *now >= kEveningStart && *now <= kEveningEnd) {
         Note("活动期间无法使用"_gbk);
         return false;
       }
@@ -247,7 +249,7 @@ UseOutcome CastrationManual(const ItemUse& use) {
   else if (role->Courage <= 29) refusal = Bytes("胆识不足"_gbk);
   else if (role->Insight <= 39) refusal = Bytes("悟性不足"_gbk);
   else if (role->Agility <= 49) refusal = Bytes("机敏不足"_gbk);
-  else if (role->Experience <= 45999) refusal = Bytes("江湖历练不足"_gbk);
+  else if (role->Seasoning <= 45999) refusal = Bytes("江湖历练不足"_gbk);  // jianghu experience, not combat
   else if (role->BasicSkills[5].Level <= 99) refusal = Bytes("基本内功不足"_gbk);
   else if (online <= 192000) refusal = Bytes("上线时数不足"_gbk);
   if (refusal) {
@@ -406,7 +408,7 @@ UseOutcome BookList(const ItemUse& use) {
   }
   switch (use.id) {
     case 58520: {
-      // The exchange takes twenty secret books; the treasure books it offers do not count.
+      // Twenty secret books (57001..57499) are exchanged for one treasure book of the list.
       const Tmir_HighLevelSkill* skills = HighLevelSkill();
       if (skills == nullptr || !skills->HasTwentyManualPieces()) {
         Note("你身上要有20本以上的秘本才能换宝典"_gbk);

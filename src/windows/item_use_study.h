@@ -52,8 +52,8 @@ struct StudyItemPorts {
   // The list windows of the books: kind (58520 merge, 58522 restore, 48024 binding, 58535
   // doubling) and the ids of its rows.
   std::function<void(std::uint16_t kind, const std::vector<std::uint16_t>& ids)> showBookList;
-  // The server date-time's hour and minute (family C's evening hours); none unknown.
-  std::function<std::optional<int>()> serverMinuteOfDay;
+  // The server date-time's second of its day (family C's evening hours); none unknown.
+  std::function<std::optional<int>()> serverSecondOfDay;
   // The own character's on-line time in units of 75 s.
   std::function<std::int64_t()> onlineUnits;
 };

@@ -325,7 +325,8 @@ void Tqe_InfoForm::Refresh() {
   ArmourStrengthValue->SetCaption(std::to_string(role->ArmourStrength));
   EvilAuraValue->SetCaption(std::to_string(role->EvilAura));
   LearningPointsValue->SetCaption(std::to_string(role->LearningPoints));
-  CombatExpValue->SetCaption(std::to_string(role->Experience));
+  // The stage's high count carries the experience past what one 32-bit attribute holds.
+  CombatExpValue->SetCaption(std::to_string(role->CombatExp64()));
   SpouseValue->SetCaption(role->Spouse != 0 ? role->SpouseName : Bytes("无"_gbk));
   const std::uint16_t faction = role->GetFactionId();
   FillSect(faction);

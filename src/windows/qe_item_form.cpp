@@ -121,13 +121,15 @@ constexpr std::uint8_t kBagListKind = 255, kBagListSubKind = 121;
 
 // A summon item without a target: the next click in the world chooses the character, through
 // the command menu's summon-target action.
-void ArmSummonTarget(std::uint16_t id) {
+void ArmSummonTarget(std::uint16_t id, std::uint16_t value, std::uint8_t sub) {
   constexpr std::int32_t kSummonCursor = 101;
   Tqe_Cursor* cursor = GameCursor();
   if (cursor == nullptr) return;
   cursor->LoadCursorFile(kSummonCursor, "cursor\\cur24_02.ani");
   cursor->SetKind(kSummonCursor);
   cursor->ItemIndex = id;
+  // The target handler asks for the ring the cursor carries, so the item rides on it as well.
+  cursor->SetCommandArgs(static_cast<std::int16_t>(id), static_cast<std::int16_t>(value), sub);
   cursor->ArmAction(CursorWorldOf().CommandMenuAction(kSummonCursor));
 }
 
@@ -246,7 +248,7 @@ void Tqe_ItemImage::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t
   if (IsSummonItem(id)) {
     if (CanUseSummon()) {
       if (entry->Value == 0 && entry->SubValue == 200) {
-        ArmSummonTarget(id);
+        ArmSummonTarget(id, entry->Value, entry->SubValue);
         Note("请选择要赠与的对象"_gbk, 2);
       } else {
         SendSummonRequest(id, entry->Value, entry->SubValue);

@@ -4,19 +4,69 @@
 #include <gtest/gtest.h>
 
 #include "core/gbk_text.h"
+#include "core/item_key.h"
+#include "core/item_table.h"
+#include "core/qe_util.h"
 #include "features/game_room/ods_casino.h"
 #include "features/game_room/ods_casino_menu.h"
 #include "features/life_skills/mir_gold_stove_form.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_note_form.h"
+#include "support/client/sent_records.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "wired_game.h"
+#include "windows/qe_item_form.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/mini_game_host.h"
+#include "world/scene/qe_scene.h"
 #include "world/tilemap/vex_draw.h"
 
 namespace xv::test {
+namespace {
+
+// An item row of the given category added to the wired game's item table.
+void DefineItem(std::uint16_t id, std::uint8_t kind) {
+  const auto index = static_cast<std::uint16_t>(++ItemCount);
+  ItemTable[index].id = id;
+  ItemTable[index].kind = kind;
+  FillItemIndexMap();
+}
+
+// The item, of a category that files it in one of the lists, held and shown in the inventory:
+// its cell, none when it is not on the first row.
+Tqe_ItemImage* HeldCell(std::uint16_t id, std::uint8_t kind, std::uint16_t value, std::uint8_t sub) {
+  DefineItem(id, kind);
+  Tqe_Role& role = *Role();
+  if (!role.AddItem({id, value, sub}, ItemState::Ready)) return nullptr;
+  Tqe_ItemForm& inventory = *InventoryForm();
+  inventory.Id = Tqe_Role::ListOfItem(id);
+  inventory.RefreshPaging();
+  const RoleItemList& list = role.ItemList(inventory.Id);
+  int row = 0;
+  while (row < list.Length && list.Entries[static_cast<std::size_t>(row)].ItemId != id) ++row;
+  return row < 5 ? inventory.ItemCells[static_cast<std::size_t>(row)] : nullptr;
+}
+
+// Another character 50 pixels beside the own man.
+Tqe_Man& ManBesideOwn(std::int32_t id) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& other = *men.ManAt(men.AddMan(id));
+  other.PlaceAt(men.OwnMan->GetX() + 50, men.OwnMan->GetY(), 0);
+  return other;
+}
+
+// A world click on the character with the armed pick: what it sent.
+std::vector<Bytes> PickCharacter(WiredGame& game, Tqe_Man& character) {
+  MenuHandler()->Hit = &character;
+  GameCursor()->FireArmedAction(1, 0, 400, 300);
+  MenuHandler()->Hit = nullptr;
+  return TakeSent(game.Ctrl().Commute());
+}
+
+}  // namespace
 
 TEST(CursorLink, AMiniGamesEndTakesUpTheWorkOrTheFurnaceAgain) {
   WiredGame game(fixture::RecordStage::World);
@@ -46,6 +96,50 @@ TEST(CursorLink, AMiniGamesEndTakesUpTheWorkOrTheFurnaceAgain) {
   MiniGameHostPortSet().restoreCursorActivity(3);
   EXPECT_EQ(cursor.ShownSlot(), 47) << "the practice cursor comes first";
   CloseGoldStoveForm();
+}
+
+// A summon item without a target puts the target pick on the cursor: the next world click on a
+// character within reach asks the server to summon that character with the carried ring.
+TEST(CursorLink, TheSummonItemsTargetPickAsksForTheClickedCharacter) {
+  WiredGame game(fixture::RecordStage::World);
+  constexpr std::uint16_t kRing = 23045;
+  constexpr std::int32_t kOther = 900001;
+  Tqe_ItemImage* cell = HeldCell(kRing, 12, 0, 200);  // the second list's
+  ASSERT_NE(cell, nullptr);
+  Tqe_Man& other = ManBesideOwn(kOther);
+  TakeSent(game.Ctrl().Commute());
+
+  cell->MouseLeftDown(0, 0, 0);
+  Tqe_Cursor& cursor = *GameCursor();
+  ASSERT_EQ(cursor.Kind, 101);
+  ASSERT_TRUE(cursor.OnArmedAction) << "the pick is armed";
+  const std::vector<Bytes> sent = PickCharacter(game, other);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent[0], Bytes("\x9B" "3" + PackDWord(kOther) + PackWord(kRing)));
+  EXPECT_EQ(cursor.Kind, 0);
+}
+
+// The duel card in the arena puts the duel pick on the cursor; the next click on a character
+// sends him the duel-card invitation.
+TEST(CursorLink, TheDuelCardsPickInvitesTheClickedCharacter) {
+  WiredGame game(fixture::RecordStage::World);
+  constexpr std::uint16_t kDuelCard = 33780;
+  constexpr std::int32_t kOther = 900002;
+  Tqe_ItemImage* cell = HeldCell(kDuelCard, 20, 0, 0);  // the third list's
+  ASSERT_NE(cell, nullptr);
+  SceneCtrl()->MapId = 2807;
+  Tqe_Man& other = ManBesideOwn(kOther);
+  TakeSent(game.Ctrl().Commute());
+
+  cell->MouseRightDown(0, 0, 0);
+  Tqe_Cursor& cursor = *GameCursor();
+  ASSERT_EQ(cursor.Kind, 105);
+  ASSERT_TRUE(cursor.OnArmedAction) << "the pick is armed";
+  const std::vector<Bytes> sent = PickCharacter(game, other);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(sent[0].size() - 4), PackDWord(kOther));
+  EXPECT_EQ(CommandForm().DuelKind, 2);
+  EXPECT_EQ(cursor.Kind, 0);
 }
 
 TEST(CursorLink, TheGameRoomHidesTheFurnaceAndLeavingTheMenuShowsItAgain) {

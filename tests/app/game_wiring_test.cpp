@@ -23,6 +23,7 @@
 #include "client/resume_activity.h"
 #include "client/server_message_table.h"
 #include "client/stage_services.h"
+#include "core/battle_presence.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/npc_table.h"
@@ -2629,6 +2630,39 @@ TEST(GameWiring, EveryRegistryWindowThatIsOpenedHasItsMaker) {
     const bool keptByFeature = std::find(kept.begin(), kept.end(), which) != kept.end();
     EXPECT_NE(WindowKindRegistered(which), keptByFeature) << "registry window " << i;
   }
+}
+
+// The portable services and the stalls opened from the bag close the inventory once their
+// window shows; a refusal leaves it open. The stalls then go on with the category step.
+TEST(GameWiring, ThePortableServiceAndStallItemsCloseTheInventoryOnceTheirWindowShows) {
+  WiredGame game(fixture::RecordStage::World);
+  struct Case {
+    std::uint16_t id;
+    bool battle;
+    std::uint16_t tradeLevel;
+    bool hides;
+    UseOutcome outcome;
+  } const cases[] = {
+      {48012, false, 0, true, UseOutcome::Done},     {48012, true, 0, false, UseOutcome::Done},
+      {58518, false, 0, true, UseOutcome::Done},     {58518, true, 0, false, UseOutcome::Done},
+      {58519, false, 0, true, UseOutcome::Done},     {58257, false, 0, false, UseOutcome::Done},
+      {58257, false, 3, true, UseOutcome::Category}, {37148, false, 0, true, UseOutcome::Category},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.id << " battle " << c.battle << " trade " << c.tradeLevel);
+    const bool battle = c.battle;
+    SetBattleExistsHook([battle] { return battle; });
+    Role()->StallSetting1 = c.tradeLevel;
+    MenuHandler()->HideQueue.clear();
+    const ItemUseRow* row = FindItemUseRow(c.id);
+    ASSERT_NE(row, nullptr);
+    const ItemUse use{3, 0, c.id, 0, 0, 0, InventoryForm(), c.id};
+    EXPECT_EQ(row->run(use), c.outcome);
+    const auto& hidden = MenuHandler()->HideQueue;
+    EXPECT_EQ(std::count(hidden.begin(), hidden.end(), InventoryForm()), c.hides ? 1 : 0);
+  }
+  SetBattleExistsHook(nullptr);
+  MenuHandler()->HideQueue.clear();
 }
 
 }  // namespace

@@ -283,6 +283,11 @@ TEST_F(CharacterSheetTest, TheRefreshFillsTheBasicSectAndPartnerPages) {
   EXPECT_EQ(sheet->PoolValues[4]->Caption, std::to_string(role.CurrentLoad()) + "/" + std::to_string(role.MaxLoad()));
   EXPECT_EQ(sheet->AttributeValues[2]->Caption, "4000000000");
   EXPECT_EQ(sheet->CombatExpValue->Caption, "123456");
+  // Past 2,000,000,000 the stage's high count carries the experience.
+  StageCtrl()->CombatExpHigh = 2;
+  sheet->Open();
+  EXPECT_EQ(sheet->CombatExpValue->Caption, "4000123456");
+  StageCtrl()->CombatExpHigh = 0;
   EXPECT_EQ(sheet->SpouseValue->Caption, Gbk("无"_gbk));
   EXPECT_EQ(sheet->MasterValue->Caption, Gbk("无"_gbk));
   EXPECT_EQ(sheet->SectValue->Caption, sect);

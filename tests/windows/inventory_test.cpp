@@ -14,6 +14,7 @@
 #include "core/effect_table.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
+#include "core/qe_util.h"
 #include "core/single_instance.h"
 #include "windows/choice_list_table.h"
 #include "messages/mini_game_ports.h"
@@ -56,6 +57,8 @@ constexpr std::uint16_t kInvBattleOnly = 28270;
 constexpr std::uint16_t kInvSummon = 23045;    // list 2
 constexpr std::uint16_t kInvToken = 37186;     // list 3, never linked
 constexpr std::uint16_t kInvTalismanCure = 28169;
+constexpr std::uint16_t kInvDuelCard = 33780;  // list 3
+constexpr std::uint16_t kInvBook = 31001;      // list 3, category 25
 
 
 class InventoryTest : public WorldTest {
@@ -72,7 +75,9 @@ class InventoryTest : public WorldTest {
                     {.id = kInvBattleOnly, .kind = 20},
                     {.id = kInvSummon, .kind = 12},
                     {.id = kInvToken, .kind = 20},
-                    {.id = kInvTalismanCure, .kind = 20}});
+                    {.id = kInvTalismanCure, .kind = 20},
+                    {.id = kInvDuelCard, .kind = 20},
+                    {.id = kInvBook, .kind = 25}});
     StageCtrl()->EnterStage(kStageLogin);
     CreateGameSet();
     StageCtrl()->Commute().ClearSendQueues();
@@ -1175,6 +1180,69 @@ TEST_F(InventoryTest, ASummonItemWithoutATargetArmsTheTargetCursorAndOneWithATar
   const int set = Hold(kInvSummon, ItemState::Ready, 7, 4);
   form->ItemCells[static_cast<std::size_t>(set)]->MouseLeftDown(0, 0, 0);
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x9B\x35\x05\x5A\x07\x00\x04", 7)});
+}
+
+// The duel card is only used in the arena (map 2807): it closes the inventory and puts the duel
+// pick on the cursor; elsewhere it does nothing at all.
+TEST_F(InventoryTest, TheDuelCardPutsTheDuelPickOnTheCursorOnlyInTheArena) {
+  ShowTab(Tqe_Role::ListOfItem(kInvDuelCard));
+  const int row = Hold(kInvDuelCard);
+  for (const std::uint16_t map : {std::uint16_t{2807}, std::uint16_t{2806}}) {
+    const bool arena = map == 2807;
+    Scene().MapId = map;
+    GameCursor()->SetKind(0);
+    GameCursor()->Armed = false;
+    menus->SetWindowVisible(form.get(), true);
+    RightPress(row);
+    menus->ProcessQueues();
+    EXPECT_EQ(GameCursor()->Kind, arena ? 105 : 0) << map;
+    EXPECT_EQ(GameCursor()->Armed, arena) << map;
+    EXPECT_EQ(form->Visible, !arena) << map;
+    EXPECT_TRUE(Sent().empty()) << map;
+    EXPECT_TRUE(Notes().empty()) << map;
+  }
+  GameCursor()->SetKind(0);
+}
+
+// A book is read again only once the last reading's cursor has run more than 5 seconds.
+TEST_F(InventoryTest, ABookIsReadAgainOnlyFiveSecondsAfterTheLastReading) {
+  ShowTab(Tqe_Role::ListOfItem(kInvBook));
+  const int row = Hold(kInvBook);
+  OwnRole().Shen = 30;
+  form->ItemCells[static_cast<std::size_t>(row)]->LastPaintedId = kInvBook;
+  struct Case {
+    std::uint32_t since;
+    bool reads;
+  };
+  for (const Case c : {Case{0, false}, Case{5000, false}, Case{5001, true}}) {
+    GameCursor()->TimedStart = FrameClock - c.since;
+    RightPress(row);
+    const std::vector<Bytes> sent = Sent();
+    EXPECT_EQ(sent.size() == 1 && static_cast<std::uint8_t>(sent[0][0]) == 0x60, c.reads) << c.since;
+    if (!c.reads) { EXPECT_TRUE(sent.empty()) << c.since; }
+  }
+}
+
+// A worn summon item asks only with a target; without one (value 0, sub-value not 1) it is refused
+// and the window stays, and it never arms the target cursor.
+TEST_F(InventoryTest, AWornSummonItemAsksOnlyWithATarget) {
+  struct Case {
+    std::uint16_t value;
+    std::uint8_t sub;
+    bool asks;
+  };
+  for (const Case c : {Case{0, 200, false}, Case{0, 0, false}, Case{0, 1, true}, Case{7, 4, true}}) {
+    OwnRole().Equipment[0] = {kInvSummon, c.value, c.sub, 0};
+    menus->SetWindowVisible(form.get(), true);
+    form->EquipCells[0]->MouseLeftDown(0, 0, 0);
+    menus->ProcessQueues();
+    std::string body = "\x9B\x35" + PackWord(kInvSummon) + PackWord(c.value);
+    body += static_cast<char>(c.sub);
+    EXPECT_EQ(Sent(), c.asks ? std::vector<Bytes>{Bytes(body)} : std::vector<Bytes>{}) << c.value << "/" << int(c.sub);
+    EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes(c.asks ? "要求召唤询问讯息已送出"_gbk : "尚未指定召唤对象"_gbk)});
+    EXPECT_EQ(form->Visible, !c.asks);
+    EXPECT_NE(GameCursor()->Kind, 101);
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/choice_list_table.h"
 #include "windows/item_use.h"
 #include "windows/item_use_direct.h"
 #include "windows/qe_item_form.h"
@@ -35,7 +36,8 @@ class DirectUseTest : public WorldTest {
     WorldTest::SetUp();
     DefineItemRows({{.id = 28283, .kind = 20}, {.id = 63523, .kind = 20}, {.id = 58399, .kind = 20},
                     {.id = 37174, .kind = 20}, {.id = 63065, .kind = 20}, {.id = 33719, .kind = 20},
-                    {.id = 63589, .kind = 20}, {.id = 23062, .kind = 8, .slot = 8}});
+                    {.id = 63589, .kind = 20}, {.id = 63534, .kind = 20}, {.id = 63537, .kind = 20},
+                    {.id = 23062, .kind = 8, .slot = 8}});
     StageCtrl()->EnterStage(kStageLogin);
     CreateGameSet();
     StageCtrl()->Commute().ClearSendQueues();
@@ -149,6 +151,38 @@ TEST_F(DirectUseTest, LearningPointConversionAsksOnlyWithABookAndSendsOnYes) {
   }
   ASSERT_EQ(StageCtrl()->Commute().NormalQueue().size(), 1u);
   EXPECT_NE(Bytes(StageCtrl()->Commute().NormalQueue().front()).find("\xA5\x01"), std::string::npos);
+}
+
+TEST_F(DirectUseTest, TheIslandChartAndItsTwinAreRefusedInABattleBeforeTheParty) {
+  std::vector<std::uint8_t> opened;
+  RegisterChoiceListKind(17, [&opened](TOds_Form&, std::string_view) { opened.push_back(17); });
+  struct Case {
+    std::uint16_t id;
+    bool battle, party;
+    std::string_view note;
+    bool used, lists;
+  } const cases[] = {
+      {63534, true, true, "战斗中不能使用此物品"_gbk, false, false},
+      {63534, false, true, "组队状态下不可使用此物品"_gbk, false, false},
+      {63534, false, false, "", false, true},
+      {63537, true, false, "战斗中不能使用此物品"_gbk, false, false},
+      {63537, false, true, "组队状态下不可使用此物品"_gbk, false, false},
+      {63537, false, false, "", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.id << " battle " << c.battle << " party " << c.party);
+    const bool battle = c.battle;
+    SetBattleExistsHook([battle] { return battle; });
+    OwnRole().SetPartyId(c.party ? 7 : 0);
+    opened.clear();
+    const auto [notes, used] = Press(c.id);
+    EXPECT_EQ(notes, c.note.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes(c.note)});
+    EXPECT_EQ(used, c.used);
+    EXPECT_EQ(opened.size(), c.lists ? 1u : 0u);
+  }
+  SetBattleExistsHook(nullptr);
+  OwnRole().SetPartyId(0);
+  ClearChoiceListKinds();
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "core/battle_presence.h"
+#include "core/single_instance.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/single_instance.h"
 #include "platform/cursor.h"
 #include "screens/qe_command_form.h"
+#include "screens/qe_control_form.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
 #include "support/world/manual_study_role.h"
@@ -53,7 +55,11 @@ class StudyItemsTest : public WorldTest {
                     {.id = 57001, .kind = 20, .linkedArt = kArt},
                     {.id = 33612, .kind = 20, .linkedArt = kArt},
                     {.id = 33550, .kind = 20, .linkedArt = kArt},
-                    {.id = 28408, .kind = 20}});
+                    {.id = 28408, .kind = 20},
+                    {.id = 58005, .kind = 20},
+                    {.id = 58520, .kind = 20},
+                    {.id = 57499, .kind = 20},
+                    {.id = 57701, .kind = 20}});
     StageCtrl()->EnterStage(kStageLogin);
     CreateGameSet();
     StageCtrl()->Commute().ClearSendQueues();
@@ -185,17 +191,22 @@ TEST_F(StudyItemsTest, ManualsAndPointItemsFromTheInventory) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(static_cast<std::uint8_t>(sent[0][0]), 0x0B);
   EXPECT_EQ(CursorKind(), 47);
-  // Family C in the evening hours is refused; after 22:00 it goes to its gate.
-  std::optional<int> minute = 21 * 60;
-  StudyItemPortSet().serverMinuteOfDay = [&minute] { return minute; };
-  std::tie(notes, sent) = Press(57001);
-  EXPECT_EQ(notes, std::vector<Bytes>{Bytes(GbkString<"活动期间无法使用">())});
-  minute = 22 * 60 + 1;
-  OwnRole().Jing = OwnRole().MaxJing;
-  OwnRole().Shen = OwnRole().MaxShen;
-  std::tie(notes, sent) = Press(57001);
-  EXPECT_TRUE(notes.empty());
-  EXPECT_EQ(sent.size(), 1u);
+  // Family C from 20:00:00 to 22:00:00 is refused, both ends included; outside it goes to its gate.
+  std::optional<int> second;
+  StudyItemPortSet().serverSecondOfDay = [&second] { return second; };
+  struct Evening {
+    int at;
+    bool refused;
+  } const evenings[] = {{19 * 3600 + 3599, false}, {20 * 3600, true}, {21 * 3600, true}, {22 * 3600, true}, {22 * 3600 + 1, false}};
+  for (const Evening& e : evenings) {
+    SCOPED_TRACE(e.at);
+    second = e.at;
+    OwnRole().Jing = OwnRole().MaxJing;
+    OwnRole().Shen = OwnRole().MaxShen;
+    std::tie(notes, sent) = Press(57001);
+    EXPECT_EQ(notes, e.refused ? std::vector<Bytes>{Bytes(GbkString<"活动期间无法使用">())} : std::vector<Bytes>{});
+    EXPECT_EQ(sent.size(), e.refused ? 0u : 1u);
+  }
   // A point item does nothing for the ids 71..400.
   OwnRole().OwnId = 100;
   bool opened = false;
@@ -266,6 +277,27 @@ TEST_F(StudyItemsTest, SectManualOfTheOwnFactionSendsItsRequest) {
   EXPECT_EQ(SectManualFaction(33542), std::optional<std::uint16_t>(27));
   EXPECT_EQ(SectManualFaction(64807), std::optional<std::uint16_t>(22));
   EXPECT_EQ(SectManualFaction(58195), std::nullopt);
+}
+
+TEST_F(StudyItemsTest, TheCastrationManualWeighsJianghuExperienceNotCombatExperience) {
+  Tqe_Role& role = OwnRole();
+  role.Courage = 30;
+  role.Insight = 40;
+  role.Agility = 50;
+  role.Sex = 1;
+  StudyItemPortSet().onlineUnits = [] { return std::int64_t{192001}; };
+  struct Case {
+    std::uint32_t jianghu, combat;
+    std::string_view note;
+  } const cases[] = {{45999, 90000000, "江湖历练不足"_gbk}, {46000, 0, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.jianghu);
+    role.Seasoning = c.jianghu;
+    role.Experience = c.combat;
+    const auto [notes, sent] = Press(58005);
+    EXPECT_EQ(notes, c.note.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes(c.note)});
+    EXPECT_EQ(sent.size(), c.note.empty() ? 1u : 0u);
+  }
 }
 
 // ---- the study window ----
@@ -633,7 +665,10 @@ TEST_F(FestiveItemsTest, TravelShipAndDirectMessages) {
   Scene().MapId = 1624;
   Own().SetMapId(1624);
   SetBattleExistsHook([] { return true; });
+  CreateControlForm();
   Press(58117);
+  EXPECT_EQ(ControlForm()->TravelItemId, 58117) << "the control bar keeps the travel item";
+  DestroyControlForm();
   Press(48022);
   SetBattleExistsHook(nullptr);
   EXPECT_EQ(asked.front(), 58117);

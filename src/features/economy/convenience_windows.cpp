@@ -15,6 +15,7 @@
 #include "screens/screen_drawing.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/item_use.h"
+#include "windows/qe_item_form.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv {
@@ -53,18 +54,15 @@ void UseFromBag(std::int32_t bagIndex) {
   if (Tqe_Role* role = Role()) role->UseItem(3, bagIndex, 0);
 }
 
-UseOutcome UseBankRow(const ItemUse& use) {
-  UsePortableBank(use.row);
+// The inventory closes once the service's menu has opened; a refusal leaves it open.
+UseOutcome HideInventoryIf(bool opened, const ItemUse& use) {
+  if (Tqe_MenuHandler* handler = MenuHandler(); opened && handler != nullptr && use.form != nullptr)
+    handler->QueueHide(use.form);
   return UseOutcome::Done;
 }
-UseOutcome UseLogisticsRow(const ItemUse& use) {
-  UsePortableLogistics(use.row);
-  return UseOutcome::Done;
-}
-UseOutcome UseEscortRow(const ItemUse& use) {
-  UsePortableEscort(use.row);
-  return UseOutcome::Done;
-}
+UseOutcome UseBankRow(const ItemUse& use) { return HideInventoryIf(UsePortableBank(use.row), use); }
+UseOutcome UseLogisticsRow(const ItemUse& use) { return HideInventoryIf(UsePortableLogistics(use.row), use); }
+UseOutcome UseEscortRow(const ItemUse& use) { return HideInventoryIf(UsePortableEscort(use.row), use); }
 
 constexpr const char* kConvenienceFamily = "convenience services";
 constexpr ItemUseRow kConvenienceRows[] = {{kPortableBank, kPortableBank, UseBankRow, kConvenienceFamily},
@@ -200,26 +198,29 @@ bool Tmir_VIBodyGuard::RunLine(std::int32_t line) {
   return true;
 }
 
-void UsePortableBank(std::int32_t bagIndex) {
+bool UsePortableBank(std::int32_t bagIndex) {
   const ConvenienceLinks& links = ConvenienceLinkSet();
-  if (MenuLinkSays(links.moneyLocked)) return AddStageNote(kMoneyLocked, 0);
+  if (MenuLinkSays(links.moneyLocked)) return AddStageNote(kMoneyLocked, 0), false;
   const int scene = links.sceneId ? links.sceneId() : 0;
-  if (scene == kSpecialSceneA || scene == kSpecialSceneB) return AddStageNote(kSpecialScene, 0);
-  if (MenuLinkSays(links.inBattle)) return;
+  if (scene == kSpecialSceneA || scene == kSpecialSceneB) return AddStageNote(kSpecialScene, 0), false;
+  if (MenuLinkSays(links.inBattle)) return false;
   StartPortableBank(bagIndex);
   OpenMenu<Tmir_VIBank>();
+  return true;
 }
 
-void UsePortableLogistics(std::int32_t bagIndex) {
-  if (MenuLinkSays(ConvenienceLinkSet().inBattle)) return AddStageNote(kNotInBattle, 0);
+bool UsePortableLogistics(std::int32_t bagIndex) {
+  if (MenuLinkSays(ConvenienceLinkSet().inBattle)) return AddStageNote(kNotInBattle, 0), false;
   OpenMenu<Tmir_VIExpress>();
   UseFromBag(bagIndex);
+  return true;
 }
 
-void UsePortableEscort(std::int32_t bagIndex) {
-  if (MenuLinkSays(ConvenienceLinkSet().inBattle)) return AddStageNote(kNotInBattle, 0);
+bool UsePortableEscort(std::int32_t bagIndex) {
+  if (MenuLinkSays(ConvenienceLinkSet().inBattle)) return AddStageNote(kNotInBattle, 0), false;
   OpenMenu<Tmir_VIBodyGuard>();
   UseFromBag(bagIndex);
+  return true;
 }
 
 void RegisterConvenienceItemUses() { AddItemUseRows(kConvenienceRows); }

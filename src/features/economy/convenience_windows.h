@@ -62,10 +62,10 @@ struct ConvenienceLinks {
 ConvenienceLinks& ConvenienceLinkSet();
 
 // The item uses: the refusals, then the menu (the bank's remembers its bag index; the other two
-// use the item after showing).
-void UsePortableBank(std::int32_t bagIndex);
-void UsePortableLogistics(std::int32_t bagIndex);
-void UsePortableEscort(std::int32_t bagIndex);
+// use the item after showing); true once the menu shows.
+bool UsePortableBank(std::int32_t bagIndex);
+bool UsePortableLogistics(std::int32_t bagIndex);
+bool UsePortableEscort(std::int32_t bagIndex);
 // The item-use rows of the three items.
 void RegisterConvenienceItemUses();
 void DiscardConvenienceWindow();

@@ -954,14 +954,15 @@ template class StallTradeForm<StallKind::Rented>;
 template class SetHawkString<StallKind::Portable>;
 template class SetHawkString<StallKind::Rented>;
 
-void UseStallItem(StallKind kind) {
+bool UseStallItem(StallKind kind) {
   if (kind == StallKind::Portable) {
     const Tqe_Role* role = Role();
-    if (role == nullptr || role->StallTradeLevel() == 0) return StallNote("商道等级不足"_gbk);
+    if (role == nullptr || role->StallTradeLevel() == 0) return StallNote("商道等级不足"_gbk), false;
     TB_StallInOutItemForm::OpenInstance().RefreshAndShow();
-    return;
+    return true;
   }
   TK_StallInOutItemForm::OpenInstance().RefreshAndShow();
+  return true;
 }
 
 template <StallKind K>

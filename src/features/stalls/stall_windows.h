@@ -225,7 +225,7 @@ using TK_SetHawkString = SetHawkString<StallKind::Rented>;
 
 // Using the stall item: the portable stall's item window opens when the trade level is not 0
 // (else "商道等级不足"); the rented stall's opens always.
-void UseStallItem(StallKind kind);
+bool UseStallItem(StallKind kind);
 // Every open window of the kind closed.
 void CloseStallWindows(StallKind kind);
 
