@@ -419,8 +419,13 @@ TEST_F(SampleData, StartupTablesLoad) {
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(ItemRecord(10001).name.View(), "示例木剑"_gbk);
   EXPECT_EQ(ItemRecord(20002).name.View(), "示例灯笼"_gbk);
-  EXPECT_EQ(NpcCount, 9);
+  EXPECT_EQ(NpcCount, 10);
   ASSERT_NE(FindNpc(201), 0);
+  // The townsfolk's row: the woodcutter's figure and portrait, no sect (no sect line over the
+  // names in the town).
+  ASSERT_NE(FindNpc(sample::kSampleTownsfolkId), 0);
+  EXPECT_EQ(NpcTable[FindNpc(sample::kSampleTownsfolkId)].sect, 0);
+  EXPECT_EQ(NpcTable[FindNpc(sample::kSampleTownsfolkId)].portrait, NpcTable[FindNpc(sample::kSampleNpcId)].portrait);
   // The cross-server battle map's lobby and rankings NPCs.
   EXPECT_NE(FindNpc(41246), 0);
   // The second file's names lose their leading byte: the drill master's is whole.
@@ -767,6 +772,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
     EXPECT_EQ(objects.At(npc.slot).ObjType, kObjectNpc) << npc.slot;
     EXPECT_EQ(objects.At(npc.slot).CellX, npc.cellX) << npc.slot;
     EXPECT_EQ(objects.At(npc.slot).EventIds, (std::vector<std::int32_t>{npc.event})) << npc.slot;
+    EXPECT_EQ(objects.At(npc.slot).Figure, sample::kSampleTownsfolkId) << npc.slot;
   }
   EXPECT_EQ(pack.Events[sample::kSampleShopkeeperEvent].Effects, (std::vector<std::int32_t>{sample::kSampleShopEffect}));
   EXPECT_EQ(pack.NpcTable[2].Name, GbkString<"店小二">());
