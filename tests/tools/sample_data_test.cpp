@@ -881,6 +881,22 @@ bool SomeSceneBackgroundHolds(const std::string& name) {
   return std::any_of(grounds.begin(), grounds.end(), [&](const auto& g) { return g->MrgIndexOf(name) >= 0; });
 }
 
+// The size of the named ground picture in the scene backgrounds (0 x 0 when none holds it).
+std::pair<int, int> SceneBackgroundSize(const std::string& name) {
+  for (int n = 1; n <= 14; ++n) {
+    Tqe_MrgFile archive(n == 1 ? std::string("pic\\SceneBG.mrg") : "pic\\SceneBG" + std::to_string(n) + ".mrg");
+    const std::int32_t entry = archive.MrgIndexOf(name);
+    if (entry < 0) continue;
+    const Bytes jpeg = archive.MrgReadEntry(entry);
+    platform::JpegInfo info;
+    std::string detail;
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size());
+    if (platform::ReadJpegHeader(bytes, info, detail) != platform::kJpegOk) return {};
+    return {info.width, info.height};
+  }
+  return {};
+}
+
 TEST_F(SampleData, TheVillageAndTheHouseFloorLoadWithTheirGroundsAndTheirWaysOut) {
   struct Case {
     std::uint16_t map;
@@ -916,7 +932,20 @@ TEST_F(SampleData, TheOrganisationHallsStandOnAGround) {
     scene.LoadScene(map);
     ASSERT_TRUE(scene.Loaded());
     EXPECT_TRUE(SomeSceneBackgroundHolds(scene.GroundName())) << "ground " << scene.GroundName();
+    // The ground covers the whole hall (the siege hall's, larger, drew its floor in the upper left).
+    const auto [width, height] = SceneBackgroundSize(scene.GroundName());
+    EXPECT_GE(width, scene.PixelWidth());
+    EXPECT_GE(height, scene.PixelHeight());
   }
+}
+
+// The one rule book is read before taking an apprentice, becoming one and opening the sect
+// window: it speaks of masters as well as sects, and its answer names none of those windows.
+TEST_F(SampleData, TheRuleBookServesTheMentorshipAsWellAsTheSect) {
+  const std::optional<std::string> book = ResourceFiles().ReadWholeFile("dat\\Simulate.dat", 1 << 20);
+  ASSERT_TRUE(book.has_value());
+  EXPECT_NE(book->find("师父"_gbk), std::string::npos);
+  EXPECT_EQ(book->find("门派视窗"_gbk), std::string::npos);
 }
 
 TEST_F(SampleData, EveryRunWritesTheSameFiles) {
