@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/gbk_text.h"
+#include "make_sample_data/sample_events.h"
 #include "tools/play_session.h"
 
 namespace xv {
@@ -69,8 +70,8 @@ std::string TownNpcLines() {
         std::tuple{44, 1392, 1296, "驯兽师"_gbk}, std::tuple{45, 1488, 1296, "后勤总管"_gbk},
         std::tuple{46, 1584, 1296, "珍宝商人"_gbk}, std::tuple{47, 1680, 1296, "擂台主簿"_gbk},
         std::tuple{48, 1776, 1200, "海域向导"_gbk}, std::tuple{49, 1056, 240, "稳婆"_gbk}})
-    lines += "npc " + std::to_string(slot) + " id 102 at " + std::to_string(x) + " " + std::to_string(y) +
-             " dir 2 visible 1 name " + HexOf(name) + " shout \n";
+    lines += "npc " + std::to_string(slot) + " id " + std::to_string(sample::kSampleTownsfolkId) + " at " +
+             std::to_string(x) + " " + std::to_string(y) + " dir 2 visible 1 name " + HexOf(name) + " shout \n";
   return lines;
 }
 

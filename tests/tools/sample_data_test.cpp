@@ -419,8 +419,13 @@ TEST_F(SampleData, StartupTablesLoad) {
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(ItemRecord(10001).name.View(), "示例木剑"_gbk);
   EXPECT_EQ(ItemRecord(20002).name.View(), "示例灯笼"_gbk);
-  EXPECT_EQ(NpcCount, 9);
+  EXPECT_EQ(NpcCount, 10);
   ASSERT_NE(FindNpc(201), 0);
+  // The townsfolk's row: the woodcutter's figure and portrait, no sect (no sect line over the
+  // names in the town).
+  ASSERT_NE(FindNpc(sample::kSampleTownsfolkId), 0);
+  EXPECT_EQ(NpcTable[FindNpc(sample::kSampleTownsfolkId)].sect, 0);
+  EXPECT_EQ(NpcTable[FindNpc(sample::kSampleTownsfolkId)].portrait, NpcTable[FindNpc(sample::kSampleNpcId)].portrait);
   // The cross-server battle map's lobby and rankings NPCs.
   EXPECT_NE(FindNpc(41246), 0);
   // The second file's names lose their leading byte: the drill master's is whole.
@@ -767,6 +772,7 @@ TEST_F(SampleData, TheSampleMapsEventPackLoads) {
     EXPECT_EQ(objects.At(npc.slot).ObjType, kObjectNpc) << npc.slot;
     EXPECT_EQ(objects.At(npc.slot).CellX, npc.cellX) << npc.slot;
     EXPECT_EQ(objects.At(npc.slot).EventIds, (std::vector<std::int32_t>{npc.event})) << npc.slot;
+    EXPECT_EQ(objects.At(npc.slot).Figure, sample::kSampleTownsfolkId) << npc.slot;
   }
   EXPECT_EQ(pack.Events[sample::kSampleShopkeeperEvent].Effects, (std::vector<std::int32_t>{sample::kSampleShopEffect}));
   EXPECT_EQ(pack.NpcTable[2].Name, GbkString<"店小二">());
@@ -875,6 +881,22 @@ bool SomeSceneBackgroundHolds(const std::string& name) {
   return std::any_of(grounds.begin(), grounds.end(), [&](const auto& g) { return g->MrgIndexOf(name) >= 0; });
 }
 
+// The size of the named ground picture in the scene backgrounds (0 x 0 when none holds it).
+std::pair<int, int> SceneBackgroundSize(const std::string& name) {
+  for (int n = 1; n <= 14; ++n) {
+    Tqe_MrgFile archive(n == 1 ? std::string("pic\\SceneBG.mrg") : "pic\\SceneBG" + std::to_string(n) + ".mrg");
+    const std::int32_t entry = archive.MrgIndexOf(name);
+    if (entry < 0) continue;
+    const Bytes jpeg = archive.MrgReadEntry(entry);
+    platform::JpegInfo info;
+    std::string detail;
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size());
+    if (platform::ReadJpegHeader(bytes, info, detail) != platform::kJpegOk) return {};
+    return {info.width, info.height};
+  }
+  return {};
+}
+
 TEST_F(SampleData, TheVillageAndTheHouseFloorLoadWithTheirGroundsAndTheirWaysOut) {
   struct Case {
     std::uint16_t map;
@@ -910,7 +932,20 @@ TEST_F(SampleData, TheOrganisationHallsStandOnAGround) {
     scene.LoadScene(map);
     ASSERT_TRUE(scene.Loaded());
     EXPECT_TRUE(SomeSceneBackgroundHolds(scene.GroundName())) << "ground " << scene.GroundName();
+    // The ground covers the whole hall (the siege hall's, larger, drew its floor in the upper left).
+    const auto [width, height] = SceneBackgroundSize(scene.GroundName());
+    EXPECT_GE(width, scene.PixelWidth());
+    EXPECT_GE(height, scene.PixelHeight());
   }
+}
+
+// The one rule book is read before taking an apprentice, becoming one and opening the sect
+// window: it speaks of masters as well as sects, and its answer names none of those windows.
+TEST_F(SampleData, TheRuleBookServesTheMentorshipAsWellAsTheSect) {
+  const std::optional<std::string> book = ResourceFiles().ReadWholeFile("dat\\Simulate.dat", 1 << 20);
+  ASSERT_TRUE(book.has_value());
+  EXPECT_NE(book->find("师父"_gbk), std::string::npos);
+  EXPECT_EQ(book->find("门派视窗"_gbk), std::string::npos);
 }
 
 TEST_F(SampleData, EveryRunWritesTheSameFiles) {

@@ -59,7 +59,8 @@ constexpr std::pair<int, int> SharkButton(int i) { return {133 + 28 + 81 * i + 3
 constexpr std::pair<int, int> kStrengthPlus{250 + 116 + 7, 150 + 65 + 7}, kPointsOk{250 + 70 + 24, 150 + 200 + 10},
     kAskOk{354, 307};
 
-// The window's services change the shark as the server answers them: fed (satiety 50 -> 60), a
+// The window's services change the shark as the server answers them: fed (satiety 50 -> 60, the
+// money lowered by the feeding's price), a
 // point given to strength (30 -> 31, points 2 -> 1), renamed, and at last abandoned, which closes
 // the window and leaves no shark.
 TEST(SharkEndToEnd, TheSharkWindowsFeedingPointsNameAndAbandoningComeBackFromTheServer) {
@@ -84,6 +85,9 @@ TEST(SharkEndToEnd, TheSharkWindowsFeedingPointsNameAndAbandoningComeBackFromThe
       << session.ClientErrors();
   EXPECT_NE(ReadAll(changed).find("pet shark name " + HexOf("Finny") + " attributes 31 40 50 60 satiety 60 points 1 window shown\n"),
             std::string::npos)
+      << ReadAll(changed);
+  // The feeding was paid: the money the scene gave less the price the prompt named.
+  EXPECT_NE(ReadAll(changed).find("role money " + std::to_string(kSharkMoney - kFeedingPrice) + " "), std::string::npos)
       << ReadAll(changed);
   EXPECT_EQ(ReadAll(gone).find("pet shark"), std::string::npos) << ReadAll(gone);
   const std::string report = session.Report();

@@ -61,6 +61,9 @@ inline constexpr int kSampleNpcCellX = 31;
 inline constexpr int kSampleNpcCellY = 19;
 inline constexpr std::uint16_t kSampleNpcSlot = 1;
 inline constexpr std::uint16_t kSampleNpcId = 102;
+// The townsfolk wear the woodcutter's row but belong to no sect, so no sect line stands over
+// their names.
+inline constexpr std::uint16_t kSampleTownsfolkId = 104;
 inline constexpr std::int32_t kSampleShoutText = 200;
 // A second NPC patrols between two cells north-east of the own start point, outside the first
 // view, so that pictures taken at a fixed frame do not depend on its walk (the map's last column,

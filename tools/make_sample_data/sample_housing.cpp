@@ -149,6 +149,20 @@ Bytes HallGround() {
       75);
 }
 
+// The siege hall 9606's ground, its own size: plain flagstones in a square grid whose seams lie on
+// the picture's 16-pixel blocks, so that every block is of one colour and the large picture stays
+// small (the town's halls have the finer ground above).
+Bytes SiegeHallGround() {
+  constexpr int kSlab = 480, kSeam = 16;
+  return test::MakeJpeg(
+      kSampleSiegeHallWidth, kSampleSiegeHallHeight, test::JpegKind::Colour,
+      [](int px, int py) {
+        if (px % kSlab < kSeam || py % kSlab < kSeam) return GroundShade(78, 72, 64);
+        return GroundShade(138, 130, 118);
+      },
+      75);
+}
+
 // The field of a siege of hall 9601: the hall's scene with a battle grid over it, every cell
 // whose diamond lies inside the ground on the field at step cost 1. Scene row r, column c is
 // battle cell (column r, row c).
@@ -371,10 +385,13 @@ void WriteSampleHousing(const std::filesystem::path& root) {
                       SceneWithWayOut("interior", kSampleInteriorWidth, kSampleInteriorHeight, kSampleHouseExitCellX,
                                       kSampleHouseExitCellY, kSampleHouseExitSize)},
                      {std::string(kSampleHallScene), OpenScene("hall", kSampleHallWidth, kSampleHallHeight)},
-                     {std::to_string(kSampleSiegeHallMap), OpenScene("hall", kSampleSiegeHallWidth, kSampleSiegeHallHeight)},
+                     {std::to_string(kSampleSiegeHallMap), OpenScene("siegehall", kSampleSiegeHallWidth, kSampleSiegeHallHeight)},
                      {std::to_string(kSampleHallSiegeMap), HallSiegeField()}}));
   WriteDataFile(root / "pic" / "SceneBG7.mrg",
-                test::BuildMrgArchive({{"village", VillageGround()}, {"interior", InteriorGround()}, {"hall", HallGround()}}));
+                test::BuildMrgArchive({{"village", VillageGround()},
+                                       {"interior", InteriorGround()},
+                                       {"hall", HallGround()},
+                                       {"siegehall", SiegeHallGround()}}));
   WritePartFiles(root, "Rov_Kbjs.pkb", "Rov_Kcbs.pkb", kSampleHomeParts, 100);
   std::vector<test::MrgEntrySpec> furniture;
   for (int part = 1; part < kSampleHomeParts; ++part)

@@ -1,7 +1,9 @@
 #include "make_sample_data/sample_minigames.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "fixture_writers/diff_points_file.h"
 #include "make_sample_data/picture.h"
@@ -42,6 +44,64 @@ Bytes LetteredArchive(std::vector<test::MrgEntrySpec> entries, FontFace& font, s
 
 constexpr Rgb kThrowColour{40, 80, 200}, kAgainColour{40, 150, 60}, kLeaveColour{190, 40, 32};
 
+// A button strip of cells side by side, each lettered with the caption: raised in its colour, or
+// sunk where the cell is the pressed or disabled look.
+struct Cell {
+  Rgb colour;
+  bool raised;
+};
+Picture LetteredCells(FontFace& font, std::string_view caption, int cellWidth, int height, std::initializer_list<Cell> cells) {
+  Picture p(cellWidth * static_cast<int>(cells.size()), height);
+  int x = 0;
+  for (const Cell& c : cells) {
+    p.FillRect(x, 0, cellWidth, height, ToRgb565(c.colour));
+    p.Bevel(x, 0, cellWidth, height, c.raised);
+    const int shift = c.raised ? 0 : 1;
+    p.TextCentred(font, x + shift, shift, cellWidth, height, caption, 18, kCaption);
+    x += cellWidth;
+  }
+  return p;
+}
+
+void Reletter(std::vector<test::MrgEntrySpec>& entries, std::string_view name, const Picture& picture) {
+  const auto entry = std::find_if(entries.begin(), entries.end(), [name](const test::MrgEntrySpec& e) { return e.name == name; });
+  if (entry == entries.end()) throw std::logic_error("no picture " + std::string(name) + " to letter");
+  entry->data = PaletteEntry(picture);
+}
+
+constexpr Rgb kDisabledColour{128, 128, 128};
+
+// The mahjong table's action buttons (enabled and disabled cells of 50 x 30), its leave button
+// and the score page's continue button.
+Bytes LetteredMahjongArchive(FontFace& font) {
+  std::vector<test::MrgEntrySpec> entries = test::BoardGameEntriesWithTableGames();
+  const struct {
+    const char* name;
+    const char* caption;
+    Rgb colour;
+  } actions[] = {{"hu", "胡", {200, 40, 40}},  {"gang", "杠", {130, 60, 160}}, {"gangBG", "杠", {130, 60, 160}},
+                 {"pen", "碰", {40, 110, 200}}, {"eat", "吃", {40, 150, 60}}};
+  for (const auto& a : actions)
+    Reletter(entries, a.name, LetteredCells(font, a.caption, 50, 30, {{a.colour, true}, {kDisabledColour, false}}));
+  for (const char* leave : {"mjleave", "mjleaveBG"})
+    Reletter(entries, leave, LetteredCells(font, "离开", 50, 30, {{kLeaveColour, true}}));
+  for (const char* next : {"mjstart", "mjstartBG"})
+    Reletter(entries, next, LetteredCells(font, "继续", 50, 30, {{kAgainColour, true}}));
+  return test::BuildMrgArchive(entries);
+}
+
+// The four-seat tables' result buttons, cells of 70 x 34: lit under the mouse, at rest, pressed.
+Bytes LetteredFourSeatArchive(FontFace& font) {
+  std::vector<test::MrgEntrySpec> entries = test::OrbGameEntries();
+  const auto lighter = [](std::uint8_t v) { return static_cast<std::uint8_t>(std::min(255, v + 60)); };
+  for (const auto& [name, caption, colour] : {std::tuple{"Btn_Again", "再来", kAgainColour}, std::tuple{"Btn_Over", "结束", kLeaveColour}}) {
+    const Rgb lit{lighter(colour.r), lighter(colour.g), lighter(colour.b)};
+    for (const std::string& variant : {std::string(name), std::string(name) + "s"})
+      Reletter(entries, variant, LetteredCells(font, caption, 70, 34, {{lit, true}, {colour, true}, {kDisabledColour, false}}));
+  }
+  return test::BuildMrgArchive(entries);
+}
+
 }  // namespace
 
 std::vector<NamedPicture> TableGameMenuPictures(FontFace& font) {
@@ -60,8 +120,8 @@ std::vector<NamedPicture> TableGameMenuPictures(FontFace& font) {
 
 void WriteMiniGameArchives(const std::filesystem::path& resourceRoot, FontFace& font) {
   WriteDataFile(resourceRoot / "pic" / "OdsGB3.mrg", test::TableGameBackArchive());
-  WriteDataFile(resourceRoot / "pic" / "OdsGame4.mrg", test::BoardGameArchiveWithTableGames());
-  WriteDataFile(resourceRoot / "pic" / "OrbGame.mrg", test::OrbGameArchive());
+  WriteDataFile(resourceRoot / "pic" / "OdsGame4.mrg", LetteredMahjongArchive(font));
+  WriteDataFile(resourceRoot / "pic" / "OrbGame.mrg", LetteredFourSeatArchive(font));
   WriteDataFile(resourceRoot / "pic" / "OdsGame.mrg", test::GameSheetArchive());
   WriteDataFile(resourceRoot / "pic" / "OdsGB.mrg", test::MoverBackgroundArchive());
   WriteDataFile(resourceRoot / "pic" / "OdsGB2.mrg", test::EagleValleyArchive());

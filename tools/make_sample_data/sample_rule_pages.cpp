@@ -11,11 +11,13 @@ namespace xv::sample {
 
 void WriteSampleRulePages(const std::filesystem::path& root) {
   using fixture::RulePageSpec;
-  const std::string answer = "我明白了，开启门派视窗";
+  // One book serves the three ways in (taking an apprentice, becoming one, the sect window): its
+  // pages speak of masters, apprentices and sects alike, and its answer names no one window.
+  const std::string answer = "我明白了，这就前往办理";
   const std::vector<RulePageSpec> pages = {
-      {"门派是玩家自创的组织。开山立派要有名声、江湖阅历、五百小时的上线时间与十名徒弟的支持。",
-       {{"门派的规范有哪些？", 2}, {answer, 0}},
-       "例一：掌门订立门规@例二：门人遵守门规@例三：违者受罚@【说明】：处罚由系统执行"},
+      {"拜师收徒与开山立派各有规矩：师父传授武功，徒弟出师后可自立门户；门派由玩家自创。",
+       {{"师徒门派有何规范？", 2}, {answer, 0}},
+       "例一：师父收徒@例二：徒弟出师@例三：掌门订立门规@【说明】：处罚由系统执行"},
       {"掌门可订立十五条门规与五项自动处罚，并把位阶封号、门派发信、门派特赦、物品管理交给门人。",
        {{"门派点数如何分配？", 3}, {answer, 0}},
        ""},

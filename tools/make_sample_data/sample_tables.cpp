@@ -222,6 +222,10 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
   // The woodcutter (102) teaches the two sample arts in the study scene.
   npcs3[2].arts[2] = {1027, kSampleTaughtLevel};
   npcs3[2].arts[3] = {1206, kSampleTaughtLevel};
+  NpcRecord townsfolk = npcs3[2];
+  townsfolk.id = kSampleTownsfolkId;
+  townsfolk.sect = 0;
+  npcs3.push_back(townsfolk);
   // A battle's NPC fighter is a record of the table by its kind (the fighter id's last five
   // digits): the sample battle's NPC kind gives the roster his name, figure and full hit points.
   NpcRecord bandit = test::PlainNpc(kSampleBattleWinKind, "山贼头"_gbk);

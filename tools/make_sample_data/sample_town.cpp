@@ -117,7 +117,7 @@ void AddSampleTown(test::EventPackBuilder& pack, std::int32_t serverDecides) {
     o.Width = 48;
     o.Height = 48;
     o.EventIds = {p.npc.event};
-    o.Figure = kSampleNpcId;
+    o.Figure = kSampleTownsfolkId;
     o.FigureDir = 2;
     o.Name = p.name;
     pack.AddObject(p.npc.slot, o);

@@ -23,6 +23,11 @@ constexpr std::uint8_t kFed = 18, kNamed = 20, kGone = 17, kPointsSet = 22;
 constexpr std::uint8_t kSatietyAfterFeeding = kSatiety + 10;
 // The feeding time, a day count with its fraction as the record keeps it.
 constexpr double kFeedingTime = 46000.5;
+constexpr std::uint8_t kOwnAttributes = 123, kMoneyCode = 60;
+
+SceneStep OwnMoney(int afterMs, std::uint32_t money, std::string note) {
+  return {afterMs, kOwnAttributes, fixture::BodyWriter().U8(kMoneyCode).Flagged(money).Body(), std::move(note)};
+}
 
 }  // namespace
 
@@ -35,7 +40,8 @@ ServerScene Scene() {
                                                                         .kind = 1,
                                                                         .training = 120,
                                                                         .points = 2})),
-            "shark: the own shark's record (172/14)"}}};
+            "shark: the own shark's record (172/14)"},
+           OwnMoney(150, kSharkMoney, "shark: the own money set")}};
 }
 
 std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event) {
@@ -60,6 +66,8 @@ std::optional<Answer> AnswerRequest(std::uint8_t code, std::string_view b) {
       a.steps.push_back({50, kHorseShark,
                          fixture::HorseSharkBody(kFed, fixture::BodyWriter().U8(kSatietyAfterFeeding).U64(time).Body()),
                          "shark: fed (172/18)"});
+      // The feeding is paid for: the server lowers the own money by the price it asked.
+      a.steps.push_back(OwnMoney(50, kSharkMoney - kFeedingPrice, "shark: the feeding paid (123/60)"));
       return a;
     }
     case kRename:
@@ -102,9 +110,7 @@ SceneStep SharkRow(int afterMs, std::uint8_t subCode, const Bytes& fields, std::
 ServerScene ArenaScene() {
   ServerScene scene = Scene();
   scene.name = std::string(kArenaName);
-  constexpr std::uint8_t kOwnAttributes = 123, kMoneyCode = 60;
-  scene.steps.push_back({150, kOwnAttributes, fixture::BodyWriter().U8(kMoneyCode).Flagged(kArenaMoney).Body(),
-                         "shark arena: the own money set"});
+  scene.steps.back() = OwnMoney(150, kArenaMoney, "shark arena: the own money set");
   return scene;
 }
 

@@ -19,6 +19,8 @@ namespace xv::test_server::shark_scene {
 
 inline constexpr std::string_view kName = "shark";
 inline constexpr std::uint8_t kSatiety = 50;
+// The own money the scene gives, and what a feeding costs (the window's prompt names it).
+inline constexpr std::uint32_t kSharkMoney = 25000, kFeedingPrice = 10000;
 
 ServerScene Scene();
 std::vector<Bytes> TalkAnswer(std::uint16_t map, std::uint16_t event);

@@ -321,10 +321,16 @@ void TROV_Mj::DrawScorePage() const {
   if (MjIn(MouseX, MouseY, 645, 330, 695, 360)) DrawTablePicture(HoverFrame.get(), 645, 330);
   DrawGameText(502, 140, kMjWhite, "台数计算"_gbk, false);
   DrawGameText(406, 152, kMjWhite, "-------------------------------", false);
-  DrawGameMenuPicture(GameMenuPicture("cwugon22"), 655, 172);
-  DrawGameMenuPicture(GameMenuPicture("cwugon21"), 655, 184);
-  DrawGameMenuPicture(GameMenuPicture("cwugon21"), 655, 264);
-  DrawGameMenuPicture(GameMenuPicture("cwugon23"), 655, 292);
+  // The arrows are strips of two 15-pixel cells, up and pressed; the track, 200 rows, is drawn
+  // as its top 80 rows and its bottom 28, which fill the 108 rows between the arrows.
+  const auto arrowCell = [](bool pressed) {
+    const std::int32_t left = pressed ? 15 : 0;
+    return PixelRect{left, 0, left + 15, 15};
+  };
+  DrawGameMenuPicturePart(GameMenuPicture("cwugon22"), 655, 172, arrowCell(ArrowPressed[0]));
+  DrawGameMenuPicturePart(GameMenuPicture("cwugon21"), 655, 184, PixelRect{0, 0, 15, 80});
+  DrawGameMenuPicturePart(GameMenuPicture("cwugon21"), 655, 264, PixelRect{0, 172, 15, 200});
+  DrawGameMenuPicturePart(GameMenuPicture("cwugon23"), 655, 292, arrowCell(ArrowPressed[1]));
   DrawGameMenuPicture(GameMenuPicture("cwugon24"), 655, 187 + 46 * ScorePage);
   const std::size_t first = static_cast<std::size_t>(ScorePage) * 14;
   for (std::size_t i = first; i < ScoringList.size() && i < first + 14; ++i) {

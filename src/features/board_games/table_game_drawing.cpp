@@ -31,6 +31,11 @@ void DrawGameMenuPicture(std::int32_t number, std::int32_t x, std::int32_t y) {
   if (number >= 0 && CachePicDBExists() && ScreenPicturesExist()) CachePicDB().DrawToPlainPic(number, ScreenPic(), x, y, true);
 }
 
+void DrawGameMenuPicturePart(std::int32_t number, std::int32_t x, std::int32_t y, const PixelRect& part) {
+  if (number >= 0 && CachePicDBExists() && ScreenPicturesExist())
+    CachePicDB().DrawToPlainPicClipped(number, ScreenPic(), part, x, y, true);
+}
+
 std::int32_t GameMenuPicture(std::string_view name) { return CachePicDBExists() ? CachePicDB().PictureByName(name) : -1; }
 
 }  // namespace xv

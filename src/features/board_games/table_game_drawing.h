@@ -26,6 +26,7 @@ void DrawGameText(std::int32_t x, std::int32_t y, std::uint16_t colour, std::str
                   std::int32_t wrap = 400);
 // A menu-cache picture by its number (negative: nothing), colour-keyed.
 void DrawGameMenuPicture(std::int32_t number, std::int32_t x, std::int32_t y);
+void DrawGameMenuPicturePart(std::int32_t number, std::int32_t x, std::int32_t y, const PixelRect& part);
 std::int32_t GameMenuPicture(std::string_view name);
 
 }  // namespace xv

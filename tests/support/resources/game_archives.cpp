@@ -354,7 +354,9 @@ std::vector<MrgEntrySpec> FourSeatTableEntries() {
 
 }  // namespace
 
-Bytes OrbGameArchive() {
+Bytes OrbGameArchive() { return BuildMrgArchive(OrbGameEntries()); }
+
+std::vector<MrgEntrySpec> OrbGameEntries() {
   std::vector<MrgEntrySpec> entries;
   // The status plate is a frame: the name and chips drawn before it show through.
   entries.push_back({"F_status", Sheet(80, 20, IndexedColours({0x39E7}), [](int x, int y) {
@@ -427,7 +429,7 @@ Bytes OrbGameArchive() {
   entries.push_back({"F_S_Branch1", PlainSheet(113, 40, 0x8A22)});
   entries.push_back({"F_S_Branch2", PlainSheet(113, 40, 0x8A22)});
   entries.push_back({"F_S_Branch3", PlainSheet(40, 113, 0x8A22)});
-  return BuildMrgArchive(entries);
+  return entries;
 }
 
 namespace {
@@ -767,14 +769,16 @@ std::vector<MrgEntrySpec> WantCakeEntries() {
 
 }  // namespace
 
-Bytes BoardGameArchiveWithTableGames() {
+Bytes BoardGameArchiveWithTableGames() { return BuildMrgArchive(BoardGameEntriesWithTableGames()); }
+
+std::vector<MrgEntrySpec> BoardGameEntriesWithTableGames() {
   // The board archive's own entries first, so that its numbering stays as it was.
   std::vector<MrgEntrySpec> entries = BoardGameEntries();
   for (const std::vector<MrgEntrySpec>& extra : {TableGameSpriteEntries(), BladeDuelSpriteEntries(), FlySwatEntries(),
                                                  MahjongSpriteEntries(), LightStageEntries(), FilmFrameEntries(),
                                                  WantCakeEntries()})
     entries.insert(entries.end(), extra.begin(), extra.end());
-  return BuildMrgArchive(entries);
+  return entries;
 }
 
 Bytes TableGameBackArchive() {

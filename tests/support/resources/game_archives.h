@@ -54,6 +54,7 @@ Bytes BoardGameArchive();
 // cut from them; the self-made arts' light stage: "cwugon", "cwtitle" and lights "L01".."L64"; and
 // the film window's frame "antibg" (254 x 194, transparent inside).
 Bytes BoardGameArchiveWithTableGames();
+std::vector<MrgEntrySpec> BoardGameEntriesWithTableGames();
 // "pic\OdsGB3.mrg" with the jigsaw's pictures and the table games', the blade duel's and the fly
 // swatting's ("FlyBG", 800 x 600) JPEG backgrounds.
 Bytes TableGameBackArchive();
@@ -62,6 +63,7 @@ Bytes TableGameBackArchive();
 // "A_feeling1".."A_feeling4", "Str_felling1".."Str_felling4" (and "s"), "A_pass"; and the
 // four-seat tables' felt, centre, desk, pieces, cards, backs, buttons and animation strips.
 Bytes OrbGameArchive();
+std::vector<MrgEntrySpec> OrbGameEntries();
 // The dice tables (odd or even draws from the same archives: the faces "1".."6", the shake
 // frames "100".."112", the throw and leave buttons and the background "BG2"):
 // "pic\GambleBG.mrg" with the single table's 800 x 600 JPEG "DiceBG" (and
