@@ -13,6 +13,11 @@
 #include "resources/screen_pictures.h"
 #include "support/world/recording_man_painter.h"
 #include "ui/qe_menu_handler.h"
+#include "world/characters/ods_child_manager.h"
+#include "world/characters/qe_hunter.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_npc.h"
+#include "world/characters/world_population.h"
 #include "world/scene/scene_light_tables.h"
 #include "world/scene/weather_manager.h"
 #include "world_fixture.h"
@@ -346,6 +351,49 @@ TEST_F(SceneLightTest, TheHoveredMansNamesAreDrawnAfterTheLight) {
   MenuHandler()->Hit = &Own();
   Scene().DrawAfter();
   EXPECT_EQ(named(), 1);
+  MenuHandler()->Hit = nullptr;
+  SetMenuHandler(nullptr);
+}
+
+// With the show-names option off the NPC, the monster or the child under the mouse is still
+// named; a child keeps the label the label pass would give it (its seat in the cart view while
+// it follows, else the ground label, which a child with a cart does not show).
+TEST_F(SceneLightTest, TheHoveredNpcMonsterAndChildAreNamedWithTheNamesOptionOff) {
+  RecordingManPainter painter;
+  SetMenuHandler(std::make_unique<Tqe_MenuHandler>());
+  MapView()->OriginX = MapView()->OriginY = 0;
+  Tqe_NPC& npc = *NpcManager()->NpcAt(NpcManager()->AddNPC(7, 40001, "Keeper"));
+  npc.X = 300, npc.Y = 300;
+  Tqe_Hunter& hunter = *HunterManager()->HunterAt(HunterManager()->AddHunter(5, 9, 300));
+  hunter.Name = Bytes("Wolf");
+  hunter.X = 320, hunter.Y = 320;
+  TOds_ChildMan& child = *ChildManager()->ChildAt(ChildManager()->AddChild(900 + TOds_ChildMan::kIdOffset));
+  child.Name = Bytes("Kid");
+  child.X = 340, child.Y = 340;
+  const auto drawnAtY = [&](HitObject* hit, const std::string& text) {
+    painter.calls.clear();
+    MenuHandler()->Hit = hit;
+    Scene().DrawAfter();
+    std::vector<std::int32_t> ys;
+    for (const PaintedCall& c : painter.calls)
+      if (c.what == "text" && c.text == text) ys.push_back(c.y);
+    return ys;
+  };
+  EXPECT_EQ(drawnAtY(&npc, "Keeper").size(), 1u);
+  EXPECT_EQ(drawnAtY(&hunter, "Wolf").size(), 1u);
+  EXPECT_EQ(drawnAtY(&child, "Kid"), std::vector<std::int32_t>{250});
+  TheCharacterHooks().cartViewActive = [] { return true; };
+  struct Case {
+    std::int32_t cartId;
+    std::uint8_t activity;
+    std::vector<std::int32_t> ys;  // 340 - 118 + 18 seated, + 28 on the ground
+  } cases[] = {{600, 0, {240}}, {0, 1, {250}}, {600, 1, {}}};
+  for (const Case& c : cases) {
+    child.CartId = c.cartId;
+    child.Activity = c.activity;
+    EXPECT_EQ(drawnAtY(&child, "Kid"), c.ys) << c.cartId << " " << int{c.activity};
+  }
+  TheCharacterHooks().cartViewActive = nullptr;
   MenuHandler()->Hit = nullptr;
   SetMenuHandler(nullptr);
 }
