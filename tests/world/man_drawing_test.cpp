@@ -809,14 +809,10 @@ TEST_F(ManDrawingTest, TheNamePassDrawsTheRidersNamesInTheCartView) {
 
 // The show-names option governs every name label of the overlay pass, not the men's alone.
 TEST_F(ManDrawingTest, TheShowNamesOptionGovernsTheNameLabelsOfNpcsMonstersChildrenAndHorses) {
-  Tqe_NPC& npc = *NpcManager()->NpcAt(NpcManager()->AddNPC(7, 40001, "Keeper"));
-  npc.X = 300, npc.Y = 300;
-  Tqe_Hunter& hunter = *HunterManager()->HunterAt(HunterManager()->AddHunter(5, 9, 300));
-  hunter.Name = Bytes("Wolf");
-  hunter.X = 320, hunter.Y = 320;
-  TOds_ChildMan& child = *ChildManager()->ChildAt(ChildManager()->AddChild(900 + TOds_ChildMan::kIdOffset));
-  child.Name = Bytes("Kid");
-  child.X = 340, child.Y = 340;
+  const NamedFolk folk = AddNamedFolk();
+  Tqe_NPC& npc = folk.npc;
+  Tqe_Hunter& hunter = folk.hunter;
+  TOds_ChildMan& child = folk.child;
   Tqe_Man& rider = Other(901);
   rider.AttachHorse(1);
   Tqe_Horse& horse = *rider.Horse;

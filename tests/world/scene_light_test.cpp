@@ -362,14 +362,10 @@ TEST_F(SceneLightTest, TheHoveredNpcMonsterAndChildAreNamedWithTheNamesOptionOff
   RecordingManPainter painter;
   SetMenuHandler(std::make_unique<Tqe_MenuHandler>());
   MapView()->OriginX = MapView()->OriginY = 0;
-  Tqe_NPC& npc = *NpcManager()->NpcAt(NpcManager()->AddNPC(7, 40001, "Keeper"));
-  npc.X = 300, npc.Y = 300;
-  Tqe_Hunter& hunter = *HunterManager()->HunterAt(HunterManager()->AddHunter(5, 9, 300));
-  hunter.Name = Bytes("Wolf");
-  hunter.X = 320, hunter.Y = 320;
-  TOds_ChildMan& child = *ChildManager()->ChildAt(ChildManager()->AddChild(900 + TOds_ChildMan::kIdOffset));
-  child.Name = Bytes("Kid");
-  child.X = 340, child.Y = 340;
+  const NamedFolk folk = AddNamedFolk();
+  Tqe_NPC& npc = folk.npc;
+  Tqe_Hunter& hunter = folk.hunter;
+  TOds_ChildMan& child = folk.child;
   const auto drawnAtY = [&](HitObject* hit, const std::string& text) {
     painter.calls.clear();
     MenuHandler()->Hit = hit;
