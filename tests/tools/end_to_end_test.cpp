@@ -154,18 +154,16 @@ TEST(EndToEnd, ScriptedPlayersComeWalkAndLeave) {
   EXPECT_EQ(session.ClientErrors().find("message 6"), std::string::npos) << session.ClientErrors();
 }
 
-// The players scene with the names shown (the option dialog's name switch, settings option 64):
-// the player who stayed stands by the own character with his sect and its title, his life-skill
-// title, nickname and name.
+// The players scene with the names shown (the sample character's stored settings keep the option
+// dialog's name switch, settings option 64, on): the player who stayed stands by the own character
+// with his sect and its title, his life-skill title, nickname and name.
 TEST(EndToEnd, ScriptedPlayersAreDrawnWithNamesAndTitles) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "players"}), "");
-  // The option dialog's fifth switch, 显示人名.
-  constexpr int kLongRun = 1200, kNamesShown = 800, kNameSwitch = 5;
+  constexpr int kLongRun = 1200;
   const fs::path picture = session.Work() / "players.ppm";
   std::ostringstream steps;
   steps << LoginSteps();
-  TurnOptionOverFromTheSystemMenu(steps, kNamesShown, kNameSwitch);
   EXPECT_EQ(session.RunClient("sample", steps.str(), kLongRun,
                               std::to_string(kLongRun) + ":" + picture.string()),
             0)

@@ -20,11 +20,10 @@ namespace fs = std::filesystem;
 TEST(MarksEndToEnd, TheMarkTheTitleAndTheSkillTitleShowOverTheMarkedPlayer) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", std::string(test_server::marks_scene::kName)}), "");
-  // The option dialog's fifth switch, 显示人名, shows the name lines.
-  constexpr int kNamesShown = 800, kNameSwitch = 5, kShot = 1000;
+  // The name lines show by the sample character's stored settings (the option dialog's 显示人名).
+  constexpr int kShot = 1000;
   std::ostringstream steps;
   steps << LoginSteps();
-  TurnOptionOverFromTheSystemMenu(steps, kNamesShown, kNameSwitch);
   const fs::path picture = session.Work() / "marks.ppm";
   EXPECT_EQ(session.RunClient("sample", steps.str(), kShot, std::to_string(kShot) + ":" + picture.string()), 0)
       << session.ClientErrors();

@@ -11,8 +11,10 @@
 #include <tuple>
 #include <utility>
 
+#include "client/prl_files.h"
 #include "core/gbk_text.h"
 #include "features/minigames/fast_blade.h"
+#include "make_sample_data/sample_settings.h"
 #include "test_server/scene_dock.h"
 #include "test_server/scene_thrown_items.h"
 #include "test_server/scene_town.h"
@@ -1824,6 +1826,8 @@ TEST(EndToEnd, APlayerTurnsOnTheNamesOverTheMenInTheOptionDialog) {
   constexpr std::pair<int, int> kDisplayButton{502, 320}, kNamesSwitch{340, 122}, kOptionsOk{372, 418};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
+  // Without the sample character's stored settings the client starts from a new character's.
+  fs::remove(session.ResourceRoot() / "prlfile" / ("gn3" + PaddedId(sample::kSampleCharacterId, 10) + ".prl"));
   constexpr int kMenu = 400, kDisplay = 450, kSwitch = 500, kOk = 520, kShown = 600;
   std::ostringstream s;
   s << LoginSteps();

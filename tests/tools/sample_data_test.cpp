@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <span>
@@ -15,7 +16,9 @@
 
 #include "support/common/test_paths.h"
 #include "client/data_checksums.h"
+#include "client/prl_files.h"
 #include "client/qe_game.h"
+#include "client/qe_gameset.h"
 #include "client/server_ini.h"
 #include "client/startup_tables.h"
 #include "core/gb_big5.h"
@@ -56,6 +59,7 @@
 #include "make_sample_data/sample_map_art.h"
 #include "make_sample_data/sample_housing.h"
 #include "make_sample_data/sample_maps.h"
+#include "make_sample_data/sample_settings.h"
 #include "make_sample_data/sample_shop.h"
 #include "make_sample_data/sample_town.h"
 #include "fixture_writers/battle_records.h"
@@ -120,6 +124,13 @@ TEST_F(SampleData, FoldersResolveAsAnInstallation) {
   EXPECT_EQ(std::filesystem::path(ProgramFolder()), Zoraz().string() + "/");
   EXPECT_TRUE(std::filesystem::exists(Data() / "sample-data.txt"));
   EXPECT_TRUE(std::filesystem::is_directory(Share() / "prlfile"));
+  // The sample player keeps the people's names shown, as a player who turned them on would.
+  std::ifstream settingsFile(Share() / "prlfile" / ("gn3" + PaddedId(sample::kSampleCharacterId, 10) + ".prl"),
+                             std::ios::binary);
+  const std::string settings{std::istreambuf_iterator<char>(settingsFile), {}};
+  Tqe_GameSet stored;
+  ASSERT_TRUE(stored.ApplyRecord(settings));
+  EXPECT_EQ(stored.Options[64], 1);
   // The server list that every world entry opens names the local server.
   const auto servers = ReadServerIni(ProgramFiles());
   ASSERT_TRUE(servers);

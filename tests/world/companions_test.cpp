@@ -176,12 +176,29 @@ TEST_F(CompanionsTest, ConvoysSwitchDrawersEverySecondAndCartsHideOffTheRoads) {
   convoy.DrawAt(0, 0);
   ASSERT_EQ(painter.calls.size(), 2u);
   EXPECT_EQ(painter.calls[0].what, "figure-small");
-  EXPECT_EQ(painter.calls[1].what, "figure");
-  EXPECT_EQ(painter.calls[1].y, painter.calls[0].y - 4) << "the full-size drawer lifts the convoy 4 px";
+  EXPECT_EQ(painter.calls[1].what, "figure-dithered") << "every other second the three-quarter dithered drawer";
+  EXPECT_EQ(painter.calls[1].y, painter.calls[0].y) << "the drawer itself lifts the figure";
   painter.calls.clear();
   Own().StatusKind = 10;
   convoy.DrawAt(0, 0);
   EXPECT_TRUE(painter.calls.empty());
+}
+
+// On the roads the escort carts of both kinds take the three-quarter dithered drawing, the
+// passengers the plain three-quarter one.
+TEST_F(CompanionsTest, EscortCartsOnTheRoadsAreDrawnDithered) {
+  RecordingManPainter painter;
+  struct Case {
+    std::int32_t type;
+    const char* drawer;
+  } cases[] = {{47037, "figure-dithered"}, {47061, "figure-dithered"}, {51019, "figure-small"}};
+  for (const Case& c : cases) {
+    Tqe_Car follower(Own(), c.type);
+    painter.calls.clear();
+    follower.DrawAt(0, 0);
+    ASSERT_EQ(painter.calls.size(), 1u) << c.type;
+    EXPECT_EQ(painter.calls[0].what, c.drawer) << c.type;
+  }
 }
 
 TEST_F(CompanionsTest, TheMercenaryWindowNeedsAMercenary) {

@@ -20,7 +20,11 @@
 #include "support/world/recording_man_painter.h"
 #include "ui/qe_menu_handler.h"
 #include "world/command_menu_links.h"
+#include "world/characters/ods_child_manager.h"
 #include "world/characters/population_drawing.h"
+#include "world/characters/qe_horse.h"
+#include "world/characters/qe_hunter.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
 #include "world_fixture.h"
 
@@ -801,6 +805,67 @@ TEST_F(ManDrawingTest, TheNamePassDrawsTheRidersNamesInTheCartView) {
     }
   }
   TheCharacterHooks().cartViewActive = nullptr;
+}
+
+// The show-names option governs every name label of the overlay pass, not the men's alone.
+TEST_F(ManDrawingTest, TheShowNamesOptionGovernsTheNameLabelsOfNpcsMonstersChildrenAndHorses) {
+  const NamedFolk folk = AddNamedFolk();
+  Tqe_NPC& npc = folk.npc;
+  Tqe_Hunter& hunter = folk.hunter;
+  TOds_ChildMan& child = folk.child;
+  Tqe_Man& rider = Other(901);
+  rider.AttachHorse(1);
+  Tqe_Horse& horse = *rider.Horse;
+  horse.Name = Bytes("Steed");
+  horse.PlaceAt(360, 360);
+  Tqe_MapCtrl& view = *MapView();
+  const auto drawnTexts = [&] {
+    painter.calls.clear();
+    view.DrawCount = 0;
+    view.AddDrawItem(&npc, DrawKind::Npc, 0, npc.X, npc.Y);
+    view.AddDrawItem(&hunter, DrawKind::Hunter, 0, hunter.X, hunter.Y);
+    view.AddDrawItem(&child, DrawKind::Child, 0, child.X, child.Y);
+    view.AddDrawItem(&horse, DrawKind::Horse, 0, horse.X, horse.Y);
+    DrawPopulationOverlays(view);
+    std::vector<std::string> texts;
+    for (const auto& call : painter.calls)
+      if (call.text == "Keeper" || call.text == "Wolf" || call.text == "Kid" || call.text == "Steed") texts.push_back(call.text);
+    return texts;
+  };
+  GameSet()->Options[64] = 1;
+  EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"Keeper", "Wolf", "Steed", "Kid"}));
+  GameSet()->Options[64] = 0;
+  EXPECT_EQ(drawnTexts(), std::vector<std::string>{});
+}
+
+// In the cart table's view a following child is named at its seat; one busy with an activity
+// of its own keeps the ground label, which a child with a cart does not show.
+TEST_F(ManDrawingTest, InTheCartViewOnlyTheFollowingChildTakesTheSeatLabel) {
+  GameSet()->Options[64] = 1;
+  TheChildHooks().cartViewActive = [] { return true; };
+  TOds_ChildMan& child = *ChildManager()->ChildAt(ChildManager()->AddChild(900 + TOds_ChildMan::kIdOffset));
+  child.Name = Bytes("Kid");
+  child.X = 340, child.Y = 340;
+  struct Case {
+    std::int32_t cartId;
+    std::uint8_t activity;
+    std::vector<std::int32_t> drawnAtY;  // the label's line: 340 - 118 + 18 seated, + 28 on the ground
+  } cases[] = {{600, 0, {240}}, {0, 1, {250}}, {600, 1, {}}};
+  Tqe_MapCtrl& view = *MapView();
+  view.OriginX = view.OriginY = 0;  // the seat's anchor and the ground's then agree
+  for (const Case& c : cases) {
+    child.CartId = c.cartId;
+    child.Activity = c.activity;
+    painter.calls.clear();
+    view.DrawCount = 0;
+    view.AddDrawItem(&child, DrawKind::Child, 0, child.X, child.Y);
+    DrawPopulationOverlays(view);
+    std::vector<std::int32_t> drawnAtY;
+    for (const auto& call : painter.calls)
+      if (call.text == "Kid") drawnAtY.push_back(call.y);
+    EXPECT_EQ(drawnAtY, c.drawnAtY) << c.cartId << " " << int{c.activity};
+  }
+  TheChildHooks().cartViewActive = nullptr;
 }
 
 TEST_F(ManDrawingTest, SharedCountersStepOnTheirOwnClocks) {

@@ -13,6 +13,11 @@
 #include "resources/screen_pictures.h"
 #include "support/world/recording_man_painter.h"
 #include "ui/qe_menu_handler.h"
+#include "world/characters/ods_child_manager.h"
+#include "world/characters/qe_hunter.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_npc.h"
+#include "world/characters/world_population.h"
 #include "world/scene/scene_light_tables.h"
 #include "world/scene/weather_manager.h"
 #include "world_fixture.h"
@@ -346,6 +351,45 @@ TEST_F(SceneLightTest, TheHoveredMansNamesAreDrawnAfterTheLight) {
   MenuHandler()->Hit = &Own();
   Scene().DrawAfter();
   EXPECT_EQ(named(), 1);
+  MenuHandler()->Hit = nullptr;
+  SetMenuHandler(nullptr);
+}
+
+// With the show-names option off the NPC, the monster or the child under the mouse is still
+// named; a child keeps the label the label pass would give it (its seat in the cart view while
+// it follows, else the ground label, which a child with a cart does not show).
+TEST_F(SceneLightTest, TheHoveredNpcMonsterAndChildAreNamedWithTheNamesOptionOff) {
+  RecordingManPainter painter;
+  SetMenuHandler(std::make_unique<Tqe_MenuHandler>());
+  MapView()->OriginX = MapView()->OriginY = 0;
+  const NamedFolk folk = AddNamedFolk();
+  Tqe_NPC& npc = folk.npc;
+  Tqe_Hunter& hunter = folk.hunter;
+  TOds_ChildMan& child = folk.child;
+  const auto drawnAtY = [&](HitObject* hit, const std::string& text) {
+    painter.calls.clear();
+    MenuHandler()->Hit = hit;
+    Scene().DrawAfter();
+    std::vector<std::int32_t> ys;
+    for (const PaintedCall& c : painter.calls)
+      if (c.what == "text" && c.text == text) ys.push_back(c.y);
+    return ys;
+  };
+  EXPECT_EQ(drawnAtY(&npc, "Keeper").size(), 1u);
+  EXPECT_EQ(drawnAtY(&hunter, "Wolf").size(), 1u);
+  EXPECT_EQ(drawnAtY(&child, "Kid"), std::vector<std::int32_t>{250});
+  TheCharacterHooks().cartViewActive = [] { return true; };
+  struct Case {
+    std::int32_t cartId;
+    std::uint8_t activity;
+    std::vector<std::int32_t> ys;  // 340 - 118 + 18 seated, + 28 on the ground
+  } cases[] = {{600, 0, {240}}, {0, 1, {250}}, {600, 1, {}}};
+  for (const Case& c : cases) {
+    child.CartId = c.cartId;
+    child.Activity = c.activity;
+    EXPECT_EQ(drawnAtY(&child, "Kid"), c.ys) << c.cartId << " " << int{c.activity};
+  }
+  TheCharacterHooks().cartViewActive = nullptr;
   MenuHandler()->Hit = nullptr;
   SetMenuHandler(nullptr);
 }

@@ -12,7 +12,11 @@
 #include "core/protocol_constants.h"
 #include "support/client/recording_stage_services.h"
 #include "ui/game_clock.h"
+#include "world/characters/ods_child_manager.h"
+#include "world/characters/qe_hunter.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_npc.h"
+#include "world/characters/world_population.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
@@ -53,6 +57,24 @@ class WorldTest : public ::testing::Test {
   }
 
   Tqe_SceneCtrl& Scene() { return *SceneCtrl(); }
+  // An NPC "Keeper", a monster "Wolf" and a child "Kid" on the map at (300, 300), (320, 320) and
+  // (340, 340): the name labels' cases.
+  struct NamedFolk {
+    Tqe_NPC& npc;
+    Tqe_Hunter& hunter;
+    TOds_ChildMan& child;
+  };
+  NamedFolk AddNamedFolk() {
+    Tqe_NPC& npc = *NpcManager()->NpcAt(NpcManager()->AddNPC(7, 40001, "Keeper"));
+    npc.X = 300, npc.Y = 300;
+    Tqe_Hunter& hunter = *HunterManager()->HunterAt(HunterManager()->AddHunter(5, 9, 300));
+    hunter.Name = Bytes("Wolf");
+    hunter.X = 320, hunter.Y = 320;
+    TOds_ChildMan& child = *ChildManager()->ChildAt(ChildManager()->AddChild(900 + TOds_ChildMan::kIdOffset));
+    child.Name = Bytes("Kid");
+    child.X = 340, child.Y = 340;
+    return {npc, hunter, child};
+  }
   Tqe_Man& Own() { return *ManManager()->OwnMan; }
   Tqe_Role& OwnRole() { return *Role(); }
 

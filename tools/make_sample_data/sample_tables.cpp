@@ -24,6 +24,7 @@
 #include "make_sample_data/sample_self_made_arts.h"
 #include "make_sample_data/sample_cards.h"
 #include "make_sample_data/sample_talk_map.h"
+#include "make_sample_data/sample_settings.h"
 
 #include <fstream>
 #include <iterator>
@@ -306,6 +307,7 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
 
   // The login marker is written into this folder; it must exist.
   std::filesystem::create_directories(root / "prlfile");
+  WriteSampleSettings(root);
   return counts;
 }
 

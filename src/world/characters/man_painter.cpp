@@ -75,6 +75,16 @@ class ScreenManPainter final : public ManPainter {
     else
       MainRole().DrawFigure(d, ScreenPic(), 1, true, 0, 0);
   }
+  void SizedFigure(void* owner, std::int32_t x, std::int32_t y, std::int32_t code, std::int32_t part,
+                   std::int32_t direction, std::int32_t frame, FigureSize size) override {
+    if (!MainRoleExists() || !ScreenPicturesExist()) return;
+    const FigureDraw d{x, y, owner, code, part, direction, frame, 0};
+    switch (size) {
+      case FigureSize::Full: MainRole().DrawFigure(d, ScreenPic(), 1, true, 0, 0); break;
+      case FigureSize::Small: MainRole().DrawFigureSmall(d, ScreenPic(), 1, true, 0, 0); break;
+      case FigureSize::SmallDithered: MainRole().DrawFigureSmallDithered(d, ScreenPic(), 1, true); break;
+    }
+  }
   void Additive(const Tqe_MemSur& picture, std::int32_t x, std::int32_t y, const PixelRect& source,
                 const PixelRect& clip) override {
     if (Overlay) {

@@ -24,6 +24,13 @@ class ManPainter {
   // A figure by code (NPCs) with its feet at (x, y), full or three-quarter size.
   virtual void Figure(void* owner, std::int32_t x, std::int32_t y, std::int32_t code, std::int32_t part,
                       std::int32_t direction, std::int32_t frame, bool small) = 0;
+  // A figure by code as `Figure`, in one of the three figure drawings: full size, three-quarter
+  // size, or three-quarter size always dithered (4 px higher, a small ground shadow).
+  enum class FigureSize { Full, Small, SmallDithered };
+  virtual void SizedFigure(void* owner, std::int32_t x, std::int32_t y, std::int32_t code, std::int32_t part,
+                           std::int32_t direction, std::int32_t frame, FigureSize size) {
+    Figure(owner, x, y, code, part, direction, frame, size != FigureSize::Full);
+  }
   // The rectangle `source` of a palette picture added with saturation (key colour left out),
   // its top-left at (x, y), clipped to `clip`.
   virtual void Additive(const Tqe_MemSur& picture, std::int32_t x, std::int32_t y, const PixelRect& source,

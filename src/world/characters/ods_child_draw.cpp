@@ -178,4 +178,14 @@ void TOds_ChildMan::DrawLabelInCartView(std::int32_t viewX, std::int32_t viewY) 
   TheManPainter().Text(ax, ay + 18, 0, kChildLabelColour, 0, 200, 15, Name);
 }
 
+// A child busy with an activity of its own walks beside the cart rather than riding it, so the
+// cart view's anchor (the rider's seat) is for the following child only; the others keep the
+// ground label, which itself shows nothing while the child has a cart.
+void TOds_ChildMan::DrawNameLabel(std::int32_t viewX, std::int32_t viewY, bool cartViewActive) {
+  if (cartViewActive && Activity == 0)
+    DrawLabelInCartView(viewX, viewY);
+  else
+    DrawLabel(viewX, viewY);
+}
+
 }  // namespace xv

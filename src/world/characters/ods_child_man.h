@@ -128,6 +128,9 @@ class TOds_ChildMan : public HitObject {
   void DrawActivityIcon(std::int32_t viewX, std::int32_t viewY);
   void DrawLabel(std::int32_t viewX, std::int32_t viewY);
   void DrawLabelInCartView(std::int32_t viewX, std::int32_t viewY);
+  // The name label the label pass and the hover label both draw: the cart view's while that
+  // view is open and the child follows its parent (no activity of its own), else the ground's.
+  void DrawNameLabel(std::int32_t viewX, std::int32_t viewY, bool cartViewActive);
   // A click on the child in the scene.
   void OpenKidsMenu();
   // The picture set of the present motion: 7 standing, 1 walking or in the air.

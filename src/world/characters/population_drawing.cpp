@@ -79,9 +79,10 @@ void DrawPopulationOverlays(Tqe_MapCtrl& view) {
   });
   men([&](Tqe_Man& m) { m.DrawFightIcon(vx, vy); });
   men([&](Tqe_Man& m) { m.DrawHawkLines(vx, vy); });
+  // The same option shows the name labels of NPCs, monsters, horses and children.
   for (std::int32_t i = 0; i < view.DrawCount; ++i)
     if (Tqe_NPC* npc = ListedNpc(view.DrawItem(i))) {
-      npc->DrawName(vx, vy);
+      if (namesOption) npc->DrawName(vx, vy);
       npc->DrawBubble(vx, vy);
       npc->DrawShout(vx, vy);
     }
@@ -92,7 +93,7 @@ void DrawPopulationOverlays(Tqe_MapCtrl& view) {
   }
   for (std::int32_t i = 0; i < view.DrawCount; ++i)
     if (auto* hunter = ListedAs<Tqe_Hunter>(view.DrawItem(i), DrawKind::Hunter)) {
-      hunter->DrawName(vx, vy);
+      if (namesOption) hunter->DrawName(vx, vy);
       hunter->DrawFightMark(vx, vy);
     }
   const bool tileMap = TheSceneLink().SceneKind() == 0;
@@ -103,18 +104,15 @@ void DrawPopulationOverlays(Tqe_MapCtrl& view) {
       follower->DrawBubble(vx, vy);
     }
     if (auto* pet = ListedAs<Tny_Pet>(item, DrawKind::Pet)) pet->DrawTalkAndFace(vx, vy);
-    if (auto* horse = ListedAs<Tqe_Horse>(item, DrawKind::Horse); horse != nullptr && tileMap) horse->DrawLabel(vx, vy);
+    if (auto* horse = ListedAs<Tqe_Horse>(item, DrawKind::Horse); horse != nullptr && tileMap && namesOption) horse->DrawLabel(vx, vy);
   }
-  // The children's activity icons and names (in the cart table's view only those who follow).
+  // The children's activity icons and, with the same option, their names.
   const auto& cartView = TheChildHooks().cartViewActive;
   const bool inCartView = cartView && cartView();
   for (std::int32_t i = 0; i < view.DrawCount; ++i)
     if (auto* child = ListedAs<TOds_ChildMan>(view.DrawItem(i), DrawKind::Child)) {
       child->DrawActivityIcon(vx, vy);
-      if (!inCartView)
-        child->DrawLabel(vx, vy);
-      else if (child->Activity == 0)
-        child->DrawLabelInCartView(vx, vy);
+      if (namesOption) child->DrawNameLabel(vx, vy, inCartView);
     }
   // The pet under the mouse shows its name and, the own one, its needs.
   if (const Tqe_MenuHandler* menu = MenuHandler())

@@ -172,20 +172,21 @@ void Tqe_Car::DrawAt(std::int32_t cameraX, std::int32_t cameraY) {
   const std::int32_t part = MotionState == 1 ? 1 : 2;
   const std::int32_t x = X - cameraX, y = Y - cameraY;
   ManPainter& painter = TheManPainter();
-  const auto draw = [&](bool small) {
-    painter.Figure(static_cast<HitObject*>(this), x, y, FigureCode, part, Facing, Frame, small);
+  using Size = ManPainter::FigureSize;
+  const auto draw = [&](Size size) {
+    painter.SizedFigure(static_cast<HitObject*>(this), x, y, FigureCode, part, Facing, Frame, size);
   };
-  // The carts' drawer on the roads: full size, 4 px higher.
-  const auto drawLifted = [&] { painter.Figure(static_cast<HitObject*>(this), x, y - 4, FigureCode, part, Facing, Frame, false); };
   const std::uint8_t scene = TheSceneLink().SceneKind();
   if (scene == 0) {
     if (Kind <= 2 && TheSceneLink().MapId() > 8999) return;
-    if (Kind == 1 || Kind == 2) return drawLifted();
-    if (Kind == 0 || Kind == 6) return (now / 1000) % 2 == 1 ? draw(true) : drawLifted();
-    if (Kind >= 3) draw(true);
+    // On the roads the carts take the three-quarter dithered drawing (4 px higher, the small
+    // ground shadow under the 1xxxx figures); the convoys alternate it with the plain one.
+    if (Kind == 1 || Kind == 2) return draw(Size::SmallDithered);
+    if (Kind == 0 || Kind == 6) return draw((now / 1000) % 2 == 1 ? Size::Small : Size::SmallDithered);
+    if (Kind >= 3) draw(Size::Small);
   } else if ((scene == 1 || scene == 6 || scene == 8) && Kind >= 3) {
     const std::uint16_t map = TheSceneLink().MapId();
-    draw(SmallFiguresOnMap(map));
+    draw(SmallFiguresOnMap(map) ? Size::Small : Size::Full);
   }
 }
 

@@ -12,7 +12,9 @@
 #include "ui/game_clock.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/population_drawing.h"
+#include "world/characters/qe_hunter.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
 #include "world/scene/mini_game_host.h"
 #include "world/scene/qe_scene.h"
@@ -93,8 +95,9 @@ void DrawSceneObject(Tqe_MapCtrl& view, const TDrawItem& item) {
   DrawPopulationObject(view, item);
 }
 
-// The label of the character under the mouse: a man's names (in the cart view its riders'), a
-// child's name. The other objects that take the mouse draw their own labels with the overlays.
+// The label of the object under the mouse: a man's names (in the cart view its riders'), a
+// child's, an NPC's or a monster's name, so that with the show-names option off the one pointed
+// at is still named. The other objects that take the mouse draw their labels with the overlays.
 void DrawHoveredLabel(const Tqe_MapCtrl& view) {
   const Tqe_MenuHandler* menus = MenuHandler();
   HitObject* hit = menus != nullptr ? menus->Hit : nullptr;
@@ -104,8 +107,11 @@ void DrawHoveredLabel(const Tqe_MapCtrl& view) {
   if (auto* man = dynamic_cast<Tqe_Man*>(hit)) {
     riding ? man->DrawNamesInCart(view.OriginX, view.OriginY) : man->DrawNames(view.OriginX, view.OriginY);
   } else if (auto* child = dynamic_cast<TOds_ChildMan*>(hit)) {
-    riding && child->CartId == 0 ? child->DrawLabelInCartView(view.OriginX, view.OriginY)
-                                 : child->DrawLabel(view.OriginX, view.OriginY);
+    child->DrawNameLabel(view.OriginX, view.OriginY, riding);
+  } else if (auto* npc = dynamic_cast<Tqe_NPC*>(hit)) {
+    npc->DrawName(view.OriginX, view.OriginY);
+  } else if (auto* hunter = dynamic_cast<Tqe_Hunter*>(hit)) {
+    hunter->DrawName(view.OriginX, view.OriginY);
   }
 }
 

@@ -62,6 +62,15 @@ class RecordingManPainter final : public ManPainter {
     c.owner = owner;
     calls.push_back(c);
   }
+  void SizedFigure(void* owner, std::int32_t x, std::int32_t y, std::int32_t code, std::int32_t part,
+                   std::int32_t /*direction*/, std::int32_t /*frame*/, FigureSize size) override {
+    PaintedCall c = MakePaintedCall(size == FigureSize::Full    ? "figure"
+                                    : size == FigureSize::Small ? "figure-small"
+                                                                : "figure-dithered",
+                                    x, y, code, part);
+    c.owner = owner;
+    calls.push_back(c);
+  }
   void Additive(const Tqe_MemSur& picture, std::int32_t x, std::int32_t y, const PixelRect& source,
                 const PixelRect& clip) override {
     PaintedCall c = MakePaintedCall("additive", x, y);
