@@ -168,8 +168,6 @@ struct MessageFamilyState {
   std::uint16_t InnerForceValue = 0;
   StrongboxState Strongbox;
   QPetCarriedState QPet;
-  // The kind of the last logistics authorisation request: 1 a grant, 2 a withdrawal.
-  std::uint8_t LogisticsGrantKind = 0;
 
   void resetOnLogin() {
     DailyGift = {};
@@ -183,7 +181,6 @@ struct MessageFamilyState {
     InnerForceValue = 0;
     Strongbox = {};
     QPet = {};
-    LogisticsGrantKind = 0;
   }
 };
 

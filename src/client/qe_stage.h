@@ -201,7 +201,7 @@ class Tqe_StageCtrl {
   std::uint8_t RangeHalved = 0;
   std::uint8_t SavedRange = 0;
   std::int32_t SelfMadeArtCount = 0;
-  // The work-area authorisation asked for by name: 1 grant, 2 revoke, 0 none.
+  // The logistics centre authorisation last asked for by name: 1 grant, 2 revoke, 0 none.
   std::uint8_t PendingAuthorisation = 0;
   // What the self-practice window remembers for taking the practice up again after a re-login:
   // its scroll position, the last row click and its replenish switch.

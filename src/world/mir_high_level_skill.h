@@ -124,9 +124,9 @@ class Tmir_HighLevelSkill {
   // worker slots are given: a new worker is asked for (0xA0/3).
   void AuthoriseWorker(const Tqe_Man* target, std::uint16_t areaKey, const std::array<std::uint32_t, 4>& workers);
 
-  // The answers of the name prompts that grant (1) or revoke (2) a work-area authorisation:
-  // 0x9E/0x2B with the mode and the name, which is sent as typed, never read; the own name is
-  // refused.
+  // The answers of the logistics centre's name prompts that grant (1) or revoke (2) an
+  // authorisation: 0x9E/0x2B with the mode and the name, which is sent as typed, never read; the
+  // own name is refused and leaves the stage's pending mode as it was.
   void GrantByName(bool ok, std::string_view name);
   void RevokeByName(bool ok, std::string_view name);
 

@@ -140,14 +140,6 @@ Tqe_MsgSender* LogisticsSender() {
   return ctrl != nullptr ? ctrl->MsgSender() : nullptr;
 }
 
-void SendGrant(std::uint8_t kind, bool ok, const Bytes& name) {
-  Tqe_StageCtrl* ctrl = StageCtrl();
-  Tqe_MsgSender* sender = LogisticsSender();
-  if (!ok || ctrl == nullptr || sender == nullptr) return;
-  ctrl->Families.LogisticsGrantKind = kind;
-  sender->SendHomeCmd43(kind, name);
-}
-
 }  // namespace
 
 Bytes LogisticsRowText(std::string_view name, std::uint16_t count) {
@@ -186,7 +178,8 @@ void ReadBankStoreList(Tqe_StageCtrl&, std::string_view body) {
 void ShowLogisticsGrantResult(Tqe_StageCtrl& ctrl, std::string_view body) {
   BodyCursor in(body);
   if (in.Byte() != 1) return Notice(kGrantFailed);
-  Notice(ctrl.Families.LogisticsGrantKind == kGrant ? kGranted : kGrantWithdrawn);
+  // The kind of the last request that left: a refused own name leaves the earlier one standing.
+  Notice(ctrl.PendingAuthorisation == kGrant ? kGranted : kGrantWithdrawn);
 }
 
 void ReadLogisticsGrantors(Tqe_StageCtrl&, std::string_view body) {
@@ -314,8 +307,12 @@ void ChooseAuthorisedAction(std::int32_t row) {
   if (row == 2) sender->SendHomeCmd73(name);
 }
 
-void GrantLogisticsAnswer(bool ok, const Bytes& name) { SendGrant(kGrant, ok, name); }
-void WithdrawLogisticsAnswer(bool ok, const Bytes& name) { SendGrant(kGrantWithdrawal, ok, name); }
+void GrantLogisticsAnswer(bool ok, const Bytes& name) {
+  if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->GrantByName(ok, name);
+}
+void WithdrawLogisticsAnswer(bool ok, const Bytes& name) {
+  if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->RevokeByName(ok, name);
+}
 
 void RegisterLogisticsRows(SubCodeRouter& estate) {
   estate.Register(kLogisticsListSubCode, ReadLogisticsList);

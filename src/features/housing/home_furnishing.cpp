@@ -6,6 +6,7 @@
 #include "client/msg_sender.h"
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
+#include "core/xv_log.h"
 #include "features/housing/housing_world.h"
 #include "features/housing/permit_fri_list_form.h"
 #include "screens/qe_ok_cancel_form.h"
@@ -231,7 +232,11 @@ bool TROV_HomeWorkForm::IsEmptyFurniture(int part, int col, int row) const {
 }
 
 void TROV_HomeWorkForm::AddHoldingFurniture(int part, int col, int row) {
-  if (HoldingCount >= kHoldingEntries) return;
+  if (HoldingCount >= kHoldingEntries) {
+    LogError("furnishing: more than " + std::to_string(kHoldingEntries) + " pieces that hold items; part " +
+             std::to_string(part) + " at " + std::to_string(col) + "," + std::to_string(row) + " dropped");
+    return;
+  }
   Holding[static_cast<std::size_t>(HoldingCount++)] = {static_cast<std::uint16_t>(part), static_cast<std::uint32_t>(col),
                                                        static_cast<std::uint32_t>(row)};
 }

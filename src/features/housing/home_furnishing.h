@@ -38,7 +38,7 @@ class TROV_HomeWorkForm : public Tqe_Form {
   void RefreshList();
   void SelectGroup(int row);
   bool IsEmptyFurniture(int part, int col, int row) const;
-  // Entries past the 120th are dropped.
+  // Entries past the 120th are dropped with an error in the log.
   void AddHoldingFurniture(int part, int col, int row);
   void ClearHoldingFurniture() { HoldingCount = 0; }
   void PageUp();

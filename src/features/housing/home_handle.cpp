@@ -141,7 +141,11 @@ std::uint8_t BuildingKindCode(std::uint8_t k) {
 
 std::uint16_t FloorOneMap(std::uint16_t map, std::uint8_t parcel) {
   const int n = (parcel == 0 || parcel > kVillageParcels) ? 1 : parcel;
-  const int base = map >= kFirstTown ? 24000 + 100 * (map - kFirstTown) : 23000 + 100 * (map - kFirstVillage);
+  // A map outside the village and town blocks has no house maps of its own; the parcel's odd
+  // number alone keeps the result inside 16 bits instead of wrapping a negative block.
+  int base = 0;
+  if (map >= kFirstVillage && map < kFirstTown) base = 23000 + 100 * (map - kFirstVillage);
+  if (map >= kFirstTown && map < kFirstTown + 1000) base = 24000 + 100 * (map - kFirstTown);
   return static_cast<std::uint16_t>(base + 2 * n - 1);
 }
 

@@ -156,6 +156,23 @@ TEST_F(LogisticsListsTest, GranteesByMode) {
   EXPECT_EQ(OdsForm()->TextTop, 58);
 }
 
+TEST_F(LogisticsListsTest, TheOwnNameIsRefusedAndLeavesTheLastRequestStanding) {
+  if (Own().Player() == nullptr) AddPlayer(static_cast<std::int32_t>(kOwnId), "我");
+  Own().Player()->Name = fixture::Gbk("我");
+  LogisticsMode() = 2;
+  Estate(fixture::LogisticsGranteesBody({"a"}));
+  TextInputForm()->Answer(true, "bob");
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"9e2b02626f62"});
+  LogisticsMode() = 1;
+  Estate(fixture::LogisticsGranteesBody({"a"}));
+  TextInputForm()->Answer(true, fixture::Gbk("我"));
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"不能授权给自己"});
+  EXPECT_TRUE(TakeSent().empty());
+  // The withdrawal's answer arrives after the refused grant.
+  Estate(fixture::EstateResultBody(49, 1));
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"已成功取消授权物流中心使用人员"});
+}
+
 TEST_F(LogisticsListsTest, RecordsPastTheRoomEndTheMessage) {
   std::vector<LogisticsGoods> bank(101, {kBoxTea, 1});
   EXPECT_THROW(Estate(fixture::LogisticsGoodsBody(48, bank)), RangeError);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "furnishing_fixture.h"
+#include "support/core/log_capture.h"
 
 namespace xv::test {
 namespace {
@@ -86,6 +87,16 @@ TEST_F(FurnishEditorTest, The121stRecordIsRefusedWithoutTakingStock) {
   EXPECT_EQ(Drawer().PlaceAtCell(50, 50), -1);
   EXPECT_EQ(Notes(), std::vector<std::string>{"布置物不能超过120件物品"});
   EXPECT_EQ(Stock(0), 5);
+}
+
+TEST_F(FurnishEditorTest, AHoldingPiecePastTheListsRoomIsReportedAndDropped) {
+  TROV_HomeWorkForm& work = OpenHomeWorkForm();
+  for (int i = 0; i < TROV_HomeWorkForm::kHoldingEntries; ++i) work.AddHoldingFurniture(1, i, 10);
+  LogCapture log;
+  work.AddHoldingFurniture(9, 7, 8);
+  EXPECT_EQ(work.HoldingCount, TROV_HomeWorkForm::kHoldingEntries);
+  EXPECT_EQ(work.Holding.back().Part, 1);
+  EXPECT_TRUE(log.Contains("part 9 at 7,8 dropped"));
 }
 
 TEST_F(FurnishEditorTest, DeleteAndPickUpPassOverFurnitureThatHoldsItems) {

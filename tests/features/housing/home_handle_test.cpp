@@ -28,7 +28,10 @@ TEST_F(HomeHandleTest, HouseMapsAndParcelsConvertBothWays) {
     std::uint16_t floorOne;
   };
   for (const Case c : {Case{21000, 23, 23045}, Case{21000, 1, 23001}, Case{21009, 2, 23903}, Case{22000, 1, 24001},
-                       Case{22006, 22, 24643}, Case{21003, 0, 23301}, Case{21003, 24, 23301}})
+                       Case{22006, 22, 24643}, Case{21003, 0, 23301}, Case{21003, 24, 23301},
+                       // Maps outside the village and town ranges have no house block: the parcel's own
+                       // number pair.
+                       Case{20999, 5, 9}, Case{23000, 5, 9}, Case{0, 0, 1}, Case{9601, 23, 45}})
     EXPECT_EQ(Tmir_homeHandle::HouseMapId(c.map, c.parcel), c.floorOne) << c.map << "/" << int{c.parcel};
   const ParcelRef ref = ParcelOfFloorMap(23046);
   EXPECT_EQ(ref.map, 21000);
