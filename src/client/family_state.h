@@ -148,9 +148,7 @@ struct MessageFamilyState {
     std::uint16_t X = 0, Y = 0;
   };
   std::array<MarkedCell, 13> MarkedCells{};
-  // The treasure-box ranking, records 1..20 at 0..19 (empty names: no record).
   static constexpr std::size_t kBoxRankRecords = 20;
-  std::array<BoxRankRecord, kBoxRankRecords> BoxRanking{};
 
   // ---- the own character's, cleared by a new login ----
   DailyGiftState DailyGift;
@@ -170,6 +168,8 @@ struct MessageFamilyState {
   QPetCarriedState QPet;
   // The kind of the last logistics authorisation request: 1 a grant, 2 a withdrawal.
   std::uint8_t LogisticsGrantKind = 0;
+  // The treasure-box ranking, records 1..20 at 0..19 (empty names: no record).
+  std::array<BoxRankRecord, kBoxRankRecords> BoxRanking{};
 
   void resetOnLogin() {
     DailyGift = {};
@@ -184,6 +184,7 @@ struct MessageFamilyState {
     Strongbox = {};
     QPet = {};
     LogisticsGrantKind = 0;
+    BoxRanking = {};
   }
 };
 
