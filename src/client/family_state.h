@@ -148,9 +148,7 @@ struct MessageFamilyState {
     std::uint16_t X = 0, Y = 0;
   };
   std::array<MarkedCell, 13> MarkedCells{};
-  // The treasure-box ranking, records 1..20 at 0..19 (empty names: no record).
   static constexpr std::size_t kBoxRankRecords = 20;
-  std::array<BoxRankRecord, kBoxRankRecords> BoxRanking{};
 
   // ---- the own character's, cleared by a new login ----
   DailyGiftState DailyGift;
@@ -168,6 +166,8 @@ struct MessageFamilyState {
   std::uint16_t InnerForceValue = 0;
   StrongboxState Strongbox;
   QPetCarriedState QPet;
+  // The treasure-box ranking, records 1..20 at 0..19 (empty names: no record).
+  std::array<BoxRankRecord, kBoxRankRecords> BoxRanking{};
 
   void resetOnLogin() {
     DailyGift = {};
@@ -181,6 +181,7 @@ struct MessageFamilyState {
     InnerForceValue = 0;
     Strongbox = {};
     QPet = {};
+    BoxRanking = {};
   }
 };
 

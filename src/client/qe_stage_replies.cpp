@@ -181,6 +181,10 @@ void Tqe_StageCtrl::HandleLoginResult(std::string_view body) {
   if (services.clearGameStateArrays) services.clearGameStateArrays(*this);
   Families.resetOnLogin();
   CrossServer.Clear();
+  // Another character may log in: its weapon records and experience come anew from the server.
+  AttributeWeapons = {};
+  AncientWeapons = {};
+  CombatExpHigh = 0;
   ConnectPending = false;
   in.DWord();
   const std::string_view marker = in.Bytes(in.Byte());

@@ -59,7 +59,7 @@ void CloseWindowsForBattle(Tqe_StageCtrl& /*ctrl*/) {
     CallPort(ports.closeAuctionForBattle);
   }
   CallPort(ports.closeTextInputForm);
-  if (PortSays(ports.crossServerMode)) CallPort(ports.closeCrossServerWindows);
+  if (PortSays(ports.transferMode)) CallPort(ports.closeCrossServerWindows);
 }
 
 void PutItemsOnHotKeys(Tqe_StageCtrl& /*ctrl*/, std::uint16_t itemId, std::int32_t count) {

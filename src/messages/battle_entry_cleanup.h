@@ -27,8 +27,8 @@ struct BattleCleanupPorts {
   std::function<bool()> auctionOpen;
   std::function<void()> closeAuctionForBattle;
   std::function<void()> closeTextInputForm;
-  // The connection's cross-server mode; the table window's and then the lobby's close.
-  std::function<bool()> crossServerMode;
+  // The connection runs on the transfer server; the table window's and then the lobby's close.
+  std::function<bool()> transferMode;
   std::function<void()> closeCrossServerWindows;
   // The hot keys: the entry of list 1..4 put on the first free hot key, the current page, and the
   // control bar's row stored into / loaded from the current page.

@@ -131,6 +131,30 @@ TEST_F(LoginReplies, OrdinaryEntrySendsTwoReportsThenEnters) {
   EXPECT_FALSE(ctrl->FirstLoginKindA || ctrl->FirstLoginKindB);
 }
 
+TEST_F(LoginReplies, ANewLoginForgetsThePreviousCharactersWeaponRecordsRankingAndHighCount) {
+  ReloadChecksumRule();
+  test::ResourceScope resources;
+  test::WriteChecksumDataFiles(resources.dir().path());
+  ctrl->AttributeWeapons[0][0] = 7;
+  ctrl->AncientWeapons[39][0] = 7;
+  ctrl->Families.BoxRanking[0].Player = "old";
+  ctrl->Families.BoxRanking[0].Boxes = 3;
+  ctrl->CombatExpHigh = 2;
+  // The run's flags and the online time stay.
+  ctrl->NoDrop = true;
+  ctrl->Families.AuctionClosing = true;
+  ctrl->HunterValue = 96;
+  ctrl->HandleLoginResult(Success("ok", CharacterRest("hero", 1234, "")));
+  EXPECT_EQ(ctrl->AttributeWeapons[0][0], 0);
+  EXPECT_EQ(ctrl->AncientWeapons[39][0], 0);
+  EXPECT_TRUE(ctrl->Families.BoxRanking[0].Player.empty());
+  EXPECT_EQ(ctrl->Families.BoxRanking[0].Boxes, 0);
+  EXPECT_EQ(ctrl->CombatExpHigh, 0);
+  EXPECT_TRUE(ctrl->NoDrop);
+  EXPECT_TRUE(ctrl->Families.AuctionClosing);
+  EXPECT_EQ(ctrl->HunterValue, 96);
+}
+
 TEST_F(LoginReplies, AMissingDataFileStopsTheOrdinaryEntryAndNamesTheFile) {
   test::ResourceScope resources;
   test::WriteChecksumDataFiles(resources.dir().path());

@@ -26,7 +26,7 @@ class BattleCleanupTest : public test::FamilyTest {
     p.auctionOpen = [this] { return auction; };
     p.closeAuctionForBattle = note("auction closed");
     p.closeTextInputForm = note("text input closed");
-    p.crossServerMode = [this] { return transfer; };
+    p.transferMode = [this] { return transfer; };
     p.closeCrossServerWindows = note("cross-server windows closed");
     p.putOnHotKeys = [this](int list, int index) {
       calls.push_back("hot key " + std::to_string(list) + ":" + std::to_string(index));

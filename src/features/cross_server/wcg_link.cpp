@@ -12,8 +12,6 @@
 namespace xv {
 namespace {
 
-bool CrossServerModeOn() { return StageCtrl() != nullptr && StageCtrl()->Commute().CrossServerMode; }
-
 void ConnectMessagePorts() {
   CrossServerPorts& ports = CrossServerPortSet();
   ports.hideLobby = [] {
@@ -96,7 +94,7 @@ void RegisterCrossServerWindows() {
     return handler != nullptr && handler->ArenaNpcClick(npc.Id);
   };
   BattleCleanupPorts& cleanup = CleanupPorts();
-  cleanup.crossServerMode = CrossServerModeOn;
+  cleanup.transferMode = [] { return StageCtrl() != nullptr && StageCtrl()->Commute().TransferMode; };
   cleanup.closeCrossServerWindows = [] {
     if (TRov_WCGSelParty* table = CrossServerTable()) table->CloseTable();
     if (TRov_WCGForm* lobby = CrossServerLobby()) lobby->CloseLobby();

@@ -256,14 +256,18 @@ TEST_F(CrossServerWindowsTest, AGuestCannotCloseSeatsAndPlayersOffTheMapKeepAnEm
   EXPECT_TRUE(TakeNotes().empty());
 }
 
-TEST_F(CrossServerWindowsTest, ABattleStartInCrossServerModeClosesTheTableAndTheLobby) {
+TEST_F(CrossServerWindowsTest, ABattleStartOnTheTransferConnectionClosesTheTableAndTheLobby) {
   Lobby();
   Table(kHostId, {{kOwn, 1, 0, 0}});
   ASSERT_NE(CrossServerTable(), nullptr);
   EXPECT_FALSE(CrossServerLobby()->Visible);
-  EXPECT_FALSE(CleanupPorts().crossServerMode());
+  EXPECT_FALSE(CleanupPorts().transferMode());
+  // The home-server tables' flag alone is not the transfer connection.
   Ctrl().Commute().CrossServerMode = true;
-  EXPECT_TRUE(CleanupPorts().crossServerMode());
+  EXPECT_FALSE(CleanupPorts().transferMode());
+  Ctrl().Commute().CrossServerMode = false;
+  Ctrl().Commute().TransferMode = true;
+  EXPECT_TRUE(CleanupPorts().transferMode());
   CleanupPorts().closeCrossServerWindows();
   EXPECT_EQ(CrossServerTable(), nullptr);
   EXPECT_EQ(CrossServerLobby(), nullptr);
