@@ -12,6 +12,9 @@
 #include "client/qe_gameset.h"
 #include "core/gbk_text.h"
 #include "features/sea/ods_boat_manager.h"
+#include "features/travel/ods_cart_button.h"
+#include "ui/qe_menu_handler.h"
+#include "world/world_input.h"
 #include "features/sea/sea_links.h"
 #include "features/sea/sea_zone_windows.h"
 #include "world/characters/qe_npc.h"
@@ -237,6 +240,46 @@ TEST(SeaLink, TheHeadquartersBeastGivesItsNpcTheLookOfItsStage) {
   npcs.Tick();
   EXPECT_EQ(beast.Kind.figure, 44079);
   HolyBeast() = HolyBeastState();
+}
+
+// A press on the own ship under the mouse takes the sailor onto its deck inside the sea map: the
+// map id stays and no scene change waits for the server; the view switch shows, and its click
+// brings him back to the sea around the ship. A ship that goes while under the mouse is
+// forgotten by the window manager.
+TEST(SeaLink, ThePressedOwnShipOpensItsDeckAndTheViewSwitchLeavesIt) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Man& own = *ManManager()->OwnMan;
+  Tqe_SceneCtrl& scene = *SceneCtrl();
+  const std::uint16_t map = scene.MapId;
+  TOds_BoatManager& boats = CreateBoatManager();
+  boats.OwnShipId = own.Id;
+  ASSERT_GE(boats.AddShip(own.Id, 1, 100, 100, 1000, 1100, "own"), 0);
+  own.BoatId = own.Id;
+  boats.AtSea = 1;
+  TOds_CartButton* toggle = VehicleButtonOf(VehicleButton::ViewSwitch);
+  TOds_CartButton* leave = VehicleButtonOf(VehicleButton::Leave);
+  ASSERT_TRUE(toggle != nullptr && leave != nullptr);
+  ASSERT_TRUE(ScenePiecePressHooks().left);
+  scene.SceChanging = 0;
+  EXPECT_TRUE(ScenePiecePressHooks().left(static_cast<HitObject*>(boats.OwnShip())));
+  MenuHandler()->ProcessQueues();
+  EXPECT_EQ(boats.OnDeck, 1);
+  EXPECT_EQ(scene.MapId, map);
+  EXPECT_EQ(scene.SceChanging, 0);
+  EXPECT_TRUE(toggle->Visible);
+  EXPECT_FALSE(leave->Visible);
+
+  toggle->OnCartClick({}, 0);
+  MenuHandler()->ProcessQueues();
+  EXPECT_EQ(boats.OnDeck, 0);
+  EXPECT_FALSE(toggle->Visible);
+  EXPECT_EQ(scene.MapId, map);
+
+  Tqe_MenuHandler& menus = *MenuHandler();
+  menus.Hit = static_cast<HitObject*>(boats.OwnShip());
+  boats.RemoveShip(own.Id);
+  EXPECT_EQ(menus.Hit, nullptr);
+  FreeBoatManager();
 }
 
 }  // namespace xv::test

@@ -219,6 +219,7 @@ void TOds_Boat::SteerTo(TOds_BoatManager& manager, std::int32_t tx, std::int32_t
 
 void TOds_Boat::Clicked(TOds_BoatManager& manager) {
   if (Kind == 8 || !manager.AtSea || manager.OwnShip() != this) return;
+  if (const auto& fortWar = TheSeaLinks().fortWarOn; sea::MapId() == kGateMap && fortWar && fortWar()) return;
   TOds_CtrlBoat* window = CtrlBoat();
   if (sea::OwnId() != manager.OwnShipId && window &&
       (window->OwnAtMast || window->OwnAtBattery || window->OwnAtRepair)) {
@@ -317,7 +318,7 @@ void TOds_Boat::Draw(TOds_BoatManager& manager, std::int32_t vx, std::int32_t vy
   if (Hidden || (TheSeaLinks().sceneKind && TheSeaLinks().sceneKind() != 0)) return;
   const std::uint8_t action = State == kBoatIdle || State == kBoatSinking ? 2 : State == kBoatMoving ? 1 : 0;
   const std::uint8_t effect = Kind == 8 || (Kind == 7 && State != kBoatSinking) ? 10 : 0;
-  manager.DrawFigure(Figure, X - vx, Y - vy, Direction, Frame, action, effect, this);
+  manager.DrawFigure(Figure, X - vx, Y - vy, Direction, Frame, action, effect, static_cast<const HitObject*>(this));
   if (State != kBoatSinking && manager.NightLights())
     manager.DrawLights(BoatKindOf(Kind)->group, LightFrame, X - vx - LightX, Y - vy - LightY);
 }
@@ -528,7 +529,7 @@ void TOds_NpcBoat::Draw(TOds_BoatManager& manager, std::int32_t vx, std::int32_t
   }
   if (TheSeaLinks().sceneKind && TheSeaLinks().sceneKind() != 0) return;
   const std::uint8_t action = State == kBoatIdle || State == kBoatSinking ? 2 : State == kBoatMoving ? 1 : 0;
-  manager.DrawFigure(Figure, X - vx, Y - vy, Direction, Frame, action, 0, this);
+  manager.DrawFigure(Figure, X - vx, Y - vy, Direction, Frame, action, 0, static_cast<const HitObject*>(this));
   if (State != kBoatSinking && manager.NightLights())
     manager.DrawLights(BoatKindOf(Kind)->group, LightFrame, X - vx - LightX, Y - vy - LightY);
 }
