@@ -266,7 +266,6 @@ void TOds_Boat::Tick(TOds_BoatManager& manager, std::uint32_t now) {
 
 void TOds_Boat::ReportAttackTarget(TOds_BoatManager& manager, std::int32_t x, std::int32_t y) {
   if (Kind != 8) return;
-  // The sea-zone marks and forts are not on the sea yet: ships alone are reported.
   auto report = [&](std::int32_t px, std::int32_t py) {
     TNetCommon_Write out;
     out.WriteWord(static_cast<std::uint16_t>(px));
@@ -274,10 +273,26 @@ void TOds_Boat::ReportAttackTarget(TOds_BoatManager& manager, std::int32_t x, st
     if (const auto& send = TheSeaLinks().sendHome69) send(out.GetBuffer());
     TargetReported = 1;
   };
+  if (Camp == 2) {
+    if (const Tmir_SeaZoneMark* mark = manager.Mark(); mark != nullptr && mark->Region.Contains(x, y)) {
+      report(x, y);
+      return;
+    }
+    for (int i = 0; i < manager.FacilityCount; ++i) {
+      const Tmir_SeaZoneEqu* fort = manager.FacilityAt(i);
+      if (fort && fort->Kind == kKindGate && fort->HitPoints != 0 && fort->GateRegion.Contains(x, y)) {
+        report(x, y);
+        return;
+      }
+    }
+  }
+  // In the headquarters' fort war only the other camp's ships are targets.
+  const auto& fortWar = TheSeaLinks().fortWarOn;
+  const bool otherCampOnly = sea::MapId() == kGateMap && fortWar && fortWar();
   const PixelRect area{x - 60, y - 40, x + 60, y + 50};
   for (int i = 0; i < manager.PlayerHighWater(); ++i) {
     const TOds_Boat* ship = manager.BoatAt(i);
-    if (ship && ship != this && Inside(area, ship->X, ship->Y)) {
+    if (ship && ship != this && (!otherCampOnly || ship->Camp != Camp) && Inside(area, ship->X, ship->Y)) {
       report(X, Y);
       return;
     }

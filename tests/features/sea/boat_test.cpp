@@ -191,6 +191,50 @@ TEST(Boats, KindEightReportsTheShipBesideIt) {
   EXPECT_EQ(links.home69.size(), 1u);
 }
 
+// Camp 2 first aims at the headquarters mark, then at a standing water gate around the point; in
+// the headquarters' fort war a ship of the own camp beside it is no target.
+TEST(Boats, KindEightOfCampTwoAimsAtTheMarkAndTheGatesFirst) {
+  struct Case {
+    const char* what;
+    std::uint8_t camp;
+    std::uint16_t map;
+    bool fortWar;
+    std::int32_t gatePoints;
+    std::pair<std::int32_t, std::int32_t> at;
+    std::uint8_t neighbourCamp;
+    std::vector<Bytes> reports;
+  };
+  const Bytes none;
+  for (const Case& c : {
+           Case{"mark", 2, 9857, false, 0, {7400, 3900}, 0, {PackWord(7400) + PackWord(3900)}},
+           Case{"mark, camp 1", 1, 9857, false, 0, {7400, 3900}, 1, {}},
+           Case{"gate", 2, 9857, false, 50, {5300, 5500}, 0, {PackWord(5300) + PackWord(5500)}},
+           Case{"fallen gate", 2, 9857, false, 0, {5300, 5500}, 0, {}},
+           Case{"neighbour", 1, 9857, false, 0, {1000, 1000}, 1, {PackWord(1000) + PackWord(1000)}},
+           Case{"own camp in the war", 1, 9857, true, 0, {1000, 1000}, 1, {}},
+           Case{"other camp in the war", 1, 9857, true, 0, {1000, 1000}, 2, {PackWord(1000) + PackWord(1000)}},
+           Case{"own camp elsewhere", 1, 9802, true, 0, {1000, 1000}, 1, {PackWord(1000) + PackWord(1000)}}}) {
+    test::SeaTestLinks links;
+    links.map = c.map;
+    TheSeaLinks().fortWarOn = [&c] { return c.fortWar; };
+    links.Aboard(8, c.at.first, c.at.second);
+    TOds_BoatManager& m = *BoatManager();
+    m.OwnShip()->Camp = c.camp;
+    auto gate = std::make_unique<Tmir_SeaZoneEqu>();
+    gate->Kind = kKindGate;
+    gate->X = 5344;
+    gate->HitPoints = c.gatePoints;
+    gate->SetGateRegion(1);
+    m.AddFacility(std::move(gate));
+    if (c.at.first == 1000) m.AddShip(3003, 2, 100, 100, 1050, 1040, "near");
+    if (TOds_Boat* near = m.BoatAt(m.IndexOfBoat(3003))) near->Camp = c.neighbourCamp;
+    const auto at = c.at;
+    TheSeaLinks().ownPosition = [at] { return std::optional<std::pair<std::int32_t, std::int32_t>>(at); };
+    m.Tick();
+    EXPECT_EQ(links.home69, c.reports) << c.what;
+  }
+}
+
 TEST(Boats, TheWaterGatesShowOpenWhileAShipLiesBeforeThem) {
   test::SeaTestLinks links;
   links.map = 9857;
