@@ -13,6 +13,10 @@
 #include "core/gbk_text.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/travel/ods_cart_button.h"
+#include "core/qe_util.h"
+#include "support/client/sent_records.h"
+#include "ui/game_clock.h"
+#include "ui/input_dispatch.h"
 #include "ui/qe_menu_handler.h"
 #include "world/world_input.h"
 #include "features/sea/sea_links.h"
@@ -268,6 +272,20 @@ TEST(SeaLink, ThePressedOwnShipOpensItsDeckAndTheViewSwitchLeavesIt) {
   EXPECT_EQ(scene.SceChanging, 0);
   EXPECT_TRUE(toggle->Visible);
   EXPECT_FALSE(leave->Visible);
+
+  // A click on the deck walks the own man there and tells the ship (156/46 with the point).
+  ASSERT_TRUE(TheCharacterHooks().ownOnDeck && TheCharacterHooks().ownOnDeck());
+  const Tqe_MapCtrl& view = *MapView();
+  own.SeaX = view.OriginX + 404;
+  own.SeaY = view.OriginY + 300;
+  TakeSent(game.Ctrl().Commute());
+  FrameClock += 1000;
+  MenuHandler()->Hit = nullptr;
+  menu_input::MouseDown(*MenuHandler(), platform::MouseButton::mbLeft, 0, 404, 300);
+  menu_input::MouseUp(*MenuHandler(), platform::MouseButton::mbLeft, 0, 404, 300);
+  const Bytes walk = Bytes("\x9C\x2E", 2) + PackWord(static_cast<std::uint16_t>(own.SeaX)) +
+                     PackWord(static_cast<std::uint16_t>(own.SeaY));
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), std::vector<Bytes>{walk});
 
   toggle->OnCartClick({}, 0);
   MenuHandler()->ProcessQueues();

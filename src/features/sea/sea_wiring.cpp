@@ -459,8 +459,19 @@ void FillCharacterHooks() {
     const Tqe_Man* own = OwnSeaMan();
     return boats && boats->OwnCaptain() && !boats->OnDeck && own && own->BoatId != 0;
   };
+  hooks.ownOnDeck = [] {
+    const TOds_BoatManager* boats = BoatManager();
+    const Tqe_Man* own = OwnSeaMan();
+    return boats && boats->OnDeck && own && own->BoatId != 0;
+  };
+  // A leg of the own man's walk on the deck is told to the ship; at sea it steers.
   hooks.sendSailTo = [](std::int32_t x, std::int32_t y) {
-    if (TOds_BoatManager* boats = BoatManager()) boats->SeaClicked(x, y);
+    TOds_BoatManager* boats = BoatManager();
+    if (boats == nullptr) return;
+    if (boats->OnDeck)
+      boats->SendDeckWalk(x, y);
+    else
+      boats->SeaClicked(x, y);
   };
   hooks.seaClicked = hooks.sendSailTo;
   hooks.placeBoat = [](std::int32_t id, std::int32_t x, std::int32_t y) {
