@@ -12,6 +12,8 @@
 #include "client/stage_parts.h"
 #include "client/stage_services.h"
 #include "core/xv_log.h"
+#include "features/sea/ods_boat_manager.h"
+#include "features/sea/sea_links.h"
 #include "features/travel/ods_cart.h"
 #include "features/travel/ods_cart_button.h"
 #include "features/travel/ods_cart_goal.h"
@@ -231,8 +233,20 @@ void LinkCartsToWorld() {
     return carts != nullptr && carts->InsideView && carts->OwnSlot() != -1;
   };
   TheChildHooks().cartViewActive = TheCharacterHooks().cartViewActive;
+  // The view switch leaves a vehicle's inside view, else the own ship's deck; with neither it
+  // only hides the buttons again.
   StageWorld().toggleVehicleView = [] {
-    if (TOds_CartManager* carts = CartManager()) carts->LeaveInsideView();
+    TOds_CartManager* carts = CartManager();
+    TOds_BoatManager* boats = BoatManager();
+    if ((carts == nullptr || !carts->InsideView) && boats != nullptr && boats->OnDeck != 0)
+      boats->LeaveDeck();
+    else if (carts != nullptr)
+      carts->LeaveInsideView();
+  };
+  TheSeaLinks().showDeckSwitch = [](bool shown) {
+    if (!shown) return QueueVehicleButtons(false);
+    if (TOds_CartButton* button = VehicleButtonOf(VehicleButton::ViewSwitch))
+      if (Tqe_MenuHandler* m = MenuHandler()) m->QueueShow(button);
   };
   StageWorld().getOffCart = [] {
     if (TOds_CartManager* carts = CartManager()) carts->GetOffCart();

@@ -486,6 +486,8 @@ void RegisterWorldInput(StageServices& services) {
       seaClicked(x, y);
     else if (sailing && sailing())
       men->SailTo(x, y);
+    else if (const auto& deck = TheCharacterHooks().ownOnDeck; deck && deck())
+      men->SailTo(x, y);
     else
       men->WalkToOnTileMap(x, y);
   };

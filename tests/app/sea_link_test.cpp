@@ -12,6 +12,13 @@
 #include "client/qe_gameset.h"
 #include "core/gbk_text.h"
 #include "features/sea/ods_boat_manager.h"
+#include "features/travel/ods_cart_button.h"
+#include "core/qe_util.h"
+#include "support/client/sent_records.h"
+#include "ui/game_clock.h"
+#include "ui/input_dispatch.h"
+#include "ui/qe_menu_handler.h"
+#include "world/world_input.h"
 #include "features/sea/sea_links.h"
 #include "features/sea/sea_zone_windows.h"
 #include "world/characters/qe_npc.h"
@@ -237,6 +244,60 @@ TEST(SeaLink, TheHeadquartersBeastGivesItsNpcTheLookOfItsStage) {
   npcs.Tick();
   EXPECT_EQ(beast.Kind.figure, 44079);
   HolyBeast() = HolyBeastState();
+}
+
+// A press on the own ship under the mouse takes the sailor onto its deck inside the sea map: the
+// map id stays and no scene change waits for the server; the view switch shows, and its click
+// brings him back to the sea around the ship. A ship that goes while under the mouse is
+// forgotten by the window manager.
+TEST(SeaLink, ThePressedOwnShipOpensItsDeckAndTheViewSwitchLeavesIt) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Man& own = *ManManager()->OwnMan;
+  Tqe_SceneCtrl& scene = *SceneCtrl();
+  const std::uint16_t map = scene.MapId;
+  TOds_BoatManager& boats = CreateBoatManager();
+  boats.OwnShipId = own.Id;
+  ASSERT_GE(boats.AddShip(own.Id, 1, 100, 100, 1000, 1100, "own"), 0);
+  own.BoatId = own.Id;
+  boats.AtSea = 1;
+  TOds_CartButton* toggle = VehicleButtonOf(VehicleButton::ViewSwitch);
+  TOds_CartButton* leave = VehicleButtonOf(VehicleButton::Leave);
+  ASSERT_TRUE(toggle != nullptr && leave != nullptr);
+  ASSERT_TRUE(ScenePiecePressHooks().left);
+  scene.SceChanging = 0;
+  EXPECT_TRUE(ScenePiecePressHooks().left(static_cast<HitObject*>(boats.OwnShip())));
+  MenuHandler()->ProcessQueues();
+  EXPECT_EQ(boats.OnDeck, 1);
+  EXPECT_EQ(scene.MapId, map);
+  EXPECT_EQ(scene.SceChanging, 0);
+  EXPECT_TRUE(toggle->Visible);
+  EXPECT_FALSE(leave->Visible);
+
+  // A click on the deck walks the own man there and tells the ship (156/46 with the point).
+  ASSERT_TRUE(TheCharacterHooks().ownOnDeck && TheCharacterHooks().ownOnDeck());
+  const Tqe_MapCtrl& view = *MapView();
+  own.SeaX = view.OriginX + 404;
+  own.SeaY = view.OriginY + 300;
+  TakeSent(game.Ctrl().Commute());
+  FrameClock += 1000;
+  MenuHandler()->Hit = nullptr;
+  menu_input::MouseDown(*MenuHandler(), platform::MouseButton::mbLeft, 0, 404, 300);
+  menu_input::MouseUp(*MenuHandler(), platform::MouseButton::mbLeft, 0, 404, 300);
+  const Bytes walk = Bytes("\x9C\x2E", 2) + PackWord(static_cast<std::uint16_t>(own.SeaX)) +
+                     PackWord(static_cast<std::uint16_t>(own.SeaY));
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), std::vector<Bytes>{walk});
+
+  toggle->OnCartClick({}, 0);
+  MenuHandler()->ProcessQueues();
+  EXPECT_EQ(boats.OnDeck, 0);
+  EXPECT_FALSE(toggle->Visible);
+  EXPECT_EQ(scene.MapId, map);
+
+  Tqe_MenuHandler& menus = *MenuHandler();
+  menus.Hit = static_cast<HitObject*>(boats.OwnShip());
+  boats.RemoveShip(own.Id);
+  EXPECT_EQ(menus.Hit, nullptr);
+  FreeBoatManager();
 }
 
 }  // namespace xv::test

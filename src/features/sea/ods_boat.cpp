@@ -219,6 +219,7 @@ void TOds_Boat::SteerTo(TOds_BoatManager& manager, std::int32_t tx, std::int32_t
 
 void TOds_Boat::Clicked(TOds_BoatManager& manager) {
   if (Kind == 8 || !manager.AtSea || manager.OwnShip() != this) return;
+  if (const auto& fortWar = TheSeaLinks().fortWarOn; sea::MapId() == kGateMap && fortWar && fortWar()) return;
   TOds_CtrlBoat* window = CtrlBoat();
   if (sea::OwnId() != manager.OwnShipId && window &&
       (window->OwnAtMast || window->OwnAtBattery || window->OwnAtRepair)) {
@@ -265,7 +266,6 @@ void TOds_Boat::Tick(TOds_BoatManager& manager, std::uint32_t now) {
 
 void TOds_Boat::ReportAttackTarget(TOds_BoatManager& manager, std::int32_t x, std::int32_t y) {
   if (Kind != 8) return;
-  // The sea-zone marks and forts are not on the sea yet: ships alone are reported.
   auto report = [&](std::int32_t px, std::int32_t py) {
     TNetCommon_Write out;
     out.WriteWord(static_cast<std::uint16_t>(px));
@@ -273,10 +273,26 @@ void TOds_Boat::ReportAttackTarget(TOds_BoatManager& manager, std::int32_t x, st
     if (const auto& send = TheSeaLinks().sendHome69) send(out.GetBuffer());
     TargetReported = 1;
   };
+  if (Camp == 2) {
+    if (const Tmir_SeaZoneMark* mark = manager.Mark(); mark != nullptr && mark->Region.Contains(x, y)) {
+      report(x, y);
+      return;
+    }
+    for (int i = 0; i < manager.FacilityCount; ++i) {
+      const Tmir_SeaZoneEqu* fort = manager.FacilityAt(i);
+      if (fort && fort->Kind == kKindGate && fort->HitPoints != 0 && fort->GateRegion.Contains(x, y)) {
+        report(x, y);
+        return;
+      }
+    }
+  }
+  // In the headquarters' fort war only the other camp's ships are targets.
+  const auto& fortWar = TheSeaLinks().fortWarOn;
+  const bool otherCampOnly = sea::MapId() == kGateMap && fortWar && fortWar();
   const PixelRect area{x - 60, y - 40, x + 60, y + 50};
   for (int i = 0; i < manager.PlayerHighWater(); ++i) {
     const TOds_Boat* ship = manager.BoatAt(i);
-    if (ship && ship != this && Inside(area, ship->X, ship->Y)) {
+    if (ship && ship != this && (!otherCampOnly || ship->Camp != Camp) && Inside(area, ship->X, ship->Y)) {
       report(X, Y);
       return;
     }
@@ -317,7 +333,7 @@ void TOds_Boat::Draw(TOds_BoatManager& manager, std::int32_t vx, std::int32_t vy
   if (Hidden || (TheSeaLinks().sceneKind && TheSeaLinks().sceneKind() != 0)) return;
   const std::uint8_t action = State == kBoatIdle || State == kBoatSinking ? 2 : State == kBoatMoving ? 1 : 0;
   const std::uint8_t effect = Kind == 8 || (Kind == 7 && State != kBoatSinking) ? 10 : 0;
-  manager.DrawFigure(Figure, X - vx, Y - vy, Direction, Frame, action, effect, this);
+  manager.DrawFigure(Figure, X - vx, Y - vy, Direction, Frame, action, effect, static_cast<const HitObject*>(this));
   if (State != kBoatSinking && manager.NightLights())
     manager.DrawLights(BoatKindOf(Kind)->group, LightFrame, X - vx - LightX, Y - vy - LightY);
 }
@@ -528,7 +544,7 @@ void TOds_NpcBoat::Draw(TOds_BoatManager& manager, std::int32_t vx, std::int32_t
   }
   if (TheSeaLinks().sceneKind && TheSeaLinks().sceneKind() != 0) return;
   const std::uint8_t action = State == kBoatIdle || State == kBoatSinking ? 2 : State == kBoatMoving ? 1 : 0;
-  manager.DrawFigure(Figure, X - vx, Y - vy, Direction, Frame, action, 0, this);
+  manager.DrawFigure(Figure, X - vx, Y - vy, Direction, Frame, action, 0, static_cast<const HitObject*>(this));
   if (State != kBoatSinking && manager.NightLights())
     manager.DrawLights(BoatKindOf(Kind)->group, LightFrame, X - vx - LightX, Y - vy - LightY);
 }

@@ -11,6 +11,7 @@
 
 #include "core/byte_string.h"
 #include "resources/pixel_routines.h"
+#include "ui/hit_object.h"
 
 namespace xv {
 
@@ -72,7 +73,9 @@ struct BoatLook {
   Bytes Name;
 };
 
-class TOds_Boat : public BoatLook {
+// A vessel is a world object: the figure drawn under the mouse names it to the window manager,
+// which forgets it when it goes.
+class TOds_Boat : public HitObject, public BoatLook {
  public:
   // Kinds 1..8; none for another kind.
   static std::unique_ptr<TOds_Boat> Create(int kind);
@@ -108,7 +111,7 @@ class TOds_Boat : public BoatLook {
 
 inline constexpr int kNpcZones = 12;
 
-class TOds_NpcBoat : public BoatLook {
+class TOds_NpcBoat : public HitObject, public BoatLook {
  public:
   // Kinds 1..6; none for another kind.
   static std::unique_ptr<TOds_NpcBoat> Create(int kind);

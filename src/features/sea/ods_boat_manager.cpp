@@ -649,11 +649,31 @@ void TOds_BoatManager::GoOnDeck() {
   } else if (kind >= 3 && kind <= 6) {
     if (links.loadDeckScene) links.loadDeckScene(9902);
   }
+  // The way back to the sea is the vehicles' view switch; their leave button belongs to carts.
+  if (links.showDeckSwitch) links.showDeckSwitch(true);
+  if (Burning && !DeckFiresPlaced) PlaceDeckFires();
 }
 
 void TOds_BoatManager::LeaveDeck() {
+  const SeaLinks& links = TheSeaLinks();
+  if (links.leaveDeckScene) {
+    std::pair<std::int32_t, std::int32_t> centre{0, 0};
+    if (ownShip_)
+      centre = {ownShip_->X, ownShip_->Y};
+    else if (const auto p = links.ownPosition ? links.ownPosition() : std::nullopt)
+      centre = *p;
+    links.leaveDeckScene(centre.first, centre.second);
+  }
+  OnDeck = 0;
+  if (links.cancelCursor) links.cancelCursor();
+  if (TOds_CtrlBoat* window = CtrlBoat()) window->Reloading = 0;
+  if (links.showDeckSwitch) links.showDeckSwitch(false);
+}
+
+void TOds_BoatManager::DropDeck() {
   OnDeck = 0;
   if (TOds_CtrlBoat* window = CtrlBoat()) window->Reloading = 0;
+  if (const auto& show = TheSeaLinks().showDeckSwitch) show(false);
 }
 
 bool TOds_BoatManager::OwnShipUnderWay() const { return ownShip_ && (ownShip_->Vx != 0 || ownShip_->Vy != 0); }
@@ -700,7 +720,8 @@ void TOds_BoatManager::ClearForMapChange() {
   ownShip_ = kept;
   if (kept) {
     SailedDistance = 0;
-    if (OnDeck) LeaveDeck();
+    // The map that follows is loaded by the scene change: the deck is only dropped here.
+    if (OnDeck) DropDeck();
   }
   for (auto& npc : npcs_) npc.reset();
   NpcCount = 0;

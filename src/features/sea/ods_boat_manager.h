@@ -146,8 +146,13 @@ class TOds_BoatManager {
   // --- player actions ---
   void SeaClicked(std::int32_t x, std::int32_t y);
   void SendDeckWalk(std::int32_t x, std::int32_t y);
+  // The deck scene entered, the view switch shown, the fires placed on a burning ship.
   void GoOnDeck();
+  // Back to the sea map around the own ship: the deck's flags, the cursor's action and the
+  // reloading flag cleared, the view switch hidden.
   void LeaveDeck();
+  // The flags only, the view switch hidden: for a map change, which loads the next map itself.
+  void DropDeck();
   bool OwnShipUnderWay() const;
   void LeaveShip();
   void EnterSeaScene();

@@ -50,7 +50,8 @@ Bytes SeaZoneName(std::uint16_t mapId) {
   if (mapId == 9853) return Bytes("艋舯港"_gbk);
   if (mapId == 9854) return Bytes("赤嵌港"_gbk);
   const int k = mapId % 9800;
-  if (mapId < 9800 || k < 1 || k > 30) return {};
+  // The zone is the id mod 9800 whatever the map: the callers ask only at sea.
+  if (k < 1 || k > 30) return {};
   Bytes name = GbkString<"第">();
   if (k <= 10) {
     name += kNumerals[static_cast<std::size_t>(k - 1)];

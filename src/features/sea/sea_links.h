@@ -70,6 +70,13 @@ struct SeaLinks {
   // cleared, scene kind 1), a deck scene loaded by number.
   std::function<void(std::uint16_t mapId)> changeToLand;
   std::function<void(std::uint16_t deckScene)> loadDeckScene;
+  // Back from the deck: the own man halted, the own map's tiles loaded again, the view sized to
+  // them and centred on (x, y), the map's weather.
+  std::function<void(std::int32_t x, std::int32_t y)> leaveDeckScene;
+  // The view switch button of the vehicle buttons queued to be shown (on deck) or both hidden.
+  std::function<void(bool shown)> showDeckSwitch;
+  // The command menu's fort-war flag (the headquarters' sea, map 9857).
+  std::function<bool()> fortWarOn;
   std::function<void(std::string_view name)> playSound;
   // The control bar shown or hidden while the ship control window stands in for it.
   std::function<void(bool shown)> showControlBar;

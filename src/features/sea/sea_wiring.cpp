@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <random>
+#include <string>
 
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
@@ -28,6 +29,7 @@
 #include "resources/qe_sound.h"
 #include "resources/screen_pictures.h"
 #include "screens/control_bar_widgets.h"
+#include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
@@ -47,6 +49,7 @@
 #include "world/scene/world_parts.h"
 #include "world/tilemap/vex_draw.h"
 #include "world/view/qe_map_ctrl.h"
+#include "world/world_input.h"
 #include "world/world_services.h"
 
 namespace xv {
@@ -116,8 +119,28 @@ void FillClockAndScene(SeaLinks& l) {
     if (Tqe_Man* own = OwnSeaMan()) own->BoatId = shipId;
     if (scene != nullptr) scene->SceneKind = 0;
   };
+  // The deck is a picture scene inside the sea map: the map id stays, no scene change is asked of
+  // the server.
   l.loadDeckScene = [](std::uint16_t deck) {
-    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->ChangeScene(deck);
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->EnterPictureScene(deck);
+  };
+  l.leaveDeckScene = [](std::int32_t x, std::int32_t y) {
+    Tqe_SceneCtrl* scene = SceneCtrl();
+    if (Tqe_Man* own = OwnSeaMan()) own->Halt();
+    if (scene != nullptr) scene->SceChanging = 0;
+    const std::uint16_t map = scene != nullptr ? scene->MapId : 0;
+    TVex_Draw* tiles = TileMap();
+    if (tiles != nullptr) tiles->LoadTileMap(std::to_string(map));
+    if (Tqe_MapCtrl* view = MapView()) {
+      if (tiles != nullptr)
+        view->SetMapSize(tiles->MapWidth * TVex_Draw::kCellPixels, tiles->MapHeight * TVex_Draw::kCellPixels);
+      view->CenterOn(x, y);
+    }
+    if (const auto& weather = SceneHookSet().updateSceneWeather) weather(map);
+  };
+  l.fortWarOn = [] {
+    const Tqe_CommandForm* menu = CommandFormIfMade();
+    return menu != nullptr && menu->FortWarBlock != 0;
   };
   l.playSound = [](std::string_view name) { PlaySoundOnce(name, 0); };
 }
@@ -408,6 +431,15 @@ void FillSceneHooks() {
 }
 
 void FillCharacterHooks() {
+  // A press on the own ship takes its sailor onto the deck; other vessels take no press.
+  ScenePiecePresses& presses = ScenePiecePressHooks();
+  presses.left = [previous = presses.left](HitObject* hit) {
+    if (auto* ship = dynamic_cast<TOds_Boat*>(hit)) {
+      if (TOds_BoatManager* boats = BoatManager()) ship->Clicked(*boats);
+      return true;
+    }
+    return previous && previous(hit);
+  };
   CharacterHooks& hooks = TheCharacterHooks();
   hooks.ownShipCrew = []() -> std::optional<std::array<std::int32_t, 7>> {
     const TOds_BoatManager* boats = BoatManager();
@@ -427,8 +459,19 @@ void FillCharacterHooks() {
     const Tqe_Man* own = OwnSeaMan();
     return boats && boats->OwnCaptain() && !boats->OnDeck && own && own->BoatId != 0;
   };
+  hooks.ownOnDeck = [] {
+    const TOds_BoatManager* boats = BoatManager();
+    const Tqe_Man* own = OwnSeaMan();
+    return boats && boats->OnDeck && own && own->BoatId != 0;
+  };
+  // A leg of the own man's walk on the deck is told to the ship; at sea it steers.
   hooks.sendSailTo = [](std::int32_t x, std::int32_t y) {
-    if (TOds_BoatManager* boats = BoatManager()) boats->SeaClicked(x, y);
+    TOds_BoatManager* boats = BoatManager();
+    if (boats == nullptr) return;
+    if (boats->OnDeck)
+      boats->SendDeckWalk(x, y);
+    else
+      boats->SeaClicked(x, y);
   };
   hooks.seaClicked = hooks.sendSailTo;
   hooks.placeBoat = [](std::int32_t id, std::int32_t x, std::int32_t y) {

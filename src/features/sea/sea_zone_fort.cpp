@@ -206,7 +206,7 @@ void Tmir_SeaZoneEqu::Draw(std::int32_t vx, std::int32_t vy, TOds_BoatManager& b
   if (mine && own && own->Camp == 2) return;
   const auto& scene = TheSeaLinks().sceneKind;
   if (scene && scene() != 0) return;
-  if (Figure != 0) boats.DrawFigure(static_cast<std::uint32_t>(Figure), X - vx, Y - vy, 0, Frame, 0, mine ? 1 : 3, this);
+  if (Figure != 0) boats.DrawFigure(static_cast<std::uint32_t>(Figure), X - vx, Y - vy, 0, Frame, 0, mine ? 1 : 3, static_cast<const HitObject*>(this));
 }
 
 void Tmir_SeaZoneEqu::DrawNumber(std::int32_t vx, std::int32_t vy, std::uint32_t now) {

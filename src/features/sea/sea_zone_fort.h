@@ -12,6 +12,7 @@
 
 #include "core/byte_string.h"
 #include "features/sea/sea_effects.h"
+#include "ui/hit_object.h"
 
 namespace xv {
 
@@ -72,7 +73,7 @@ class TPMW_HitNumJump {
   std::array<TPMW_SingleNumJump, 6> Digits;
 };
 
-class Tmir_SeaZoneEqu {
+class Tmir_SeaZoneEqu : public HitObject {
  public:
   Tmir_SeaZoneEqu();
   ~Tmir_SeaZoneEqu();

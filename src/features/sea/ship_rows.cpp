@@ -331,6 +331,14 @@ void RegisterSceneRows(SubCodeRouter& r) {
     for (std::size_t at = 0; at + kNpcRecordBytes <= body.size(); at += kNpcRecordBytes)
       boats.AddNpcShip(body.substr(at, kNpcRecordBytes));
   });
+  // An NPC ship that comes back (the only ship placement of the list that takes a bare id): it
+  // waits at its home point, whole and hunting nobody.
+  r.Register(101, [](Tqe_StageCtrl&, std::string_view body) {
+    TOds_BoatManager* boats = BoatManager();
+    if (!boats) return;
+    BodyCursor in(body);
+    boats->AddNpcShipAtHome(static_cast<std::int32_t>(in.DWord()));
+  });
   r.Register(102, [](Tqe_StageCtrl&, std::string_view body) {
     TOds_BoatManager* boats = BoatManager();
     if (!boats) return;

@@ -92,6 +92,9 @@ struct CharacterHooks {
   // A click on the open sea while the own character sails his ship (not on its deck): the map
   // point goes to the sea scene as it is, instead of the planner's legs.
   std::function<void(std::int32_t x, std::int32_t y)> seaClicked;
+  // The own character stands on the deck of the ship he is aboard: ground clicks walk him there
+  // (in the sea view's coordinates, each leg sent as a deck walk through sendSailTo).
+  std::function<bool()> ownOnDeck;
   // A character placed by the server on the sea map 9857: the boat of that id (when the boat
   // table knows one) is placed there too, its stepping starting again from the point.
   std::function<void(std::int32_t id, std::int32_t x, std::int32_t y)> placeBoat;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/qe_util.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/sea/sea_test_links.h"
@@ -46,6 +49,65 @@ TEST(Boats, SteeringSendsOnlyForATurnOfThreeDegreesOrMore) {
   // A second click on the same point is not sent again.
   m.SeaClicked(1500, 1001);
   EXPECT_EQ(links.sent.size(), 1u);
+}
+
+// The own ship clicked at sea: the deck scene of its size is entered inside the sea map, the view
+// switch is shown and a burning ship's fires are laid; the switch (LeaveDeck) brings the sailor
+// back around the ship. A map change only drops the deck.
+TEST(Boats, ClickingTheOwnShipGoesOnDeckAndTheViewSwitchComesBack) {
+  struct Case {
+    int kind;
+    std::uint16_t map;
+    bool fortWar, burning;
+    std::vector<std::uint16_t> decks;
+    bool onDeck;
+    int fires;
+  };
+  for (const Case& c : {Case{1, 9802, false, false, {9903}, true, 0}, Case{7, 9802, false, false, {9903}, true, 0},
+                        Case{4, 9802, false, true, {9902}, true, 28}, Case{2, 9802, false, true, {9903}, true, 14},
+                        Case{8, 9802, false, false, {}, false, 0}, Case{1, 9857, true, false, {}, false, 0},
+                        Case{1, 9802, true, false, {9903}, true, 0}}) {
+    const std::string what = std::to_string(c.kind) + " on " + std::to_string(c.map);
+    test::SeaTestLinks links;
+    links.map = c.map;
+    std::vector<std::uint16_t> decks;
+    std::vector<bool> switches;
+    std::vector<std::pair<std::int32_t, std::int32_t>> returns;
+    SeaLinks& l = TheSeaLinks();
+    l.loadDeckScene = [&decks](std::uint16_t deck) { decks.push_back(deck); };
+    l.showDeckSwitch = [&switches](bool shown) { switches.push_back(shown); };
+    l.leaveDeckScene = [&returns](std::int32_t x, std::int32_t y) { returns.emplace_back(x, y); };
+    l.fortWarOn = [&c] { return c.fortWar; };
+    TOds_CtrlBoat& window = links.Aboard(c.kind, 1200, 900);
+    TOds_BoatManager& m = *BoatManager();
+    m.Burning = c.burning ? 1 : 0;
+    m.OwnShip()->Clicked(m);
+    EXPECT_EQ(decks, c.decks) << what;
+    EXPECT_EQ(m.OnDeck, c.onDeck ? 1 : 0) << what;
+    int fires = 0;
+    for (int i = 0; i < kDeckFireSlots; ++i) fires += m.DeckFireAt(i) != nullptr ? 1 : 0;
+    EXPECT_EQ(fires, c.fires) << what;
+    if (!c.onDeck) {
+      EXPECT_TRUE(switches.empty()) << what;
+      continue;
+    }
+    EXPECT_EQ(switches, std::vector<bool>{true}) << what;
+    EXPECT_EQ(links.cursor, 11) << what;
+    window.Reloading = 1;
+    links.armed = [] {};
+    m.OwnShip()->X = 1300;
+    m.LeaveDeck();
+    EXPECT_EQ(returns, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1300, 900}})) << what;
+    EXPECT_EQ(m.OnDeck, 0) << what;
+    EXPECT_EQ(window.Reloading, 0) << what;
+    EXPECT_FALSE(links.armed) << what;
+    EXPECT_EQ(switches, (std::vector<bool>{true, false})) << what;
+    m.GoOnDeck();
+    m.ClearForMapChange();
+    EXPECT_EQ(m.OnDeck, 0) << what;
+    EXPECT_EQ(returns.size(), 1u) << what << ": the next map is loaded by the map change";
+    EXPECT_EQ(switches.back(), false) << what;
+  }
 }
 
 TEST(Boats, StepsEveryHundredMillisecondsAndStopsWithTheBowOnLand) {
@@ -127,6 +189,50 @@ TEST(Boats, KindEightReportsTheShipBesideIt) {
   EXPECT_EQ(links.home69[0], PackWord(1000) + PackWord(1000));
   m.Tick();
   EXPECT_EQ(links.home69.size(), 1u);
+}
+
+// Camp 2 first aims at the headquarters mark, then at a standing water gate around the point; in
+// the headquarters' fort war a ship of the own camp beside it is no target.
+TEST(Boats, KindEightOfCampTwoAimsAtTheMarkAndTheGatesFirst) {
+  struct Case {
+    const char* what;
+    std::uint8_t camp;
+    std::uint16_t map;
+    bool fortWar;
+    std::int32_t gatePoints;
+    std::pair<std::int32_t, std::int32_t> at;
+    std::uint8_t neighbourCamp;
+    std::vector<Bytes> reports;
+  };
+  const Bytes none;
+  for (const Case& c : {
+           Case{"mark", 2, 9857, false, 0, {7400, 3900}, 0, {PackWord(7400) + PackWord(3900)}},
+           Case{"mark, camp 1", 1, 9857, false, 0, {7400, 3900}, 1, {}},
+           Case{"gate", 2, 9857, false, 50, {5300, 5500}, 0, {PackWord(5300) + PackWord(5500)}},
+           Case{"fallen gate", 2, 9857, false, 0, {5300, 5500}, 0, {}},
+           Case{"neighbour", 1, 9857, false, 0, {1000, 1000}, 1, {PackWord(1000) + PackWord(1000)}},
+           Case{"own camp in the war", 1, 9857, true, 0, {1000, 1000}, 1, {}},
+           Case{"other camp in the war", 1, 9857, true, 0, {1000, 1000}, 2, {PackWord(1000) + PackWord(1000)}},
+           Case{"own camp elsewhere", 1, 9802, true, 0, {1000, 1000}, 1, {PackWord(1000) + PackWord(1000)}}}) {
+    test::SeaTestLinks links;
+    links.map = c.map;
+    TheSeaLinks().fortWarOn = [&c] { return c.fortWar; };
+    links.Aboard(8, c.at.first, c.at.second);
+    TOds_BoatManager& m = *BoatManager();
+    m.OwnShip()->Camp = c.camp;
+    auto gate = std::make_unique<Tmir_SeaZoneEqu>();
+    gate->Kind = kKindGate;
+    gate->X = 5344;
+    gate->HitPoints = c.gatePoints;
+    gate->SetGateRegion(1);
+    m.AddFacility(std::move(gate));
+    if (c.at.first == 1000) m.AddShip(3003, 2, 100, 100, 1050, 1040, "near");
+    if (TOds_Boat* near = m.BoatAt(m.IndexOfBoat(3003))) near->Camp = c.neighbourCamp;
+    const auto at = c.at;
+    TheSeaLinks().ownPosition = [at] { return std::optional<std::pair<std::int32_t, std::int32_t>>(at); };
+    m.Tick();
+    EXPECT_EQ(links.home69, c.reports) << c.what;
+  }
 }
 
 TEST(Boats, TheWaterGatesShowOpenWhileAShipLiesBeforeThem) {

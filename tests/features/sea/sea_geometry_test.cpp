@@ -43,7 +43,8 @@ TEST(SeaGeometry, ZoneNamesAndNumerals) {
   };
   for (const Case& c : {Case{9803, "第三海域"_gbk}, Case{9810, "第十海域"_gbk}, Case{9815, "第一五海域"_gbk},
                         Case{9820, "第二十海域"_gbk}, Case{9830, "第三十海域"_gbk}, Case{9831, ""},
-                        Case{9853, "艋舯港"_gbk}, Case{9854, "赤嵌港"_gbk}, Case{9800, ""}, Case{66, ""}})
+                        Case{9853, "艋舯港"_gbk}, Case{9854, "赤嵌港"_gbk}, Case{9800, ""}, Case{66, ""},
+                        Case{19605, "第五海域"_gbk}, Case{12, "第一二海域"_gbk}})
     EXPECT_EQ(SeaZoneName(c.map), Bytes(c.name)) << c.map;
   EXPECT_EQ(NumeralIndex("一"_gbk), 1);
   EXPECT_EQ(NumeralIndex("十"_gbk), 10);

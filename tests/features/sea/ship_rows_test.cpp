@@ -176,6 +176,17 @@ TEST_F(ShipRowsTest, AboardFlagsPerRecord) {
   EXPECT_EQ(aboard, (std::vector<std::pair<std::int32_t, bool>>{{7, true}}));
 }
 
+TEST_F(ShipRowsTest, AnNpcShipComesBackAtItsHomePoint) {
+  TOds_BoatManager& m = links.Manager({}, {SerShipRecord{100000013, "hai", 4000, 3000}});
+  Receive(BodyWriter().U8(101).U32(100000013).Body());
+  const TOds_NpcBoat* npc = m.NpcAt(m.IndexOfNpc(100000013));
+  ASSERT_NE(npc, nullptr);
+  EXPECT_EQ(std::pair(npc->X, npc->Y), std::pair(4000, 3000));
+  EXPECT_EQ(npc->Durability, 1500);
+  EXPECT_EQ(npc->TargetId, 0);
+  EXPECT_EQ(npc->State, kBoatIdle);
+}
+
 TEST_F(ShipRowsTest, TheRepairListTakesModeSevenFromTheShipService) {
   std::optional<std::int32_t> first;
   TheSeaLinks().serviceListFirstValue = [&first] { return first; };
