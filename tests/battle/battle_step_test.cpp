@@ -327,6 +327,84 @@ TEST_F(BattleStepping, ActionFramesAdvanceBySeventyFiveMsAndReportTheBlow) {
   EXPECT_EQ(S().FrameLag, 255);
 }
 
+// The fortress-wide battles report every blow at both stage advances; the siege (kind 5) and
+// the small battles report a strike's blow alone, when it reaches the blow stage.
+TEST_F(BattleStepping, TheBlowIsReportedByTheBattleKindAndStage) {
+  struct Case {
+    std::uint8_t kind;
+    std::int32_t arg;
+    std::uint8_t performing, stage, reportOff;
+    bool sent;
+  };
+  for (const Case& c : {Case{3, 0, 3, 1, 0, true}, Case{3, 0, 3, 3, 0, false}, Case{3, 0, 4, 1, 0, false},
+                        Case{5, 0, 3, 1, 0, true}, Case{5, 0, 3, 3, 0, false}, Case{5, 0, 2, 1, 0, false},
+                        Case{11, 0, 2, 1, 0, true}, Case{11, 0, 4, 3, 0, true}, Case{11, 0, 3, 1, 1, false},
+                        Case{15, 0, 6, 3, 0, true}, Case{12, 9601, 4, 3, 0, true}, Case{12, 0, 4, 3, 0, false}}) {
+    TGU_Fight& f = S();
+    f.BattleKind = c.kind;
+    f.BattleArg = c.arg;
+    f.BlowReportOff = c.reportOff;
+    Human& self = f.Side1[0];
+    self.Performing = c.performing;
+    self.ActionStage = c.stage;
+    self.ActionFrame = 7;
+    self.CastTextStep = 1;
+    RecordedBattleCommands().clear();
+    clock.Advance(80);
+    f.AdvanceActionFrames(false);
+    const std::vector<BattleCommandCall> want =
+        c.sent ? std::vector<BattleCommandCall>{{223, 0, 0}} : std::vector<BattleCommandCall>{};
+    EXPECT_EQ(RecordedBattleCommands(), want) << int(c.kind) << " performing " << int(c.performing) << " stage "
+                                              << int(c.stage);
+  }
+}
+
+// In the camp battles of kind 12 the player's bound unit draws the view like in the small
+// battles; in the fortress kinds it does not.
+TEST_F(BattleStepping, TheBoundUnitDrawsTheViewOutsideTheFortressKinds) {
+  struct Case {
+    std::uint8_t kind;
+    std::int32_t arg;
+    bool followsUnit;
+  };
+  for (const Case& c : {Case{3, 0, true}, Case{12, 9601, true}, Case{11, 0, false}, Case{5, 0, false}}) {
+    TGU_Fight& f = S();
+    f.BattleKind = c.kind;
+    f.BattleArg = c.arg;
+    Human& unit = f.Side2[0];
+    unit.Kind = 38179;
+    unit.OwnerId = kStepOwnId;
+    unit.PixelX = 700;
+    unit.PixelY = 500;
+    f.ViewX = f.ViewY = 0;
+    f.CenterViewOnSelf(100, 50);
+    EXPECT_EQ(f.CentreDX, (c.followsUnit ? 700 : 100) + 81 - 400) << int(c.kind);
+    EXPECT_EQ(f.CentreDY, (c.followsUnit ? 500 : 50) + 91 - 300) << int(c.kind);
+  }
+}
+
+// The shaking view moves the cells under a still mouse: a new cursor cell brings the cell marks,
+// the zone marks and the structure under the cursor up to date, an unchanged one does not.
+TEST_F(BattleStepping, TheShakingViewRefreshesTheMarksUnderTheCursor) {
+  TGU_Fight& f = S();
+  std::vector<std::string> calls;
+  BattlePortSet().updateZoneMarks = [&calls] { calls.emplace_back("zones"); };
+  BattlePortSet().updateStructureCursor = [&calls] { calls.emplace_back("structures"); };
+  const FightCell& cell = f.Cell(2, 1);
+  f.MouseX = cell.ScreenX + 48;
+  f.MouseY = cell.ScreenY + 16;
+  f.ShakeView = 1;
+  test::ScriptedRng rng({10, 10, 10, 10});
+  f.ScrollView();
+  EXPECT_EQ(f.CursorCellY, 2);
+  EXPECT_EQ(f.CursorCellX, 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"zones", "structures"}));
+  EXPECT_EQ(f.PickX, cell.BaseX + f.ViewX + 48);
+  calls.clear();
+  f.ScrollView();
+  EXPECT_TRUE(calls.empty()) << "the cursor stayed on its cell";
+}
+
 TEST_F(BattleStepping, ViewScrollsWithinTheFieldAndCellsLieOnTheDiamondGrid) {
   TGU_Fight& f = S();
   f.FieldWidth = 1000;
