@@ -417,6 +417,15 @@ TEST_F(BattleActions, AnUnusedItemGoesBack) {
   Self().Performing = 3;
   ReleaseUsedItem(*state);
   EXPECT_EQ(Self().UseItem, 28001);
+  // Nor while a battle talk holds the battle.
+  Self().Performing = 0;
+  BattleCtrl().TalkActive = 1;
+  ReleaseUsedItem(*state);
+  BattleCtrl().TalkActive = 0;
+  EXPECT_EQ(Self().UseItem, 28001);
+  EXPECT_EQ(state->Current.ActionCode, 0);
+  ReleaseUsedItem(*state);
+  EXPECT_EQ(Self().UseItem, 0);
 }
 
 // An item chosen for a target: its class picks the command and the basic skill's art, the reach
