@@ -405,6 +405,72 @@ TEST_F(BattleStepping, TheShakingViewRefreshesTheMarksUnderTheCursor) {
   EXPECT_TRUE(calls.empty()) << "the cursor stayed on its cell";
 }
 
+// A step after fighters moved marks the walking range anew from the player's cell.
+TEST_F(BattleStepping, AStepAfterAMoveMarksTheWalkingRangeAnew) {
+  TGU_Fight& f = S();
+  f.Current.ActionCode = 1;
+  f.Side1[0].MovePoints = 1;
+  for (int r = 0; r <= f.GridMax; ++r)
+    for (int c = 0; c <= f.GridMax; ++c) f.Cell(r, c).WalkSteps = 99;
+  f.Side1Changed = 1;
+  f.UpdateAllFighters();
+  EXPECT_NE(f.Cell(2, 2).WalkMark, 0) << "the cell beside the player (row 2, column 1)";
+  EXPECT_EQ(f.Cell(2, 4).WalkMark, 0) << "three cells away";
+}
+
+// The item countdown that has run its eight frames ends the battle with outcome 6.
+TEST_F(BattleStepping, TheRunOutItemCountdownEndsTheBattle) {
+  TGU_Fight& f = S();
+  f.ItemCountdown = 8;
+  f.UpdateAllFighters();
+  EXPECT_EQ(f.ItemCountdown, 0);
+  EXPECT_EQ(f.OutcomeCode % 1000, 6);
+}
+
+// While a formation's cell effects stand, a move counts the members on them again.
+TEST_F(BattleStepping, AMoveCountsTheFormationMembersAgain) {
+  TGU_Fight& f = S();
+  Human& mate = f.Side1[1];
+  mate.InUse = 1;
+  mate.Id = 901;
+  mate.Camp = 1;
+  mate.CellY = 4;
+  mate.CellX = 4;
+  mate.AtRest = 1;
+  mate.FormationSkillArt = 111301;
+  mate.FormationSkills[11] = 1101;  // no weapon: slot 11, family 11
+  f.PlaceOnCell(mate);
+  mate.WalkFromX = mate.PixelX;
+  mate.WalkFromY = mate.PixelY;
+  FightCell& cell = f.Cell(4, 4);
+  cell.EffectOn = 1;
+  cell.EffectCamp = 1;
+  cell.EffectArt = 111301;
+  cell.EffectMembers = 1;
+  cell.EffectFamily = 11;
+  cell.EffectClassA = 2;
+  cell.EffectClassB = 11;
+  f.Side1Count = 2;
+  f.CellEffectsOn = 1;
+  f.UpdateAllFighters();
+  EXPECT_EQ(mate.InFormation, 0) << "nothing moved";
+  f.Side1Changed = 1;
+  f.UpdateAllFighters();
+  EXPECT_EQ(mate.FormationCount, 1);
+  EXPECT_EQ(mate.InFormation, 1);
+}
+
+// The zone marks of the big battles are refreshed on every step, not while a talk holds it.
+TEST_F(BattleStepping, EveryStepRefreshesTheZoneMarksOutsideATalk) {
+  int refreshed = 0;
+  BattlePortSet().updateZoneMarks = [&refreshed] { ++refreshed; };
+  BattleStep(S());
+  EXPECT_EQ(refreshed, 1);
+  BattleCtrl().TalkActive = 1;
+  BattleStep(S());
+  EXPECT_EQ(refreshed, 1);
+}
+
 TEST_F(BattleStepping, ViewScrollsWithinTheFieldAndCellsLieOnTheDiamondGrid) {
   TGU_Fight& f = S();
   f.FieldWidth = 1000;
