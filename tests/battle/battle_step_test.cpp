@@ -471,6 +471,28 @@ TEST_F(BattleStepping, EveryStepRefreshesTheZoneMarksOutsideATalk) {
   EXPECT_EQ(refreshed, 1);
 }
 
+// The continuous action chosen from a list comes back with its command and choice when the
+// player is ready again, and is confirmed on its remembered cell.
+TEST_F(BattleStepping, TheContinuousActionRestoresItsCommandAndChoice) {
+  TGU_Fight& f = S();
+  std::vector<int> chosen;
+  std::vector<std::pair<int, int>> confirmed;
+  BattlePortSet().chooseListEntry = [&] { chosen.push_back(S().Current.ActionCode * 100 + S().Current.ActionSub); };
+  BattlePortSet().confirmTarget = [&](int y, int x) { confirmed.emplace_back(y, x); };
+  f.Side1[0].Readiness = 43;
+  f.Current.Open = 1;
+  f.Current.ActionCode = 0;
+  f.ContinuousMode = 1;
+  f.ContinuousDepth = 2;
+  f.ContinuousTrail[0] = 3;
+  f.ContinuousTrail[1] = 2;
+  f.ContinuousCellY = 3;
+  f.ContinuousCellX = 4;
+  f.WalkPlayerFighters();
+  EXPECT_EQ(chosen, std::vector<int>{302});
+  EXPECT_EQ(confirmed, (std::vector<std::pair<int, int>>{{3, 4}}));
+}
+
 TEST_F(BattleStepping, ViewScrollsWithinTheFieldAndCellsLieOnTheDiamondGrid) {
   TGU_Fight& f = S();
   f.FieldWidth = 1000;
