@@ -72,22 +72,28 @@ int ActionsOwnLevel(std::int32_t art) {
   return role && art >= 0 && art <= 0xFFFF ? role->SkillLevel(static_cast<std::uint16_t>(art)) : 0;
 }
 
-// Commands 3 and 27 outside battle kind 15.
-void ActionsArtAttack(TGU_Fight& f, int command) {
+// A refusal in the command's own rules: its reason shown, the command dropped like one the checks
+// refused, and the turn's tail (marks, view) skipped.
+bool ActionsRefuse(TGU_Fight& f, std::string_view text) {
+  if (!text.empty()) ActionsNote(text);
+  ActionsRefused(f);
+  return false;
+}
+
+// Commands 3 and 27 outside battle kind 15; false when refused.
+bool ActionsArtAttack(TGU_Fight& f, int command) {
   Human& h = f.Side1[0];
   BattlePorts& ports = BattlePortSet();
   if (ActionsOwnFighter(h) && h.Id < kActionsSide2Base && ActionsFirearm(h.WeaponItem) && f.GunStates1[0]) {
     KTime& gun = *f.GunStates1[0];
     if (!gun.Idle && gun.ElapsedMs() <= static_cast<std::uint64_t>(gun.ReloadSeconds) * 1000) {
-      ActionsNote("火枪准备中"_gbk);
-      return;
+      return ActionsRefuse(f, "火枪准备中"_gbk);
     }
     gun.Idle = true;
     gun.BeginInterval();
     const std::uint16_t ammo = ports.ownGunAmmo ? ports.ownGunAmmo() : 0;
     if (h.WeaponItem <= 14908 && ((ammo & 0xFF) >> 2) == 0) {
-      ActionsNote("已无弹药,请装填.."_gbk);
-      return;
+      return ActionsRefuse(f, "已无弹药,请装填.."_gbk);
     }
     h.GunReady = 0;
   }
@@ -143,13 +149,12 @@ void ActionsArtAttack(TGU_Fight& f, int command) {
     h.ArtLevel = 200;
   }
   ActionsMarkTargets(f);
+  return true;
 }
 
-void ActionsFlee(TGU_Fight& f) {
-  if (f.IsEscortRobbery()) {
-    ActionsNote("你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!"_gbk);
-    return;
-  }
+// False when refused.
+bool ActionsFlee(TGU_Fight& f) {
+  if (f.IsEscortRobbery()) return ActionsRefuse(f, "你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!"_gbk);
   BattlePorts& ports = BattlePortSet();
   Human& h = f.Side1[0];
   const std::int32_t ownId = ports.ownCharacterId ? ports.ownCharacterId() : 0;
@@ -172,6 +177,7 @@ void ActionsFlee(TGU_Fight& f) {
   }
   ActionsEnd(true);
   h.Stance = 0;
+  return true;
 }
 
 void ActionsLasting(TGU_Fight& f, std::uint8_t stance) {
@@ -180,22 +186,21 @@ void ActionsLasting(TGU_Fight& f, std::uint8_t stance) {
   ActionsEnd(true);
 }
 
-void ActionsRest(TGU_Fight& f, bool showRefusal) {
+// False when refused (the arena's refusal is shown on its own map and not to the assistant).
+bool ActionsRest(TGU_Fight& f, bool showRefusal) {
   if (f.BattleKind == 12 && f.SelfRole == 3 && f.BattleArg == 100) {
     const auto& map = BattlePortSet().ownMapId;
-    if (map && map() == 2807 && showRefusal) ActionsNote("生死擂台无法休息"_gbk);
-    return;
+    const bool shown = map && map() == 2807 && showRefusal;
+    return ActionsRefuse(f, shown ? std::string_view("生死擂台无法休息"_gbk) : std::string_view());
   }
   if (f.BattleKind != 11 && f.BattleKind != 13 && f.BattleKind != 15) {
     const Tqe_Role* role = Role();
     const double jing = role && role->MaxJing ? static_cast<double>(role->Jing) / role->MaxJing : 0.0;
     const double shen = role && role->MaxShen ? static_cast<double>(role->Shen) / role->MaxShen : 0.0;
-    if (jing < 0.2 || shen < 0.2) {
-      ActionsNote("精或神不足无法休息"_gbk);
-      return;
-    }
+    if (jing < 0.2 || shen < 0.2) return ActionsRefuse(f, "精或神不足无法休息"_gbk);
   }
   ActionsLasting(f, kCommandRest);
+  return true;
 }
 
 // Steps 9 and 10; false when the command returned before the tail.
@@ -220,12 +225,11 @@ bool ActionsCarryOut(TGU_Fight& f, int command, bool showRefusal) {
         if (!InSafeZone(f, h.CellY)) {
           QueueRequest(std::string{kActionsContestCode, 0x23, static_cast<char>(h.CellY), static_cast<char>(h.CellX)});
           ReleaseUsedItem(f);
-        } else {
-          ActionsNote("安全区域范围攻击无效"_gbk);
+          return false;
         }
-        return false;
+        return ActionsRefuse(f, "安全区域范围攻击无效"_gbk);
       }
-      ActionsArtAttack(f, command);
+      if (!ActionsArtAttack(f, command)) return false;
       break;
     case kCommandHiddenWeapon: {
       if (f.BattleKind == 15) {
@@ -268,10 +272,10 @@ bool ActionsCarryOut(TGU_Fight& f, int command, bool showRefusal) {
       ActionsLasting(f, static_cast<std::uint8_t>(command));
       break;
     case kCommandRest:
-      ActionsRest(f, showRefusal);
+      if (!ActionsRest(f, showRefusal)) return false;
       break;
     case kCommandFlee:
-      ActionsFlee(f);
+      if (!ActionsFlee(f)) return false;
       break;
     case kCommandAutomatic:
       h.Stance = kCommandAutomatic;

@@ -4,6 +4,7 @@
 #include "battle/battle_actions.h"
 #include "battle/battle_ports.h"
 #include "battle/distance_fields.h"
+#include "battle/gu.h"
 #include "battle/gu_fight.h"
 #include "battle/range_marking.h"
 #include "core/errors.h"
@@ -188,7 +189,8 @@ void BeginItemUse(TGU_Fight& f, std::uint16_t item, std::uint16_t value, std::ui
 void ReleaseUsedItem(TGU_Fight& f) {
   BattlePorts& ports = BattlePortSet();
   Human& h = f.Side1[0];
-  if (h.Performing || !(ports.selfReady && ports.selfReady())) return;
+  // The controller's flag that holds the battle is the talk's: while it shows, the item stays chosen.
+  if (h.Performing || !(ports.selfReady && ports.selfReady()) || BattleCtrl().TalkActive != 0) return;
   const std::uint8_t cls = h.UseItemClass;
   if (cls == 6 || cls == 18 || cls == 19 || cls == 20 || cls == 32) {
     if (cls != 6 && h.UseItem != 16050 && h.UseItem != 16051) {

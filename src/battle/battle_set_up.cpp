@@ -213,7 +213,16 @@ void TGU_Fight::InitSide2Fighters() {
         h->Kind = r.Kind;
         h->NameIndex = r.NameIndex;
         h->NpcIndex = NpcSlotIndex[r.Kind];
-        if (r.Name.length != 0) h->ShortName = r.Name;
+        // The name by its index among the scene's object names (the NPC record's for index 0),
+        // unless the start data name the fighter themselves.
+        if (r.Name.length != 0) {
+          h->ShortName = r.Name;
+        } else if (r.NameIndex == 0) {
+          h->ShortName.Assign(NpcNameOfKind(r.Kind));
+        } else {
+          const auto& objectName = BattlePortSet().sceneObjectName;
+          h->ShortName.Assign(objectName ? objectName(r.NameIndex) : std::string());
+        }
         ++j;
       }
     }

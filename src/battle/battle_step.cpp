@@ -2,11 +2,12 @@
 
 #include <cstdlib>
 
+#include "battle/battle_actions.h"
 #include "battle/battle_ports.h"
 #include "battle/battle_objects.h"
+#include "battle/formations.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
-#include "battle/range_marking.h"
 
 namespace xv {
 
@@ -224,9 +225,12 @@ void TGU_Fight::UpdateAllFighters() {
   StepDisplayCounters(*this);
   WalkPlayerFighters();
   UpdateComputerFighters();
-  if ((Side1Changed != 0 || Side2Changed != 0) && (Current.ActionCode == kCommandWalk || Current.ActionCode == kCommandLightness))
-    MarkCommandRange(*this, Current.ActionCode, 0);
+  // The walking range follows the fighters that moved (it marks only for commands 1 and 18).
+  if (Side1Changed != 0 || Side2Changed != 0) ShowMoveRange(*this);
   TowersChooseShots(*this);
+  ItemCountdownStep(*this);
+  // A placed formation's cells count their members again after a move or a new command set.
+  if (CellEffectsOn != 0 && (Side1Changed != 0 || CommandsChanged != 0)) CountFormationMembers(*this);
   if (MarksDirty != 0 || Side1Changed != 0 || Side2Changed != 0) UpdateCellMarks();
   const bool recheck = OutcomeCode != 0 && StepTimers[0] && StepTimers[0]->ElapsedMs() > kStepOutcomeRecheckMs;
   if (OutcomeCheck != 0 || OutcomeCheckNow != 0 || recheck) CheckOutcome();
@@ -239,6 +243,7 @@ std::uint8_t BattleStep(TGU_Fight& f) {
   f.UpdateAllFighters();
   f.GrowReadiness();
   if (f.StepTimers[2]) f.StepTimers[2]->Tick();
+  if (BattleCtrl().TalkActive == 0) RunBattlePort(BattlePortSet().updateZoneMarks);
   f.AdvanceActionFrames(false);
   f.PlayBattleTalk();
   f.ScrollView();

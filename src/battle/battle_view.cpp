@@ -23,9 +23,17 @@ constexpr std::int32_t kViewBoundUnit = 38179;
 // Our name for the thrown talisman arts (3607 and 3616).
 constexpr std::string_view kViewTalismanArt = "飞符"_gbk;
 
-bool ViewBigKind(const TGU_Fight& f) {
+bool ViewCampArg(const TGU_Fight& f) { return f.BattleKind == 12 && f.BattleArg >= 9601 && f.BattleArg <= 9603; }
+
+bool ViewFortressKind(std::uint8_t k) { return k == 5 || k == 11 || k == 13 || k == 15; }
+
+bool ViewBigKind(const TGU_Fight& f) { return ViewFortressKind(f.BattleKind) || ViewCampArg(f); }
+
+// The battles whose every blow is reported at both stage advances; the siege (kind 5) is not one
+// of them and reports a strike's blow alone, as the small battles do.
+bool ViewBlowEveryStage(const TGU_Fight& f) {
   const std::uint8_t k = f.BattleKind;
-  return k == 5 || k == 11 || k == 13 || k == 15 || (k == 12 && f.BattleArg >= 9601 && f.BattleArg <= 9603);
+  return k == 11 || k == 13 || k == 15 || ViewCampArg(f);
 }
 
 std::string ViewArtName(std::int32_t art) {
@@ -72,7 +80,7 @@ void ViewFrames(TGU_Fight& f, Human& h, std::int32_t n, int side, int index) {
     if (h.ActionStage == 1 || h.ActionStage == 3) {
       ++h.ActionStage;
       if (side == 0) {
-        if (ViewBigKind(f)) {
+        if (ViewBlowEveryStage(f)) {
           if (h.Performing >= 2 && h.Performing <= 6 && f.BlowReportOff == 0) SendBattleCommand(223, 0, 0);
         } else if (h.Performing == 3 && h.ActionStage == 2) {
           SendBattleCommand(223, 0, 0);
@@ -151,20 +159,24 @@ void TGU_Fight::ScrollView() {
   ViewX += BattleCtrl().Random(20) - 10;
   ViewY += BattleCtrl().Random(20) - 10;
   MarkCommandRange(*this, 0, 0);
-  if (CursorCellX != ShakeCursorX || CursorCellY != ShakeCursorY) {
-    ShakeCursorX = CursorCellX;
-    ShakeCursorY = CursorCellY;
+  // The refresh above keeps the cursor cell it replaced as the pick cell, as the mouse does.
+  if (CursorCellX != PickCellX || CursorCellY != PickCellY) {
     const FightCell& c = Cell(CursorCellY, CursorCellX);
     PickX = c.BaseX + ViewX + 48;
     PickY = c.BaseY + ViewY + 16;
     if (ViewAreaCommand(Current.ActionCode)) MarkCommandRange(*this, 5, 0);
     UpdateCellMarks();
+    BattlePorts& ports = BattlePortSet();
+    RunBattlePort(ports.updateZoneMarks);
+    RunBattlePort(ports.updateStructureCursor);
   }
 }
 
 void TGU_Fight::CenterViewOnSelf(int x, int y) {
   const bool spectator = SelfRole == kViewSpectator;
-  if (!ViewBigKind(*this)) {
+  // The camp battles of kind 12 follow the watched fighter and the bound unit as well; their
+  // spectator is then sent to the field's middle like those of the fortress kinds.
+  if (!ViewFortressKind(BattleKind)) {
     if (spectator)
       for (int i = 0; i < Side1Count && i < kSideSlots; ++i) {
         const Human& w = Side1[static_cast<std::size_t>(i)];
@@ -184,7 +196,9 @@ void TGU_Fight::CenterViewOnSelf(int x, int y) {
         break;
       }
     }
-  } else if (spectator) {
+  }
+  if (ViewBigKind(*this) && spectator) {
+    // The middle cell read column first, as the field's edge cases name their cells.
     const FightCell& c = Cell(90, 60);
     x = c.ScreenX - kViewFigureX - ViewX;
     y = c.ScreenY - kViewFigureY - ViewY;

@@ -227,6 +227,10 @@ void TGU_Fight::WalkPlayerFighters() {
         }
         if (ContinuousMode != 0) {
           Current.ListDepth = ContinuousDepth;
+          // The command and its list choice come back (the finished action cleared them).
+          const std::uint8_t restored = ContinuousDepth < 2 ? ContinuousDepth : 2;
+          if (restored >= 1) Current.ActionCode = ContinuousTrail[0];
+          if (restored >= 2) Current.ActionSub = ContinuousTrail[1];
           CursorCellY = ContinuousCellY;
           CursorCellX = ContinuousCellX;
           if (Current.ListDepth == 1) {

@@ -1028,13 +1028,11 @@ class TGU_Fight : public KeptLargeObject {
   std::uint8_t SnapCounter = 0;
   std::uint8_t OutcomeLocked = 0;
   // The action clock's frames (apart from the program's frame clock), the spectator's watched
-  // fighter, the talk's base, step, shown line and duration, and the cursor cell the shaking
-  // view last placed the cursor point for.
+  // fighter, the talk's base, step, shown line and duration.
   std::int32_t FrameClock = 0;
   std::int32_t WatchedId = 0;
   std::uint8_t TalkBase = 0, TalkStep = 0, TalkIndex = 0;
   std::int32_t TalkDuration = 0;
-  std::uint8_t ShakeCursorX = 0, ShakeCursorY = 0;
   // The gate cells of camps 1 and 2 in the siege contest.
   std::uint8_t GateCell1X = 0, GateCell1Y = 0, GateCell2X = 0, GateCell2Y = 0;
   // The depth list of the frame: object entries first (ListedObjectCount of them), the fighters

@@ -115,6 +115,50 @@ TEST_F(BattleActions, FirearmsRefuseThePlainAttackAndNeedAmmunition) {
   EXPECT_EQ(ports.calls, std::vector<std::string>{NoteOf("火枪准备中"_gbk)});
 }
 
+// A command refused by its own rules shows its reason and is dropped like one the checks refused:
+// no command stays chosen and the view is not brought back onto the player.
+TEST_F(BattleActions, ACommandRefusedByItsOwnRuleIsDropped) {
+  struct Case {
+    const char* what;
+    int command;
+    std::function<void()> prepare;
+    std::string note;
+  };
+  const std::vector<Case> cases = {
+      {"no ammunition", 3,
+       [this] {
+         state->GunStates1[0] = std::make_unique<KTime>();
+         Self().WeaponItem = 14903;
+       },
+       NoteOf("已无弹药,请装填.."_gbk)},
+      {"low vigor", 9, [this] { role->Jing = 10; }, NoteOf("精或神不足无法休息"_gbk)},
+      {"escort robber", 10,
+       [this] {
+         state->EscortRobbery = 1;
+         BattlePortSet().ownItemCount = [](std::uint16_t) { return 1; };
+       },
+       NoteOf("你太逊了吧,有没有搞错呀,劫镖者还想逃亡,休想!"_gbk)},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    BattlePortSet().ownGunAmmo = [] { return std::uint16_t{0}; };
+    Give(3, {1001});
+    Self().PixelX = 0;
+    Self().PixelY = 0;
+    c.prepare();
+    ports.calls.clear();
+    state->CentreDX = state->CentreDY = 0;
+    Do(c.command);
+    EXPECT_EQ(ports.calls, std::vector<std::string>{c.note}) << c.what;
+    EXPECT_EQ(state->Current.ActionCode, 0) << c.what;
+    EXPECT_EQ(state->CentreDX, 0) << c.what << ": the view stays";
+    EXPECT_TRUE(RecordedBattleCommands().empty()) << c.what;
+    EXPECT_TRUE(ends.empty()) << c.what;
+    TearDown();
+  }
+  SetUp();
+}
+
 TEST_F(BattleActions, RestInTheArenaSendsNothing) {
   state->BattleKind = 12;
   state->SelfRole = 3;
@@ -373,6 +417,15 @@ TEST_F(BattleActions, AnUnusedItemGoesBack) {
   Self().Performing = 3;
   ReleaseUsedItem(*state);
   EXPECT_EQ(Self().UseItem, 28001);
+  // Nor while a battle talk holds the battle.
+  Self().Performing = 0;
+  BattleCtrl().TalkActive = 1;
+  ReleaseUsedItem(*state);
+  BattleCtrl().TalkActive = 0;
+  EXPECT_EQ(Self().UseItem, 28001);
+  EXPECT_EQ(state->Current.ActionCode, 0);
+  ReleaseUsedItem(*state);
+  EXPECT_EQ(Self().UseItem, 0);
 }
 
 // An item chosen for a target: its class picks the command and the basic skill's art, the reach

@@ -146,6 +146,25 @@ TEST_F(BattleSetUpTest, FightersTakeTheirCampsStartCellsAndTheUnplacedLeave) {
   }
 }
 
+// A start-data record without its own name names its fighters by the name index: among the
+// scene's object names, or the NPC record's name for index 0.
+TEST_F(BattleSetUpTest, SpawnedFightersTakeTheNameOfTheirIndex) {
+  NpcRecordOf(4100, 7, 100);
+  BattlePortSet().sceneObjectName = [](std::uint16_t index) { return "object " + std::to_string(index); };
+  struct Case {
+    std::uint16_t nameIndex;
+    const char* own;
+    std::string want;
+  };
+  for (const Case& c : {Case{0, "", "Bandit chief"}, Case{12, "", "object 12"}, Case{12, "Bandit", "Bandit"}}) {
+    auto f = OneOpponentField(12, 0, 4100);
+    f->SpawnList[0].NameIndex = c.nameIndex;
+    f->SpawnList[0].Name.Assign(c.own);
+    f->SetUpBattle();
+    EXPECT_EQ(f->Side2[0].ShortName.View(), c.want) << c.nameIndex << " " << c.own;
+  }
+}
+
 TEST_F(BattleSetUpTest, ASiegeEngineStandsOnItsFixedCellWithItsWeights) {
   auto f = OneOpponentField(8, 990200, 50001);
   NpcRecordOf(50001, 4, 100);

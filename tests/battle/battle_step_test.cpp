@@ -327,6 +327,172 @@ TEST_F(BattleStepping, ActionFramesAdvanceBySeventyFiveMsAndReportTheBlow) {
   EXPECT_EQ(S().FrameLag, 255);
 }
 
+// The fortress-wide battles report every blow at both stage advances; the siege (kind 5) and
+// the small battles report a strike's blow alone, when it reaches the blow stage.
+TEST_F(BattleStepping, TheBlowIsReportedByTheBattleKindAndStage) {
+  struct Case {
+    std::uint8_t kind;
+    std::int32_t arg;
+    std::uint8_t performing, stage, reportOff;
+    bool sent;
+  };
+  for (const Case& c : {Case{3, 0, 3, 1, 0, true}, Case{3, 0, 3, 3, 0, false}, Case{3, 0, 4, 1, 0, false},
+                        Case{5, 0, 3, 1, 0, true}, Case{5, 0, 3, 3, 0, false}, Case{5, 0, 2, 1, 0, false},
+                        Case{11, 0, 2, 1, 0, true}, Case{11, 0, 4, 3, 0, true}, Case{11, 0, 3, 1, 1, false},
+                        Case{15, 0, 6, 3, 0, true}, Case{12, 9601, 4, 3, 0, true}, Case{12, 0, 4, 3, 0, false}}) {
+    TGU_Fight& f = S();
+    f.BattleKind = c.kind;
+    f.BattleArg = c.arg;
+    f.BlowReportOff = c.reportOff;
+    Human& self = f.Side1[0];
+    self.Performing = c.performing;
+    self.ActionStage = c.stage;
+    self.ActionFrame = 7;
+    self.CastTextStep = 1;
+    RecordedBattleCommands().clear();
+    clock.Advance(80);
+    f.AdvanceActionFrames(false);
+    const std::vector<BattleCommandCall> want =
+        c.sent ? std::vector<BattleCommandCall>{{223, 0, 0}} : std::vector<BattleCommandCall>{};
+    EXPECT_EQ(RecordedBattleCommands(), want) << int(c.kind) << " performing " << int(c.performing) << " stage "
+                                              << int(c.stage);
+  }
+}
+
+// In the camp battles of kind 12 the player's bound unit draws the view like in the small
+// battles; in the fortress kinds it does not.
+TEST_F(BattleStepping, TheBoundUnitDrawsTheViewOutsideTheFortressKinds) {
+  struct Case {
+    std::uint8_t kind;
+    std::int32_t arg;
+    bool followsUnit;
+  };
+  for (const Case& c : {Case{3, 0, true}, Case{12, 9601, true}, Case{11, 0, false}, Case{5, 0, false}}) {
+    TGU_Fight& f = S();
+    f.BattleKind = c.kind;
+    f.BattleArg = c.arg;
+    Human& unit = f.Side2[0];
+    unit.Kind = 38179;
+    unit.OwnerId = kStepOwnId;
+    unit.PixelX = 700;
+    unit.PixelY = 500;
+    f.ViewX = f.ViewY = 0;
+    f.CenterViewOnSelf(100, 50);
+    EXPECT_EQ(f.CentreDX, (c.followsUnit ? 700 : 100) + 81 - 400) << int(c.kind);
+    EXPECT_EQ(f.CentreDY, (c.followsUnit ? 500 : 50) + 91 - 300) << int(c.kind);
+  }
+}
+
+// The shaking view moves the cells under a still mouse: a new cursor cell brings the cell marks,
+// the zone marks and the structure under the cursor up to date, an unchanged one does not.
+TEST_F(BattleStepping, TheShakingViewRefreshesTheMarksUnderTheCursor) {
+  TGU_Fight& f = S();
+  std::vector<std::string> calls;
+  BattlePortSet().updateZoneMarks = [&calls] { calls.emplace_back("zones"); };
+  BattlePortSet().updateStructureCursor = [&calls] { calls.emplace_back("structures"); };
+  const FightCell& cell = f.Cell(2, 1);
+  f.MouseX = cell.ScreenX + 48;
+  f.MouseY = cell.ScreenY + 16;
+  f.ShakeView = 1;
+  test::ScriptedRng rng({10, 10, 10, 10});
+  f.ScrollView();
+  EXPECT_EQ(f.CursorCellY, 2);
+  EXPECT_EQ(f.CursorCellX, 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"zones", "structures"}));
+  EXPECT_EQ(f.PickX, cell.BaseX + f.ViewX + 48);
+  calls.clear();
+  f.ScrollView();
+  EXPECT_TRUE(calls.empty()) << "the cursor stayed on its cell";
+}
+
+// A step after fighters moved marks the walking range anew from the player's cell.
+TEST_F(BattleStepping, AStepAfterAMoveMarksTheWalkingRangeAnew) {
+  TGU_Fight& f = S();
+  f.Current.ActionCode = 1;
+  f.Side1[0].MovePoints = 1;
+  for (int r = 0; r <= f.GridMax; ++r)
+    for (int c = 0; c <= f.GridMax; ++c) f.Cell(r, c).WalkSteps = 99;
+  f.Side1Changed = 1;
+  f.UpdateAllFighters();
+  EXPECT_NE(f.Cell(2, 2).WalkMark, 0) << "the cell beside the player (row 2, column 1)";
+  EXPECT_EQ(f.Cell(2, 4).WalkMark, 0) << "three cells away";
+}
+
+// The item countdown that has run its eight frames ends the battle with outcome 6.
+TEST_F(BattleStepping, TheRunOutItemCountdownEndsTheBattle) {
+  TGU_Fight& f = S();
+  f.ItemCountdown = 8;
+  f.UpdateAllFighters();
+  EXPECT_EQ(f.ItemCountdown, 0);
+  EXPECT_EQ(f.OutcomeCode % 1000, 6);
+}
+
+// While a formation's cell effects stand, a move counts the members on them again.
+TEST_F(BattleStepping, AMoveCountsTheFormationMembersAgain) {
+  TGU_Fight& f = S();
+  Human& mate = f.Side1[1];
+  mate.InUse = 1;
+  mate.Id = 901;
+  mate.Camp = 1;
+  mate.CellY = 4;
+  mate.CellX = 4;
+  mate.AtRest = 1;
+  mate.FormationSkillArt = 111301;
+  mate.FormationSkills[11] = 1101;  // no weapon: slot 11, family 11
+  f.PlaceOnCell(mate);
+  mate.WalkFromX = mate.PixelX;
+  mate.WalkFromY = mate.PixelY;
+  FightCell& cell = f.Cell(4, 4);
+  cell.EffectOn = 1;
+  cell.EffectCamp = 1;
+  cell.EffectArt = 111301;
+  cell.EffectMembers = 1;
+  cell.EffectFamily = 11;
+  cell.EffectClassA = 2;
+  cell.EffectClassB = 11;
+  f.Side1Count = 2;
+  f.CellEffectsOn = 1;
+  f.UpdateAllFighters();
+  EXPECT_EQ(mate.InFormation, 0) << "nothing moved";
+  f.Side1Changed = 1;
+  f.UpdateAllFighters();
+  EXPECT_EQ(mate.FormationCount, 1);
+  EXPECT_EQ(mate.InFormation, 1);
+}
+
+// The zone marks of the big battles are refreshed on every step, not while a talk holds it.
+TEST_F(BattleStepping, EveryStepRefreshesTheZoneMarksOutsideATalk) {
+  int refreshed = 0;
+  BattlePortSet().updateZoneMarks = [&refreshed] { ++refreshed; };
+  BattleStep(S());
+  EXPECT_EQ(refreshed, 1);
+  BattleCtrl().TalkActive = 1;
+  BattleStep(S());
+  EXPECT_EQ(refreshed, 1);
+}
+
+// The continuous action chosen from a list comes back with its command and choice when the
+// player is ready again, and is confirmed on its remembered cell.
+TEST_F(BattleStepping, TheContinuousActionRestoresItsCommandAndChoice) {
+  TGU_Fight& f = S();
+  std::vector<int> chosen;
+  std::vector<std::pair<int, int>> confirmed;
+  BattlePortSet().chooseListEntry = [&] { chosen.push_back(S().Current.ActionCode * 100 + S().Current.ActionSub); };
+  BattlePortSet().confirmTarget = [&](int y, int x) { confirmed.emplace_back(y, x); };
+  f.Side1[0].Readiness = 43;
+  f.Current.Open = 1;
+  f.Current.ActionCode = 0;
+  f.ContinuousMode = 1;
+  f.ContinuousDepth = 2;
+  f.ContinuousTrail[0] = 3;
+  f.ContinuousTrail[1] = 2;
+  f.ContinuousCellY = 3;
+  f.ContinuousCellX = 4;
+  f.WalkPlayerFighters();
+  EXPECT_EQ(chosen, std::vector<int>{302});
+  EXPECT_EQ(confirmed, (std::vector<std::pair<int, int>>{{3, 4}}));
+}
+
 TEST_F(BattleStepping, ViewScrollsWithinTheFieldAndCellsLieOnTheDiamondGrid) {
   TGU_Fight& f = S();
   f.FieldWidth = 1000;
