@@ -1660,26 +1660,28 @@ TEST(EndToEnd, APlayerBuildsAFistArtAtTheArtMastersWithClicksDragsAndTypedText) 
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
-// East of the far row's places, by input alone in the play mode's own scenes: the hunter's talk
-// brings the dusk (the game date's double-hour 9) and leads the player to the lake's south shore,
-// where the lake bandit, a monster of the dusk alone, stands in the water; the command menu's fight
-// command arms the attack cursor, whose click on him fires his event, a battle; two art attacks
-// fell the fight's NPC and the way back brings the tile map.
+// East of the far row's places, by input alone in the play mode's own scenes: a walk east across
+// the hunter's feet touches him once (his talk, answered with the way, sends the player off before
+// he could touch the hunter again): the talk brings the dusk (the game date's double-hour 9) and
+// leads the player to the lake's south shore, where the lake bandit, a monster of the dusk alone,
+// stands in the water; the command menu's fight command arms the attack cursor, whose click on him
+// fires his event, a battle; two art attacks fell the fight's NPC and the way back brings the tile
+// map.
 TEST(EndToEnd, APlayerFollowsTheHunterAndFightsTheLakeBanditWithClicksAlone) {
   using namespace standing_row;
-  // The middle of his two-character name line, over the flowers at his feet.
-  constexpr std::pair<int, int> kHunter{23 * 48 - 23 - kEastOriginX, 25 * 48 - 76 - 840};
+  // The ground east of the land broker, (1226, 1196): the walk there crosses the hunter's feet.
+  constexpr std::pair<int, int> kPastTheHunter{1226 - kEastOriginX, 1196 - 840};
   // At the shore (840, 864) the view's origin is (440, 564): the bandit's figure, his feet at (912, 720).
   constexpr std::pair<int, int> kBandit{472, 130};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  constexpr int kWalk = 600, kEast = 1200, kTalk = 1350, kArm = 1450, kFight = kArm + 80, kRun = kFight + 1400;
+  constexpr int kWalk = 600, kEast = 1200, kTalk = 1350, kArm = 1550, kFight = kArm + 80, kRun = kFight + 1400;
   constexpr int kFirstAttack = 250, kSecondAttack = 500, kLeaveKey = 800;
   std::ostringstream s;
   s << LoginSteps();
   chance_row::WalkToTheChanceRow(s, kWalk);
   ClickAt(s, kEast, kEastFromTheChanceRow);
-  ClickAt(s, kTalk, kHunter);
+  ClickAt(s, kTalk, kPastTheHunter);
   ArmTheAttackCursorFromTheCommandMenu(s, kArm);
   ClickAt(s, kFight, kBandit);
   for (int attack : {kFirstAttack, kSecondAttack}) {
@@ -1702,6 +1704,8 @@ TEST(EndToEnd, APlayerFollowsTheHunterAndFightsTheLakeBanditWithClicksAlone) {
                                     "battle: the own character goes back to the tile map 1000", "map entry done"}),
             "")
       << report;
+  const std::string hunterTalk = "event fired map 1000 event 37 ";
+  EXPECT_EQ(report.find(hunterTalk, report.find(hunterTalk) + 1), std::string::npos) << report;
   EXPECT_EQ(ComparePicture(shore, "town_lake_bandit.ppm"), "");
   const std::string atEnd = ReadAll(end);
   EXPECT_EQ(atEnd.rfind("map 1000\nkind 0\n", 0), 0u) << atEnd;
