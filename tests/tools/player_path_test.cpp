@@ -2291,29 +2291,34 @@ namespace xv {
 namespace {
 
 // The sky watcher beyond the groom, by input alone in the play mode's own scenes: a third click on
-// the road further east brings him into view (the origin (1076, 840)); his talk brings rain over
-// the town (the weather scene's 188/64), which falls there as it does in the weather scene.
+// the road further east brings him into view (the origin (1076, 840)); a walk across his feet
+// touches him: his talk brings rain over the town (the weather scene's 188/64), which falls there
+// as it does in the weather scene. The client asks again while its man is still on his feet; the
+// talk is given once.
 TEST(EndToEnd, APlayerAsksTheSkyWatcherForRainWithClicksAlone) {
-  // The middle of his name line.
-  constexpr std::pair<int, int> kSkyWatcher{33 * 48 - 23 - 1076, 25 * 48 - 76 - 840};
+  // The ground below the peddler's feet, (1660, 1250): the walk there crosses the sky watcher's.
+  constexpr std::pair<int, int> kPastTheSkyWatcher{1660 - 1076, 1250 - 840};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kFarEast = 1440, kTalk = 1570, kRun = kTalk + 60;
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kFarEast = 1440, kTalk = 1570, kRun = kTalk + 160;
   std::ostringstream s;
   s << LoginSteps();
   chance_row::WalkToTheChanceRow(s, kWalk);
   ClickAt(s, kEast, standing_row::kEastFromTheChanceRow);
   ClickAt(s, kFurtherEast, standing_row::kEastFromTheChanceRow);
   ClickAt(s, kFarEast, standing_row::kEastFromTheChanceRow);
-  ClickAt(s, kTalk, kSkyWatcher);
+  ClickAt(s, kTalk, kPastTheSkyWatcher);
   const auto end = session.Work() / "end.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
       << session.ClientErrors();
-  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 42 ",
-                                              "town: the sky watcher brings rain over the town",
-                                              "weather: rain on the own map (188/64)"}),
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 42 ", "town: the sky watcher brings rain over the town",
+                                    "event fired map 1000 event 42 ",
+                                    "town: event 42 asked again while the player stands on the NPC: nothing more (125)"}),
             "")
-      << session.Report();
+      << report;
+  const std::string rain = "weather: rain on the own map (188/64)";
+  EXPECT_EQ(report.find(rain, report.find(rain) + 1), std::string::npos) << report;
   const std::string atEnd = ReadAll(end);
   EXPECT_NE(atEnd.find("weather kind 3 particles 400\n"), std::string::npos) << atEnd;
   EXPECT_EQ(session.ErrorLogs(), "");
