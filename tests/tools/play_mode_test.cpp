@@ -843,14 +843,14 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {32, {32}, "the sect elder: no effect, the sect scene's founder"},
                {33, {33}, "the pet keeper: no effect, the pets scene's pet"},
                {33, {33}, "the pet keeper again: no effect, the pet bank scene's pet and two foods"},
-               {37, {37}, "the hunter: no effect, the dusk and the way to the lake"},
+               {37, {}, "the hunter: the dusk; no effect, with the way to the lake"},
                {35, {35}, "the market warden: no effect, the stall keeper"},
                {36, {36}, "the shipwright: no effect, the dock scene's hull"},
-               {36, {36}, "the shipwright again: no effect, the sailing scene's ship at the start point"},
-               {38, {38}, "the land broker: no effect, the housing scene's village"},
-               {38, {38}, "the land broker again: no effect, the furnishing scene's house"},
+               {36, {}, "the shipwright again: no effect, with the way to the start point and the sailing scene's ship"},
+               {38, {}, "the land broker: no effect, with the housing scene's village"},
+               {38, {}, "the land broker again: no effect, with the furnishing scene's house"},
                {39, {39}, "the groom: no effect, the horse dealer"},
-               {39, {39}, "the groom again: no effect, the stable scene's horses"},
+               {39, {}, "the groom again: no effect, with the stable scene's way and horses"},
                {40, {40}, "the steward: no effect, the organisations scene"},
                {40, {40, 120}, "the steward again: the top-ten chooser"},
                {41, {41}, "the lantern granny: no effect, the festive scene's flower, lantern and Lin"},
@@ -872,7 +872,28 @@ TEST_F(PlayModeTown, EachNpcIsGrantedItsServiceUnderItsOwnEvent) {
                {1, {1, 1}, "the woodcutter: his question, not a service"},
                {49, {49}, "the midwife: no effect, the child scene's pregnancy"},
                {50, {}, "no one's event"}};
-  for (const auto& talk : talks) EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;
+  // Talks a moment apart: a talk asked again at once is the touch of a player still on the NPC.
+  constexpr int kApartMs = 2000;
+  for (const auto& talk : talks) {
+    Wait(kApartMs);
+    EXPECT_EQ(Talk(talk.event), talk.granted) << talk.who;
+  }
+}
+
+// A talk that leads the player away is answered with the map change, not before it; a touch that
+// asks again at once, while the player still stands on the NPC, is granted nothing more, and the
+// NPC's next talk is still his next turn.
+TEST_F(PlayModeTown, ATalkIsAnsweredWithItsWayAndOnceATouch) {
+  EXPECT_EQ(Talk(38), std::vector<std::uint32_t>{}) << "the land broker: nothing at once";
+  const std::vector<int> due = Wait(1000);
+  const auto answered = std::find(due.begin(), due.end(), test_server::play::kSceneEffects);
+  EXPECT_NE(answered, due.end());
+  EXPECT_NE(std::find(answered, due.end(), test_server::play::kOwnMapChange), due.end()) << "the answer, then the way";
+  Wait(2000);
+  EXPECT_EQ(Talk(40), std::vector<std::uint32_t>{40}) << "the steward: no effect, the organisations scene";
+  EXPECT_EQ(Talk(40), std::vector<std::uint32_t>{40}) << "asked again at once: nothing more";
+  Wait(2000);
+  EXPECT_EQ(Talk(40), (std::vector<std::uint32_t>{40, 120})) << "his next talk: the top-ten chooser";
 }
 
 // The keep-alives bring the game date after each whole unit of 75 s, until a scene gives its own

@@ -1662,26 +1662,28 @@ TEST(EndToEnd, APlayerBuildsAFistArtAtTheArtMastersWithClicksDragsAndTypedText) 
   EXPECT_EQ(session.ErrorLogs(), "");
 }
 
-// East of the far row's places, by input alone in the play mode's own scenes: the hunter's talk
-// brings the dusk (the game date's double-hour 9) and leads the player to the lake's south shore,
-// where the lake bandit, a monster of the dusk alone, stands in the water; the command menu's fight
-// command arms the attack cursor, whose click on him fires his event, a battle; two art attacks
-// fell the fight's NPC and the way back brings the tile map.
+// East of the far row's places, by input alone in the play mode's own scenes: a walk east across
+// the hunter's feet touches him once (his talk, answered with the way, sends the player off before
+// he could touch the hunter again): the talk brings the dusk (the game date's double-hour 9) and
+// leads the player to the lake's south shore, where the lake bandit, a monster of the dusk alone,
+// stands in the water; the command menu's fight command arms the attack cursor, whose click on him
+// fires his event, a battle; two art attacks fell the fight's NPC and the way back brings the tile
+// map.
 TEST(EndToEnd, APlayerFollowsTheHunterAndFightsTheLakeBanditWithClicksAlone) {
   using namespace standing_row;
-  // The middle of his two-character name line, over the flowers at his feet.
-  constexpr std::pair<int, int> kHunter{23 * 48 - 23 - kEastOriginX, 25 * 48 - 76 - 840};
+  // The ground east of the land broker, (1226, 1196): the walk there crosses the hunter's feet.
+  constexpr std::pair<int, int> kPastTheHunter{1226 - kEastOriginX, 1196 - 840};
   // At the shore (840, 864) the view's origin is (440, 564): the bandit's figure, his feet at (912, 720).
   constexpr std::pair<int, int> kBandit{472, 130};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  constexpr int kWalk = 600, kEast = 1200, kTalk = 1350, kArm = 1450, kFight = kArm + 80, kRun = kFight + 1400;
+  constexpr int kWalk = 600, kEast = 1200, kTalk = 1350, kArm = 1550, kFight = kArm + 80, kRun = kFight + 1400;
   constexpr int kFirstAttack = 250, kSecondAttack = 500, kLeaveKey = 800;
   std::ostringstream s;
   s << LoginSteps();
   chance_row::WalkToTheChanceRow(s, kWalk);
   ClickAt(s, kEast, kEastFromTheChanceRow);
-  ClickAt(s, kTalk, kHunter);
+  ClickAt(s, kTalk, kPastTheHunter);
   ArmTheAttackCursorFromTheCommandMenu(s, kArm);
   ClickAt(s, kFight, kBandit);
   for (int attack : {kFirstAttack, kSecondAttack}) {
@@ -1704,6 +1706,8 @@ TEST(EndToEnd, APlayerFollowsTheHunterAndFightsTheLakeBanditWithClicksAlone) {
                                     "battle: the own character goes back to the tile map 1000", "map entry done"}),
             "")
       << report;
+  const std::string hunterTalk = "event fired map 1000 event 37 ";
+  EXPECT_EQ(report.find(hunterTalk, report.find(hunterTalk) + 1), std::string::npos) << report;
   EXPECT_EQ(ComparePicture(shore, "town_lake_bandit.ppm"), "");
   const std::string atEnd = ReadAll(end);
   EXPECT_EQ(atEnd.rfind("map 1000\nkind 0\n", 0), 0u) << atEnd;
@@ -2291,29 +2295,34 @@ namespace xv {
 namespace {
 
 // The sky watcher beyond the groom, by input alone in the play mode's own scenes: a third click on
-// the road further east brings him into view (the origin (1076, 840)); his talk brings rain over
-// the town (the weather scene's 188/64), which falls there as it does in the weather scene.
+// the road further east brings him into view (the origin (1076, 840)); a walk across his feet
+// touches him: his talk brings rain over the town (the weather scene's 188/64), which falls there
+// as it does in the weather scene. The client asks again while its man is still on his feet; the
+// talk is given once.
 TEST(EndToEnd, APlayerAsksTheSkyWatcherForRainWithClicksAlone) {
-  // The middle of his name line.
-  constexpr std::pair<int, int> kSkyWatcher{33 * 48 - 23 - 1076, 25 * 48 - 76 - 840};
+  // The ground below the peddler's feet, (1660, 1250): the walk there crosses the sky watcher's.
+  constexpr std::pair<int, int> kPastTheSkyWatcher{1660 - 1076, 1250 - 840};
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
-  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kFarEast = 1440, kTalk = 1570, kRun = kTalk + 60;
+  constexpr int kWalk = 600, kEast = 1200, kFurtherEast = 1320, kFarEast = 1440, kTalk = 1570, kRun = kTalk + 160;
   std::ostringstream s;
   s << LoginSteps();
   chance_row::WalkToTheChanceRow(s, kWalk);
   ClickAt(s, kEast, standing_row::kEastFromTheChanceRow);
   ClickAt(s, kFurtherEast, standing_row::kEastFromTheChanceRow);
   ClickAt(s, kFarEast, standing_row::kEastFromTheChanceRow);
-  ClickAt(s, kTalk, kSkyWatcher);
+  ClickAt(s, kTalk, kPastTheSkyWatcher);
   const auto end = session.Work() / "end.txt";
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun, {}, std::to_string(kRun) + ":" + end.string()), 0)
       << session.ClientErrors();
-  EXPECT_EQ(MissingInOrder(session.Report(), {"event fired map 1000 event 42 ",
-                                              "town: the sky watcher brings rain over the town",
-                                              "weather: rain on the own map (188/64)"}),
+  const std::string report = session.Report();
+  EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 42 ", "town: the sky watcher brings rain over the town",
+                                    "event fired map 1000 event 42 ",
+                                    "town: event 42 asked again while the player stands on the NPC: nothing more (125)"}),
             "")
-      << session.Report();
+      << report;
+  const std::string rain = "weather: rain on the own map (188/64)";
+  EXPECT_EQ(report.find(rain, report.find(rain) + 1), std::string::npos) << report;
   const std::string atEnd = ReadAll(end);
   EXPECT_NE(atEnd.find("weather kind 3 particles 400\n"), std::string::npos) << atEnd;
   EXPECT_EQ(session.ErrorLogs(), "");

@@ -1471,7 +1471,20 @@ std::vector<Bytes> PlayServer::EventFired(int connection, Session& s, std::strin
   if (!sumOk) return {};
   const std::uint32_t ownId = !s.account.empty() && accounts_[s.account].character ? accounts_[s.account].character->id : 0;
   if (SceneChosen(town_scene::kName)) {
+    // The client asks again for an NPC under its man each time an answer ends its wait, as long as
+    // the man stands on him: asked again at once, the talk has been given, and nothing more is.
+    constexpr auto kSameTouch = std::chrono::seconds(1);
+    const std::pair<std::uint16_t, std::uint16_t> talk{map, event};
+    if (s.lastTownTalk == talk && Now() - s.lastTownTalkAt < kSameTouch) {
+      s.lastTownTalkAt = Now();
+      report(who + "town: event " + std::to_string(event) + " asked again while the player stands on the NPC: nothing more (125)");
+      Bytes nothing;
+      PutU32(nothing, event);
+      return {Record(kSceneEffects, nothing)};
+    }
     if (std::optional<town_scene::TalkAnswer> answer = town_scene::Talk(map, event, ownId)) {
+      s.lastTownTalk = talk;
+      s.lastTownTalkAt = Now();
       report(who + answer->note);
       PlayFromNow(connection, answer->steps);
       if (!answer->scene.empty() && !SceneChosen(answer->scene)) startedInTown_.emplace_back(answer->scene);

@@ -180,6 +180,9 @@ class PlayServer {
     int usesAnswered = 0;    // and every item use after the first
     // Each scripted reply but a portal's is given once a session: (map, event) answered.
     std::vector<std::pair<std::uint16_t, std::uint16_t>> answeredEvents;
+    // The town NPC talk asked last (map, event) and when: a touch asked again at once is the same.
+    std::optional<std::pair<std::uint16_t, std::uint16_t>> lastTownTalk;
+    Clock::time_point lastTownTalkAt{};
     std::int32_t fightNpcHp = 0;                // the fight scene's NPC in the running battle
     bool fightAttackDeclared = false;           // an attack declared whose hit is still to come
     board_games_scene::TableState boardTable;   // the board-game scenes' scripted opponent

@@ -1,5 +1,7 @@
 #include "test_server/scene_town.h"
 
+#include <algorithm>
+
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/character_records.h"
 #include "fixture_writers/contest_bodies.h"
@@ -544,7 +546,9 @@ std::optional<std::uint32_t> TalkClock(std::uint16_t map, std::uint16_t event) {
   return kDayUnits * kDay + kDoubleHourUnits * sample::kSampleLakeBanditHour + kDoubleHourUnits / 2;
 }
 
-std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint32_t ownId) {
+namespace {
+
+std::optional<TalkAnswer> AnswerTalk(std::uint16_t map, std::uint16_t event, std::uint32_t ownId) {
   using SceneTalk = std::vector<Bytes> (*)(std::uint16_t, std::uint16_t);
   struct Service {
     std::int32_t event;
@@ -591,6 +595,37 @@ std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint
     return TalkAnswer{service.note, UnderEvent(service.talk(sample::kSampleMapId, woodcutter), event), {}, {}};
   }
   return std::nullopt;
+}
+
+// A talk that leads the player to another map: its answer ends the client's wait for the event,
+// and a client still standing on the NPC asks again at once, so the answer goes out with the map
+// change (ahead of it, in the same moment) rather than before it.
+TalkAnswer WithTheWay(TalkAnswer answer) {
+  const auto way = std::find_if(answer.steps.begin(), answer.steps.end(),
+                                [](const SceneStep& step) { return step.code == play::kOwnMapChange; });
+  if (way == answer.steps.end()) return answer;
+  const int at = way->afterMs;
+  std::vector<SceneStep> replies;
+  std::vector<Bytes> kept;
+  for (const Bytes& r : answer.records) {
+    const std::size_t head = !r.empty() && static_cast<std::uint8_t>(r[0]) == 0xFB ? 5 : 4;
+    const auto code = r.size() >= head ? static_cast<std::uint8_t>(r[head - 1]) : std::uint8_t{0};
+    if (code == play::kSceneEffects)
+      replies.push_back({at, code, r.substr(head), "town: the talk answered with the way (125)"});
+    else
+      kept.push_back(r);
+  }
+  answer.records = std::move(kept);
+  answer.steps.insert(way, replies.begin(), replies.end());
+  return answer;
+}
+
+}  // namespace
+
+std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint32_t ownId) {
+  std::optional<TalkAnswer> answer = AnswerTalk(map, event, ownId);
+  if (!answer) return answer;
+  return WithTheWay(std::move(*answer));
 }
 
 }  // namespace xv::test_server::town_scene
