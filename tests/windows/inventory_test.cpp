@@ -1162,21 +1162,6 @@ TEST_F(InventoryTest, ADoubleClickRemembersTheCellsItemForTheHotKeyRule) {
   EXPECT_EQ(opened, std::vector<Bytes>{"#@#(1..1)"});
 }
 
-TEST_F(InventoryTest, ASummonItemWithoutATargetArmsTheTargetCursorAndOneWithATargetAsks) {
-  ShowTab(2);
-  const int unset = Hold(kInvSummon, ItemState::Ready, 0, 200);
-  form->ItemCells[static_cast<std::size_t>(unset)]->MouseLeftDown(0, 0, 0);
-  EXPECT_EQ(GameCursor()->Kind, 101);
-  EXPECT_TRUE(GameCursor()->Armed);
-  EXPECT_EQ(GameCursor()->ItemIndex, kInvSummon);
-  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("请选择要赠与的对象"_gbk)});
-  EXPECT_TRUE(Sent().empty());
-  OwnRole().ClearItemLists();
-  const int set = Hold(kInvSummon, ItemState::Ready, 7, 4);
-  form->ItemCells[static_cast<std::size_t>(set)]->MouseLeftDown(0, 0, 0);
-  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x9B\x35\x05\x5A\x07\x00\x04", 7)});
-}
-
 // A summon item is used only where items may be used at all: on a map that bans items neither
 // the bag's nor the worn item asks the server or arms the target cursor, and the refusal is told.
 TEST_F(InventoryTest, SummonItemsAreRefusedWhereItemsMayNotBeUsed) {
@@ -1201,6 +1186,21 @@ TEST_F(InventoryTest, SummonItemsAreRefusedWhereItemsMayNotBeUsed) {
   EXPECT_TRUE(Sent().empty());
   Scene().MapId = 3;
   worn->MouseLeftDown(0, 0, 0);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x9B\x35\x05\x5A\x07\x00\x04", 7)});
+}
+
+TEST_F(InventoryTest, ASummonItemWithoutATargetArmsTheTargetCursorAndOneWithATargetAsks) {
+  ShowTab(2);
+  const int unset = Hold(kInvSummon, ItemState::Ready, 0, 200);
+  form->ItemCells[static_cast<std::size_t>(unset)]->MouseLeftDown(0, 0, 0);
+  EXPECT_EQ(GameCursor()->Kind, 101);
+  EXPECT_TRUE(GameCursor()->Armed);
+  EXPECT_EQ(GameCursor()->ItemIndex, kInvSummon);
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("请选择要赠与的对象"_gbk)});
+  EXPECT_TRUE(Sent().empty());
+  OwnRole().ClearItemLists();
+  const int set = Hold(kInvSummon, ItemState::Ready, 7, 4);
+  form->ItemCells[static_cast<std::size_t>(set)]->MouseLeftDown(0, 0, 0);
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x9B\x35\x05\x5A\x07\x00\x04", 7)});
 }
 
