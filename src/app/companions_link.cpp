@@ -7,6 +7,8 @@
 #include "client/qe_stage.h"
 #include "screens/qe_control_form.h"
 #include "ui/qe_cursor.h"
+#include "ui/window_registry.h"
+#include "windows/ny_mercenary_form.h"
 #include "windows/qe_horse_form.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_car.h"
@@ -56,9 +58,12 @@ void ConnectCompanions() {
     const Tqe_Role* role = Role();
     return role != nullptr ? role->ItemWearLevel(static_cast<std::uint16_t>(itemId)) : -1;
   };
-  // The mercenary window itself comes with the mercenary windows; the list is asked for.
+  // The mercenary window opens on the follower (in a battle only its action-mode picker), and
+  // the stored list is asked for.
   followers.openMercenaryWindow = [] {
     if (!OwnMercenaryFollows()) return false;
+    if (auto* form = dynamic_cast<Tny_MercenaryForm*>(EnsureWindow(RegisteredWindow::Mercenary)))
+      form->OpenFor(0);
     if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
       stage->MsgSender()->SendMercenaryListRequest();
     return true;

@@ -102,6 +102,8 @@
 #include "windows/qe_info_form2.h"
 #include "windows/qe_wugon_form.h"
 #include "support/client/sent_records.h"
+#include "windows/ny_mercenary_form.h"
+#include "world/characters/qe_car.h"
 #include "windows/qe_sys_form.h"
 #include "messages/mini_game_ports.h"
 #include "windows/vex_map_form.h"
@@ -239,6 +241,29 @@ TEST(GameWiring, TheMartialArtsWindowFollowsTheBattleEntryAndTheArtSlots) {
   EXPECT_EQ(TakeSent(game.Ctrl().Commute()), std::vector<Bytes>{Bytes("\x61\x02\xB6\x04", 4)});
   game.Ctrl().DispatchServerMessage(110, Bytes("\x0B\x00\x00", 3));  // slot 11 emptied
   EXPECT_EQ(form->EquippedPositions[1], 0);
+}
+
+// A double click on the own mercenary opens the mercenary window on it and asks for the stored
+// list; without a following mercenary the player is told so and nothing is asked.
+TEST(GameWiring, TheOwnMercenaryOpensTheMercenaryWindowOnItAndAsksForTheList) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Role& role = *Role();
+  Tqe_Car follower(*ManManager()->OwnMan, 43001);
+  game.Ctrl().Commute().ClearSendQueues();
+  follower.OpenMercenaryWindow();
+  EXPECT_TRUE(TakeSent(game.Ctrl().Commute()).empty());
+  role.Mercenaries.Slots[1] = {.Name = Bytes("Guard"), .Id = 43002, .Level = 12, .Exp = 340, .Qi = 50, .MaxQi = 80, .Mode = 2, .InUse = 1};
+  role.Mercenaries.CurrentSlot = 2;
+  follower.OpenMercenaryWindow();
+  EXPECT_EQ(TakeSent(game.Ctrl().Commute()), std::vector<Bytes>{Bytes("\x97\x1A", 2)});
+  const Tny_MercenaryForm* form = MercenaryForm();
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->Visible);
+  EXPECT_EQ(form->Mode, 0);
+  ASSERT_EQ(form->Entries.size(), 1u);
+  EXPECT_EQ(form->Entries[0].Id, 43002);
+  EXPECT_EQ(form->Entries[0].Level, 12);
+  EXPECT_EQ(form->Entries[0].Mode, 2);
 }
 
 TEST(GameWiring, TheInventoryReachesTheChatInputTheOwnRideAndTheCommandMenu) {

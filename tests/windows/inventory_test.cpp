@@ -1167,6 +1167,33 @@ TEST_F(InventoryTest, ADoubleClickRemembersTheCellsItemForTheHotKeyRule) {
   EXPECT_EQ(opened, std::vector<Bytes>{"#@#(1..1)"});
 }
 
+// A summon item is used only where items may be used at all: on a map that bans items neither
+// the bag's nor the worn item asks the server or arms the target cursor, and the refusal is told.
+TEST_F(InventoryTest, SummonItemsAreRefusedWhereItemsMayNotBeUsed) {
+  Scene().MapId = 2;
+  ShowTab(2);
+  for (const std::uint8_t sub : {std::uint8_t{200}, std::uint8_t{4}}) {
+    SCOPED_TRACE(sub);
+    OwnRole().ClearItemLists();
+    const int row = Hold(kInvSummon, ItemState::Ready, sub == 200 ? 0 : 7, sub);
+    form->ItemCells[static_cast<std::size_t>(row)]->MouseLeftDown(0, 0, 0);
+    EXPECT_FALSE(GameCursor()->Armed);
+    EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("此场景无法使用此物品"_gbk)});
+    EXPECT_TRUE(Sent().empty());
+  }
+  OwnRole().Equipment[7] = {kInvSummon, 7, 4, 0};
+  Tqe_EquipImage* worn = nullptr;
+  for (Tqe_EquipImage* cell : form->EquipCells)
+    if (cell != nullptr && cell->Id == 8) worn = cell;
+  ASSERT_NE(worn, nullptr);
+  worn->MouseLeftDown(0, 0, 0);
+  EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("此场景无法使用此物品"_gbk)});
+  EXPECT_TRUE(Sent().empty());
+  Scene().MapId = 3;
+  worn->MouseLeftDown(0, 0, 0);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x9B\x35\x05\x5A\x07\x00\x04", 7)});
+}
+
 TEST_F(InventoryTest, ASummonItemWithoutATargetArmsTheTargetCursorAndOneWithATargetAsks) {
   ShowTab(2);
   const int unset = Hold(kInvSummon, ItemState::Ready, 0, 200);

@@ -292,9 +292,9 @@ class Tqe_Role {
   static bool IsFactionWeapon(std::uint16_t itemId);
   bool IsForbiddenForFaction(std::uint16_t itemId) const;
   static bool IsPouchItem(std::uint16_t itemId);
-  // Whether the summon items may be used now (a refusal shows its own notice). The summon
-  // rules come with the summoning feature; until then nothing refuses.
-  bool CanUseSummonItem() const { return true; }
+  // Whether the summon items may be used here (a refusal shows its own notice). Summoning asks
+  // no rule of its own beyond where items may be used at all, so it asks the same place rule.
+  bool CanUseSummonItem() const;
   // After one of the set weapons is put on: when the special-item table's entry of the weapon
   // in slot 5 still waits for its art, the choice of that art (choice list 23) opens.
   void OfferWeaponArtChoice();

@@ -164,6 +164,8 @@ bool Tqe_Role::CanUseItemHere() const {
   return true;
 }
 
+bool Tqe_Role::CanUseSummonItem() const { return CanUseItemHere(); }
+
 std::int16_t Tqe_Role::CountItemOnHotKeys(std::uint16_t itemId) const {
   const int l = ListOfItem(itemId);
   if (l < 1 || l > 4) return 0;
