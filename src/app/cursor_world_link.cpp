@@ -53,7 +53,12 @@ class GameCursorWorld final : public CursorWorld {
  public:
   void Notice(std::string_view text) override { AddStageNote(text, 0); }
   ArmedAction CommandMenuAction(std::int32_t kind) override {
-    constexpr std::int32_t kSummonTargetCursor = 101, kDuelCardCursor = 105;
+    constexpr std::int32_t kAffectionCursor = 61, kSummonTargetCursor = 101, kDuelCardCursor = 105;
+    if (kind == kAffectionCursor)
+      return [](std::int32_t, platform::ShiftState) {
+        const Tqe_MenuHandler* handler = MenuHandler();
+        commands::OnAffectionTarget(CommandForm(), handler != nullptr ? handler->Hit : nullptr);
+      };
     if (kind == kSummonTargetCursor)
       return [](std::int32_t, platform::ShiftState) {
         if (Tqe_CommandForm* menu = CommandFormIfMade()) menu->OnRingQuestionTarget();

@@ -103,6 +103,7 @@
 #include "screens/screen_stages.h"
 #include "screens/shared_dialogs.h"
 #include "ui/create_ui_system.h"
+#include "ui/cursor_world.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_label.h"
@@ -577,11 +578,7 @@ void RegisterGameHandlers() {
   // Message 190's own rows; the affection cursor's click goes to the command menu's target.
   RegisterMiscFeatureRows();
   MiscFeatureLinkSet().armAffectionTarget = [] {
-    if (Tqe_Cursor* cursor = GameCursor())
-      cursor->ArmAction([](std::int32_t, platform::ShiftState) {
-        const Tqe_MenuHandler* handler = MenuHandler();
-        commands::OnAffectionTarget(CommandForm(), handler != nullptr ? handler->Hit : nullptr);
-      });
+    if (Tqe_Cursor* cursor = GameCursor()) cursor->ArmAction(CursorWorldOf().CommandMenuAction(61));
   };
   // The affection's circling flight: a man starts, the second joins his ring, the pair lands.
   MiscFeatureLinkSet().showHeart = [](std::int32_t id) {

@@ -87,9 +87,8 @@ class CursorWorld {
   virtual void SendCmd148(std::uint8_t) {}
   virtual void SendInvitationTimeUp() {}
   virtual void SendTableGameCommand(std::uint8_t) {}
-  // The command menu's next step for a cursor kind: 101 the summon-target pick, 105 the duel
-  // card's pick; the flight callback of kind 61 is named without its rule or message, so nothing
-  // is armed for it.
+  // The command menu's next step for a cursor kind: 61 the affection partner's pick, 101 the
+  // summon-target pick, 105 the duel card's pick.
   virtual ArmedAction CommandMenuAction(std::int32_t) { return nullptr; }
   virtual bool ServiceListPending() { return false; }
   virtual void HideItemWindow() {}

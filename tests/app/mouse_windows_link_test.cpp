@@ -24,6 +24,7 @@
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
+#include "windows/misc_feature_rows.h"
 #include "windows/ods_drill_wugon.h"
 #include "wired_game.h"
 #include "client/qe_gameset.h"
@@ -400,5 +401,28 @@ TEST_F(MouseWindowsTest, ARightPressOnNothingOnTheRaceMapAsksForTheSprint) {
   Role()->Race.SprintAllowance = 0;
 }
 
+
+// The affection's heart cursor (kind 61): a press on the spouse standing in the circle sends the
+// affection message, and the cursor arms the same pick again for the next press.
+TEST_F(MouseWindowsTest, TheHeartCursorAsksTheSpouseAtEachPress) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man& spouse = *men.ManAt(men.AddMan(5000));
+  Role()->Spouse = 5000;
+  spouse.SetProfession(static_cast<std::uint8_t>(own().GetProfession() ^ 0x80));
+  spouse.SetX(own().GetX() - 80);
+  spouse.SetY(own().GetY() - 40);
+  GameCursor()->SetKind(61);
+  ASSERT_TRUE(MiscFeatureLinkSet().armAffectionTarget);
+  MiscFeatureLinkSet().armAffectionTarget();
+  for (int press = 1; press <= 2; ++press) {
+    SCOPED_TRACE(press);
+    Press(&spouse);
+    EXPECT_TRUE(SentRecord(163, 1, 9));
+    EXPECT_EQ(GameCursor()->Kind, 61);
+  }
+  GameCursor()->SetKind(0);
+  Role()->Spouse = 0;
+  men.RemoveMan(5000);
+}
 }  // namespace
 }  // namespace xv::test
