@@ -14,7 +14,7 @@ void HandleApprenticeList(Tqe_StageCtrl&, std::string_view body) {
   Tqe_Role* role = Role();
   if (role == nullptr) return;
   role->Apprentices = {};
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   for (std::size_t slot = 0; in.Remaining() > 0 && slot < role->Apprentices.size(); ++slot) {
     const auto id = static_cast<std::int32_t>(in.DWord());
     if (id < 0) throw RangeError("negative apprentice id");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/server_message_table.h"
+#include "core/body_cursor.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "messages/family_common.h"
@@ -96,10 +97,10 @@ void PutItemsOnHotKeys(Tqe_StageCtrl& /*ctrl*/, std::uint16_t itemId, std::int32
 
 void HandleServiceChat(Tqe_StageCtrl& /*ctrl*/, std::string_view body) {
   if (body.size() <= 1) return;
-  std::uint32_t sender = 0;
-  for (std::size_t i = 0; i < 4 && 1 + i < body.size(); ++i)
-    sender |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(body[1 + i])) << (8 * i);
-  const std::string_view text = body.size() > 5 ? body.substr(5) : std::string_view();
+  // Byte 1 is not read; a sender cut short keeps the bytes it has and the text is then empty.
+  BodyCursor in(body.substr(1), CutField::LowBytes);
+  const std::uint32_t sender = in.DWord();
+  const std::string_view text = in.Rest();
   static constexpr std::string_view kServiceTag = "<客>"_gbk;
   Bytes line(kServiceTag);
   if (sender == 0) {

@@ -18,7 +18,7 @@ CharacterStatePorts& CharacterStatePortSet() {
 }
 
 void HandleCharacterStates(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const Tqe_ManManager* men = ManManager();
   while (in.Remaining() > 0) {
     const auto id = static_cast<std::int32_t>(in.DWord());

@@ -51,20 +51,20 @@ void RiderHorseAction(Tqe_Man& man, std::uint8_t action) {
 }
 
 void HorseAppearance(std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const std::uint32_t id = in.DWord();
   if (Tqe_Man* man = RiderOnMap(id); man != nullptr && man->Horse) man->Horse->Name = Bytes(in.Rest());
 }
 
 void HorseMounting(std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const std::uint32_t id = in.DWord();
   const std::uint8_t action = in.Byte();
   if (Tqe_Man* man = RiderOnMap(id)) RiderHorseAction(*man, action);
 }
 
 void OwnHorseFood(std::string_view body) {
-  const std::uint16_t food = BodyCursor(body).Word();
+  const std::uint16_t food = BodyCursor(body, CutField::LowBytes).Word();
   Tqe_Role* role = Role();
   if (role == nullptr) return;
   role->RideRecord.ValueA = food;
@@ -79,11 +79,11 @@ void OwnHorseFood(std::string_view body) {
 }
 
 void HorseGone(std::string_view body) {
-  if (Tqe_Man* man = RiderOnMap(BodyCursor(body).DWord())) man->RemoveHorse();
+  if (Tqe_Man* man = RiderOnMap(BodyCursor(body, CutField::LowBytes).DWord())) man->RemoveHorse();
 }
 
 void HorseGiven(std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const std::uint32_t id = in.DWord();
   const std::uint8_t kind = in.Byte();
   if (Tqe_Man* man = RiderOnMap(id)) SetRiderHorse(*man, kind, in.Rest());
@@ -105,7 +105,7 @@ void HorseRecords(std::string_view body) {
 }
 
 void HorseJump(std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const std::uint32_t id = in.DWord();
   const std::uint16_t sx = in.Word(), sy = in.Word(), ex = in.Word(), ey = in.Word();
   Tqe_Man* man = RiderOnMap(id);
@@ -124,7 +124,7 @@ void RefreshSharkWindow() {
 
 // 15 and 19: the training value (its rise noted), a daily count and the free points.
 void SharkTraining(std::string_view body, bool games) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const std::uint16_t training = in.Word();
   const std::uint8_t today = in.Byte(), points = in.Byte();
   PetSharkRecord& shark = PetShark();
@@ -142,7 +142,7 @@ void SharkGone() {
 }
 
 void SharkFed(std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const std::uint8_t satiety = in.Byte();
   const std::string_view time = in.Bytes(8);
   PetShark().SetSatiety(satiety);
@@ -151,7 +151,7 @@ void SharkFed(std::string_view body) {
 }
 
 void SharkAttributes(std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const std::string_view attributes = in.Bytes(4);
   const std::uint8_t points = in.Byte();
   for (int i = 0; i < 4; ++i) PetShark().SetAttribute(i, static_cast<std::uint8_t>(attributes[static_cast<std::size_t>(i)]));
@@ -181,7 +181,7 @@ void ToSharkRace(std::uint8_t sub, std::string_view rest) {
 }
 
 void SharkRowItemHanded(std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   ItemKey item;
   item.id = in.Word();
   item.value = in.Word();
@@ -207,16 +207,16 @@ void RegisterHorseSharkRows() {
   row(10, [](std::string_view body) { Notice(Bytes("马厩中的马儿 "_gbk) + Bytes(body) + Bytes(" 老死"_gbk)); });
   row(11, HorseJump);
   row(12, [](std::string_view body) {
-    Notice(Bytes("马儿正在休息，需"_gbk) + std::to_string(BodyCursor(body).Byte()) + Bytes("秒才能领"_gbk));
+    Notice(Bytes("马儿正在休息，需"_gbk) + std::to_string(BodyCursor(body, CutField::LowBytes).Byte()) + Bytes("秒才能领"_gbk));
   });
   row(13, [](std::string_view body) {
-    const std::uint8_t value = BodyCursor(body).Byte();
+    const std::uint8_t value = BodyCursor(body, CutField::LowBytes).Byte();
     if (Tqe_Role* role = Role()) role->RideRecord.Strength = value;
   });
   row(14, [](std::string_view body) { PetShark().Read(body); });
   row(15, [](std::string_view body) { SharkTraining(body, false); });
   row(16, [](std::string_view body) {
-    PetShark().SetSatiety(BodyCursor(body).Byte());
+    PetShark().SetSatiety(BodyCursor(body, CutField::LowBytes).Byte());
     RefreshSharkWindow();
   });
   row(17, [](std::string_view) { SharkGone(); });
@@ -235,7 +235,7 @@ void RegisterHorseSharkRows() {
     });
   }
   row(50, [](std::string_view body) {
-    const auto money = static_cast<std::int32_t>(BodyCursor(body).DWord());
+    const auto money = static_cast<std::int32_t>(BodyCursor(body, CutField::LowBytes).DWord());
     if (Tqe_Role* role = Role()) role->TradeableMoney = money;
   });
   row(53, SharkRowItemHanded);

@@ -139,7 +139,7 @@ void HandleTeachableArts(Tqe_StageCtrl&, std::string_view body) {
   TeachingData& data = Teaching();
   const Tqe_CommandForm& form = CommandForm();
   const MentorshipPorts& ports = MentorshipPortSet();
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   if (form.LearnFromMasterMode) {
     std::size_t j = 0;
     while (in.Remaining() > 0 && j < TeachingData::kEntries) {
@@ -195,7 +195,7 @@ void HandleTeachingText(Tqe_StageCtrl&, std::string_view body) {
 }
 
 void HandleApprenticeRequest(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const auto id = static_cast<std::int32_t>(in.DWord());
   Mentorship().RequesterId = id;
   const std::optional<Bytes> name = KnownPlayerName(id);
@@ -206,7 +206,7 @@ void HandleApprenticeRequest(Tqe_StageCtrl&, std::string_view body) {
 }
 
 void HandleOfferingMaster(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const auto id = static_cast<std::int32_t>(in.DWord());
   CommandForm().OfferMode = true;
   MentorshipState& state = Mentorship();
@@ -244,7 +244,7 @@ void HandleWarningCancelResult(Tqe_StageCtrl&, std::string_view) { Notice(kCance
 void HandleWarningCancelReceived(Tqe_StageCtrl&, std::string_view) { Notice(kCancelReceived); }
 
 void HandleLearningLimits(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const auto art = static_cast<std::int16_t>(in.Word());
   TeachingData& data = Teaching();
   const auto free = std::find_if(data.Limits.begin(), data.Limits.end(), [](const LearnLimitRecord& r) { return r.ArtId == 0; });
@@ -264,7 +264,7 @@ void HandleLearningLimits(Tqe_StageCtrl&, std::string_view body) {
 
 void HandleMasterInfo(Tqe_StageCtrl&, std::string_view body) {
   Mentorship().NpcTeacherId = 0;
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const auto id = static_cast<std::int32_t>(in.DWord());
   if (id < 0) return;
   Tqe_Role* role = Role();
@@ -276,7 +276,7 @@ void HandleMasterInfo(Tqe_StageCtrl&, std::string_view body) {
 void HandleSectArts(Tqe_StageCtrl&, std::string_view body) {
   TLF_KFManager* arts = KFManager();
   if (arts == nullptr) return;
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   for (auto& entry : arts->SelfMadePowers) {
     if (in.Remaining() == 0) return;
     const std::uint16_t art = in.Word();

@@ -66,7 +66,7 @@ void HandleNpcSectFlag(Tqe_StageCtrl&, std::uint8_t subCode, std::string_view bo
 }
 
 void HandleFirearmChange(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const StatusItem old = ReadStatusItem(in);
   const StatusItem fresh = ReadStatusItem(in);
   ReplaceWorn(kFirearmSlot, old, fresh, "火枪已损坏"_gbk);
@@ -79,7 +79,7 @@ void HandleKiteChange(Tqe_StageCtrl&, std::string_view body) {
   const StatusItem old{worn.ItemId, worn.Value, worn.SubValue};
   StatusItem fresh;
   if (!(body.size() == 1 && body[0] == 0)) {
-    BodyCursor in(body);
+    BodyCursor in(body, CutField::LowBytes);
     fresh = ReadStatusItem(in);
   }
   ReplaceWorn(kKiteSlot, old, fresh, "风筝已损坏"_gbk);
@@ -102,7 +102,7 @@ void HandleBuffEnded(Tqe_StageCtrl&, std::uint8_t subCode, std::string_view) {
 }
 
 void HandleInlayResult(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const StatusItem item = ReadStatusItem(in);
   if (Tqe_Role* role = Role()) role->AddItem({item.id, item.value, item.sub}, ItemState::Ready);
   Notice("武防镶嵌成功"_gbk);

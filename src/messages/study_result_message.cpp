@@ -17,7 +17,7 @@ constexpr std::uint8_t kStudyResultSubCode = 30;
 namespace mentorship {
 
 void HandleStudyResult(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const std::uint16_t art = in.Word(), level = in.Word();
   const std::uint32_t proficiency = in.DWord();
   const std::uint16_t valueA = in.Word(), valueB = in.Word();

@@ -149,5 +149,30 @@ TEST_F(HorseSharkRowsTest, MoneyAndAHandedItem) {
   EXPECT_EQ(OwnRole().ItemList(3).Count, 1);
 }
 
+// A body that ends inside a 16- or 32-bit field takes the bytes present with the missing high
+// bytes 0; only a field with no byte left ends the message.
+TEST_F(HorseSharkRowsTest, AFieldCutShortTakesItsMissingHighBytesAsZero) {
+  OwnHorse(2, 100);
+  Row(4, BodyWriter().U8(9).Body());  // the food's high byte is missing
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"马儿快饿死了"}));
+  EXPECT_EQ(OwnRole().RideRecord.ValueA, 9);
+  // 601 fits the two bytes present.
+  Tqe_Man& rider = Rider(601);
+  rider.AttachHorse(1);
+  rider.Horse->Name = "Bay";
+  Row(2, BodyWriter().U16(601).Body());
+  ASSERT_TRUE(rider.Horse);
+  EXPECT_TRUE(rider.Horse->Name.empty());
+  Row(5, BodyWriter().U16(601).U8(0).Body());
+  EXPECT_FALSE(rider.Horse);
+  Row(11, BodyWriter().U32(kOwnId).U16(10).U16(10).U16(20).U16(20).U16(345).Body());
+  EXPECT_EQ(OwnRole().InnerForce, 345);
+  Row(50, BodyWriter().U16(7000).Body());
+  EXPECT_EQ(OwnRole().TradeableMoney, 7000);
+  // The training value cut: its daily count has no byte left, so nothing changes.
+  EXPECT_THROW(Row(15, BodyWriter().U8(100).Body()), RangeError);
+  EXPECT_EQ(PetShark().Training(), 0);
+}
+
 }  // namespace
 }  // namespace xv::test

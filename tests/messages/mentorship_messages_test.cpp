@@ -3,8 +3,10 @@
 // limits, the master, apprentice, sect-art and sect-feature records with their bad-input rules.
 #include "messages/mentorship_messages.h"
 
+#include <functional>
 #include <memory>
 
+#include "core/errors.h"
 #include "core/xv_log.h"
 #include "family_test_support.h"
 #include "fixture_writers/mentorship_bodies.h"
@@ -274,6 +276,63 @@ TEST_F(MentorshipMessagesTest, MasterApprenticeSectArtAndFeatureRecords) {
   EXPECT_EQ(Mentorship().SectFeatures[3], 9);
   Service(SectFeatureBytes(std::vector<std::uint8_t>(11, 255)));
   EXPECT_EQ(Mentorship().SectFeatures[9], 155);
+}
+
+// A body that ends inside a 16- or 32-bit field takes the bytes present with the missing high
+// bytes 0; only a field with no byte left ends the message.
+TEST_F(MentorshipMessagesTest, AFieldCutShortTakesItsMissingHighBytesAsZero) {
+  const auto cut = [](const Bytes& body, std::size_t n) { return body.substr(0, body.size() - n); };
+  struct Case {
+    const char* what;
+    Bytes body;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"12 teach mode, level cut", cut(TeachableArts({{8001, 30}}), 1),
+       [this] {
+         EXPECT_EQ(Data().Entries[0].ArtId, 8001);
+         EXPECT_EQ(Data().Entries[0].Level, 30);
+         EXPECT_EQ(Data().Count, 1);
+         EXPECT_TRUE(Data().Ready);
+       }},
+      // 501 is 0x01F5: its two low bytes name the master.
+      {"16 id cut", cut(MentorPlayer(16, kMasterId), 2),
+       [] {
+         EXPECT_EQ(Mentorship().RequesterId, kMasterId);
+         EXPECT_EQ(platform::GbkToUtf8(OKCancelForm()->Caption), "师父要拜你为师");
+       }},
+      {"17 id cut", cut(MentorPlayer(17, kMasterId), 3),
+       [] {
+         EXPECT_TRUE(CommandForm().OfferMode);
+         EXPECT_EQ(Mentorship().RequesterId, 0xF5);
+       }},
+      {"24 art cut", cut(LearningLimits(0x07D1, {}), 1), [this] { EXPECT_EQ(Data().Limits[0].ArtId, 0xD1); }},
+      {"24 value cut", cut(LearningLimits(2001, {{3, 0x1234}}), 2),
+       [this] {
+         EXPECT_EQ(Data().Limits[0].ArtId, 2001);
+         EXPECT_EQ(Data().Limits[0].Values[3], 0x1234);
+       }},
+      {"25 id cut", cut(MasterInfo(kMasterId, ""), 2),
+       [this] {
+         EXPECT_EQ(OwnRole().Messages.PlayerMasterId, kMasterId);
+         EXPECT_TRUE(OwnRole().Messages.PlayerMasterName.empty());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Data() = {};
+    Mentorship() = {};
+    CommandForm().OfferMode = false;
+    OKCancelForm()->Caption.clear();
+    OwnRole().Messages.PlayerMasterId = 0;
+    OwnRole().Messages.PlayerMasterName = "m";
+    Service(c.body);
+    c.check();
+  }
+  // A field with no byte left still ends the message: the level of a record cut after its art id.
+  Data() = {};
+  EXPECT_THROW(Service(cut(TeachableArts({{8001, 30}}), 2)), RangeError);
+  EXPECT_FALSE(Data().Ready);
 }
 
 }  // namespace

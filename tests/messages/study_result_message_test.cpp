@@ -46,10 +46,25 @@ TEST_F(StudyResultTest, TheFiveNumbersReachTheStudyWindowAsOneText) {
   for (const Case& c : cases) HandleServiceMessage185(Ctrl(), c.body);
   ASSERT_EQ(texts.size(), std::size(cases));
   for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i], cases[i].text);
-  // A cut field ends the message before anything is passed on.
-  const Bytes whole = Body(1201, 45, 9, 7, 8);
-  EXPECT_THROW(HandleServiceMessage185(Ctrl(), whole.substr(0, whole.size() - 1)), RangeError);
-  EXPECT_EQ(texts.size(), std::size(cases));
+  texts.clear();
+  // The body ends inside a field: its missing high bytes are 0. A field with no byte left ends
+  // the message before anything is passed on.
+  const Bytes whole = Body(1201, 45, 0x01020304u, 0x0A07, 0x0B08);
+  const struct {
+    std::size_t cut;
+    const char* text;  // nullptr: nothing passed on
+  } cuts[] = {{1, "1201@45@16909060@2567@8@"}, {2, nullptr}, {3, nullptr}, {8, nullptr}};
+  for (const auto& c : cuts) {
+    texts.clear();
+    const Bytes cut = whole.substr(0, whole.size() - c.cut);
+    if (c.text == nullptr) {
+      EXPECT_THROW(HandleServiceMessage185(Ctrl(), cut), RangeError) << c.cut;
+      EXPECT_TRUE(texts.empty()) << c.cut;
+    } else {
+      HandleServiceMessage185(Ctrl(), cut);
+      EXPECT_EQ(texts, (std::vector<std::string>{c.text})) << c.cut;
+    }
+  }
 }
 
 TEST_F(StudyResultTest, WithoutAStudyWindowTheResultIsDropped) {

@@ -140,7 +140,7 @@ void OpenMallWindow() {
 }
 
 void HandleMallFeaturedItems(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   for (std::uint16_t& id : MallFeaturedItems()) id = in.Word();
 }
 

@@ -371,25 +371,35 @@ void HandleTradeState(Tqe_StageCtrl&, std::string_view body) {
   }
 }
 
+namespace {
+
+// The trade window's values from the server show only with the trade option on and while no
+// study, practice, shop or crafting window is open.
+TLF_PlayerTradeItemForm* TradeWindowForValues() {
+  const Tqe_GameSet* settings = GameSet();
+  if (settings == nullptr || settings->Options[kOptionTradePoints] == 0) return nullptr;
+  const TradeLinks& links = TradeLinkSet();
+  for (const auto* open : {&links.studyOpen, &links.practiceWindowExists, &links.shopOpen, &links.craftingOpen})
+    if (*open && (*open)()) return nullptr;
+  return PlayerTradeWindow();
+}
+
+}  // namespace
+
 void SetTradePoints(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   const std::uint32_t owner = in.DWord();
   const std::uint16_t points = in.Word();
-  const Tqe_GameSet* settings = GameSet();
-  if (settings == nullptr || settings->Options[kOptionTradePoints] == 0) return;
-  const TradeLinks& links = TradeLinkSet();
-  for (const auto* open : {&links.studyOpen, &links.practiceWindowExists, &links.shopOpen, &links.craftingOpen})
-    if (*open && (*open)()) return;
-  TLF_PlayerTradeItemForm* window = PlayerTradeWindow();
+  TLF_PlayerTradeItemForm* window = TradeWindowForValues();
   if (window == nullptr) return;
   (owner == OwnId() ? window->OwnPoints : window->PartnerPoints) = points;
 }
 
 void HandleTradeChips(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const std::uint32_t owner = in.DWord();
   const auto chips = static_cast<std::int32_t>(in.DWord());
-  TLF_PlayerTradeItemForm* window = PlayerTradeWindow();
+  TLF_PlayerTradeItemForm* window = TradeWindowForValues();
   if (window == nullptr) return;
   (owner == OwnId() ? window->OwnChips : window->PartnerChips) = chips;
 }

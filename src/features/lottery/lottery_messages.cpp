@@ -9,6 +9,7 @@
 #include "client/qe_gameset.h"
 #include "client/server_message_table.h"
 #include "core/battle_presence.h"
+#include "core/body_cursor.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "features/lottery/lf_lottery_handle.h"
@@ -36,40 +37,6 @@ using lottery::Note;
 constexpr int kDrawOption = 82;
 constexpr int kDrawChatChannel = 12;
 
-// The body after its sub-code, read as the lottery's replies are: a field with no byte left
-// ends the message; a 16- or 32-bit field cut inside reads its missing high bytes as 0.
-class LotteryBody {
- public:
-  explicit LotteryBody(std::string_view body) : rest_(body) {}
-  std::uint8_t Byte() { return static_cast<std::uint8_t>(Take(1)); }
-  std::uint16_t Word() { return static_cast<std::uint16_t>(Take(2)); }
-  std::uint32_t DWord() { return static_cast<std::uint32_t>(Take(4)); }
-  // Whole fields only: none when fewer than n bytes remain (they stay unread).
-  std::optional<std::string_view> Whole(std::size_t n) {
-    if (rest_.size() < n) return std::nullopt;
-    const std::string_view field = rest_.substr(0, n);
-    rest_.remove_prefix(n);
-    return field;
-  }
-  std::string_view Rest() {
-    const std::string_view rest = rest_;
-    rest_ = {};
-    return rest;
-  }
-  std::size_t Remaining() const { return rest_.size(); }
-
- private:
-  std::uint64_t Take(std::size_t width) {
-    if (rest_.empty()) throw RangeError("lottery message ends before a field");
-    std::uint64_t value = 0;
-    const std::size_t n = std::min(width, rest_.size());
-    for (std::size_t i = 0; i < n; ++i) value |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(rest_[i])) << (8 * i);
-    rest_.remove_prefix(n);
-    return value;
-  }
-  std::string_view rest_;
-};
-
 bool OnMap(std::int32_t id) { return WorldManOfId(id) != nullptr; }
 
 void SetMoney(std::uint32_t money) {
@@ -94,7 +61,7 @@ LotteryTicket TicketOf(std::string_view six) {
   return t;
 }
 
-void PackageResult(LotteryBody& in, std::string_view success, std::string_view failure) {
+void PackageResult(BodyCursor& in, std::string_view success, std::string_view failure) {
   Tickets();
   const std::uint8_t result = in.Byte();
   if (result == 1) Note(success);
@@ -118,7 +85,7 @@ TB_ChangeWordForm& ShownTradeWindow() {
   return *trade;
 }
 
-void Draw(LotteryBody& in, TB_SelectNumForm& tickets) {
+void Draw(BodyCursor& in, TB_SelectNumForm& tickets) {
   const std::uint16_t period = in.Word();
   // Seven whole numbers, or no draw to show.
   const auto numbers = in.Whole(7);
@@ -139,7 +106,7 @@ void Draw(LotteryBody& in, TB_SelectNumForm& tickets) {
   anim->SetResult(period, drawn);
 }
 
-void PeriodDetail(LotteryBody& in) {
+void PeriodDetail(BodyCursor& in) {
   TB_SelectNumForm& tickets = Tickets();
   switch (in.Byte()) {
     case 1: tickets.CurrentPeriod = in.Word(); return;
@@ -161,7 +128,7 @@ void PeriodDetail(LotteryBody& in) {
 }  // namespace
 
 void HandleLotteryCardMessage(Tqe_StageCtrl&, std::string_view body) {
-  LotteryBody in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const std::uint8_t subCode = in.Byte();
   switch (subCode) {
     case 11: {
@@ -257,7 +224,7 @@ void HandleLotteryCardMessage(Tqe_StageCtrl&, std::string_view body) {
 }
 
 void HandleLuckyNumberMessage(Tqe_StageCtrl&, std::string_view body) {
-  LotteryBody in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const std::uint8_t subCode = in.Byte();
   switch (subCode) {
     case 31: {

@@ -183,7 +183,7 @@ void EnterLayoutEditor() {
 }
 
 void HandleLayout(std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   switch (in.Byte()) {
     case 1: EnterLayoutEditor(); break;
     case 2: MessageBox(Bytes(std::to_string(in.Word())) + Bytes("正在布置中!"_gbk)); break;
@@ -199,7 +199,7 @@ void HandleHolyBeast(std::string_view body) {
     feed->Show();
     return;
   }
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   HolyBeast().Stage = in.Byte();
   in.DWord();
   HolyBeast().Value = static_cast<std::int32_t>(in.DWord());
@@ -272,7 +272,7 @@ void FillGameLinks(NavalLinks& l) {
 }  // namespace
 
 void HandleSeaZoneRecords(std::string_view records) {
-  BodyCursor in(records);
+  BodyCursor in(records, CutField::LowBytes);
   const std::uint16_t count = in.Word();
   TOds_BoatManager* boats = BoatManager();
   if (count == 0 || !boats) return;
@@ -325,7 +325,7 @@ void RegisterFortRows() {
   hq.Register(3, [](Tqe_StageCtrl&, std::string_view body) { HandleLayout(body); });
   hq.Register(4, [](Tqe_StageCtrl&, std::string_view body) { HandleHolyBeast(body); });
   hq.Register(5, [](Tqe_StageCtrl&, std::string_view body) {
-    const auto value = static_cast<std::int32_t>(BodyCursor(body).DWord());
+    const auto value = static_cast<std::int32_t>(BodyCursor(body, CutField::LowBytes).DWord());
     sea::Note(Bytes("此次贡献喂养值:"_gbk) + std::to_string(value), 2);
   });
   hq.Register(6, [](Tqe_StageCtrl&, std::string_view body) {

@@ -379,7 +379,7 @@ std::uint8_t TPMW_FeedStBeast::BarLength(std::uint8_t level, std::uint32_t value
 }
 
 void TPMW_FeedStBeast::UpdateBeast(std::string_view record) {
-  BodyCursor in(record);
+  BodyCursor in(record, CutField::LowBytes);
   Level = in.Byte();
   HolyBeast().Stage = Level;
   Value = in.DWord();

@@ -74,7 +74,7 @@ void HandleStrongboxApply(Tqe_StageCtrl&, std::string_view) {
 }
 
 void HandleStoredItems(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const auto money = static_cast<std::int32_t>(in.DWord());
   if (money < 0) throw RangeError("message 185/35: negative money");
   Tqe_Role* role = Role();
@@ -88,7 +88,7 @@ void HandleStoredItems(Tqe_StageCtrl&, std::string_view body) {
 void HandleStrongboxList(Tqe_StageCtrl& ctrl, std::string_view body) {
   StrongboxState& box = *Box(ctrl);
   if (box.Records.size() < StrongboxState::kRecords) box.Records.resize(StrongboxState::kRecords);
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   std::size_t n = 0;
   while (in.Remaining() > 0) {
     if (n >= StrongboxState::kRecords) throw RangeError("message 185/36: more than 5000 records");
@@ -126,7 +126,7 @@ void HandleStrongboxList(Tqe_StageCtrl& ctrl, std::string_view body) {
 }
 
 void HandleStoreOffer(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const std::uint16_t id = in.Word();
   const auto fee = static_cast<std::int32_t>(in.DWord());
   if (fee < 0) throw RangeError("message 185/37: a negative fee");
@@ -135,7 +135,7 @@ void HandleStoreOffer(Tqe_StageCtrl&, std::string_view body) {
 
 void HandleWithdrawnItems(Tqe_StageCtrl& ctrl, std::string_view body) {
   StrongboxState& box = *Box(ctrl);
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   Tqe_Role* role = Role();
   std::uint16_t last = 0;
   while (in.Remaining() > 0) {
@@ -160,7 +160,7 @@ void HandleWithdrawnItems(Tqe_StageCtrl& ctrl, std::string_view body) {
 }
 
 void HandleStrongboxRent(Tqe_StageCtrl&, std::string_view body) {
-  BodyCursor in(body);
+  BodyCursor in(body, CutField::LowBytes);
   const auto rent = static_cast<std::int32_t>(in.DWord());
   if (Tqe_OKCancelForm* dialog = OKCancelForm())
     dialog->AskWithTag(Bytes(kRentQuestion) + std::to_string(rent) + Bytes(kRentYuan), rent, OnStrongboxRentAnswer);

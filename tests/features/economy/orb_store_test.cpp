@@ -2,9 +2,11 @@
 // and without the voucher, and the bulletin file's layout.
 #include "features/economy/orb_store.h"
 
+#include <array>
 #include <memory>
 
 #include "core/common_operator.h"
+#include "core/errors.h"
 #include "features/minigames/orb_forms.h"
 #include "core/net_common.h"
 #include "support/core/role_sync_body_writer.h"
@@ -178,6 +180,18 @@ TEST(MallBulletin, EntriesLinesAndMarkers) {
   EXPECT_EQ(entries[1].lines, std::vector<Bytes>{"b"});
   // A later marker begins the list anew.
   EXPECT_EQ(ParseBulletinText(text + "\xB9\xAB\xB8\xE6\xCF\xEE\xC4\xBF\n3\tThird\t\n").size(), 1u);
+}
+
+// Message 172's featured items: the third id cut after its first byte keeps that byte, an id
+// with no byte left ends the message with the ids before it set.
+TEST_F(MallTest, FeaturedItemsCutShortKeepTheirLowBytes) {
+  MallFeaturedItems() = {9, 9, 9};
+  HandleMallFeaturedItems(Ctrl(), Bytes("\x41\x9C\x42\x9C\x05", 5));
+  EXPECT_EQ(MallFeaturedItems(), (std::array<std::uint16_t, 3>{40001, 40002, 5}));
+  MallFeaturedItems() = {9, 9, 9};
+  EXPECT_THROW(HandleMallFeaturedItems(Ctrl(), Bytes("\x41\x9C", 2)), RangeError);
+  EXPECT_EQ(MallFeaturedItems(), (std::array<std::uint16_t, 3>{40001, 9, 9}));
+  MallFeaturedItems() = {};
 }
 
 }  // namespace

@@ -253,6 +253,25 @@ TEST_F(TradeTest, PointsAndChipsReachTheWindowOnly) {
   EXPECT_EQ(Window().PartnerChips, 90);
 }
 
+// Message 172's chips follow the trade option and the blocking windows as the points do; a chips
+// value the body ends inside takes its missing high bytes as 0.
+TEST_F(TradeTest, ChipsFollowTheTradeOptionAndACutValueKeepsItsLowBytes) {
+  CreateGameSet().SetDefaults();
+  GameSet()->Options[67] = 1;
+  Start();
+  GameSet()->Options[67] = 0;
+  HandleHorseAndSharkMessage(Ctrl(), fixture::TradeChipsBody(kPartner, 90));
+  EXPECT_EQ(Window().PartnerChips, 0);
+  GameSet()->Options[67] = 1;
+  TradeLinkSet().shopOpen = [] { return true; };
+  HandleHorseAndSharkMessage(Ctrl(), fixture::TradeChipsBody(kOwnId, 60));
+  TradeLinkSet().shopOpen = nullptr;
+  EXPECT_EQ(Window().OwnChips, 0);
+  const Bytes chips = fixture::TradeChipsBody(kOwnId, 300);
+  HandleHorseAndSharkMessage(Ctrl(), chips.substr(0, chips.size() - 2));
+  EXPECT_EQ(Window().OwnChips, 300);
+}
+
 // The discard goes out at the confirm, right behind the confirm's status, whatever becomes of the
 // trade; a held ghost item or a named ghost keeps the ghost.
 TEST_F(TradeTest, ConfirmWithoutTheGhostItemSendsTheDiscardAtOnce) {

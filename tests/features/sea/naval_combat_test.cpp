@@ -525,5 +525,28 @@ TEST_F(FortMessages, HeadquartersTextsAndTheHolyBeast) {
   EXPECT_TRUE(SeaBuildWindow()->Visible);
 }
 
+// A body that ends inside a 16- or 32-bit field takes the bytes present with the missing high
+// bytes 0: the records' count, the layout number, the beast's second value, the feeding value.
+TEST_F(FortMessages, AHeadquartersFieldCutShortTakesItsMissingHighBytesAsZero) {
+  TOds_BoatManager& m = *BoatManager();
+  Hq(1, fort::Records({{40, 6000, 5000, 2000}}));
+  ASSERT_EQ(m.FacilityCount, 1);
+  Hq(1, BodyWriter().U8(2).Body());  // a count of 2 without records: the list is emptied
+  EXPECT_EQ(m.FacilityCount, 0);
+  Hq(3, BodyWriter().U8(2).U8(12).Body());
+  EXPECT_EQ(links.boxes, (std::vector<Bytes>{Bytes("12") + Bytes("正在布置中!"_gbk)}));
+  HolyBeast().Value = -1;
+  Hq(4, BodyWriter().U8(3).U32(111).U16(222).Body());
+  EXPECT_EQ(HolyBeast().Stage, 3);
+  EXPECT_EQ(HolyBeast().Value, 222);
+  Hq(5, BodyWriter().U16(40).Body());
+  EXPECT_EQ(links.sea.notes.back(), Bytes("此次贡献喂养值:"_gbk) + "40");
+  // A field with no byte left still ends the message: the stage stays, the value is not touched.
+  HolyBeast().Value = -1;
+  EXPECT_THROW(Hq(4, BodyWriter().U8(4).U32(111).Body()), RangeError);
+  EXPECT_EQ(HolyBeast().Stage, 4);
+  EXPECT_EQ(HolyBeast().Value, -1);
+}
+
 }  // namespace
 }  // namespace xv

@@ -1,6 +1,7 @@
 // Message 185's strongbox and porter rows, the strongbox code window and list they open.
 #include "features/storage/strongbox_messages.h"
 
+#include "core/errors.h"
 #include "features/storage/strongbox.h"
 #include "fixture_writers/service_bodies.h"
 #include "messages/service_rows_fixture.h"
@@ -141,6 +142,29 @@ TEST_F(StrongboxRowsTest, TheRentIsPaidOnlyWithEnoughMoney) {
   OnStrongboxRentAnswer(true, 10000);
   OnStrongboxRentAnswer(false, 10000);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"992801"}));
+}
+
+// A body that ends inside a 16- or 32-bit field takes the bytes present with the missing high
+// bytes 0: the money, the last record's count, the rent.
+TEST_F(StrongboxRowsTest, AFieldCutShortTakesItsMissingHighBytesAsZero) {
+  const auto cut = [](const Bytes& body, std::size_t n) { return body.substr(0, body.size() - n); };
+  Role()->Money = 7;
+  Service(cut(fixture::StoredItemsBody(3000000, {}), 1));
+  EXPECT_EQ(Role()->Money, 3000000u);
+  Service(cut(fixture::StrongboxItemsBody(36, {{kBoxTea, 0, 1, 0}, {kBoxTea, 0, 1, 5}}), 1));
+  const StrongboxState& box = Ctrl().Families.Strongbox;
+  EXPECT_EQ(box.Records[1].Count, 5);
+  ASSERT_NE(OdsForm(), nullptr);
+  ASSERT_EQ(OdsForm()->Rows.size(), 1u);
+  EXPECT_TRUE(OdsForm()->Shown);
+  const int held = Held(kBoxTea);
+  Service(cut(fixture::StrongboxItemsBody(38, {{kBoxTea, 0, 1, 3}}), 1));
+  EXPECT_EQ(Held(kBoxTea), held + 3);
+  Service(cut(fixture::StrongboxRentBody(10000), 2));
+  EXPECT_EQ(platform::GbkToUtf8(OKCancelForm()->Caption), "保险箱的月租费将到期 你是否要续缴月租费10000元");
+  // A field with no byte left still ends the message: the count of a record cut after its sub-value.
+  EXPECT_THROW(Service(cut(fixture::StrongboxItemsBody(36, {{kBoxSword, 0, 1, 9}}), 2)), RangeError);
+  EXPECT_EQ(box.Records[0].ItemId, kBoxTea);
 }
 
 TEST_F(StrongboxRowsTest, AFeaturesRowStaysWhenTheStrongboxRowsComeLater) {
