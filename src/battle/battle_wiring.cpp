@@ -888,6 +888,9 @@ void ConnectBattleLayer() {
     if (role != nullptr && f != nullptr) role->RemoveItem(ItemKey{item, f->Side1[0].UseItemValue, 200}, ItemState::Ready);
   };
   ports.clearEffectSlots = [] { BattleCtrl().EffectSlots = {}; };
+  ports.leaveBattleToMap = [] {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->LeaveBattle();
+  };
   // A ship battle takes the own man out of the cart's or boat's inside view.
   ports.leaveVehicleView = [] {
     if (Tqe_StageCtrl* stage = StageCtrl()) stage->ToggleVehicleView();
