@@ -462,6 +462,8 @@ void ConnectBattleLayer() {
   ports.clearWaitResult = [] {
     if (TVex_EventPack* pack = EventPack()) pack->ClearWaitResult();
   };
+  // A battle effect of the scene events waits for free memory as the battle requests do.
+  EventPackPortSet().memoryNotEnough = [] { return BattleCtrl().MemoryNotEnough(0); };
   // The frame's battle upkeep is the battle step; leaving the battle is the messages' business.
   ports.battleStep = [] {
     if (TGU_Fight* f = BattleState()) BattleStep(*f);
