@@ -164,9 +164,9 @@ void FieldObjectFlags(TGU_Fight& state, const BattleBody& body) {
   const int v = FieldObjectSlotOf(body.DWordAt(1));
   FieldObject& o = state.FieldObjects[static_cast<std::size_t>(v)];
   if (o.InUse == 0) return;
-  const std::uint8_t a = body.Byte(5), b = body.Byte(6), c = body.Byte(7);
-  FieldCheckCell(state, b, c);
-  o.Flags = {a, b, c};
+  // The struck cell is kept as sent: its users compare it with fighters' cells or draw at it
+  // through the bounded cell look-up, so a cell off this field strikes no one.
+  o.Flags = {body.Byte(5), body.Byte(6), body.Byte(7)};
 }
 
 void StructureStates(TGU_Fight& state, const BattleBody& body) {

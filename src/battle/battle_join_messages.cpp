@@ -2,6 +2,7 @@
 // 231, 233, 234, 235, 237, 247, 248).
 #include <string>
 
+#include "battle/battle_codecs.h"
 #include "battle/battle_commands.h"
 #include "battle/distance_fields.h"
 #include "battle/battle_messages.h"
@@ -176,11 +177,14 @@ void FighterLeave(TGU_Fight& state, const BattleBody& body) {
     JoinClearPlace(h);
     h.Kind5Role = 0;
     state.OutcomeCheckNow = 1;
-    // A spectator of these kinds leaves the battle: the step stops here and the frame closes the
-    // battle, so nothing goes on with a freed state.
+    // A spectator of these kinds leaves the battle. The scene leaves it as soon as this message
+    // is handled (the state is freed then), so the tail below still runs on a live state; the
+    // step stays stopped meanwhile.
     const std::uint8_t kind = state.BattleKind;
-    if (own && state.SelfRole == kJoinSpectatorRole && (kind == 6 || kind == 10 || kind == 18 || kind == 32))
+    if (own && state.SelfRole == kJoinSpectatorRole && (kind == 6 || kind == 10 || kind == 18 || kind == 32)) {
       state.Paused = 1;
+      state.LeaveAfterMessage = 1;
+    }
   }
   state.UpdateFighterCounts();
   state.CountSides();

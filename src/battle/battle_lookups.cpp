@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_codecs.h"
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
@@ -349,10 +350,9 @@ void TGU_Fight::ReportFacing(int mode, int value) {
 
 void TGU_Fight::FaceAttacker(int side, std::uint8_t state, int index, std::string_view body) {
   if (state != kAttackedState) return;
-  if (body.size() < kAttackerIdAt + 4) throw RangeError("FaceAttacker: body of " + std::to_string(body.size()) + " bytes");
-  std::uint32_t raw = 0;
-  for (std::size_t i = 0; i < 4; ++i) raw |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(body[kAttackerIdAt + i])) << (8 * i);
-  const auto attacker = static_cast<std::int32_t>(raw);
+  // A body too short for the attacker's id reads it as 0, as every received 32-bit field does; the
+  // turn and its report still follow.
+  const std::int32_t attacker = body.size() > kAttackerIdAt ? StrToI32(body.substr(kAttackerIdAt)) : 0;
   const bool first = side == 0;
   Human& fighter = first ? Fighter1(index) : Fighter2(index);
   const auto& others = first ? Side1 : Side2;

@@ -159,6 +159,11 @@ void HandleBattleMessage(std::uint8_t code, std::string_view body) {
   } catch (const std::exception& e) {
     LogBattleMessageFault(code, body, e.what());
   }
+  // Leaving frees the state: nothing here touches it afterwards.
+  if (state->LeaveAfterMessage != 0) {
+    state->LeaveAfterMessage = 0;
+    RunBattlePort(BattlePortSet().leaveBattleToMap);
+  }
 }
 
 }  // namespace xv

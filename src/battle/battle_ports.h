@@ -203,6 +203,8 @@ struct BattlePorts {
   std::function<void()> createFog;
   std::function<void()> freeFog;
   std::function<void()> clearEffectSlots;
+  // The scene controller leaves the battle for the own character's map (frees the battle state).
+  std::function<void()> leaveBattleToMap;
   std::function<void()> finishSceneEffect;
   // --- the battle start (message 209) ---
   // The own character's per-battle scratch block and battle flag word cleared.

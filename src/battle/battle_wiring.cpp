@@ -462,6 +462,8 @@ void ConnectBattleLayer() {
   ports.clearWaitResult = [] {
     if (TVex_EventPack* pack = EventPack()) pack->ClearWaitResult();
   };
+  // A battle effect of the scene events waits for free memory as the battle requests do.
+  EventPackPortSet().memoryNotEnough = [] { return BattleCtrl().MemoryNotEnough(0); };
   // The frame's battle upkeep is the battle step; leaving the battle is the messages' business.
   ports.battleStep = [] {
     if (TGU_Fight* f = BattleState()) BattleStep(*f);
@@ -888,6 +890,9 @@ void ConnectBattleLayer() {
     if (role != nullptr && f != nullptr) role->RemoveItem(ItemKey{item, f->Side1[0].UseItemValue, 200}, ItemState::Ready);
   };
   ports.clearEffectSlots = [] { BattleCtrl().EffectSlots = {}; };
+  ports.leaveBattleToMap = [] {
+    if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->LeaveBattle();
+  };
   // A ship battle takes the own man out of the cart's or boat's inside view.
   ports.leaveVehicleView = [] {
     if (Tqe_StageCtrl* stage = StageCtrl()) stage->ToggleVehicleView();

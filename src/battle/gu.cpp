@@ -112,12 +112,13 @@ bool TGU::MemoryNotEnough(std::uint8_t report) {
   const auto& available = BattlePortSet().availableMemory;
   const std::uint64_t free = available ? available() : platform::AvailablePhysicalMemory();
   if (free >= kLowMemoryBytes) return false;
+  // Short memory refuses the battle whether or not the player is told: the scene events ask
+  // quietly (report 0) before a battle effect.
   if (report == 1) {
     static constexpr std::string_view kLowMemory = " 所剩记忆体不足"_gbk;
     if (const auto& note = BattlePortSet().addNoteLine) note(kLowMemory);
-    return true;
   }
-  return false;
+  return true;
 }
 
 void TGU::CloseWindowsForBattle() {
@@ -195,11 +196,7 @@ void TGU::EnterBattle() {
   state.MouseX = kScreenCentreX;
   state.MouseY = kScreenCentreY;
   state.Paused = 0;
-  state.ClockTimer->Reset();
-  state.ActionTimer->Reset();
-  for (auto& timer : state.StepTimers) timer->Reset();
-  state.ViewX = 0;
-  state.ViewY = 0;
+  state.ResetBattleView();
   state.Preparing = 0;
   state.EndCountdown = 0;
   state.BeastDestroyed = 0;

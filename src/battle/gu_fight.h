@@ -833,6 +833,8 @@ class TGU_Fight : public KeptLargeObject {
   std::string ExitText;
   std::unique_ptr<KTime> IntervalTimer;
   std::uint8_t Paused = 0;
+  // Set by a message after which the scene leaves the battle, once that message is handled.
+  std::uint8_t LeaveAfterMessage = 0;
   std::uint8_t OutcomeCheckNow = 0;
   std::uint16_t OutcomeCode = 0;
   std::uint8_t OutcomeSeen = 0;

@@ -341,11 +341,14 @@ TEST_F(HallObjects, StrikesShakeTrapsLowerTheSacredCountAndOpenTheArea) {
   EXPECT_EQ(F().Terrain[6][6].StepCost, 1);
   EXPECT_EQ(F().Terrain[5][5].StepCost, 1);
   EXPECT_EQ(objectStates.back(), (std::pair<int, std::uint8_t>{1, 2}));
-  // 243 takes the flags of an object in use (ids not compared), its cell checked.
+  // 243 takes the flags of an object in use (ids not compared), the struck cell as sent, also
+  // one off this field; a body without its last byte ends the message unchanged.
   HandleBattleMessage(243, BodyWriter().I32(kFieldObjectIdBase + 2 * kIdSlotStep).U8(3).U8(9).U8(8).Body());
   EXPECT_EQ(F().FieldObjects[2].Flags, (std::array<std::uint8_t, 3>{3, 9, 8}));
   HandleBattleMessage(243, BodyWriter().I32(kFieldObjectIdBase + 2 * kIdSlotStep).U8(4).U8(90).U8(8).Body());
-  EXPECT_EQ(F().FieldObjects[2].Flags[0], 3);
+  EXPECT_EQ(F().FieldObjects[2].Flags, (std::array<std::uint8_t, 3>{4, 90, 8}));
+  HandleBattleMessage(243, BodyWriter().I32(kFieldObjectIdBase + 2 * kIdSlotStep).U8(5).U8(1).Body());
+  EXPECT_EQ(F().FieldObjects[2].Flags, (std::array<std::uint8_t, 3>{4, 90, 8}));
   // A slot beyond 1500 ends the message.
   HandleBattleMessage(242, BodyWriter().I32(kFieldObjectIdBase + 1501 * kIdSlotStep).U8(0).Body());
   HandleBattleMessage(241, BodyWriter().U16(7).Body());

@@ -330,7 +330,14 @@ TEST_F(BattleLookups, FacingTheAttackerTurnsAndReportsIt) {
   f->DrivesNpcs = 1;
   f->FaceAttacker(1, 11, 0, FromHex("00 00 00 00 00 2AE1F505"));
   EXPECT_EQ(sent.size(), 1u);
-  EXPECT_THROW(f->FaceAttacker(0, 11, 0, FromHex("00 00 00 00 00 F501")), RangeError);
+  // An id cut short reads 0: the fighter still turns (toward no one here) and the report goes.
+  sent.clear();
+  f->Side1[0].Facing = 2;
+  for (const char* shortBody : {"00 00 00 00 00 F501", "00 00 00"}) {
+    EXPECT_NO_THROW(f->FaceAttacker(0, 11, 0, FromHex(shortBody)));
+    EXPECT_EQ(f->Side1[0].Facing, 2);
+  }
+  EXPECT_EQ(sent, (std::vector<Bytes>{FromHex("E7 F4010000 02"), FromHex("E7 F4010000 02")}));
 }
 
 TEST_F(BattleLookups, RosterReportCarriesItsByteSumAndCheckTags) {

@@ -359,17 +359,39 @@ TEST_F(BattleMessages, JoinsLeavesAndPlacing) {
   EXPECT_EQ(S().Paused, 1);
   EXPECT_EQ(S().Side1[0].InUse, 0);
   EXPECT_EQ(BattleCtrl().SelfCopy.Id, kOwnId);
+  // With the mark the player stays as a hidden spectator; outside the kinds 6, 10, 18 and 32
+  // the battle goes on.
+  int leaves = 0;
+  BattlePortSet().leaveBattleToMap = [&leaves] { ++leaves; };
   S().Side1[0].InUse = 1;
   S().Paused = 0;
-  S().BattleKind = 10;
+  S().BattleKind = 3;
   Send(230, BattleBodyWriter::FighterLeave(kOwnId, true));
   EXPECT_EQ(S().Side1[0].InUse, 1);
   EXPECT_EQ(S().Side1[0].Hidden, 1);
   EXPECT_EQ(S().Side1[0].Camp, 0);
   EXPECT_EQ(S().SelfRole, 6);
-  EXPECT_EQ(S().Paused, 1) << "a spectator of kind 10 leaves through the frame";
+  EXPECT_EQ(S().Paused, 0);
+  EXPECT_EQ(leaves, 0);
   Send(237, "");
   EXPECT_EQ(RecordedBattleCommands(), (std::vector<BattleCommandCall>{{237, 0, 0}}));
+  // In those four kinds the scene leaves the battle once the message is handled, after the
+  // message's own tail has run on the state.
+  for (const std::uint8_t kind : {6, 10, 18, 32}) {
+    S().BattleKind = kind;
+    S().Side1[0].InUse = 1;
+    S().Paused = 0;
+    S().OutcomeCheckNow = 0;
+    leaves = 0;
+    BattlePortSet().leaveBattleToMap = [this, &leaves] {
+      ++leaves;
+      EXPECT_EQ(S().OutcomeCheckNow, 1) << "the leave comes after the message's tail";
+    };
+    Send(230, BattleBodyWriter::FighterLeave(kOwnId, true));
+    EXPECT_EQ(leaves, 1) << int{kind};
+    EXPECT_EQ(S().Paused, 1);
+    EXPECT_EQ(S().LeaveAfterMessage, 0);
+  }
 }
 
 TEST_F(BattleMessages, NpcJoinFillsItsSlotAndSearchesAStartCell) {

@@ -67,8 +67,8 @@ TEST_F(BattleCtrlTest, MemoryNotEnoughBelowFourMillionAndNeverInABattle) {
     bool expected;
     bool note;
   };
-  const Case cases[] = {{4000000, 1, false, false}, {3999999, 1, true, true}, {3999999, 0, false, false},
-                        {0, 2, false, false},       {0, 1, true, true}};
+  const Case cases[] = {{4000000, 1, false, false}, {3999999, 1, true, true}, {3999999, 0, true, false},
+                        {0, 2, true, false},       {0, 1, true, true}};
   for (const Case& c : cases) {
     ports.memory = c.memory;
     ports.calls.clear();
@@ -159,6 +159,20 @@ TEST_F(BattleCtrlTest, ReEnteringKeepsTheStateAndRunsTheOtherSteps) {
   EXPECT_EQ(first->FighterCount, 50);
   EXPECT_EQ(first->Side1[0].BoundIndex, -1);
   EXPECT_EQ(first->AllFighters[0].Id, 77) << "the sides are merged again";
+  // The view is reset as at battle entry: the talk from its start, no last action, the cell
+  // origin of the field's size.
+  first->TalkBase = 5;
+  first->LastActionMs = 900;
+  first->ViewX = -40;
+  first->FieldWidth = 800;
+  first->FieldHeight = 565;
+  BattleCtrl().EnterBattle();
+  EXPECT_EQ(first->TalkBase, 0);
+  EXPECT_EQ(first->LastActionMs, -1000);
+  EXPECT_EQ(first->ViewX, 0);
+  EXPECT_EQ(first->CellOriginX, 304);
+  EXPECT_EQ(first->CellOriginY, -282);
+  EXPECT_EQ(first->GridMax, 35);
   const auto calls = CallsSince(mark);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "music Fight"), 0) << "no second state, no second music";
 }
