@@ -370,6 +370,10 @@ void HandleGradeWindow(Tqe_StageCtrl&, std::string_view body) {
       if (orgs->PlaceOwners[place] == 0 || orgs->PlaceOwners[place] != own) continue;
       if (sender != nullptr) sender->SendRaw(kFeedingValueAsk);
       form.FeedingShown = true;
+      form.FeedingValue = [] {
+        const auto& value = OrgWindowPortSet().holyBeastMarker;
+        return value ? std::int64_t{value()} : std::int64_t{-1};
+      };
       break;
     }
   }

@@ -261,8 +261,9 @@ void Tqe_ViewOrgRankForm::Paint() {
   if (!FeedingShown) return;
   const auto look = LineLook(kOrgHoverInk, 200, kOrgHoverBack, 15);
   DrawSmallText(546, Top + 124, "圣兽每单位喂养金额"_gbk, look);
-  if (FeedingValue >= 0) {
-    const std::string value = std::to_string(FeedingValue);
+  const std::int64_t feeding = FeedingValue ? FeedingValue() : -1;
+  if (feeding >= 0) {
+    const std::string value = std::to_string(feeding);
     DrawSmallText(688 - 8 * static_cast<std::int32_t>(value.size()), Top + 140, value, look);
   }
   DrawSmallText(694, Top + 140, "两"_gbk, look);

@@ -95,7 +95,9 @@ class Tqe_ViewOrgRankForm : public Tqe_Form {
   // The own rank when the window opened (-1 none).
   std::int32_t OwnRank = -1;
   bool FeedingShown = false;
-  std::int64_t FeedingValue = -1;
+  // The stage's beast-feeding value, read at each paint (the server may send it after the
+  // window opened); -1 while it is not known.
+  std::function<std::int64_t()> FeedingValue;
   Tqe_FixedLabel* NameLabel = nullptr;
   std::array<Tqe_FixedLabel*, 3> FigureLabels{};
   std::array<TOds_Label*, kSeats> SeatLabels{};

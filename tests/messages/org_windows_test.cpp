@@ -267,6 +267,13 @@ TEST_F(OrgWindowsTest, RankWindowAsksForTheBeastAndTheFeedingLineByTheHallsHeld)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(TakeSent(), c.sent) << c.marker << " " << c.ownPlace;
     EXPECT_EQ(form->FeedingShown, c.feeding) << c.marker << " " << c.ownPlace;
+    if (c.feeding) {
+      // The line shows the stage's value as it stands at each paint.
+      ASSERT_TRUE(form->FeedingValue);
+      EXPECT_EQ(form->FeedingValue(), c.marker);
+      OrgWindowPortSet().holyBeastMarker = [] { return 1200; };
+      EXPECT_EQ(form->FeedingValue(), 1200);
+    }
     DestroyOrgForms();
   }
   OrgWindowPortSet().holyBeastMarker = nullptr;
