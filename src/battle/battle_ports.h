@@ -449,6 +449,9 @@ struct BattlePorts {
   std::function<std::int32_t(int slot)> usableListArt;
   std::function<std::string(std::int32_t art)> artName;
   std::function<int()> weaponCode;
+  // The weapon item in the hand of the man of this character id on the map; none when he is not
+  // on the map.
+  std::function<std::optional<std::uint16_t>(std::int32_t id)> manWeaponItem;
   std::function<std::int32_t(int row, int index)> wugonHotKey;
   std::function<void(int slot, std::int32_t art)> chooseMartialArt;
   // The ship manager exists; the own ship's class byte (0 when there is none).

@@ -673,6 +673,12 @@ void ConnectBattleLayer() {
   };
   SceneEffectPortSet().startScriptedBattle = StartScriptedBattleOfEffect;
   // The fighters' looks and the event and status pictures.
+  // Equipment slot 6, the weapon, shows as the man's third look.
+  ports.manWeaponItem = [](std::int32_t id) -> std::optional<std::uint16_t> {
+    const Tqe_Man* man = WorldManOfId(id);
+    if (!man) return std::nullopt;
+    return static_cast<std::uint16_t>(man->Look[2].ItemId);
+  };
   ports.fighterLook = [](std::int32_t id) -> std::optional<BattleLook> {
     const Tqe_Man* man = WorldManOfId(id);
     if (!man) return std::nullopt;

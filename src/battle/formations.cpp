@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "battle/battle_actions.h"
@@ -199,7 +200,15 @@ void CountFormationMembers(TGU_Fight& f) {
     if (h.InUse == 0 || h.Fallen != 0) continue;
     const FightCell& c = f.Cell(h.CellY, h.CellX);
     if (c.EffectOn == 0 || c.EffectCamp != h.Camp || h.FormationSkillArt == 0 || h.FormationSkillArt != c.EffectArt) continue;
-    const int w = WeaponClass(h.WeaponItem);
+    // The slot and the weapon test go by the weapon his man holds on the map; a fighter whose man
+    // is not on the map is not counted.
+    std::uint16_t held = h.WeaponItem;
+    if (const auto& man = BattlePortSet().manWeaponItem) {
+      const std::optional<std::uint16_t> item = man(h.Id);
+      if (!item) continue;
+      held = *item;
+    }
+    const int w = WeaponClass(held);
     const int v = j == 0 ? FormationOwnWeaponCode(f) : w;
     const std::int16_t skill = h.FormationSkills[static_cast<std::size_t>(SkillSlotOfWeapon(w))];
     if (skill == 0 || skill / 100 != c.EffectFamily) continue;

@@ -2,6 +2,7 @@
 
 #include "battle/grid_geometry.h"
 #include "battle/gu_fight.h"
+#include "core/npc_table.h"
 #include "world/scenemap/lf_scene_handle.h"
 
 namespace xv {
@@ -74,6 +75,8 @@ void SetUpStructures(TGU_Fight& f, const std::vector<StructureObject>& objects) 
     s.Type = o.Type;
     s.Kind = StructureKind(o.Type);
     s.Id = s.Kind + i * kStructureSlotStep + kStructureIdBase;
+    // The hit-points message compares against this record's maximum.
+    s.NpcIndex = NpcSlotIndex[s.Kind];
     const Footprint fp = SiegeFootprint(f.BattleArg, o.Type, row, col);
     if (fp.row != kNone) PlaceStructure(f, i, fp.row, fp.col, fp.height, fp.width);
   }

@@ -2,6 +2,8 @@
 // objects (228, 232, 240..243) and the structures (250, 251), with the formation routines.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -230,6 +232,47 @@ TEST_F(FieldMessages, AFormationOfSevenIsCompleteWithSevenAndBrokenByAnEighth) {
   place(7, 1, 6);
   CountFormationMembers(f);
   EXPECT_EQ(f.Side1[0].FormationCount, 6);
+}
+
+// A member's skill slot and weapon test go by the weapon his man holds on the map (the battle's
+// own record of it is never filled); a fighter whose man is not on the map is not counted.
+TEST_F(FieldMessages, FormationMembersAreCountedByTheWeaponTheirManHolds) {
+  test::ItemCategoryScope items{{{16100, 2}}};  // a blade: weapon code 12, skill slot 2
+  TGU_Fight& f = F();
+  const std::map<std::int32_t, std::uint16_t> men = {{kFieldMateId, 16100}, {902, 16100}};
+  BattlePortSet().manWeaponItem = [&men](std::int32_t id) -> std::optional<std::uint16_t> {
+    const auto it = men.find(id);
+    if (it == men.end()) return std::nullopt;
+    return it->second;
+  };
+  struct Member {
+    int slot;
+    std::int32_t id;
+    bool counted;
+  };
+  const std::vector<Member> members = {{1, kFieldMateId, true}, {2, 902, true}, {3, 903, false}};
+  for (const Member& m : members) {
+    Human& h = f.Side1[static_cast<std::size_t>(m.slot)];
+    h.InUse = 1;
+    h.Fallen = 0;
+    h.Id = m.id;
+    h.Camp = 1;
+    h.CellY = 9;
+    h.CellX = static_cast<std::uint8_t>(m.slot);
+    h.FormationSkillArt = 111301;
+    h.FormationSkills[2] = 1101;  // the blade's slot, family 11
+    FightCell& cell = f.Cell(9, m.slot);
+    cell.EffectOn = 1;
+    cell.EffectCamp = 1;
+    cell.EffectArt = 111301;
+    cell.EffectMembers = 7;
+    cell.EffectFamily = 11;
+    cell.EffectClassA = 2;  // a blade (12) serves
+    cell.EffectClassB = 11;
+  }
+  f.Side1Count = 4;
+  CountFormationMembers(f);
+  EXPECT_EQ(f.Side1[1].FormationCount, 2) << "the two whose men hold the blade; the third has no man on the map";
 }
 
 TEST_F(FieldMessages, ChoosingTheGroupFormationHeldSendsTheValueZeroAndEnds) {

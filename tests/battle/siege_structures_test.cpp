@@ -7,6 +7,7 @@
 #include "battle/gu_fight.h"
 #include "battle/grid_geometry.h"
 #include "battle/siege_structures.h"
+#include "core/npc_table.h"
 
 namespace xv {
 namespace {
@@ -96,6 +97,24 @@ TEST(SiegeStructures, TheMapsObjectsBecomeStructuresWithTheirFootprints) {
   EXPECT_EQ(f.Ground(20, 20).StepCost, 0);
   f.BattleKind = 3;
   EXPECT_EQ(StructureAt(f, 40, 32), -1);
+}
+
+// The hit-points message measures a structure against the NPC record of its kind, so each
+// structure keeps that record's index; a kind the table lacks (and kind 0) keeps none.
+TEST(SiegeStructures, EachStructureKeepsTheNpcRecordOfItsKind) {
+  ResetNpcTables();
+  NpcSlotIndex[50024] = 7;
+  NpcSlotIndex[50023] = 9;
+  auto state = std::make_unique<TGU_Fight>();
+  TGU_Fight& f = *state;
+  f.BattleKind = 8;
+  f.BattleArg = 990000;
+  SetUpStructures(f, {ObjectAt(101, 3, 3), ObjectAt(201, 10, 12), ObjectAt(107, 27, 30), ObjectAt(202, 11, 13)});
+  EXPECT_EQ(f.Structures[0].NpcIndex, 7);
+  EXPECT_EQ(f.Structures[1].NpcIndex, 9);
+  EXPECT_EQ(f.Structures[2].NpcIndex, 0);
+  EXPECT_EQ(f.Structures[3].NpcIndex, 0);
+  ResetNpcTables();
 }
 
 TEST(SiegeStructures, MarksSkipTheOwnCamp) {
