@@ -896,6 +896,32 @@ TEST_F(PlayModeTown, ATalkIsAnsweredWithItsWayAndOnceATouch) {
   EXPECT_EQ(Talk(40), (std::vector<std::uint32_t>{40, 120})) << "his next talk: the top-ten chooser";
 }
 
+// The talks whose scenes bring no answer of their own (a round, a quiz, a gift, a way) are granted
+// no effect, at once or with their way: the client waits for a talk's answer before any NPC fires
+// again.
+TEST_F(PlayModeTown, EveryTalkEndsTheWaitForItsAnswer) {
+  const struct {
+    std::uint16_t event;
+    const char* who;
+  } talks[] = {{16, "the herald"},       {17, "the envoy"},           {18, "the crier's quiz"},
+               {21, "the thrower"},      {25, "the box keeper"},      {25, "the box keeper again"},
+               {26, "the gift officer"}, {27, "the pill master"},     {28, "the hall guide"},
+               {29, "the art master"}};
+  for (const auto& talk : talks) {
+    Wait(2000);
+    const std::vector<std::uint32_t> atOnce = Talk(talk.event);
+    if (atOnce.empty()) {
+      const std::vector<int> due = Wait(1000);
+      const auto answered = std::find(due.begin(), due.end(), test_server::play::kSceneEffects);
+      EXPECT_NE(answered, due.end()) << talk.who << ": no answer";
+      EXPECT_NE(std::find(answered, due.end(), test_server::play::kOwnMapChange), due.end())
+          << talk.who << ": the answer, then the way";
+    } else {
+      EXPECT_EQ(atOnce, std::vector<std::uint32_t>{talk.event}) << talk.who << ": no effect";
+    }
+  }
+}
+
 // The keep-alives bring the game date after each whole unit of 75 s, until a scene gives its own
 // online time, which its services test.
 TEST_F(PlayModeTown, TheKeepAlivesLeaveTheGameDateOfAScene) {

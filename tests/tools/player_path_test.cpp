@@ -1024,7 +1024,8 @@ TEST(EndToEnd, APlayerMeetsTheChanceRowsSharkMasterAndDiceBankerWithKeysAndClick
 // keeper's talk gives the online time and opens the slot machine's prize choice, where one prize
 // of group A, three of B and five of C are picked and sent; the machine opens, spins to the
 // server's prize and is closed. The box keeper's talk opens the poke board, where a covered cell
-// is poked with OK and the board is closed.
+// is poked with OK and the board is closed; his next talk gives the treasure boxes, and the pill
+// master's, the art master's and the hall guide's talks after it each fire.
 TEST(EndToEnd, APlayerMeetsTheChanceRowsSlotAndBoxKeepersWithClicksAlone) {
   using namespace chance_row;
   // The prize choice at (150, 60): a row of a group (three groups 200 apart, rows 21 apart) and
@@ -1036,7 +1037,10 @@ TEST(EndToEnd, APlayerMeetsTheChanceRowsSlotAndBoxKeepersWithClicksAlone) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", PlayModeSceneList()}), "");
   constexpr int kWalk = 600, kSlot = 1200, kPicks = kSlot + 40, kSpinAt = kSlot + 200, kBox = kSlot + 280, kBoxAgain = kBox + 150,
-                kRun = kBoxAgain + 100;
+                kRun = kBoxAgain + 250;
+  // East of the box keeper: the pill master's, the hall guide's and the art master's name lines.
+  constexpr std::pair<int, int> kPillMaster{far_row::NameX(15), kNameY}, kHallGuide{far_row::NameX(17), kNameY},
+      kArtMaster{far_row::NameX(19), kNameY};
   std::ostringstream s;
   s << LoginSteps();
   WalkToTheChanceRow(s, kWalk);
@@ -1053,8 +1057,12 @@ TEST(EndToEnd, APlayerMeetsTheChanceRowsSlotAndBoxKeepersWithClicksAlone) {
   ClickAt(s, kBox + 40, kPokeCell);
   ClickAt(s, kBox + 70, kPokeOk);
   ClickAt(s, kBox + 120, kBoardClose);
-  // The box keeper's next talk gives the treasure boxes.
+  // The box keeper's next talk gives the treasure boxes; the talks after it, a second apart, each
+  // fire in turn: none of them leaves the client waiting for its answer.
   ClickAt(s, kBoxAgain, kBoxKeeper);
+  ClickAt(s, kBoxAgain + 50, kPillMaster);
+  ClickAt(s, kBoxAgain + 100, kArtMaster);
+  ClickAt(s, kBoxAgain + 140, kHallGuide);
   EXPECT_EQ(session.RunClient("sample", s.str(), kRun), 0) << session.ClientErrors();
   const std::string report = session.Report();
   EXPECT_EQ(MissingInOrder(report, {"event fired map 1000 event 24 ",
@@ -1066,7 +1074,12 @@ TEST(EndToEnd, APlayerMeetsTheChanceRowsSlotAndBoxKeepersWithClicksAlone) {
                                     "poke-board: row 2 column 3 poked on board 7 (0x31 0x46)",
                                     "poke-board: the cell opened (50/102)", "poke-board: a consolation prize (50/103)",
                                     "poke-board: left (0x31 0x47)", "event fired map 1000 event 25 ",
-                                    "town: the box keeper gives the treasure boxes and a key (36)"}),
+                                    "town: the box keeper gives the treasure boxes and a key (36)",
+                                    "event fired map 1000 event 27 ",
+                                    "town: the pill master gives the point item and eleven arts",
+                                    "event fired map 1000 event 29 ", "town: the art master gives a practice book (36)",
+                                    "event fired map 1000 event 28 ",
+                                    "town: the hall guide takes the player into the hall 9601 (125)"}),
             "")
       << report;
   EXPECT_EQ(session.ErrorLogs(), "");

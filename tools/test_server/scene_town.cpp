@@ -620,12 +620,29 @@ TalkAnswer WithTheWay(TalkAnswer answer) {
   return answer;
 }
 
+std::uint8_t RecordCode(const Bytes& r) {
+  const std::size_t head = !r.empty() && static_cast<std::uint8_t>(r[0]) == 0xFB ? 5 : 4;
+  return r.size() >= head ? static_cast<std::uint8_t>(r[head - 1]) : std::uint8_t{0};
+}
+
+// The client waits for the event's answer before any NPC fires again: a talk whose scene brings
+// no answer of its own (a round, a quiz, a gift, a way) is granted no effect.
+TalkAnswer Answered(TalkAnswer answer, std::uint16_t event) {
+  const bool answers = std::any_of(answer.records.begin(), answer.records.end(),
+                                   [](const Bytes& r) { return RecordCode(r) == play::kSceneEffects; }) ||
+                       std::any_of(answer.steps.begin(), answer.steps.end(),
+                                   [](const SceneStep& step) { return step.code == play::kSceneEffects; });
+  if (!answers)
+    answer.records.insert(answer.records.begin(), ServerRecord(play::kSceneEffects, fixture::BodyWriter().U32(event).Body()));
+  return answer;
+}
+
 }  // namespace
 
 std::optional<TalkAnswer> Talk(std::uint16_t map, std::uint16_t event, std::uint32_t ownId) {
   std::optional<TalkAnswer> answer = AnswerTalk(map, event, ownId);
   if (!answer) return answer;
-  return WithTheWay(std::move(*answer));
+  return WithTheWay(Answered(std::move(*answer), event));
 }
 
 }  // namespace xv::test_server::town_scene
