@@ -7,6 +7,8 @@
 
 #include "core/xv_log.h"
 #include "world/characters/ground_items.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/world_population.h"
 
 namespace xv {
@@ -365,6 +367,10 @@ StallObject& TOds_ItemNpcManager::AddStall(const StallObject& stall) {
     LogError("stall of " + std::to_string(stall.OwnerId) + ": stall kind " + std::to_string(stall.Kind) +
              " unknown, its picture refused");
   }
+  // The owner on the map is marked as keeping a stall: his hawking lines and the checks on a
+  // stall keeper read the mark.
+  if (Tqe_Man* owner = WorldManOfId(static_cast<std::int32_t>(stall.OwnerId)))
+    owner->MarkFlags = static_cast<std::uint8_t>(owner->MarkFlags | ManHawkBlock::kStallMarkBit);
   for (StallObject& s : stalls_)
     if (s.OwnerId == stall.OwnerId) return s = stall;
   return stalls_.emplace_back(stall);
@@ -375,6 +381,8 @@ bool TOds_ItemNpcManager::RemoveStall(std::uint32_t ownerId) {
   RemoveItemNpc(ownerId, kStallItemKind);
   std::erase_if(stalls_, [&](const StallObject& s) { return s.OwnerId == ownerId; });
   if (Tqe_GdItemManager* ground = GroundItems()) ground->RemoveItems(ownerId, -1);
+  if (Tqe_Man* owner = WorldManOfId(static_cast<std::int32_t>(ownerId)))
+    owner->MarkFlags = static_cast<std::uint8_t>(owner->MarkFlags & ~ManHawkBlock::kStallMarkBit);
   return stalls_.size() != before;
 }
 

@@ -206,8 +206,11 @@ TEST_F(StallTest, OtherPlayersStallsNeedTheirManOnTheMap) {
   EXPECT_EQ(stall->Colour, 0x001F);
   EXPECT_EQ(stall->TextCount, 2);
   EXPECT_EQ(stall->Texts[0], fixture::Gbk("好茶"));
+  // The owner is marked as keeping a stall while it stands, and unmarked when it goes.
+  EXPECT_NE(man.MarkFlags & ManHawkBlock::kStallMarkBit, 0);
   Zone(27, BodyWriter().U32(kNeighbour).Body());
   EXPECT_EQ(ItemNpcManager()->StallOf(kNeighbour), nullptr);
+  EXPECT_EQ(man.MarkFlags & ManHawkBlock::kStallMarkBit, 0);
   // A record cut short ends the message.
   EXPECT_THROW(Zone(26, BodyWriter().U32(kNeighbour).U8(1).U8(0).U8(4).U16(1).U16(2).Body()), RangeError);
 }
