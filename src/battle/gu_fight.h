@@ -847,6 +847,8 @@ class TGU_Fight : public KeptLargeObject {
   std::array<FieldObject, kFieldObjectSlots> FieldObjects{};
   std::int32_t GuardObject = 0;
   std::uint16_t GuardKind = 0;
+  // Raised when the player's attack in the hall sieges (kinds 11, 15) was reported as a strike on
+  // the capture zone: the later action frames of that attack report no blows.
   std::uint8_t BlowReportOff = 0;
   std::uint8_t ClickButton = 0;
   std::uint8_t CloseClicked = 0;
@@ -1066,11 +1068,10 @@ class TGU_Fight : public KeptLargeObject {
   };
   std::array<FighterPictureTimer, kSideSlots> PictureTimers{};
   // Skill effects: the first-strike byte (the player's first attack ends without its effect),
-  // the hall attack flag of kinds 11 and 15, when the last attack effect ended (battle clock)
+  // when the last attack effect ended (battle clock)
   // and its art, and the three picture flags that run the "Twelve" 3 and 4 frames and counters
   // 5 and 6 (the first two are the player's fighter's).
   std::uint8_t FirstStrike = 0;
-  std::uint8_t HallAttack = 0;
   std::uint64_t LastAttackMs = 0;
   std::int32_t LastAttackArt = 0;
   std::uint8_t PictureFlag1 = 0, PictureFlag2 = 0, PictureFlag3 = 0;
