@@ -933,6 +933,8 @@ class TGU_Fight : public KeptLargeObject {
   std::uint8_t ShakeView = 0;
   std::uint8_t CtrlHeld = 0;
   std::uint8_t FormationTouched = 0, CellEffectsOn = 0;
+  // The area of the command covers the flag item (the capture zone's hit): the capture form of
+  // 242 reports it once and clears it.
   std::uint8_t ZoneHit = 0;
   std::unique_ptr<TNpcCtrl> NpcCtrl;
   std::array<std::uint8_t, 3> ActionPressed{}, MoveRequested{}, ActionStarted{};
@@ -955,8 +957,6 @@ class TGU_Fight : public KeptLargeObject {
   // Marks of the current command exist: move marks, and the two attack-mark flags.
   std::uint8_t MoveMarksShown = 0;
   std::array<std::uint8_t, 2> AttackMarksShown{};
-  // An area-marked cell holds the flag item.
-  std::uint8_t FlagItemInArea = 0;
   // The camp battle's side digit (the battle number's thousands digit) and mode digit (its
   // hundreds digit), set by the battle grid's build in kinds 4 and 9: they choose the start lines
   // (`IsDeployCell`), the obstacle band and the field's name.
