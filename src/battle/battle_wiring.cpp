@@ -462,10 +462,11 @@ void ConnectBattleLayer() {
   ports.clearWaitResult = [] {
     if (TVex_EventPack* pack = EventPack()) pack->ClearWaitResult();
   };
-  // The frame's battle upkeep is the battle step; leaving the battle is the messages' business.
+  // The frame's battle upkeep is the battle step; a paused state is the ended battle (the own
+  // fighter has left it), which the scene then leaves for the map.
   ports.battleStep = [] {
-    if (TGU_Fight* f = BattleState()) BattleStep(*f);
-    return false;
+    TGU_Fight* f = BattleState();
+    return f != nullptr && BattleStep(*f) != 0;
   };
   ports.saveButtonLayout = [] {
     if (TGU_Fight* f = BattleState()) f->SaveButtonLayout();
