@@ -464,10 +464,11 @@ void ConnectBattleLayer() {
   };
   // A battle effect of the scene events waits for free memory as the battle requests do.
   EventPackPortSet().memoryNotEnough = [] { return BattleCtrl().MemoryNotEnough(0); };
-  // The frame's battle upkeep is the battle step; leaving the battle is the messages' business.
+  // The frame's battle upkeep is the battle step; a paused state is the ended battle (the own
+  // fighter has left it), which the scene then leaves for the map.
   ports.battleStep = [] {
-    if (TGU_Fight* f = BattleState()) BattleStep(*f);
-    return false;
+    TGU_Fight* f = BattleState();
+    return f != nullptr && BattleStep(*f) != 0;
   };
   ports.saveButtonLayout = [] {
     if (TGU_Fight* f = BattleState()) f->SaveButtonLayout();

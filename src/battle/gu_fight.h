@@ -849,6 +849,8 @@ class TGU_Fight : public KeptLargeObject {
   std::array<FieldObject, kFieldObjectSlots> FieldObjects{};
   std::int32_t GuardObject = 0;
   std::uint16_t GuardKind = 0;
+  // Raised when the player's attack in the hall sieges (kinds 11, 15) was reported as a strike on
+  // the capture zone: the later action frames of that attack report no blows.
   std::uint8_t BlowReportOff = 0;
   std::uint8_t ClickButton = 0;
   std::uint8_t CloseClicked = 0;
@@ -933,6 +935,8 @@ class TGU_Fight : public KeptLargeObject {
   std::uint8_t ShakeView = 0;
   std::uint8_t CtrlHeld = 0;
   std::uint8_t FormationTouched = 0, CellEffectsOn = 0;
+  // The area of the command covers the flag item (the capture zone's hit): the capture form of
+  // 242 reports it once and clears it.
   std::uint8_t ZoneHit = 0;
   std::unique_ptr<TNpcCtrl> NpcCtrl;
   std::array<std::uint8_t, 3> ActionPressed{}, MoveRequested{}, ActionStarted{};
@@ -955,8 +959,6 @@ class TGU_Fight : public KeptLargeObject {
   // Marks of the current command exist: move marks, and the two attack-mark flags.
   std::uint8_t MoveMarksShown = 0;
   std::array<std::uint8_t, 2> AttackMarksShown{};
-  // An area-marked cell holds the flag item.
-  std::uint8_t FlagItemInArea = 0;
   // The camp battle's side digit (the battle number's thousands digit) and mode digit (its
   // hundreds digit), set by the battle grid's build in kinds 4 and 9: they choose the start lines
   // (`IsDeployCell`), the obstacle band and the field's name.
@@ -1068,11 +1070,10 @@ class TGU_Fight : public KeptLargeObject {
   };
   std::array<FighterPictureTimer, kSideSlots> PictureTimers{};
   // Skill effects: the first-strike byte (the player's first attack ends without its effect),
-  // the hall attack flag of kinds 11 and 15, when the last attack effect ended (battle clock)
+  // when the last attack effect ended (battle clock)
   // and its art, and the three picture flags that run the "Twelve" 3 and 4 frames and counters
   // 5 and 6 (the first two are the player's fighter's).
   std::uint8_t FirstStrike = 0;
-  std::uint8_t HallAttack = 0;
   std::uint64_t LastAttackMs = 0;
   std::int32_t LastAttackArt = 0;
   std::uint8_t PictureFlag1 = 0, PictureFlag2 = 0, PictureFlag3 = 0;

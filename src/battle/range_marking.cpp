@@ -169,7 +169,8 @@ void MarkAreaCell(TGU_Fight& f, int row, int col) {
   if (kind == 5 || kind == 15) MarkObjectsInArea(f, row, col);
   if (kind == 8) MarkAreaStructure(f, row, col);
   const bool flagKind = kind == 11 || kind == 13 || kind == 15 || (kind == 12 && f.BattleArg >= 9601 && f.BattleArg <= 9603);
-  if (flagKind && AreaCoversFlagItem(f, row, col)) f.FlagItemInArea = 1;
+  // The flag item under the area is the hit on the capture zone that the capture form of 242 reports.
+  if (flagKind && AreaCoversFlagItem(f, row, col)) f.ZoneHit = 1;
 }
 
 void CountFormationCells(TGU_Fight& f) {
@@ -191,7 +192,7 @@ void CountFormationCells(TGU_Fight& f) {
 
 void MarkPickedCell(TGU_Fight& f, int row, int col) {
   if (row < 0 || col < 0 || row > f.GridMax || col > f.GridMax) return;
-  if (InSafeZone(f, row)) f.ZoneHit = 1;
+  MarkAreaCell(f, row, col);
 }
 
 }  // namespace xv

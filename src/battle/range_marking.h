@@ -18,8 +18,8 @@ void MarkAttackCell(TGU_Fight& f, int row, int col);
 void MarkAreaCell(TGU_Fight& f, int row, int col);
 // The attack and area marks of every cell 0..GridMax cleared.
 void ClearAttackMarks(TGU_Fight& f);
-// The capture sieges' picked cell: ZoneHit is raised when it lies in the capture zone (the rows
-// of the safe zones).
+// The capture sieges' picked cell, marked as one cell of the area: ZoneHit is raised when an
+// area-marked cell holds the flag item (the capture zone's hit).
 void MarkPickedCell(TGU_Fight& f, int row, int col);
 // FormationTouched is set when the player's formation needs more cells than its camp holds.
 void CountFormationCells(TGU_Fight& f);

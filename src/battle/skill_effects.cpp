@@ -218,7 +218,7 @@ void TGU::StartFighterSkillEffect(int kind, int index, std::int32_t sx, std::int
       const std::uint8_t k = f.BattleKind;
       if (k == 11 || k == 15 || (k == 12 && f.BattleArg >= 9601 && f.BattleArg <= 9603)) {
         SendBattleCommand(242, 0, 0);
-        if (k != 12) f.HallAttack = 1;
+        if (k != 12) f.BlowReportOff = 1;
       } else {
         SendBattleCommand(216, 0, 0);
       }

@@ -571,6 +571,34 @@ TEST_F(BattleCommands, StrikesOnFieldObjectsAndStructures) {
   EXPECT_EQ(capture.Sent(), std::vector<std::string>{B(242) + own + kSerial + D(7002) + D(7001) + D(7000)});
   TearDown();
 
+  // 242 in the capture sieges: the picked cell is marked as a cell of the area; only an area
+  // over the flag item sends the capture form (column before row), and the hit is spent.
+  struct CaptureCase {
+    std::uint8_t kind;
+    std::int32_t arg;
+    std::uint16_t item;
+    bool sent;
+  };
+  for (const CaptureCase& c : {CaptureCase{11, 0, 40941, true}, CaptureCase{15, 0, 40941, true},
+                               CaptureCase{12, 9602, 40941, true}, CaptureCase{11, 0, 40942, false},
+                               CaptureCase{13, 0, 40941, true}}) {
+    SetUp();
+    S().BattleKind = c.kind;
+    S().BattleArg = c.arg;
+    S().Current.ActionCode = 3;
+    Human& a = S().Side1[0];
+    a.AtRest = 1;
+    a.ClickCellY = 2, a.ClickCellX = 3;
+    S().CursorCellY = 2, S().CursorCellX = 3;
+    S().Cell(2, 3).TargetMark = 1;
+    S().Cell(2, 3).ObjectKind = c.item;
+    SendBattleCommand(242, 0, 0);
+    const std::vector<std::string> once{B(242) + own + kSerial + W(3) + W(2)};
+    EXPECT_EQ(capture.Sent(), c.sent ? once : std::vector<std::string>{}) << int(c.kind) << " " << c.item;
+    EXPECT_EQ(S().ZoneHit, 0);
+    TearDown();
+  }
+
   // 243: the object's flags.
   SetUp();
   object(S(), 0, 45000, 7000).Flags = {2, 5, 6};

@@ -9,6 +9,7 @@
 #include "battle/battle_wiring.h"
 #include "battle/gu.h"
 #include "core/gbk_text.h"
+#include "support/battle/battle_kit.h"
 #include "world/characters/role/qe_role.h"
 #include "world/world_fixture.h"
 
@@ -63,6 +64,17 @@ TEST_F(OwnCharacterPorts, TheLightnessLevelIsTheEquippedLightnessArtsLevel) {
   EXPECT_EQ(BattlePortSet().ownLightnessLevel(), 0) << "learned, not equipped";
   OwnRole().EquippedArts[7] = 1005;
   EXPECT_EQ(BattlePortSet().ownLightnessLevel(), 37);
+}
+
+// The battle step's answer is the frame's: a state the own fighter has left (paused) ends the
+// battle, which the scene leaves for the map; a running one goes on.
+TEST_F(OwnCharacterPorts, APausedBattleStateEndsTheBattleForTheScene) {
+  SetBattleState(test::BattleStateBuilder({"..", ".."}).Kind(10).Build());
+  EXPECT_FALSE(BattlePortSet().battleStep());
+  BattleState()->Paused = 1;
+  EXPECT_TRUE(BattlePortSet().battleStep());
+  TakeBattleState();
+  EXPECT_FALSE(BattlePortSet().battleStep()) << "no battle, nothing to leave";
 }
 
 }  // namespace

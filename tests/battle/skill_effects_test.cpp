@@ -119,6 +119,7 @@ TEST_F(SkillEffects, TheEndOfAnEffectReportsByKindSideAndControl) {
       {1, 5, 0, kSkillOwnId, 0, false, {{216, 0, 0}, {242, 0, 0}}},
       {1, 8, 0, kSkillOwnId, 0, false, {{216, 0, 0}, {246, 0, 0}}},
       {1, 11, 0, kSkillOwnId, 0, false, {{242, 0, 0}}},
+      {1, 15, 0, kSkillOwnId, 0, false, {{242, 0, 0}}},
       {1, 12, 9602, kSkillOwnId, 0, false, {{242, 0, 0}}},
       {1, 12, 9604, kSkillOwnId, 0, false, {{216, 0, 0}}},
   };
@@ -135,7 +136,7 @@ TEST_F(SkillEffects, TheEndOfAnEffectReportsByKindSideAndControl) {
     BattleCtrl().StartFighterSkillEffect(c.side, 0, 0, 0, 100, 100);
     EXPECT_EQ(RecordedBattleCommands(), c.sent) << c.side << " " << int(c.battleKind) << " " << c.fighterKind;
     EXPECT_EQ(h.ActionStage, 3);
-    EXPECT_EQ(S().HallAttack, c.side == 1 && c.battleKind == 11 ? 1 : 0);
+    EXPECT_EQ(S().BlowReportOff, c.side == 1 && (c.battleKind == 11 || c.battleKind == 15) ? 1 : 0);  // no blow reports after it
     if (c.side == 1) { EXPECT_EQ(S().LastAttackArt, 120301); }
     TearDown();
   }
