@@ -1,4 +1,4 @@
-// The dock scene's mouse: presses outside modal state, releases and moves of scene kind 5.
+// The dock scene's mouse: left presses outside modal state, every release and move of scene kind 5.
 #include <utility>
 
 #include "features/sea/dock_wiring.h"
@@ -12,8 +12,9 @@ void RegisterDockSceneInput() {
   input.freePress = [](MouseButton button, ShiftState, int x, int y) {
     if (TOds_BuildShip* dock = BuildShip(); dock && button == MouseButton::mbLeft) dock->MouseDown(x, y);
   };
-  input.mouseUp = [](MouseButton button, ShiftState, int x, int y) {
-    if (TOds_BuildShip* dock = BuildShip(); dock && button == MouseButton::mbLeft) dock->MouseUp(x, y);
+  // Every release ends a drag, whichever button lets go.
+  input.mouseUp = [](MouseButton, ShiftState, int x, int y) {
+    if (TOds_BuildShip* dock = BuildShip()) dock->MouseUp(x, y);
   };
   input.mouseMove = [](ShiftState, int x, int y) {
     if (TOds_BuildShip* dock = BuildShip()) dock->MouseMove(x, y);

@@ -5,11 +5,14 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "features/sea/dock_test_links.h"
+#include "features/sea/dock_wiring.h"
 #include "features/sea/ods_build_stock.h"
 #include "features/sea/ods_do_ship_item.h"
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/dock_bodies.h"
 #include "fixture_writers/ship_records.h"
+#include "ui/input_dispatch.h"
+#include "ui/qe_menu_handler.h"
 
 namespace xv {
 namespace {
@@ -226,6 +229,27 @@ TEST_F(DockTest, TheMouseSelectsInstallsUnloadsAndDiscards) {
   links.Notes();
   Dock().MouseDown(90, 540);
   EXPECT_EQ(links.Notes(), std::vector<Bytes>{Bytes("你不是船长，无法使用"_gbk)});
+}
+
+// The window manager hands the ship interior every release, whichever button: a right release
+// while a part is held ends the drag as a left one would.
+TEST_F(DockTest, EveryReleaseInTheShipInteriorReachesTheDock) {
+  struct ShipInterior : InputWorld {
+    std::optional<int> SceneKind() override { return kSceneShipInterior; }
+  } world;
+  SetInputWorld(&world);
+  RegisterDockSceneInput();
+  Enter(3, Bytes{'\x0E', 21, 8});
+  Dock().HandleMessage(body::DockStore({{25, 6}}));
+  Tqe_MenuHandler m;
+  Dock().MouseDown(90, 540);
+  EXPECT_EQ(Dock().Selection, 1);
+  menu_input::MouseUp(m, MouseButton::mbRight, 0, 720, 550);
+  EXPECT_EQ(Dock().Selection, 0);
+  ASSERT_FALSE(links.sent.empty());
+  EXPECT_EQ(links.sent.back().sub, 5);
+  ClearSceneInputs();
+  SetInputWorld(nullptr);
 }
 
 TEST_F(DockTest, TheChannelButtonCyclesAndTheSmallHullKeepsItsLowerRowHidden) {
