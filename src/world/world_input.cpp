@@ -524,8 +524,9 @@ void RegisterWorldInput(StageServices& services) {
     editor.groundClick = [presses](MouseButton button, ShiftState, int, int) {
       if (const auto& down = presses().leftDown; down && button == MouseButton::mbLeft) down();
     };
-    editor.mouseUp = [presses](MouseButton button, ShiftState, int, int) {
-      if (const auto& up = presses().leftUp; up && button == MouseButton::mbLeft) up();
+    // Any release ends the placing, as the sea-zone editor's does; only a left press starts it.
+    editor.mouseUp = [presses](MouseButton, ShiftState, int, int) {
+      if (const auto& up = presses().leftUp) up();
     };
     editor.rightPress = [presses](MouseButton, ShiftState, int, int) {
       if (const auto& right = presses().rightDown) right();

@@ -21,6 +21,7 @@
 #include "world/events/vex_obj_array.h"
 #include "world/scene/qe_scene.h"
 #include "world/scene/scene_effects.h"
+#include "world/world_input.h"
 
 namespace xv::test {
 namespace {
@@ -61,6 +62,23 @@ TEST(HousingLink, TheHomeScenesTakeThePointerAndTheEditorTheArrowKeys) {
     game.Ctrl().Slots.keyDown(key, platform::ShiftState{});
     EXPECT_EQ(home->OriginX, k.x) << int{k.kind} << " key " << k.key;
     EXPECT_EQ(home->OriginY, k.y) << int{k.kind} << " key " << k.key;
+  }
+}
+
+// In the home and hall editors every release ends the placing, the right one as the left.
+TEST(HousingLink, EitherReleaseEndsTheEditorsPlacing) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_TRUE(game.Ctrl().Slots.mouseUp);
+  for (const std::uint8_t kind : {kSceneHomeEditor, kSceneHallEditor}) {
+    HomeEditorPresses& hooks = kind == kSceneHomeEditor ? HomeEditorPressHooks() : HallEditorPressHooks();
+    const HomeEditorPresses kept = hooks;
+    int ended = 0;
+    hooks.leftUp = [&ended] { ++ended; };
+    SceneCtrl()->SceneKind = kind;
+    for (const platform::MouseButton button : {platform::MouseButton::mbRight, platform::MouseButton::mbLeft})
+      game.Ctrl().Slots.mouseUp(button, platform::ShiftState{}, 300, 300);
+    EXPECT_EQ(ended, 2) << int{kind};
+    hooks = kept;
   }
 }
 
