@@ -226,6 +226,25 @@ TEST_F(PlacementTest, FloorCellsAreReachableOnlyThroughFreeCellsNearby) {
   EXPECT_FALSE(view.IsReachable(0, 4, 28, 4)) << "28 apart, whatever lies between";
 }
 
+// Two men on a hall floor meet through free cells farther apart than a follower's five cells.
+TEST_F(PlacementTest, MapPointsAreReachableThroughTheFreeCellsOfTheirFloorCells) {
+  const std::string open(22, '.');
+  const std::string wall(22, '#');
+  Floor({
+      "A..#....." + std::string(21, '.'),
+      "##.#.##." + open,
+      "...#..#C" + open,
+      "#######." + wall,
+      "B......." + open,
+      "########" + wall,
+  });
+  // Cell (u, v) holds the points 1000 + 10u .. 1009 + 10u (and the same down).
+  EXPECT_TRUE(view.PointsReachable(1005, 1045, 1078, 1022)) << "B to C, seven cells apart";
+  EXPECT_FALSE(view.ZoneReachable(1078, 1022, 1005, 1045)) << "beyond a follower's reach";
+  EXPECT_FALSE(view.PointsReachable(1001, 1009, 1075, 1025)) << "A is walled in";
+  EXPECT_TRUE(view.PointsReachable(1001, 1009, 1008, 1002)) << "one cell";
+}
+
 TEST_F(PlacementTest, AnUnreachableTargetMovesToTheReachedCellNearestIt) {
   Floor({
       "S.#...",
