@@ -29,6 +29,7 @@
 #include "world/events/vex_event_pack.h"
 #include "world/martial/lf_kf_manager.h"
 #include "world/mir_high_level_skill.h"
+#include "world/view/qe_map_ctrl.h"
 
 namespace xv::app {
 namespace {
@@ -152,6 +153,12 @@ void ConnectMenToOwnCharacter() {
   CharacterHooks& hooks = TheCharacterHooks();
   hooks.addOwnWalkedDistance = [](float distance) {
     if (Tqe_Role* role = Role()) role->WalkedDistance += distance;
+  };
+  // On hall and home maps two men (or the own child and a point) meet when the floor's cells
+  // between them are free.
+  hooks.gridWalkBetween = [](std::int32_t ownX, std::int32_t ownY, std::int32_t x, std::int32_t y) {
+    const Tqe_MapCtrl* view = MapView();
+    return view != nullptr && view->PointsReachable(ownX, ownY, x, y);
   };
   // The own man's timed effect lasts while the own character keeps item 40333 in hand.
   hooks.ownHoldsTimedEffectItem = [] { return Role() != nullptr && Role()->HoldsItem40333(); };

@@ -1764,6 +1764,8 @@ TEST(GameWiring, TheEventConditionsReadTheOwnPetsAndFactionAndTheWalkCountsForEn
   ASSERT_TRUE(TheCharacterHooks().addOwnWalkedDistance);
   TheCharacterHooks().addOwnWalkedDistance(12.5f);
   EXPECT_FLOAT_EQ(role.WalkedDistance, 52.5f);
+  // Hall and home maps ask the floor whether two men meet.
+  ASSERT_TRUE(TheCharacterHooks().gridWalkBetween);
 }
 
 // While the connection is handed to another server a man's name carries his home server; the

@@ -36,6 +36,19 @@ class PlacementTest : public ::testing::Test {
     CreateSceneMap().LoadRecord(b.Record(), "p");
     MapViewLinkSet().sceneKind = [] { return std::uint8_t{1}; };
   }
+  // A 30-cell-wide floor: A walled in at the top left, B and C joined round a wall's end.
+  void WalledFloor() {
+    const std::string open(22, '.');
+    const std::string wall(22, '#');
+    Floor({
+        "A..#....." + std::string(21, '.'),
+        "##.#.##." + open,
+        "...#..#C" + open,
+        "#######." + wall,
+        "B......." + open,
+        "########" + wall,
+    });
+  }
   // A hall floor drawn by `grid`: cell (u, v) is the grid's column and row, its pixels from
   // (1000 + 10u, 1000 + 10v), its point their centre; outside the grid is blocked.
   void Floor(const AsciiGrid& grid) {
@@ -206,16 +219,7 @@ TEST_F(PlacementTest, NudgingOffABlockedFloorCellTakesTheNearestFreeNeighbour) {
 }
 
 TEST_F(PlacementTest, FloorCellsAreReachableOnlyThroughFreeCellsNearby) {
-  const std::string open(22, '.');
-  const std::string wall(22, '#');
-  Floor({
-      "A..#....." + std::string(21, '.'),
-      "##.#.##." + open,
-      "...#..#C" + open,
-      "#######." + wall,
-      "B......." + open,
-      "########" + wall,
-  });
+  WalledFloor();
   const GridCell a = floor.Mark('A'), b = floor.Mark('B'), c = floor.Mark('C');
   EXPECT_TRUE(view.IsReachable(a.Col, a.Row, a.Col, a.Row));
   EXPECT_FALSE(view.IsReachable(a.Col, a.Row, c.Col, c.Row)) << "walled in";
@@ -224,6 +228,16 @@ TEST_F(PlacementTest, FloorCellsAreReachableOnlyThroughFreeCellsNearby) {
   EXPECT_FALSE(view.IsReachable(a.Col, a.Row, 1, 1)) << "a blocked cell";
   EXPECT_TRUE(view.IsReachable(0, 4, 27, 4));
   EXPECT_FALSE(view.IsReachable(0, 4, 28, 4)) << "28 apart, whatever lies between";
+}
+
+// Two men on a hall floor meet through free cells farther apart than a follower's five cells.
+TEST_F(PlacementTest, MapPointsAreReachableThroughTheFreeCellsOfTheirFloorCells) {
+  WalledFloor();
+  // Cell (u, v) holds the points 1000 + 10u .. 1009 + 10u (and the same down).
+  EXPECT_TRUE(view.PointsReachable(1005, 1045, 1078, 1022)) << "B to C, seven cells apart";
+  EXPECT_FALSE(view.ZoneReachable(1078, 1022, 1005, 1045)) << "beyond a follower's reach";
+  EXPECT_FALSE(view.PointsReachable(1001, 1009, 1075, 1025)) << "A is walled in";
+  EXPECT_TRUE(view.PointsReachable(1001, 1009, 1008, 1002)) << "one cell";
 }
 
 TEST_F(PlacementTest, AnUnreachableTargetMovesToTheReachedCellNearestIt) {

@@ -165,6 +165,8 @@ class Tqe_MapCtrl {
   void NudgeOffBlockedCell(std::int32_t& x, std::int32_t& y) const;
   // Halls and homes: free cells join the two cells within a 28 x 28 window.
   bool IsReachable(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) const;
+  // The same for two map points, each taken to its cell first.
+  bool PointsReachable(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) const;
   // Halls and homes: the target moved to the cell nearest it that the source reaches within six
   // steps; false when the two lie more than 5 cells apart.
   bool FindReachableCell(std::uint16_t& x, std::uint16_t& y, std::int32_t sourceX, std::int32_t sourceY) const;

@@ -254,6 +254,12 @@ bool Tqe_MapCtrl::IsReachable(std::int32_t x1, std::int32_t y1, std::int32_t x2,
   }
 }
 
+bool Tqe_MapCtrl::PointsReachable(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) const {
+  const auto [u1, v1] = FloorCellOf(x1, y1);
+  const auto [u2, v2] = FloorCellOf(x2, y2);
+  return IsReachable(u1, v1, u2, v2);
+}
+
 bool Tqe_MapCtrl::ZoneReachable(std::int32_t x, std::int32_t y, std::int32_t refX, std::int32_t refY) const {
   const auto [tu, tv] = FloorCellOf(x, y);
   const auto [su, sv] = FloorCellOf(refX, refY);
