@@ -165,6 +165,15 @@ TEST(GameWiring, EnteringTheStallMarketClosesTheFurnaceAndTheOwnStall) {
   CloseGoldStoveForm();
 }
 
+// The headquarters owners of the points reply (157/6) are the organisation table's place owners.
+TEST(GameWiring, TheHeadquartersOwnersReachTheGuildPlaces) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_OrgManager& orgs = *OrgManager();
+  orgs.PlaceOwners.fill(7);
+  StageCtrl()->DispatchServerMessage(157, Bytes("\x06\x02\x0b\x00\x0c\x00", 6));
+  EXPECT_EQ(orgs.PlaceOwners, (std::array<std::uint16_t, 9>{11, 12, 7, 7, 7, 7, 7, 7, 7}));
+}
+
 TEST(GameWiring, TheOwnMapChangeMakesTheBattlegroundScreenAndFreesItOffTheBattlegrounds) {
   WiredGame game(fixture::RecordStage::World);
   ASSERT_NE(ManManager()->OwnMan, nullptr);
