@@ -165,6 +165,18 @@ TEST(GameWiring, EnteringTheStallMarketClosesTheFurnaceAndTheOwnStall) {
   CloseGoldStoveForm();
 }
 
+// The sect contests' sign-up flag that opens the contest battles and NPCs is the faction table's
+// tournament flag, which the list message 47 sub-code 6 sets (1) and clears (2).
+TEST(GameWiring, TheSectContestsFollowTheFactionTablesTournamentFlag) {
+  WiredGame game(fixture::RecordStage::World);
+  const SceneEffectPorts& ports = SceneEffectPortSet();
+  ASSERT_TRUE(ports.contestSignUp);
+  for (const auto& [state, running] : {std::pair<char, bool>{1, true}, {3, true}, {2, false}, {0, false}}) {
+    StageCtrl()->DispatchServerMessage(47, Bytes{'\x06', state});
+    EXPECT_EQ(ports.contestSignUp(), running) << int{state};
+  }
+}
+
 // The headquarters owners of the points reply (157/6) are the organisation table's place owners.
 TEST(GameWiring, TheHeadquartersOwnersReachTheGuildPlaces) {
   WiredGame game(fixture::RecordStage::World);
