@@ -29,6 +29,7 @@
 #include "world/events/vex_event_pack.h"
 #include "world/martial/lf_kf_manager.h"
 #include "world/mir_high_level_skill.h"
+#include "world/scene/scene_effects.h"
 #include "world/view/qe_map_ctrl.h"
 
 namespace xv::app {
@@ -62,6 +63,12 @@ void ConnectEventPackToOwnCharacter() {
   events.isHeadOfFaction = [](std::uint16_t faction, std::uint32_t id, std::int32_t) {
     const Tqe_FactionManager* factions = FactionManager();
     return factions != nullptr && factions->IsFactionHead(faction, static_cast<std::int32_t>(id));
+  };
+  // The faction table's one tournament byte: "running" by its own record, the global sect flag of
+  // the list message (47/6), and the sect contests' sign-up flag of the portal and NPC tests.
+  SceneEffectPortSet().contestSignUp = [] {
+    const Tqe_FactionManager* factions = FactionManager();
+    return factions != nullptr && factions->GlobalSectFlag;
   };
   events.highLevelSkillItem = [] {
     const Tmir_HighLevelSkill* skills = HighLevelSkill();

@@ -44,11 +44,8 @@ void ConnectShop() {
   };
   points.showOldMonthFeeList = [] { BuildServerList(255, 114, {}); };
   // Headquarters 1..n take the organisation ids in order; ids past the ninth have no headquarters.
-  points.setHeadquartersOwners = [](const std::vector<std::uint16_t>& orgIds) {
-    Tqe_OrgManager* orgs = OrgManager();
-    if (orgs == nullptr) return;
-    const std::size_t n = std::min(orgIds.size(), orgs->PlaceOwners.size());
-    std::copy_n(orgIds.begin(), n, orgs->PlaceOwners.begin());
+  points.setHeadquartersOwners = [](std::string_view body) {
+    if (Tqe_OrgManager* orgs = OrgManager()) orgs->LoadZoneOwners(body);
   };
 }
 

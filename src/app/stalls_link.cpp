@@ -77,8 +77,13 @@ void ConnectStallsToWorld() {
   // the take-down itself and closes the windows here.
   // The interruption sends the take-down itself: the port only closes the windows.
   Ports().closeStallWindows = [] { CloseStallWindows(StallKind::Portable); };
-  SetMapChangeStepAction(OwnMapChangeStep::LeaveStallMarket,
-                         [](const OwnMapChange&) { CloseStallWindows(StallKind::Portable); });
+  // Entering the stall market takes the own stall down: its open flag (the bar's, as the stall
+  // messages keep it), the alchemy furnace with its cursor, and the portable stall's windows.
+  SetMapChangeStepAction(OwnMapChangeStep::LeaveStallMarket, [](const OwnMapChange&) {
+    if (Tqe_ControlForm* bar = ControlForm()) bar->OwnStallOpen = 0;
+    if (Ports().closeFurnace) Ports().closeFurnace();
+    CloseStallWindows(StallKind::Portable);
+  });
   RoleHookSet().rentedStallRowChanged = [](const StallEntryView& entry, bool putBack, bool shownOnly) {
     TK_StallInOutItemForm* window = TK_StallInOutItemForm::Instance();
     if (window == nullptr || (shownOnly && !window->Visible)) return;

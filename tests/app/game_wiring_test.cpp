@@ -37,9 +37,11 @@
 #include "world/characters/ny_pet.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "features/housing/hall_draw.h"
+#include "windows/ods_npc_talk.h"
 #include "windows/rov_show_map.h"
 #include "features/economy/mir_important_mes.h"
 #include "features/housing/hall_editor.h"
+#include "features/life_skills/mir_gold_stove_form.h"
 #include "messages/life_skill_zone.h"
 #include "messages/wedding_messages.h"
 #include "world/mir_high_level_skill.h"
@@ -141,6 +143,47 @@ namespace {
 void ChangeOwnMap(std::uint16_t map) {
   const Bytes body{static_cast<char>(map & 0xFF), static_cast<char>(map >> 8), '\x2c', '\x01', '\xc8', '\x00', '\x02'};
   StageCtrl()->DispatchServerMessage(8, body);
+}
+
+// Entering the stall market takes the own stall down: the open flag, the alchemy furnace with
+// the cursor's kind and target mode; another map leaves them.
+TEST(GameWiring, EnteringTheStallMarketClosesTheFurnaceAndTheOwnStall) {
+  WiredGame game(fixture::RecordStage::World);
+  const std::uint16_t plainMap = ManManager()->OwnMan->MapId;
+  ASSERT_NE(plainMap, 66);
+  for (const auto& [map, closes] : {std::pair<std::uint16_t, bool>{plainMap, false}, {66, true}}) {
+    SCOPED_TRACE(map);
+    EnsureGoldStoveForm().ShowModal();
+    ControlForm()->OwnStallOpen = 1;
+    GameCursor()->SetKind(5);
+    GameCursor()->SetTargetMode(true);
+    ChangeOwnMap(map);
+    EXPECT_EQ(GoldStoveForm() == nullptr, closes);
+    EXPECT_EQ(ControlForm()->OwnStallOpen, closes ? 0 : 1);
+    EXPECT_EQ(GameCursor()->Kind == 0 && !GameCursor()->TargetMode, closes);
+  }
+  CloseGoldStoveForm();
+}
+
+// The sect contests' sign-up flag that opens the contest battles and NPCs is the faction table's
+// tournament flag, which the list message 47 sub-code 6 sets (1) and clears (2).
+TEST(GameWiring, TheSectContestsFollowTheFactionTablesTournamentFlag) {
+  WiredGame game(fixture::RecordStage::World);
+  const SceneEffectPorts& ports = SceneEffectPortSet();
+  ASSERT_TRUE(ports.contestSignUp);
+  for (const auto& [state, running] : {std::pair<char, bool>{1, true}, {3, true}, {2, false}, {0, false}}) {
+    StageCtrl()->DispatchServerMessage(47, Bytes{'\x06', state});
+    EXPECT_EQ(ports.contestSignUp(), running) << int{state};
+  }
+}
+
+// The headquarters owners of the points reply (157/6) are the organisation table's place owners.
+TEST(GameWiring, TheHeadquartersOwnersReachTheGuildPlaces) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_OrgManager& orgs = *OrgManager();
+  orgs.PlaceOwners.fill(7);
+  StageCtrl()->DispatchServerMessage(157, Bytes("\x06\x02\x0b\x00\x0c\x00", 6));
+  EXPECT_EQ(orgs.PlaceOwners, (std::array<std::uint16_t, 9>{11, 12, 7, 7, 7, 7, 7, 7, 7}));
 }
 
 TEST(GameWiring, TheOwnMapChangeMakesTheBattlegroundScreenAndFreesItOffTheBattlegrounds) {
@@ -968,6 +1011,18 @@ TEST(GameWiring, TheNpcServicesReadTheOwnMasterTheInnerArtAndTheShipsReturnGuard
   window.ReturnGuard = 0;  // the ship's answer
   EXPECT_TRUE(ports.raiseShipRequest());
   CloseShipWindow();
+}
+
+// The siege keeper's view of the siege times opens by the world entry's organisation-battle
+// schedule flag: below 1 the keeper answers that it is not open yet.
+TEST(GameWiring, TheKeepersSiegeViewFollowsTheWorldEntrysScheduleFlag) {
+  WiredGame game(fixture::RecordStage::World);
+  const NpcTalkLinks& links = NpcTalkLinkSet();
+  ASSERT_TRUE(links.siegeViewOpen);
+  for (const auto& [flag, open] : {std::pair<std::uint8_t, bool>{0, false}, {1, true}, {2, true}}) {
+    Role()->EntryValues.OrgBattleScheduleFlag = flag;
+    EXPECT_EQ(links.siegeViewOpen(), open) << int{flag};
+  }
 }
 
 // The bonus panel's battle adjustment follows the own fighter's group formation: none without a

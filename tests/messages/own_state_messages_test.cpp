@@ -278,6 +278,7 @@ TEST_F(OwnStateMessagesTest, EquipmentWearAndItemUseStates) {
 TEST_F(OwnStateMessagesTest, TheRoleRecordFillsTheOwnManAndTheOwnCharacter) {
   const Bytes record = StateRecord([](WorldEntryWriter& w) {
     w.Block16(1, 900).Block16(3, 850).Block32(88, 123456).Block16(161, 1990).Block8(517, 4);
+    w.Block32(138, 0x01020304);               // the birth record
     w.Block16(560 + 34 * 9 + 2 * 6, 17);  // status 27, from the extension
   });
   HandleRoleRecord(Ctrl(), FigureBlock(kOwnId, "Hero", "Nick", 1000, 640, 480) + record);
@@ -287,6 +288,8 @@ TEST_F(OwnStateMessagesTest, TheRoleRecordFillsTheOwnManAndTheOwnCharacter) {
   EXPECT_EQ(r.Money, 123456u);
   EXPECT_EQ(r.Morality, -10);
   EXPECT_EQ(r.Status[27], 17);
+  EXPECT_EQ(r.BirthRecord[0], 0x04);
+  EXPECT_EQ(r.EntryValues.BirthWord, 0u) << "only the world entry hands the birth word on";
   EXPECT_EQ(Own().GetName(), "Hero");
   EXPECT_EQ(Own().GetX(), 640);
   EXPECT_EQ(Own().Morality, -10) << "the display refresh ran";

@@ -290,6 +290,7 @@ TEST_F(RoleRecordTest, TheTestServersWorldEntryIsReadWhole) {
   EXPECT_EQ(OwnRole().Morality, 0);
   EXPECT_EQ(OwnRole().Appearance, 4);
   EXPECT_EQ(OwnRole().EntryValues.AssistantSwitch, 1u);
+  EXPECT_EQ(OwnRole().EntryValues.OrgBattleScheduleFlag, 1) << "the keeper's siege view is open";
 }
 
 TEST_F(RoleRecordTest, SettlingAfterAMapEntry) {

@@ -147,14 +147,9 @@ void HandlePointsToMonthFee(std::string_view body) {
     case 5:
       ShopNote("你已服用过千年灵蛇胆"_gbk);
       break;
-    case 6: {
-      // A count past the body reads the whole ids there are.
-      const std::uint8_t count = in.Byte();
-      std::vector<std::uint16_t> ids;
-      for (std::uint8_t i = 0; i < count && in.Remaining() >= 2; ++i) ids.push_back(in.Word());
-      if (links.setHeadquartersOwners) links.setHeadquartersOwners(ids);
+    case 6:
+      if (links.setHeadquartersOwners) links.setHeadquartersOwners(body);
       break;
-    }
     default:
       break;
   }

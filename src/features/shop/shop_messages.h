@@ -27,7 +27,9 @@ struct PointsLinks {
   std::function<void()> askMonthFee;
   std::function<void()> showOldMonthFeeList;
   std::function<void(bool on)> setMonthFee;
-  std::function<void(const std::vector<std::uint16_t>& orgIds)> setHeadquartersOwners;
+  // The whole body of sub-code 6 (sub-code, count, the owners' organisation ids), read by the
+  // organisation table.
+  std::function<void(std::string_view body)> setHeadquartersOwners;
 };
 PointsLinks& PointsLinkSet();
 

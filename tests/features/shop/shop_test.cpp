@@ -256,13 +256,13 @@ TEST_F(ShopTest, TheBuyQuantityIsBoundByLoadRoomAndMoney) {
 TEST_F(ShopTest, PointsAnswersFollowTheirSubCodesAndTheDateRule) {
   int asked = 0, oldList = 0;
   std::vector<bool> fee;
-  std::vector<std::uint16_t> owners;
+  Bytes owners;
   double today = 37772.9;
   PointsLinkSet().now = [&] { return today; };
   PointsLinkSet().askMonthFee = [&] { ++asked; };
   PointsLinkSet().showOldMonthFeeList = [&] { ++oldList; };
   PointsLinkSet().setMonthFee = [&](bool on) { fee.push_back(on); };
-  PointsLinkSet().setHeadquartersOwners = [&](const std::vector<std::uint16_t>& ids) { owners = ids; };
+  PointsLinkSet().setHeadquartersOwners = [&](std::string_view body) { owners = Bytes(body); };
   Dispatch(157, BodyWriter().U8(1).Body());
   today = 37773.0;
   Dispatch(157, BodyWriter().U8(1).Body());
@@ -272,7 +272,7 @@ TEST_F(ShopTest, PointsAnswersFollowTheirSubCodesAndTheDateRule) {
   Dispatch(157, BodyWriter().U8(4).Body());
   EXPECT_EQ(fee, (std::vector<bool>{true, false}));
   Dispatch(157, BodyWriter().U8(6).U8(3).U16(5).U16(9).Body());  // a count past the body
-  EXPECT_EQ(owners, (std::vector<std::uint16_t>{5, 9}));
+  EXPECT_EQ(owners, BodyWriter().U8(6).U8(3).U16(5).U16(9).Body()) << "the organisation table reads it";
   Dispatch(157, BodyWriter().U8(5).Body());
   Dispatch(151, BodyWriter().U8(1).U32(42).Body());
   Dispatch(151, BodyWriter().U8(2).U32(7).Body());

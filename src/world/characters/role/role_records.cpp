@@ -89,6 +89,7 @@ struct StateRecord {
   std::size_t present = 0;  // the bytes the body holds of it
   std::size_t cut = 0;      // the bytes applied
   std::string why;       // empty for a whole record
+  bool worldEntry = false;  // the world-entry record (message 30), which carries the tail
   FieldEnds ends;
 
   template <typename T>
@@ -103,6 +104,7 @@ struct StateRecord {
 
 void ReadStateRecord(std::string_view record, bool withTail, StateRecord& r) {
   r.size = kRoleBlockSize + kRoleExtensionSize + (withTail ? kWorldEntryTailSize : 0);
+  r.worldEntry = withTail;
   std::string bytes(record.substr(0, r.size));
   const std::size_t present = bytes.size();
   r.present = present;
@@ -182,7 +184,8 @@ void ApplyAttributeBlock(Tqe_Role& role, const StateRecord& r, Tqe_Man* man) {
   set(role.Fame, b.fame);
   for (std::size_t i = 0; i < std::size(b.status); ++i) set(role.Status[i], b.status[i]);
   for (std::size_t i = 0; i < std::size(b.birthRecord); ++i) set(role.BirthRecord[i], b.birthRecord[i]);
-  if (r.Holds(b.birthRecord[3])) std::memcpy(&role.EntryValues.BirthWord, b.birthRecord, sizeof role.EntryValues.BirthWord);
+  // Only the world entry hands the birth record's first word on.
+  if (r.worldEntry && r.Holds(b.birthRecord[3])) std::memcpy(&role.EntryValues.BirthWord, b.birthRecord, sizeof role.EntryValues.BirthWord);
   set(role.Sex, b.sex);
   if (r.Holds(b.factionId)) role.SetFactionId(b.factionId);
   set(role.MasterLine, b.masterLine);
