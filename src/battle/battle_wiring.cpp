@@ -312,6 +312,8 @@ void ConnectBattleLayer() {
   CharacterStatePortSet().setFighterStatus = SetFighterStatus;
   CharacterStatePortSet().revealHiddenFighters = RevealHiddenFighters;
   RegisterAttributeEffectSubCodes(ActivityRouter());
+  // The own fighter's attribute effects open and close its four attribute commands.
+  AttributeEffectCommandRebuild() = [](TGU_Fight& fight) { fight.SetCommandAvailability(); };
   RegisterBattleTrapSubCodes(CompanionRouter());
   RegisterFighterStateRows(ResourceZoneRouter(), ActivityRouter());
   RegisterEventFighterSubCodes(EventRouter());

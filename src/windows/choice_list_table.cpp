@@ -54,6 +54,7 @@ void OpenChoiceList(std::uint8_t kind, std::string_view data) {
   }
   TOds_Form* form = OdsForm();
   if (form == nullptr) return;
+  // Rows of two kinds never share the window: the new kind's picks read its own rows only.
   if (form->Shown) form->CloseButtonClick();
   // The builder may register kinds of its own; the copy keeps this one alive while it runs.
   const ChoiceListBuilder build = found->second.build;

@@ -157,15 +157,21 @@ Tqe_HorseForm::Tqe_HorseForm() {
 
 void Tqe_HorseForm::LoadHorses(std::string_view body) {
   Count = 0;
-  for (std::size_t at = 0; at + StableHorse::kBytes <= body.size() && Count < kMaxHorses; at += StableHorse::kBytes) {
-    const std::string_view r = body.substr(at, StableHorse::kBytes);
+  for (std::size_t at = 0; at < body.size() && Count < kMaxHorses; at += StableHorse::kBytes) {
+    // A cut last record is still a horse: the bytes it lacks read as 0, its name stops at the
+    // body's end.
+    const std::string_view present = body.substr(at, StableHorse::kBytes);
+    Bytes record(present);
+    record.resize(StableHorse::kBytes, '\0');
+    const std::string_view r = record;
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(r[i]); };
     const auto word = [&](std::size_t i) { return static_cast<std::uint16_t>(byte(i) | byte(i + 1) << 8); };
     StableHorse horse;
     horse.Number = byte(0);
     horse.Kind = byte(1);
     if (HorseKindOf(horse.Kind - 1) == nullptr) continue;
-    horse.Name = Bytes(r.substr(3, std::min<std::size_t>(byte(2), StableHorse::kNameBytes)));
+    horse.Name = Bytes(present.substr(std::min<std::size_t>(3, present.size()),
+                                      std::min<std::size_t>(byte(2), StableHorse::kNameBytes)));
     horse.Stamina = word(17);
     horse.MaxStamina = word(19);
     horse.Tameness = byte(21);

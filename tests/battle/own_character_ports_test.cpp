@@ -8,6 +8,10 @@
 #include "battle/battle_ports.h"
 #include "battle/battle_wiring.h"
 #include "battle/gu.h"
+#include "battle/gu_fight.h"
+#include "fixture_writers/body_writer.h"
+#include "messages/activity_message.h"
+#include "messages/family_common.h"
 #include "core/gbk_text.h"
 #include "support/battle/battle_kit.h"
 #include "world/characters/role/qe_role.h"
@@ -75,6 +79,20 @@ TEST_F(OwnCharacterPorts, APausedBattleStateEndsTheBattleForTheScene) {
   EXPECT_TRUE(BattlePortSet().battleStep());
   TakeBattleState();
   EXPECT_FALSE(BattlePortSet().battleStep()) << "no battle, nothing to leave";
+}
+
+TEST_F(OwnCharacterPorts, TheOwnFightersAttributeEffectEndingRebuildsTheCommandMenu) {
+  auto state = test::BattleStateBuilder({"..", ".."}).Kind(10).Fighter(1, 0, static_cast<std::int32_t>(test::kOwnId), 1, 0, 0).Build();
+  state->FighterCount = 1;
+  state->EffectActive[31] = 1;
+  state->Button(2).Open = 0;
+  SetBattleState(std::move(state));
+  fixture::BodyWriter body;
+  body.U32(test::kOwnId).U8(2).U8(1);
+  ActivityRouter().Route(*StageCtrl(), 85, body.Body());
+  EXPECT_EQ(BattleState()->EffectActive[31], 0);
+  EXPECT_EQ(BattleState()->Button(2).Open, 1) << "the commands are worked out again";
+  TakeBattleState();
 }
 
 }  // namespace

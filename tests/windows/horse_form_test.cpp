@@ -3,6 +3,8 @@
 // its two requests; message 172 sub-code 8 with an empty list.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "client/qe_comm.h"
 #include "core/gbk_text.h"
 #include "fixture_writers/body_writer.h"
@@ -60,9 +62,9 @@ TEST_F(HorseFormTest, TheStablePagesItsHorsesAndTakesOneForItsFee) {
   EXPECT_EQ(HorseForm(), nullptr);
   EXPECT_EQ(services.NoteTexts(), std::vector<Bytes>{Bytes("没有马匹可领"_gbk)});
 
-  // Three horses, a record of kind 7 skipped, a long name cut to 14 bytes, a cut record dropped.
+  // Three horses, a record of kind 7 skipped, a long name cut to 14 bytes.
   Stable(StableRecord(3, 1, "Red", 3) + StableRecord(4, 7, "Bad", 3) + StableRecord(5, 6, "ABCDEFGHIJKLMN", 20) +
-         StableRecord(9, 2, "Gray", 4) + Bytes(21, '\x01'));
+         StableRecord(9, 2, "Gray", 4));
   Tqe_HorseForm* stable = HorseForm();
   ASSERT_NE(stable, nullptr);
   EXPECT_TRUE(stable->Visible);
@@ -93,6 +95,29 @@ TEST_F(HorseFormTest, TheStablePagesItsHorsesAndTakesOneForItsFee) {
   stable->NextPage();
   EXPECT_EQ(stable->Page, 0);
   EXPECT_EQ(stable->LastPage, 0);
+}
+
+TEST_F(HorseFormTest, ACutLastRecordIsStillAHorseWithItsMissingBytesZero) {
+  struct Case {
+    std::size_t kept;  // bytes of the second record that arrive
+    int count;
+    Bytes name;
+    std::uint16_t stamina, maxStamina;
+  };
+  const Case cases[] = {{20, 2, Bytes("Gray"), 300, 1400 & 0xFF}, {5, 2, Bytes("Gr"), 0, 0}, {1, 1, Bytes(), 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept);
+    Stable(StableRecord(3, 1, "Red", 3) + StableRecord(9, 2, "Gray", 4).substr(0, c.kept));
+    Tqe_HorseForm* stable = HorseForm();
+    ASSERT_NE(stable, nullptr);
+    ASSERT_EQ(stable->Count, c.count) << "a record without its kind byte is refused";
+    EXPECT_EQ(stable->LastPage, c.count - 1);
+    if (c.count < 2) continue;
+    const StableHorse& cut = stable->Horses[1];
+    EXPECT_EQ(cut.Number, 9);
+    EXPECT_EQ(cut.Name, c.name);
+    EXPECT_EQ(std::tuple(cut.Stamina, cut.MaxStamina, cut.Tameness), std::tuple(c.stamina, c.maxStamina, std::uint8_t{0}));
+  }
 }
 
 TEST(HorseFigure, ByKindAndProfession) {

@@ -121,8 +121,7 @@ void TROV_Mj::ResetHand() {
     AddedKongs[p] = 0;
   }
   ScoringList.clear();
-  ChowSelection.clear();
-  Raised.fill(false);
+  ClearChowSelection();
   StartCountdown = 0;
   Draws = Pungs = 0;
   SortBuffer.fill(0);
@@ -199,6 +198,11 @@ void TROV_Mj::MergeIntoHand(std::initializer_list<std::uint8_t> tiles) {
 void TROV_Mj::ClearClaimOptions() {
   for (int k : {kMjKong, kMjPung, kMjChow, kMjDiscardKong}) Options[k] = Pressed[k] = false;
   AddedKongAvailable = false;
+}
+
+void TROV_Mj::ClearChowSelection() {
+  ChowSelection.clear();
+  Raised.fill(false);
 }
 
 void TROV_Mj::ClearAllOptions() {
@@ -425,10 +429,9 @@ void TROV_Mj::OnMessage(std::uint8_t sub, std::string_view body) {
         }
         Shown[static_cast<std::size_t>(v)].insert(Shown[static_cast<std::size_t>(v)].end(), {y, x, z});
         TakeOffDiscards(x);
-        Raised.fill(false);
         ClearClaimOptions();
       }
-      ChowSelection.clear();
+      ClearChowSelection();
       return;
     }
     case 58: {
@@ -451,7 +454,7 @@ void TROV_Mj::OnMessage(std::uint8_t sub, std::string_view body) {
         CheckWin();
         Notice("已摸牌"_gbk, kMjNoticeColour);
       }
-      ChowSelection.clear();
+      ClearChowSelection();
       return;
     }
     case 59: {
@@ -480,7 +483,7 @@ void TROV_Mj::OnMessage(std::uint8_t sub, std::string_view body) {
           UnstoredDiscard = 0;
           break;
         }
-      ChowSelection.clear();
+      ClearChowSelection();
       ClaimableDiscard = x;
       if (v == 1) {
         ClearClaimOptions();

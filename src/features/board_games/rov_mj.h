@@ -75,6 +75,8 @@ class TROV_Mj : public IMiniGame {
   void SortTiles();
   void ClearClaimOptions();
   void ClearAllOptions();
+  // The tiles chosen for a chow and the hand's raised flags that show them.
+  void ClearChowSelection();
   void SetClaimPicturePos(std::int32_t position);
   void RequestContinue();
 

@@ -447,10 +447,7 @@ void TROV_Mj::PlayClick() {
           ChowSelection.push_back(tile);
           if (static_cast<std::size_t>(q) < Raised.size()) Raised[static_cast<std::size_t>(q)] = true;
         }
-        if (ChowSelection.size() >= 3) {
-          ChowSelection.clear();
-          Raised.fill(false);
-        }
+        if (ChowSelection.size() >= 3) ClearChowSelection();
       }
       if (ChowSelection.size() == 2) {
         if (IsChowWith(last)) {
@@ -458,8 +455,7 @@ void TROV_Mj::PlayClick() {
           Pressed[kMjChow] = false;
         } else {
           Notice("吃牌方式不合理"_gbk);
-          ChowSelection.clear();
-          Raised.fill(false);
+          ClearChowSelection();
         }
       }
     }

@@ -164,7 +164,6 @@ void Tmir_StoneMaker::RefineClick() {
   }
   if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr) stage->MsgSender()->SendHomeCmd77();
   RefineButton->SetVisible(false);
-  FireFrame = SmokeFrame = 0;
   StartRun();
 }
 

@@ -30,7 +30,6 @@ using namespace xv::literals;
 
 constexpr std::uint16_t kSeaYellow = 0xFFE0, kSeaWhite = 0xFFFF, kSeaRed = 0xF800, kSeaBlue = 0x001F, kFontColour21 = 21,
                         kFontColour31 = 31, kBeastOrange = 0xFE04;
-constexpr std::size_t kStockEntryBytes = 7;
 constexpr int kUnchangedEdit = 3, kRewardSub = 7;
 constexpr std::int32_t kMaxReward = 10000;
 
@@ -65,11 +64,13 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
-// The stock entries' id and count, known ids only; the middle fields are ignored.
+// The stock entries' id and count, known ids only; the middle fields are ignored. The entries
+// are read to the body's end: a count cut short keeps its low byte, a field with no byte left
+// ends the message (RangeError).
 template <typename Take>
 void ReadStockEntries(std::string_view entries, Take take) {
-  for (; entries.size() >= kStockEntryBytes; entries.remove_prefix(kStockEntryBytes)) {
-    BodyCursor in(entries.substr(0, kStockEntryBytes));
+  BodyCursor in(entries, CutField::LowBytes);
+  while (in.Remaining() > 0) {
     const std::uint16_t id = in.Word();
     in.Word();
     in.Byte();

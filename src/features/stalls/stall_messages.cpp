@@ -130,6 +130,7 @@ void OtherRentedStalls(std::string_view body) {
     StallObject stall;
     stall.Rented = true;
     stall.OwnerId = in.DWord();
+    // Kept, not read: nothing names them the stall's place, which is its owner's man's.
     stall.ValueB = in.DWord();
     stall.ValueC = in.DWord();
     const std::uint8_t colourKind = in.Byte();

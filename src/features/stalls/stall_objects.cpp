@@ -368,7 +368,9 @@ StallObject& TOds_ItemNpcManager::AddStall(const StallObject& stall) {
              " unknown, its picture refused");
   }
   // The owner on the map is marked as keeping a stall: his hawking lines and the checks on a
-  // stall keeper read the mark.
+  // stall keeper read the mark. The "action code 4" a plain stall would also give him has no
+  // field on the man: his motion state 4 is the jump arc and his status kind comes with his
+  // record from the server, so neither is touched here.
   if (Tqe_Man* owner = WorldManOfId(static_cast<std::int32_t>(stall.OwnerId)))
     owner->MarkFlags = static_cast<std::uint8_t>(owner->MarkFlags | ManHawkBlock::kStallMarkBit);
   for (StallObject& s : stalls_)

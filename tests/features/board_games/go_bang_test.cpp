@@ -129,5 +129,26 @@ TEST_F(GoBangTest, AFourthDrawOfferShowsTheLimitAndTheOpponentsOfferIsAnswered) 
   EXPECT_THROW(HandleGoBangReply(112, "\x00"), RangeError);
 }
 
+TEST_F(GoBangTest, AResignationOrTimeOutEndsPlayAndPicksTheEndQuestionByWhoseItWas) {
+  struct Case {
+    char sender;
+    char kind;
+    const char* question;
+  };
+  for (const Case& c : {Case{2, 1, "对方认输了 是否愿意继续下一局"}, Case{1, 1, "你输了！是否再玩一局？"},
+                        Case{2, 3, "对方时间到！你赢了！是否再玩一局？"}, Case{1, 3, "时间到！你输了！是否再玩一局？"}}) {
+    Start(1);
+    HandleGoBangReply(113, std::string{c.sender, c.kind, 0});
+    EXPECT_EQ(Five().Active, 0) << c.question;
+    HandleGoBangReply(114, "");
+    EXPECT_EQ(BoxText(), c.question);
+    Box().Shown = 0;
+  }
+  // Kind 4: the table is left at once.
+  HandleGoBangReply(113, std::string("\x02\x04\x00", 3));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"98BE0303", "98160500", "240501"}));
+  EXPECT_EQ(RunningGoBang(), nullptr);
+}
+
 }  // namespace
 }  // namespace xv::test

@@ -107,6 +107,23 @@ TEST_F(MahjongTest, ADiscardWithoutClaimIsPassedAtOnce) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"9834030303"});
 }
 
+TEST_F(MahjongTest, AnotherSeatsMoveDropsTheChowBeingChosenWithItsRaisedTiles) {
+  struct Case {
+    int sub;
+    std::string body;
+  };
+  const Case cases[] = {{55, B({1, 4, 21})}, {56, B({1, 4, 21})}, {57, B({1, 4, 21})}, {58, B({1, 4})},
+                        {59, B({1, 4, 21})}};
+  for (const Case& c : cases) {
+    Deal({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14});
+    T().ChowSelection = {12, 13};
+    T().Raised[10] = T().Raised[11] = true;
+    Route(static_cast<std::uint8_t>(c.sub), c.body);
+    EXPECT_TRUE(T().ChowSelection.empty()) << c.sub;
+    EXPECT_EQ(std::count(T().Raised.begin(), T().Raised.end(), true), 0) << c.sub;
+  }
+}
+
 TEST_F(MahjongTest, OwnDiscardsDrawsAndFlowers) {
   Deal({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14});
   Route(61, B({3, 60}));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/ui/toolkit_scope.h"
@@ -93,6 +94,27 @@ TEST_F(StoneMakerTest, TheRunAnimatesAndSendsTheSlotItemsAfterFiveSeconds) {
   EXPECT_EQ(window.SlotItems, (std::array<std::uint16_t, 3>{}));
   EXPECT_EQ(window.StartTick, 0u);
   EXPECT_TRUE(window.RefineButton->Visible);
+  // The next run's fire and smoke go on from the frames the last one ended on.
+  const auto ended = std::tuple(int(window.FireFrame), int(window.SmokeFrame));
+  ASSERT_NE(ended, std::tuple(0, 0));
+  window.DropOnSlot(1, kRedCrystal, 0);
+  window.DropOnSlot(2, kBlueCrystal, 0);
+  window.RefineClick();
+  EXPECT_EQ(std::tuple(int(window.FireFrame), int(window.SmokeFrame)), ended);
+}
+
+TEST_F(StoneMakerTest, ClosingWhileRefiningSendsNoItemsAndReleasesTheCursor) {
+  Tmir_StoneMaker& window = Tmir_StoneMaker::Open();
+  window.DropOnSlot(1, kRedCrystal, 0);
+  window.DropOnSlot(2, kBlueCrystal, 0);
+  window.RefineClick();
+  ASSERT_TRUE(GameCursor()->TargetMode);
+  Tmir_StoneMaker::CloseInstance();
+  MenuHandler()->ProcessQueues();
+  FrameClock += Tmir_StoneMaker::kRefineMs + 1;
+  EXPECT_EQ(StoneMaker(), nullptr);
+  EXPECT_FALSE(GameCursor()->TargetMode);
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"9e4d"});
 }
 
 // The server's start needs the window; with it, both ticks restart from now under the refining

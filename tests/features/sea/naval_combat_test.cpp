@@ -548,5 +548,18 @@ TEST_F(FortMessages, AHeadquartersFieldCutShortTakesItsMissingHighBytesAsZero) {
   EXPECT_EQ(HolyBeast().Value, -1);
 }
 
+TEST_F(FortMessages, ADepotEntryCutShortKeepsItsCountsLowByteAndAMissingCountEndsTheMessage) {
+  const Bytes whole = BodyWriter().U16(49054).U16(0).U8(200).U16(50).Body();
+  const Bytes mine = BodyWriter().U16(49056).U16(0).U8(200).U16(0x0123).Body();
+  Hq(2, whole + mine.substr(0, 6));
+  ASSERT_TRUE(SeaBuildWindow());
+  EXPECT_EQ(SeaBuildWindow()->Stock[1], 50);
+  EXPECT_EQ(SeaBuildWindow()->Stock[3], 0x23);
+  SeaBuildWindow()->Stock = {};
+  EXPECT_THROW(Hq(2, whole + mine.substr(0, 5)), RangeError);
+  EXPECT_EQ(SeaBuildWindow()->Stock[1], 50) << "the whole entry before stays";
+  EXPECT_EQ(SeaBuildWindow()->Stock[3], 0);
+}
+
 }  // namespace
 }  // namespace xv
