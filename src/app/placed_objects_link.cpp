@@ -186,7 +186,7 @@ void ConnectPlacedObjects() {
   });
   SetMapChangeStepAction(OwnMapChangeStep::StopSkillWork, [](const OwnMapChange&) {
     Tmir_HighLevelSkill* skills = HighLevelSkill();
-    if (skills != nullptr && skills->WorkState == 0) skills->EndCurrentWork();
+    if (skills != nullptr && skills->WorkState == 0) skills->DropWorkForMapChange();
   });
 }
 

@@ -98,6 +98,15 @@ void Tmir_HighLevelSkill::EndCurrentWork() {
           role->Tool.ToolSubValue);
 }
 
+void Tmir_HighLevelSkill::DropWorkForMapChange() {
+  WorkKind = 0;
+  WorkState = 1;
+  if (Tqe_SceneCtrl* scene = SceneCtrl()) {
+    scene->TimedActionOn = 0;
+    scene->TimedActionTick = 0;
+  }
+}
+
 void Tmir_HighLevelSkill::HandleWorkResult(std::string_view body) {
   if (body.size() < kWorkResultBytes) return;
   BodyCursor in(body);

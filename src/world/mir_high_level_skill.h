@@ -51,6 +51,9 @@ class Tmir_HighLevelSkill {
   // The same with the current work kind and target and the tool in hand.
   void StepCurrentWork();
   void EndCurrentWork();
+  // Leaving the map stops the work here only: the server ends it with the map, so nothing is
+  // sent and no notice shown; its kind and its timer are cleared.
+  void DropWorkForMapChange();
   // 189/6: the gained items and the advanced skill's new level and experience. A body shorter
   // than 10 bytes, or a gain whose item lies past the item table, is dropped.
   void HandleWorkResult(std::string_view body);

@@ -165,6 +165,26 @@ TEST(GameWiring, EnteringTheStallMarketClosesTheFurnaceAndTheOwnStall) {
   CloseGoldStoveForm();
 }
 
+// A work running when the map changes stops on the client only: its kind and timer are cleared,
+// no end request goes to the server.
+TEST(GameWiring, AMapChangeStopsTheRunningWorkWithoutAnEndRequest) {
+  WiredGame game(fixture::RecordStage::World);
+  Tmir_HighLevelSkill* skills = HighLevelSkill();
+  ASSERT_NE(skills, nullptr);
+  skills->WorkKind = 1;
+  skills->WorkTarget = 42;
+  skills->WorkState = 0;
+  SceneCtrl()->TimedActionOn = 1;
+  SceneCtrl()->TimedActionTick = 1234;
+  TakeSent(game.Ctrl().Commute());
+  ChangeOwnMap(ManManager()->OwnMan->MapId);
+  for (const Bytes& record : TakeSent(game.Ctrl().Commute())) EXPECT_NE(record.substr(0, 2), Bytes("\xA0\x04", 2));
+  EXPECT_EQ(skills->WorkKind, 0);
+  EXPECT_EQ(skills->WorkState, 1);
+  EXPECT_EQ(SceneCtrl()->TimedActionOn, 0);
+  EXPECT_EQ(SceneCtrl()->TimedActionTick, 0u);
+}
+
 // The sect contests' sign-up flag that opens the contest battles and NPCs is the faction table's
 // tournament flag, which the list message 47 sub-code 6 sets (1) and clears (2).
 TEST(GameWiring, TheSectContestsFollowTheFactionTablesTournamentFlag) {
