@@ -51,8 +51,8 @@ class Tmir_HighLevelSkill {
   // The same with the current work kind and target and the tool in hand.
   void StepCurrentWork();
   void EndCurrentWork();
-  // Leaving the map stops the work here only: the server ends it with the map, so nothing is
-  // sent and no notice shown; its kind and its timer are cleared.
+  // Leaving the map stops the work on this side only: its kind and its timer are cleared,
+  // nothing is sent and no notice shown.
   void DropWorkForMapChange();
   // 189/6: the gained items and the advanced skill's new level and experience. A body shorter
   // than 10 bytes, or a gain whose item lies past the item table, is dropped.
