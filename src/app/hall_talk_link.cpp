@@ -149,8 +149,12 @@ void ConnectHallTalk() {
     const TOds_DrillWugon* practice = DrillWindow();
     return practice != nullptr && practice->Visible;
   };
-  // The keeper's siege view: the character data does not carry its flag yet, so it is open.
-  NpcTalkLinkSet().siegeViewOpen = [] { return true; };
+  // The keeper's siege view opens once the world entry's organisation-battle schedule flag is 1
+  // or more.
+  NpcTalkLinkSet().siegeViewOpen = [] {
+    const Tqe_Role* role = Role();
+    return role != nullptr && role->EntryValues.OrgBattleScheduleFlag >= 1;
+  };
   ConnectNpcTalk();
 
   SceneHooks& hooks = SceneHookSet();

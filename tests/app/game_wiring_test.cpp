@@ -37,6 +37,7 @@
 #include "world/characters/ny_pet.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "features/housing/hall_draw.h"
+#include "windows/ods_npc_talk.h"
 #include "windows/rov_show_map.h"
 #include "features/economy/mir_important_mes.h"
 #include "features/housing/hall_editor.h"
@@ -786,6 +787,17 @@ TEST(GameWiring, TheBuilderFindsOnLinePlayersAndSetsTheOwnToolKind) {
   sender->SendItemCmd95(45010, 3, 1);
   EXPECT_EQ(Role()->Tool.ToolSkill, 1);
   EXPECT_EQ(Role()->Tool.ToolSkillItem, 45010);
+}
+
+// The hall keeper's siege-time view follows the world entry's organisation-battle schedule flag.
+TEST(GameWiring, TheKeepersSiegeViewFollowsTheScheduleFlagOfTheWorldEntry) {
+  WiredGame game(fixture::RecordStage::World);
+  const auto& open = NpcTalkLinkSet().siegeViewOpen;
+  ASSERT_TRUE(open);
+  for (const std::uint8_t flag : {0, 1, 2}) {
+    Role()->EntryValues.OrgBattleScheduleFlag = flag;
+    EXPECT_EQ(open(), flag >= 1) << int(flag);
+  }
 }
 
 // The battle reads the own character's points, status words and pills from its role, and the

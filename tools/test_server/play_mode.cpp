@@ -299,6 +299,7 @@ Bytes WorldEntryBody(const PlayCharacter& c, std::uint32_t gameClock, bool withI
   body += block;
 
   Bytes tail(kWorldEntryTailBytes, '\0');
+  tail[0] = 1;   // the organisation-battle schedule is open
   tail[11] = 1;  // the assistant may be used
   tail[19] = static_cast<char>(c.topUpFlags & 0xFF);  // the top-up switches
   tail[20] = static_cast<char>(c.topUpFlags >> 8);
