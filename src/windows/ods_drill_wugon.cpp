@@ -466,6 +466,8 @@ void TOds_DrillWugon::PractiseWithBasicArt(std::uint16_t art, std::uint16_t leve
       }
     }
   } else {
+    // Bare-handed, an art that trains a weapon art and no usable kind above 5 asks for the
+    // weapon; with a usable kind above 5 it is practised.
     for (const int kind : kinds) {
       if (weaponArt(kind)) mismatch = true;
       if (kind > kDrillHighestWeaponKind && usable(kind)) {

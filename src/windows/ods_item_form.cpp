@@ -262,12 +262,6 @@ void TOds_ItemForm::ShowWithData(std::string_view data) {
   }
 }
 
-void TOds_ItemForm::Refresh(std::string_view data) {
-  SetHallTotals(data);
-  FillTabs();
-  UpdateScrollRanges();
-}
-
 void TOds_ItemForm::CloseWindow() {
   if (ItemFormInstance().get() != this) return;
   DonationIds.clear();

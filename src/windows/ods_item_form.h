@@ -80,8 +80,8 @@ class TOds_ItemForm : public Tqe_Form {
   // Layouts 1, 3, 4 compact the own item lists first; the body's totals (layout 1), the tabs,
   // the scroll ranges; shown, focused, not modal.
   void ShowWithData(std::string_view data);
-  // The open window's totals and lists again (the hall's donations, message 180/4).
-  void Refresh(std::string_view data);
+  // The hall's totals only (message 180/4 on an open window of any layout): the grid, the drop
+  // cells and the donated amounts stay as they are.
   void SetHallTotals(std::string_view data);
   void CloseWindow();
   void TabClicked(int tab);

@@ -35,7 +35,7 @@ constexpr std::uint16_t kListTitleInk = 0x07FF, kListLabelInk = 0xFFE0, kListWhi
 constexpr std::uint16_t kListHoverInk = 0x07E0, kListHoverBack = 0xF800, kListChosenInk = 0xFFE0;
 constexpr std::uint16_t kListMarkBack = 0x001F, kListTipInk = 0x0841, kListTipBack = 0xFFE0;
 constexpr std::int32_t kListFirstRowTop = 80, kListMarkRight = 30, kListRowRight = 224, kListRowHeight = 16;
-constexpr std::int32_t kListThumbMin = 78;
+constexpr std::int32_t kListThumbMin = 78, kListNameHoverLeft = 10;
 constexpr std::size_t kListNameBytes = 16;
 constexpr std::uint8_t kRefuseAdd = 4, kRefuseRemove = 5;
 constexpr std::string_view kMarked = "\xA1\xB0", kUnmarked = "__";
@@ -352,6 +352,11 @@ std::int32_t TOds_StopListen::EntryAt(std::int32_t x, std::int32_t y) const {
   return -1;
 }
 
+std::int32_t TOds_StopListen::HoveredEntry(std::int32_t x, std::int32_t y) const {
+  if (Page != 2 && x < kListNameHoverLeft) return -1;
+  return EntryAt(x, y);
+}
+
 void TOds_StopListen::MouseLeftDown(ShiftState, std::int32_t sx, std::int32_t sy) {
   const std::int32_t x = sx - Left, y = sy - Top;
   if (InLabel(Page, 44, x, y)) return AskForName();
@@ -421,7 +426,7 @@ void TOds_StopListen::PaintAndHitTest(PaintHandler& handler) {
   const PageTexts& texts = TextsOf(Page);
   if (InLabel(Page, 44, mx, my)) ListText(Left + 44, Top + 50, texts.addLabel, kListHoverInk, kListHoverBack);
   if (InLabel(Page, 140, mx, my)) ListText(Left + 140, Top + 50, texts.pickLabel, kListHoverInk, kListHoverBack);
-  const std::int32_t hovered = EntryAt(mx, my);
+  const std::int32_t hovered = HoveredEntry(mx, my);
   bool tip = false;
   for (std::int32_t i = 0; i < DrawnCount && FirstLine + i < TotalLines; ++i) {
     const std::int32_t entry = FirstLine + i;
@@ -471,7 +476,10 @@ void RegisterStopListen() {
   MiscFeatureRouter().Register(kRefuseResultSubCode, [](Tqe_StageCtrl&, std::string_view body) {
     if (TOds_StopListen* w = StopListenWindow()) w->RefuseListResult(body);
   });
-  CommandMenuPortSet().openStopListen = [](int page) { OpenStopListen(static_cast<std::uint8_t>(page)); };
+  // The command menu opens a page only while no list window is open.
+  CommandMenuPortSet().openStopListen = [](int page) {
+    if (StopListenWindow() == nullptr) OpenStopListen(static_cast<std::uint8_t>(page));
+  };
 }
 
 }  // namespace xv

@@ -40,6 +40,9 @@ class TOds_StopListen : public Tqe_Form {
   // 190/5: operation (1 add, 2 remove) and result (1 success).
   void RefuseListResult(std::string_view data);
   void ToggleMark(std::int32_t entry);
+  // The entry drawn hovered under a window point, -1 for none: a row's name area (from x 10 on
+  // pages 1 and 3; the mark and the name on page 2).
+  std::int32_t HoveredEntry(std::int32_t x, std::int32_t y) const;
   void ScrollUp();
   void ScrollDown();
   void ThumbMoved();

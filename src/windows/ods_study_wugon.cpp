@@ -285,6 +285,8 @@ void TOds_StudyWugon::SendRequest(std::uint16_t art, std::int32_t points) {
   Tqe_MsgSender* sender = StudySender();
   if (sender == nullptr) return;
   if (Mode == 1) {
+    // Every master's request, the timed and quick ones too, names the command menu's current
+    // master, else the teacher the window was opened for.
     const std::int32_t master = CommandForm().CurrentMasterId;
     sender->SendStudyMartialArt(static_cast<std::uint32_t>(master != 0 ? master : NpcId), art,
                                 static_cast<std::uint16_t>(points));

@@ -156,10 +156,10 @@ void RegisterHallBidWindows(SubCodeRouter& router) {
     if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(BidInstance().get());
     BidInstance()->Fill(static_cast<std::uint8_t>(body[0]), body.substr(1));
   });
-  // The donations of building material: the open item-grid window takes the new totals, else a
-  // new one opens in the donation layout.
+  // The donations of building material: the open item-grid window takes the new totals (its grid
+  // is left as it is), else a new one opens in the donation layout.
   router.Register(4, [](Tqe_StageCtrl&, std::string_view body) {
-    if (TOds_ItemForm* form = ItemForm()) return form->Refresh(body);
+    if (TOds_ItemForm* form = ItemForm()) return form->SetHallTotals(body);
     CreateItemForm(kHallDonationLayout).ShowWithData(body);
   });
 }

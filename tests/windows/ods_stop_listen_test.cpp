@@ -182,5 +182,33 @@ TEST_F(StopListenTest, TheRefuseListAsksTheServerAndTakesItsAnswer) {
   EXPECT_EQ(w.Names[0], CutGbkText(Gbk("一个名字很长很长很长的人"), 16));
 }
 
+TEST_F(StopListenTest, TheCommandMenuOpensAPageOnlyWhileNoListIsOpen) {
+  RegisterStopListen();
+  TOds_StopListen& w = OpenStopListen(3, Bytes("\x02" "ab", 3));
+  CommandMenuPortSet().openStopListen(1);
+  EXPECT_EQ(w.Page, 3);
+  EXPECT_EQ(w.Names, std::vector<Bytes>{"ab"});
+  DestroyStopListen();
+  CommandMenuPortSet().openStopListen(2);
+  ASSERT_NE(StopListenWindow(), nullptr);
+  EXPECT_EQ(StopListenWindow()->Page, 2);
+  CommandMenuPortSet() = {};
+}
+
+TEST_F(StopListenTest, RowsAreHoveredOverTheirNameAreaOrOnTheFriendsPageTheMarkToo) {
+  const std::int32_t firstRowY = 80 + 4;
+  struct Case {
+    std::uint8_t page;
+    std::int32_t x;
+    std::int32_t entry;
+  } const cases[] = {{3, 5, -1}, {3, 10, 0}, {3, 224, 0}, {3, 225, -1}, {2, 0, 0}, {2, 5, 0}};
+  for (const Case& c : cases) {
+    TOds_StopListen& w = OpenStopListen(c.page, Bytes("\x02" "ab", 3));
+    if (c.page == 2) w.AddByName(true, "ab");
+    EXPECT_EQ(w.HoveredEntry(c.x, firstRowY), c.entry) << int(c.page) << " " << c.x;
+    DestroyStopListen();
+  }
+}
+
 }  // namespace
 }  // namespace xv

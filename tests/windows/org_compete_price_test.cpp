@@ -128,10 +128,17 @@ TEST_F(HallBidWindowsTest, DonationsOpenTheHallLayoutOrRefreshIt) {
   EXPECT_EQ(form->Layout, kHallDonationLayout);
   EXPECT_EQ(form->HallTotals[3], 40);
   Frame();
+  // An item waiting in a drop cell stays there and out of the grid.
+  form->Entries[3][0] = {44151, 0, 0, 0, kEntryPlaced};
+  form->Counts[3] = 1;
+  form->DropCells[0]->ItemId = 44151;
   Send(Bytes{4} + Bytes{11, 0, 0, 0, 21, 0, 0, 0, 31, 0, 0, 0, 41, 0, 0, 0});
   EXPECT_EQ(ItemForm(), form);
   EXPECT_EQ(form->HallTotals[0], 11);
   EXPECT_EQ(form->HallTotals[3], 41);
+  EXPECT_EQ(form->Entries[3][0].mark, kEntryPlaced);
+  EXPECT_EQ(form->Counts[3], 1);
+  EXPECT_EQ(form->DropCells[0]->ItemId, 44151);
 }
 
 }  // namespace

@@ -397,6 +397,9 @@ TEST_F(StudyWindowTest, AttributeTenPaysTwoOfFivePointsAndRequestsKeepTheirGap) 
   // More points than held are refused before anything is counted.
   window->LearnPointsAnswer(true, 101);
   EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes(GbkString<"学习点数不足">())});
+  // An answer of no points asks for none.
+  window->LearnPointsAnswer(true, 0);
+  EXPECT_TRUE(Sent().empty());
 }
 
 // ---- the internal-force window ----

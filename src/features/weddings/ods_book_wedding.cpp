@@ -93,6 +93,11 @@ std::array<Bytes, 2> SplitWeddingName(std::string_view name) {
   return {Bytes(name.substr(0, first)), Bytes(rest.substr(0, BookLineCut(rest)))};
 }
 
+Bytes WeddingGiftHint(std::string_view giftText) {
+  if (giftText.find_first_not_of(' ') == std::string_view::npos) return {};
+  return Bytes(kGiftHintBook) + Bytes(giftText);
+}
+
 bool WeddingCellBookable(int column, int row, int doubleHour) { return column * 12 + row * 3 >= doubleHour + 4; }
 
 bool WeddingCellCancellable(int column, int row, int doubleHour) { return column * 12 + row * 3 >= doubleHour + 2; }
@@ -283,9 +288,7 @@ void TOds_BookWedding::DrawHoverHints(std::int32_t mx, std::int32_t my) {
       BookDrawText(x, y, kEmptyBook, kWhiteBook, kCellWidthBook, kBlueBook);
     else
       BookDrawText(x, y, cell.Name, kYellowBook, kCellWidthBook, kBlueBook);
-    if (cell.GiftText.find_first_not_of(" _") != Bytes::npos) {
-      Bytes hint(kGiftHintBook);
-      hint += cell.GiftText;
+    if (const Bytes hint = WeddingGiftHint(cell.GiftText); !hint.empty()) {
       const std::int32_t shift = 8 * static_cast<std::int32_t>(hint.size()) + mx + Left > 750 ? 64 : 0;
       BookDrawText(mx - shift, my - 16, hint, kWhiteBook, 600, kHintBackBook);
     }

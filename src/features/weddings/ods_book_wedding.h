@@ -94,6 +94,10 @@ class TOds_BookWedding : public Tqe_Form {
 bool WeddingCellBookable(int column, int row, int doubleHour);
 bool WeddingCellCancellable(int column, int row, int doubleHour);
 
+// The hover hint of a cell's gifts, "抽奖礼品：" and the joined names, or nothing while the
+// joined text is blank (only spaces); a cell the server sent without gifts reads "__".
+Bytes WeddingGiftHint(std::string_view giftText);
+
 // The booking window, none while closed; made and registered when missing.
 TOds_BookWedding* BookWeddingWindow();
 TOds_BookWedding& OpenBookWedding();

@@ -385,7 +385,17 @@ void TOds_WedGift::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;
   Paint();
   if (GetBoundsRect().Contains(handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
-  Tqe_Form::PaintAndHitTest(handler);
+  // The current tab over its neighbours, then the cells, the gift slots, the bar and the buttons.
+  const int current = CurrentTab();
+  for (Tqe_TabButton* tab : Tabs)
+    if (tab->Id != current) tab->PaintAndHitTest(handler);
+  if (current >= 1 && current <= kWedGiftLists) Tabs[static_cast<std::size_t>(current - 1)]->PaintAndHitTest(handler);
+  for (const auto& column : Cells)
+    for (TOds_WedImage* cell : column) cell->PaintAndHitTest(handler);
+  for (TOds_WedGiftImage* slot : GiftSlots) slot->PaintAndHitTest(handler);
+  ScrollBar->PaintAndHitTest(handler);
+  OkButton->PaintAndHitTest(handler);
+  CancelButton->PaintAndHitTest(handler);
 }
 
 TOds_WedGift* WedGiftWindow() { return GiftSlot().get(); }

@@ -135,6 +135,16 @@ TEST_F(ChildWindowsTest, TheMidwifeRefusesAManAndAWomanWhoIsNotPregnant) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"a403"});
 }
 
+TEST_F(ChildWindowsTest, TheGuardianChoiceCannotBeDismissedAndSendsTheRow) {
+  BuildServerList(191, 64, {});
+  TOds_Form& form = *OdsForm();
+  ASSERT_TRUE(form.Shown);
+  EXPECT_FALSE(form.CloseButton->Visible);
+  ASSERT_EQ(form.Rows.size(), 3u);
+  ChooseGuardian(form, 2);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"a40402"});
+}
+
 TEST_F(ChildWindowsTest, ThePurchaseListKeepsTheLimitsAndOkWithNothingSendsNothing) {
   GiveOwnChild();
   TOds_Form& form = *OdsForm();

@@ -18,6 +18,7 @@
 #include "screens/qe_ok_cancel_form.h"
 #include "resources/script_setting.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/fake_paint.h"
 #include "support/ui/menu_archive_writer.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
@@ -25,6 +26,7 @@
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_button.h"
+#include "ui/qe_tab_button.h"
 #include "world/scene/qe_scene.h"
 
 namespace xv::test {
@@ -39,7 +41,9 @@ std::vector<MrgEntrySpec> WeddingPictures() {
     return MrgEntrySpec{name, MenuPictureEntry(w, h, SeededPixels(w, h, 1))};
   };
   return {picture("ivt005", 34, 20), picture("npg001", 30, 15), picture("npg002", 30, 15),
-          picture("scr007", 24, 12), picture("scr008", 24, 12), picture("scr005", 10, 10)};
+          picture("scr007", 24, 12), picture("scr008", 24, 12), picture("scr005", 10, 10),
+          picture("tab001", 112, 20), picture("tab002", 112, 20), picture("tab001s", 112, 20),
+          picture("tab002s", 112, 20)};
 }
 
 class WeddingWindowsTest : public FamilyTest {
@@ -89,6 +93,17 @@ TEST_F(WeddingWindowsTest, BookingLabelsCrossTheYearAndNamesSplitOnCharacters) {
     EXPECT_EQ(lines[0].size(), c.first) << c.name;
     EXPECT_EQ(lines[1].size(), c.second) << c.name;
   }
+}
+
+TEST_F(WeddingWindowsTest, TheGiftHintShowsEveryJoinedTextThatIsNotBlank) {
+  struct Case {
+    Bytes giftText, hint;
+  };
+  const Case cases[] = {{"", ""},
+                        {"   ", ""},
+                        {"__", fixture::Gbk("抽奖礼品：") + "__"},
+                        {fixture::Gbk("玉镯__"), fixture::Gbk("抽奖礼品：玉镯__")}};
+  for (const Case& c : cases) EXPECT_EQ(WeddingGiftHint(c.giftText), c.hint) << c.giftText;
 }
 
 TEST_F(WeddingWindowsTest, BookableAndCancellableCellsByTheDoubleHour) {
@@ -182,6 +197,20 @@ TEST_F(WeddingWindowsTest, GiftsAreRefusedPlacedReturnedAndSent) {
   w.ConfirmClick();
   EXPECT_EQ(TakeSent(), (std::vector<std::string>{"8a03640001000200000000000000000000"}));
   EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"收到50封喜帖，可以利用「寄喜帖」指令发给亲朋好友"}));
+}
+
+TEST_F(WeddingWindowsTest, TheCurrentGiftTabLiesOverItsNeighbours) {
+  TOds_WedGift& w = OpenWedGift(1, {});
+  // Tabs 1 and 2 overlap from x 118 to 123.
+  FakePaint paint;
+  paint.x = w.Left + 120;
+  paint.y = w.Top + 165;
+  for (const int tab : {1, 2}) {
+    w.TabClick(tab);
+    paint.hit = nullptr;
+    w.PaintAndHitTest(paint);
+    EXPECT_EQ(paint.hit, static_cast<HitObject*>(w.Tabs[static_cast<std::size_t>(tab - 1)])) << tab;
+  }
 }
 
 TEST_F(WeddingWindowsTest, NoGiftQuestionAndUnchangedPresets) {
