@@ -19,6 +19,7 @@
 #include "messages/family_common.h"
 #include "screens/qe_command_form.h"
 #include "ui/game_clock.h"
+#include "ui/orb_widgets.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
@@ -204,7 +205,7 @@ void RunningRemainingTime(Tqe_StageCtrl&, std::string_view body) {
   const std::uint32_t seconds = BodyCursor(body).DWord();
   const std::int64_t shown = RoundQuotientHalfEven(static_cast<std::int64_t>(seconds) * 51, 10);
   if (shown > kMaxDuration) throw RangeError("event message 206: duration beyond 32 bits");
-  Notice(Bytes("剩余有效时间 "_gbk) + DurationText(static_cast<std::uint32_t>(shown)), 0);
+  Notice(Bytes("剩余有效时间 "_gbk) + orb::FormatDuration(static_cast<std::uint32_t>(shown)), 0);
 }
 
 void RunningParticipants(Tqe_StageCtrl& ctrl, TGU_Fight& state, BodyCursor& in) {

@@ -122,13 +122,4 @@ Bytes FormatDuration(std::int32_t seconds) {
   return text;
 }
 
-Bytes DurationText(std::uint32_t seconds) {
-  Bytes text;
-  if (seconds >= 86400) AppendPart(text, seconds / 86400, "天"_gbk);
-  if (seconds % 86400 >= 3600) AppendPart(text, seconds % 86400 / 3600, "小时"_gbk);
-  if (seconds % 3600 >= 60) AppendPart(text, seconds % 3600 / 60, "分"_gbk);
-  if (seconds % 60 > 0) AppendPart(text, seconds % 60, "秒"_gbk);
-  return text;
-}
-
 }  // namespace xv

@@ -63,7 +63,5 @@ class TlfTime_New {
 
 // Seconds as days "天", hours "小时" and minutes "分"; seconds are never shown.
 Bytes FormatDuration(std::int32_t seconds);
-// Seconds as their non-zero parts: days "天", hours "小时", minutes "分" and seconds "秒".
-Bytes DurationText(std::uint32_t seconds);
 
 }  // namespace xv

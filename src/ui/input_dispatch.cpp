@@ -156,7 +156,8 @@ void KeyDown(Tqe_MenuHandler& m, std::uint16_t& key, ShiftState shift) {
   }
   if (kind == kSceneMiniGame) {
     if (const SceneInput* game = SceneFor(kind, kSceneMiniGame); game && game->keyDown) game->keyDown(key, shift);
-    ClearLogOnDelete(*w, key);
+    // Only while the game still runs: its key may have ended it.
+    if (w->SceneKind() == kSceneMiniGame) ClearLogOnDelete(*w, key);
     return;
   }
   // The running battle has every key that got this far (its letters, arrows and Ctrl) before

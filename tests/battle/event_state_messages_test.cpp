@@ -331,7 +331,7 @@ TEST_F(EventStateTest, RemainingTimeRoundsHalvesToEven) {
     std::uint32_t seconds;
     const char* text;
   };
-  for (const Case c : {Case{5, "剩余有效时间 26秒"}, Case{15, "剩余有效时间 1分16秒"}, Case{100, "剩余有效时间 8分30秒"},
+  for (const Case c : {Case{5, "剩余有效时间 26秒"}, Case{15, "剩余有效时间 1分16秒"}, Case{100, "剩余有效时间 8分30秒"}, Case{0, "剩余有效时间 无"},
                        Case{842150450, "剩余有效时间 49710天6小时28分15秒"}}) {
     services.Notes.clear();
     Run(206, BodyWriter().U32(c.seconds));

@@ -355,6 +355,15 @@ TEST_F(InputTest, MiniGameScenesTakeTheirInputFirst) {
   EXPECT_EQ(log[0], "game key 46");
   EXPECT_EQ(log[1], "clear log");
   EXPECT_EQ(log[2], "notice \xD3\xAB\xC4\xBB\xB6\xD4\xBB\xB0\xC7\xE5\xB3\xFD");  // 荧幕对话清除
+  // A game that its Delete ended leaves the chat log as it is.
+  log.clear();
+  game.keyDown = [this](std::uint16_t& key, ShiftState) {
+    log.push_back("game key " + std::to_string(key));
+    world.sceneKind = kSceneTileMap;
+  };
+  RegisterSceneInput(kSceneMiniGame, game);
+  menu_input::KeyDown(*m, del, 0);
+  EXPECT_EQ(log, std::vector<std::string>{"game key 46"});
 }
 
 // A mini-game's left press routed to a window holds the left button like any left press; the

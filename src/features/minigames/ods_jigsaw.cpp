@@ -11,6 +11,7 @@
 #include "resources/screen_pictures.h"
 #include "ui/game_clock.h"
 #include "ui/qe_menu_handler.h"
+#include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 
@@ -180,14 +181,7 @@ void TOds_Jigsaw::SwapCells(std::uint8_t a, std::uint8_t b) {
   std::swap(Board[a], Board[b]);
 }
 
-std::int32_t TOds_Jigsaw::IndexOfBagItem(std::uint16_t itemId) {
-  const Tqe_Role* role = Role();
-  if (role == nullptr) return -1;
-  const RoleItemList& list = role->ItemList(3);
-  for (std::int32_t i = 0; i < RoleItemList::kRoom; ++i)
-    if (list.Entries[static_cast<std::size_t>(i)].ItemId == itemId) return i;
-  return -1;
-}
+std::int32_t TOds_Jigsaw::IndexOfBagItem(std::uint16_t itemId) { return xv::IndexOfBagItem(itemId); }
 
 std::int32_t TOds_Jigsaw::CellAt(std::int32_t originX, std::int32_t x, std::int32_t y) const {
   if (PieceWidth == 0 || PieceHeight == 0) return -1;

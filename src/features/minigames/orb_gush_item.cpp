@@ -193,7 +193,7 @@ void TOrb_GushItemMrg::AddToDrawList(Tqe_MapCtrl& view, std::int32_t viewX, std:
   const std::int32_t left = viewX - margin, top = viewY - margin, right = viewX + 800 + margin, low = viewY + bottom;
   for (int i = 0; i < Count; ++i) {
     const TOrb_GushItem* item = Item(i);
-    if (item != nullptr && item->Active != 0 && item->X >= left && item->X <= right && item->Y >= top && item->Y <= low)
+    if (item != nullptr && item->Active != 0 && item->X >= left && item->X < right && item->Y >= top && item->Y < low)
       view.AddDrawItem(item, DrawKind::GushItem, 0, item->X, item->Y);
   }
 }

@@ -93,7 +93,7 @@ struct MiniGameHostPorts {
   // The housing controller's game-choice board flag (read and cleared by the quiet end).
   std::function<bool()> boardGameActive;
   std::function<void()> clearBoardGameActive;
-  // The important-message pop-up, hidden and shown with the system buttons; none yet.
+  // The important-message pop-up, hidden and shown with the system buttons.
   std::function<Tqe_GrBasic*()> importantMessagePopup;
   // The weather manager freed (the quiet end, the catching games' end).
   std::function<void()> freeWeather;

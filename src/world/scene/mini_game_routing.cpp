@@ -145,7 +145,9 @@ void Tqe_SceneCtrl::MiniGameMouseDown(MouseButton button, platform::ShiftState s
   if (m == nullptr) return;
   const bool onChatLine = x >= kChatLeft && x < kChatRight && y >= kChatTop && y < kChatBottom;
   Tqe_ControlForm* bar = ControlForm();
-  if (onChatLine && (shift & platform::ssCtrl) == 0 && bar != nullptr && bar->Visible && bar->ChatInput != nullptr) {
+  // The game's press may have ended it, back into the scene kind it started from.
+  if (onChatLine && (shift & platform::ssCtrl) == 0 && SceneKind != kSceneShipInterior && bar != nullptr &&
+      bar->Visible && bar->ChatInput != nullptr) {
     m->SetFocusControl(bar->ChatInput);
     return;
   }

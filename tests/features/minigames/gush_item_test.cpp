@@ -190,5 +190,27 @@ TEST_F(GushItemTest, AnItemTakenInFlightVanishesAndNeverLies) {
   EXPECT_EQ(LyingAt(502, 700, 140), 1);
 }
 
+// The map view lists the items inside its visible rectangle, which depends on the scene kind;
+// its right and bottom edges lie outside.
+TEST_F(GushItemTest, TheDrawListTakesTheItemsInsideTheSceneKindsRectangle) {
+  struct Case {
+    std::uint8_t kind;
+    std::uint16_t x, y;
+    bool listed;
+  };
+  for (const Case c : {Case{kSceneTileMap, 86, 86, true}, Case{kSceneTileMap, 85, 200, false},
+                       Case{kSceneTileMap, 913, 653, true}, Case{kSceneTileMap, 914, 200, false},
+                       Case{kSceneTileMap, 200, 654, false}, Case{kScenePicture, 82, 82, true},
+                       Case{kSceneZoneMap, 917, 657, true}, Case{kSceneHouse, 918, 200, false},
+                       Case{kSceneHouse, 200, 658, false}, Case{kSceneMiniGame, 200, 200, false}}) {
+    Scene().SceneKind = c.kind;
+    HandleGushItems(ThrowBody(0, c.x, c.y, {{501, 0, 0, c.x, c.y}}));
+    Tqe_MapCtrl view;
+    GushItemManager()->AddToDrawList(view, 100, 100);
+    EXPECT_EQ(view.DrawCount, c.listed ? 1 : 0) << int(c.kind) << " " << c.x << "," << c.y;
+    TOrb_GushItemMrg::FreeManager();
+  }
+}
+
 }  // namespace
 }  // namespace xv::test

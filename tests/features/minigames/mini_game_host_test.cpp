@@ -389,6 +389,11 @@ TEST_F(MiniGameHostTest, ALeftPressOnTheChatLineFocusesTheChatInputUnlessCtrlIsH
     Scene().MiniGameMouseDown(MouseButton::mbLeft, shift, x, y);
     EXPECT_EQ(MenuHandler()->Focus, nullptr) << x;
   }
+  // Nor does a press that finds the scene back in the ship's interior (a game that ended on it).
+  Scene().SceneKind = kSceneShipInterior;
+  Scene().MiniGameMouseDown(MouseButton::mbLeft, 0, 300, 585);
+  EXPECT_EQ(MenuHandler()->Focus, nullptr);
+  Scene().SceneKind = kSceneMiniGame;
   // A press with the control bar hidden does not focus it either.
   ControlForm()->Visible = false;
   Scene().MiniGameMouseDown(MouseButton::mbLeft, 0, 300, 585);

@@ -158,5 +158,39 @@ TEST_F(OrbGameKitTest, DialogLinesAndPressesToItsButtons) {
   EXPECT_TRUE(dialog.Values.empty());
 }
 
+// A push button keeps its pressed frame for 250 ms and clicks from its drawing; a hover button is
+// lit while the mouse is off it; an immediate one clicks on the press; a disabled one ignores it.
+TEST_F(OrbGameKitTest, PictureButtonsClickByTheirMode) {
+  struct Case {
+    std::uint8_t mode, enabled, hover;
+    int clicksAtPress, clicksAt250, clicksAt251;
+    std::uint8_t frameWhilePressed, frameAfter;
+  };
+  for (const Case& c : {Case{1, 1, 0, 0, 0, 1, 1, 0}, Case{2, 1, 0, 0, 0, 1, 1, 1}, Case{2, 1, 1, 0, 0, 1, 1, 0},
+                        Case{0, 1, 0, 1, 1, 1, 0, 0}, Case{1, 0, 0, 0, 0, 0, 0, 0}}) {
+    TOrb_GameBtn button(nullptr, "", PixelRect{0, 0, 20, 20}, true);
+    button.Mode = c.mode;
+    button.Enabled = c.enabled;
+    button.Hover = c.hover;
+    button.Id = 7;
+    int clicks = 0;
+    button.OnClick = [&clicks](std::int32_t id) { clicks += id == 7 ? 1 : 100; };
+    const std::uint32_t pressed = FrameClock;
+    button.MouseDown();
+    EXPECT_EQ(clicks, c.clicksAtPress) << int(c.mode);
+    FrameClock = pressed + 250;
+    button.Draw(nullptr);
+    EXPECT_EQ(clicks, c.clicksAt250) << int(c.mode);
+    EXPECT_EQ(button.Frame, c.frameWhilePressed) << int(c.mode);
+    FrameClock = pressed + 251;
+    button.Draw(nullptr);
+    EXPECT_EQ(clicks, c.clicksAt251) << int(c.mode);
+    button.Draw(nullptr);
+    EXPECT_EQ(button.Frame, c.frameAfter) << int(c.mode) << " hover " << int(c.hover);
+    EXPECT_EQ(clicks, c.clicksAt251) << int(c.mode);
+    FrameClock = pressed;
+  }
+}
+
 }  // namespace
 }  // namespace xv::test
