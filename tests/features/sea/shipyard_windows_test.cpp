@@ -132,6 +132,13 @@ TEST_F(ShipyardTest, TheMarketListScrollsAndBuysTheRowItsIdNames) {
   market.OnBoughtShipName(true, "new");
   EXPECT_EQ(links.sent.back().sub, 67);
   EXPECT_EQ(links.sent.back().body, Bytes("\x28\x0B", 2) + "longer name" + "new");
+  // A blank name asks nothing; one whose first 16 bytes are blanks is still a name, cut to 16.
+  const std::size_t sent = links.sent.size();
+  market.OnBoughtShipName(true, "   ");
+  EXPECT_EQ(links.sent.size(), sent);
+  market.OnBoughtShipName(true, Bytes(16, ' ') + "late");
+  ASSERT_EQ(links.sent.size(), sent + 1);
+  EXPECT_EQ(links.sent.back().body, Bytes("\x28\x0B", 2) + "longer name" + Bytes(16, ' '));
   market.CloseMenu();
   EXPECT_EQ(links.sent.back().sub, 69);
 }
