@@ -217,6 +217,51 @@ TEST_F(ShipyardTest, DepartureSupplyRefusesTooFewSailorsAndTellsTheServer) {
                 Bytes("刻"_gbk));
 }
 
+// The crew pop-up lists the holders of a duty in two columns, lights the line under the mouse
+// and whispers to its holder on a click; the ship page's captain line whispers to another captain.
+TEST_F(ShipyardTest, TheCrewPopUpListsAndWhispersToTheHoldersOfADuty) {
+  TOds_CtrlBoat& ship = links.Aboard(3);
+  ship.Standby[0] = {2002, "a", 0};
+  ship.Standby[4] = {2005, "e", 0};
+  links.players = {{2002, "a"}, {2005, "e"}};
+  std::vector<std::int32_t> targets;
+  TheSeaLinks().setWhisperTarget = [&](std::int32_t id) { targets.push_back(id); };
+  struct Line {
+    Bytes text;
+    std::int32_t x, y;
+    std::uint16_t back, colour;
+    bool operator==(const Line&) const = default;
+  };
+  std::vector<Line> lines;
+  TheDockLinks().drawText = [&](std::string_view text, std::int32_t x, std::int32_t y, std::int32_t, std::int32_t,
+                                std::uint16_t back, std::uint16_t colour, bool) { lines.push_back({Bytes(text), x, y, back, colour}); };
+  struct Mouse final : PaintHandler {
+    std::int32_t x = 0, y = 0;
+    std::int32_t PaintMouseX() const override { return x; }
+    std::int32_t PaintMouseY() const override { return y; }
+    void ClaimHit(HitObject*) override {}
+  } mouse;
+  TOds_WorkerPop pop;
+  pop.Mode = 4;
+  pop.Visible = true;
+  mouse.x = pop.Left + 240;
+  mouse.y = pop.Top + 20;
+  pop.PaintAndHitTest(mouse);
+  EXPECT_EQ(lines, (std::vector<Line>{{Bytes("待命一:"_gbk) + "a", pop.Left + 25, pop.Top + 15, 0, 0xFFFF},
+                                      {Bytes("待命五:"_gbk) + "e", pop.Left + 230, pop.Top + 15, 0xFFFF, 31}}));
+  pop.MouseLeftDown({}, mouse.x, mouse.y);
+  pop.MouseLeftDown({}, pop.Left + 30, pop.Top + 40);  // no holder on the left column's second line
+  EXPECT_EQ(targets, std::vector<std::int32_t>{2005});
+  // The ship page: the own captain's line whispers to nobody, another captain's to him.
+  pop.Mode = 5;
+  TOds_BoatManager& boats = *BoatManager();
+  pop.MouseLeftDown({}, pop.Left + 30, pop.Top + 20);
+  EXPECT_EQ(targets.size(), 1u);
+  boats.OwnShipId = 2002;
+  pop.MouseLeftDown({}, pop.Left + 30, pop.Top + 20);
+  EXPECT_EQ(targets, (std::vector<std::int32_t>{2005, 2002}));
+}
+
 TEST_F(ShipyardTest, AidBeyondTheOtherShipsRoomIsRefused) {
   TOds_CtrlBoat& ship = links.Aboard(3);
   ship.Supplies[1] = 200;
