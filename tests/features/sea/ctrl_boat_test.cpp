@@ -123,6 +123,41 @@ TEST(CtrlBoatState, BoardingAndBadBodies) {
   EXPECT_EQ(w.MastRecords[1].Angle, 90);
 }
 
+// A duty assignment places the captain and his crew; a refused one changes nothing. A crew
+// member who leaves frees his duty and slot; the own character's leaving closes the window.
+TEST(CtrlBoatState, DutyAssignmentsAndLeavingCrew) {
+  test::SeaTestLinks links;
+  links.players = {{2002, Bytes("乙"_gbk)}};
+  TOds_CtrlBoat& w = links.Aboard(3);
+  w.Crew(2) = {2002, Bytes("乙"_gbk), 0};
+  const auto own = static_cast<std::uint32_t>(links.own);
+  w.HandleShipUpdate(Bytes{'\x14', 1} + PackDWord(own) + Bytes(1, '\x01') + PackDWord(2002) + Bytes(1, '\x0A') +
+                     PackDWord(3003) + Bytes(1, '\x14'));
+  EXPECT_TRUE(w.OwnAtMast);
+  EXPECT_EQ(w.OwnMastSlot, 1);
+  EXPECT_EQ(w.CaptainMastCode, 1);
+  EXPECT_EQ(w.Crew(1).Duty, 1);
+  EXPECT_EQ(w.Crew(2).Duty, 10);
+  EXPECT_EQ(w.Masts[0].Id, links.own);
+  EXPECT_EQ(w.Batteries[0].Id, 2002);
+  EXPECT_EQ(w.RepairRooms[0].Id, 0) << "3003 is not aboard";
+  EXPECT_EQ(w.Standby[0].Id, links.own);
+  w.HandleShipUpdate(Bytes{'\x14', 2} + PackDWord(2002) + Bytes(1, '\x14'));
+  EXPECT_EQ(links.notes.back(), Bytes("分配工作失败"_gbk));
+  EXPECT_EQ(w.Crew(2).Duty, 10);
+  EXPECT_EQ(w.Batteries[0].Id, 2002);
+
+  w.HandleShipUpdate(Bytes(1, '\x13') + PackDWord(2002));
+  EXPECT_EQ(w.Batteries[0].Id, 0);
+  EXPECT_EQ(w.Crew(2).Id, 0);
+  EXPECT_EQ(links.notes.back(), Bytes("乙已经离开船"_gbk));
+  w.HandleShipUpdate(Bytes(1, '\x13') + PackDWord(own));
+  EXPECT_EQ(CtrlBoat(), nullptr);
+  EXPECT_EQ(links.notes.back(), Bytes("船长请你下船"_gbk));
+  EXPECT_EQ(BoatManager()->AtSea, 0);
+  EXPECT_EQ(BoatManager()->OwnShipId, 0);
+}
+
 TEST(CtrlBoatState, DepartureSuppliesAskOrOpenTheirWindows) {
   test::SeaTestLinks links;
   links.players = {{2002, Bytes("乙"_gbk)}};
