@@ -6,6 +6,8 @@
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
 #include "features/sea/ods_boat_manager.h"
+#include "features/sea/dock_test_links.h"
+#include "features/sea/ods_allot_work.h"
 #include "features/sea/sea_test_links.h"
 #include "fixture_writers/ship_records.h"
 #include "ui/qe_editor.h"
@@ -227,6 +229,35 @@ TEST(CtrlBoatCommands, OnlyTheCaptainCommandsButAnyoneRepairs) {
   EXPECT_EQ(links.sent.back().sub, kShipRepair);
   EXPECT_EQ(links.sent.back().body, PackDWord(5005) + Bytes(1, '\x03'));
   EXPECT_TRUE(links.sent.size() == 1u);
+}
+
+// At sea the duty command opens the duty window with its close button; the aid command leaves
+// the chosen ship as the pending value that the aid's supply request carries.
+TEST(CtrlBoatCommands, TheDutyCommandOpensTheDutyWindowAndTheAidTargetIsKept) {
+  test::DockTestLinks links;
+  TOds_CtrlBoat& w = links.Aboard(3);
+  w.LoadEquipment(Bytes{'\x04', 11, 1, '\x07', 21, 1});
+  w.Command(5);
+  EXPECT_EQ(links.notes.back(), Bytes("没有船员可以分配工作"_gbk));
+  EXPECT_EQ(AllotWorkWindow(), nullptr);
+  w.Crew(2) = {2002, "a", 0};
+  w.Command(5);
+  ASSERT_NE(AllotWorkWindow(), nullptr);
+  EXPECT_EQ(AllotWorkWindow()->Mode, 2);
+  EXPECT_EQ(AllotWorkWindow()->AllPositions.size(), 3u);
+  EXPECT_EQ(links.modal, AllotWorkWindow());
+
+  TOds_BoatManager& boats = *BoatManager();
+  boats.AddShip(2002, 3, 100, 100, 1050, 1000, "other");
+  TOds_Boat* other = boats.BoatAt(boats.IndexOfBoat(2002));
+  ASSERT_NE(other, nullptr);
+  links.pending = 0;
+  w.AidTargetChosen(boats.OwnShip());
+  EXPECT_EQ(links.pending, 0) << "the own ship";
+  w.AidTargetChosen(other);
+  EXPECT_EQ(links.pending, 2002);
+  EXPECT_EQ(links.sent.back().sub, kShipAid);
+  EXPECT_EQ(links.sent.back().body, PackDWord(2002));
 }
 
 TEST(CtrlBoatCommands, AnchorSailsAndRowingToggle) {
