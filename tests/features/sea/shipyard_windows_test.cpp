@@ -331,5 +331,39 @@ TEST_F(ShipyardTest, InvitationsAskBeforeSailingAloneAndKeepKindEightAlone) {
   EXPECT_FALSE(links.armed);
 }
 
+// Under the mouse the pick line and a boarded name are white on blue; other names blue.
+TEST_F(ShipyardTest, TheInvitationWindowLightsWhatTheMouseIsOnWhiteOnBlue) {
+  links.Aboard(3);
+  TOds_InvitManGetOnShip& w = CreateInvitationWindow();
+  w.Open();
+  w.Boarded = {"ann", "bob"};
+  struct Line {
+    Bytes text;
+    std::uint16_t back, colour;
+    bool operator==(const Line&) const = default;
+  };
+  std::vector<Line> lines;
+  TheDockLinks().drawText = [&](std::string_view text, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                                std::uint16_t back, std::uint16_t colour, bool) { lines.push_back({Bytes(text), back, colour}); };
+  struct Mouse final : PaintHandler {
+    std::int32_t x = 0, y = 0;
+    std::int32_t PaintMouseX() const override { return x; }
+    std::int32_t PaintMouseY() const override { return y; }
+    void ClaimHit(HitObject*) override {}
+  } mouse;
+  const auto shown = [&](std::int32_t x, std::int32_t y) {
+    mouse.x = x;
+    mouse.y = y;
+    lines.clear();
+    w.PaintAndHitTest(mouse);
+    std::vector<Line> names;
+    for (const Line& l : lines)
+      if (l.text == "ann" || l.text == "bob" || l.text == Bytes("点选玩家"_gbk)) names.push_back(l);
+    return names;
+  };
+  EXPECT_EQ(shown(w.Left + 50, w.Top + 110), (std::vector<Line>{{"ann", 0, 31}, {"bob", 31, 0xFFFF}, {Bytes("点选玩家"_gbk), 0, 21}}));
+  EXPECT_EQ(shown(w.Left + 30, w.Top + 60), (std::vector<Line>{{"ann", 0, 31}, {"bob", 0, 31}, {Bytes("点选玩家"_gbk), 31, 0xFFFF}}));
+}
+
 }  // namespace
 }  // namespace xv
