@@ -265,48 +265,29 @@ TEST_F(DockTest, TheBarTipsAStoreColumnAFittingPlaceTheDiscardAreaAndTheKeys) {
       test::Part(42, 6)}));
   Enter(3, Bytes{'\x0E', 42, 8});
   Dock().HandleMessage(body::DockStore({{21, 5}}));
-  struct Line {
-    Bytes text;
-    std::int32_t x, y;
-    std::uint16_t colour;
-    bool operator==(const Line&) const = default;
-  };
-  std::vector<Line> lines;
-  TheDockLinks().drawText = [&](std::string_view text, std::int32_t x, std::int32_t y, std::int32_t, std::int32_t,
-                                std::uint16_t, std::uint16_t colour, bool) { lines.push_back({Bytes(text), x, y, colour}); };
-  struct Mouse final : PaintHandler {
-    std::int32_t x = 0, y = 0;
-    std::int32_t PaintMouseX() const override { return x; }
-    std::int32_t PaintMouseY() const override { return y; }
-    void ClaimHit(HitObject*) override {}
-  } mouse;
   // Only the lines after the bar's own texts (ship type, name and builders) are the tips.
   const auto tipsAt = [&](std::int32_t x, std::int32_t y) {
-    mouse.x = x;
-    mouse.y = y;
-    lines.clear();
-    BuildStock()->PaintAndHitTest(mouse);
-    std::vector<Line> tips;
-    for (const Line& l : lines)
+    std::vector<test::DrawnText> tips;
+    for (const test::DrawnText& l : test::TextsPaintedAt(*BuildStock(), x, y))
       if (l.y != 342 && l.y != 19) tips.push_back(l);
     return tips;
   };
   const std::uint16_t white = 65535, hint = 2113;
   Dock().SelectedColumn = 1;
-  EXPECT_EQ(tipsAt(90, 540), (std::vector<Line>{{"part21", 105, 500, white},
-                                                {Bytes("耐久度："_gbk) + "5", 105, 520, white},
-                                                {Bytes("置入量："_gbk) + "3", 105, 540, white},
-                                                {Bytes("影响动力："_gbk) + "-2", 105, 560, white},
-                                                {Bytes("射程：中程"_gbk), 105, 580, white},
-                                                {"1", 105, 600, white}}));
+  EXPECT_EQ(tipsAt(90, 540), (std::vector<test::DrawnText>{{"part21", 105, 500, 0, white},
+                                                {Bytes("耐久度："_gbk) + "5", 105, 520, 0, white},
+                                                {Bytes("置入量："_gbk) + "3", 105, 540, 0, white},
+                                                {Bytes("影响动力："_gbk) + "-2", 105, 560, 0, white},
+                                                {Bytes("射程：中程"_gbk), 105, 580, 0, white},
+                                                {"1", 105, 600, 0, white}}));
   // Upper row place 14 shows slot 14 (part 42: neither load nor power).
-  EXPECT_EQ(tipsAt(250, 380), (std::vector<Line>{{"part42", 265, 340, white},
-                                                 {Bytes("耐久度："_gbk) + "8", 265, 360, white},
-                                                 {Bytes("防御："_gbk) + Bytes("火鸟弹"_gbk), 265, 400, white}}));
-  EXPECT_EQ(tipsAt(170, 380), (std::vector<Line>{{Bytes("舰长室"_gbk), 185, 340, white}}));
-  EXPECT_EQ(tipsAt(720, 550), (std::vector<Line>{{Bytes("丢弃"_gbk), 748, 564, hint}}));
-  EXPECT_EQ(tipsAt(65, 480 + 75), (std::vector<Line>{{Bytes("快键 按「↑」"_gbk), 80, 555, hint}}));
-  EXPECT_EQ(tipsAt(660, 480 + 104), (std::vector<Line>{{Bytes("快键 按「→」"_gbk), 675, 584, hint}}));
+  EXPECT_EQ(tipsAt(250, 380), (std::vector<test::DrawnText>{{"part42", 265, 340, 0, white},
+                                                 {Bytes("耐久度："_gbk) + "8", 265, 360, 0, white},
+                                                 {Bytes("防御："_gbk) + Bytes("火鸟弹"_gbk), 265, 400, 0, white}}));
+  EXPECT_EQ(tipsAt(170, 380), (std::vector<test::DrawnText>{{Bytes("舰长室"_gbk), 185, 340, 0, white}}));
+  EXPECT_EQ(tipsAt(720, 550), (std::vector<test::DrawnText>{{Bytes("丢弃"_gbk), 748, 564, 0, hint}}));
+  EXPECT_EQ(tipsAt(65, 480 + 75), (std::vector<test::DrawnText>{{Bytes("快键 按「↑」"_gbk), 80, 555, 0, hint}}));
+  EXPECT_EQ(tipsAt(660, 480 + 104), (std::vector<test::DrawnText>{{Bytes("快键 按「→」"_gbk), 675, 584, 0, hint}}));
   // While a part is held no tip is shown.
   Dock().Selection = 1;
   EXPECT_TRUE(tipsAt(90, 540).empty());

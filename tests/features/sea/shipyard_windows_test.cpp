@@ -226,30 +226,14 @@ TEST_F(ShipyardTest, TheCrewPopUpListsAndWhispersToTheHoldersOfADuty) {
   links.players = {{2002, "a"}, {2005, "e"}};
   std::vector<std::int32_t> targets;
   TheSeaLinks().setWhisperTarget = [&](std::int32_t id) { targets.push_back(id); };
-  struct Line {
-    Bytes text;
-    std::int32_t x, y;
-    std::uint16_t back, colour;
-    bool operator==(const Line&) const = default;
-  };
-  std::vector<Line> lines;
-  TheDockLinks().drawText = [&](std::string_view text, std::int32_t x, std::int32_t y, std::int32_t, std::int32_t,
-                                std::uint16_t back, std::uint16_t colour, bool) { lines.push_back({Bytes(text), x, y, back, colour}); };
-  struct Mouse final : PaintHandler {
-    std::int32_t x = 0, y = 0;
-    std::int32_t PaintMouseX() const override { return x; }
-    std::int32_t PaintMouseY() const override { return y; }
-    void ClaimHit(HitObject*) override {}
-  } mouse;
   TOds_WorkerPop pop;
   pop.Mode = 4;
   pop.Visible = true;
-  mouse.x = pop.Left + 240;
-  mouse.y = pop.Top + 20;
-  pop.PaintAndHitTest(mouse);
-  EXPECT_EQ(lines, (std::vector<Line>{{Bytes("待命一:"_gbk) + "a", pop.Left + 25, pop.Top + 15, 0, 0xFFFF},
-                                      {Bytes("待命五:"_gbk) + "e", pop.Left + 230, pop.Top + 15, 0xFFFF, 31}}));
-  pop.MouseLeftDown({}, mouse.x, mouse.y);
+  const std::int32_t mx = pop.Left + 240, my = pop.Top + 20;
+  EXPECT_EQ(test::TextsPaintedAt(pop, mx, my),
+            (std::vector<test::DrawnText>{{Bytes("待命一:"_gbk) + "a", pop.Left + 25, pop.Top + 15, 0, 0xFFFF},
+                                          {Bytes("待命五:"_gbk) + "e", pop.Left + 230, pop.Top + 15, 0xFFFF, 31}}));
+  pop.MouseLeftDown({}, mx, my);
   pop.MouseLeftDown({}, pop.Left + 30, pop.Top + 40);  // no holder on the left column's second line
   EXPECT_EQ(targets, std::vector<std::int32_t>{2005});
   // The ship page: the own captain's line whispers to nobody, another captain's to him.
@@ -337,32 +321,19 @@ TEST_F(ShipyardTest, TheInvitationWindowLightsWhatTheMouseIsOnWhiteOnBlue) {
   TOds_InvitManGetOnShip& w = CreateInvitationWindow();
   w.Open();
   w.Boarded = {"ann", "bob"};
-  struct Line {
-    Bytes text;
-    std::uint16_t back, colour;
-    bool operator==(const Line&) const = default;
-  };
-  std::vector<Line> lines;
-  TheDockLinks().drawText = [&](std::string_view text, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                                std::uint16_t back, std::uint16_t colour, bool) { lines.push_back({Bytes(text), back, colour}); };
-  struct Mouse final : PaintHandler {
-    std::int32_t x = 0, y = 0;
-    std::int32_t PaintMouseX() const override { return x; }
-    std::int32_t PaintMouseY() const override { return y; }
-    void ClaimHit(HitObject*) override {}
-  } mouse;
   const auto shown = [&](std::int32_t x, std::int32_t y) {
-    mouse.x = x;
-    mouse.y = y;
-    lines.clear();
-    w.PaintAndHitTest(mouse);
-    std::vector<Line> names;
-    for (const Line& l : lines)
+    std::vector<test::DrawnText> names;
+    for (const test::DrawnText& l : test::TextsPaintedAt(w, x, y))
       if (l.text == "ann" || l.text == "bob" || l.text == Bytes("点选玩家"_gbk)) names.push_back(l);
     return names;
   };
-  EXPECT_EQ(shown(w.Left + 50, w.Top + 110), (std::vector<Line>{{"ann", 0, 31}, {"bob", 31, 0xFFFF}, {Bytes("点选玩家"_gbk), 0, 21}}));
-  EXPECT_EQ(shown(w.Left + 30, w.Top + 60), (std::vector<Line>{{"ann", 0, 31}, {"bob", 0, 31}, {Bytes("点选玩家"_gbk), 31, 0xFFFF}}));
+  const std::int32_t L = w.Left, T = w.Top;
+  EXPECT_EQ(shown(L + 50, T + 110), (std::vector<test::DrawnText>{{"ann", L + 45, T + 80, 0, 31},
+                                                                   {"bob", L + 45, T + 105, 31, 0xFFFF},
+                                                                   {Bytes("点选玩家"_gbk), L + 25, T + 55, 0, 21}}));
+  EXPECT_EQ(shown(L + 30, T + 60), (std::vector<test::DrawnText>{{"ann", L + 45, T + 80, 0, 31},
+                                                                  {"bob", L + 45, T + 105, 0, 31},
+                                                                  {Bytes("点选玩家"_gbk), L + 25, T + 55, 31, 0xFFFF}}));
 }
 
 }  // namespace
