@@ -5,7 +5,6 @@
 
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
-#include "features/sea/dock_links.h"
 #include "features/sea/ods_allot_work.h"
 #include "features/sea/ods_boat.h"
 #include "features/sea/ods_boat_manager.h"
@@ -299,9 +298,6 @@ void TOds_CtrlBoat::FightTargetChosen(const TOds_Boat* target) {
 
 void TOds_CtrlBoat::AidTargetChosen(const TOds_Boat* target) {
   if (target == nullptr || target->Id == WindowShipId()) return;
-  // The chosen ship is the command menu's pending value, which the aid request of the supply
-  // window (its mode 3, opened by the server's answer) sends back.
-  dock::PendAskedShip(target->Id);
   const TOds_BoatManager* boats = BoatManager();
   const bool listed = boats && boats->IndexOfBoat(target->Id) >= 0;
   if (listed && target->Vx != 0 && target->Vy != 0) {

@@ -233,7 +233,7 @@ TEST(CtrlBoatCommands, OnlyTheCaptainCommandsButAnyoneRepairs) {
 
 // At sea the duty command opens the duty window with its close button; the aid command leaves
 // the chosen ship as the pending value that the aid's supply request carries.
-TEST(CtrlBoatCommands, TheDutyCommandOpensTheDutyWindowAndTheAidTargetIsKept) {
+TEST(CtrlBoatCommands, TheDutyCommandOpensTheDutyWindowAndTheAidAsksForTheChosenShip) {
   test::DockTestLinks links;
   TOds_CtrlBoat& w = links.Aboard(3);
   w.LoadEquipment(Bytes{'\x04', 11, 1, '\x07', 21, 1});
@@ -251,11 +251,13 @@ TEST(CtrlBoatCommands, TheDutyCommandOpensTheDutyWindowAndTheAidTargetIsKept) {
   boats.AddShip(2002, 3, 100, 100, 1050, 1000, "other");
   TOds_Boat* other = boats.BoatAt(boats.IndexOfBoat(2002));
   ASSERT_NE(other, nullptr);
-  links.pending = 0;
+  // The pending value keeps the ship type the supply command stored: the aid request sends it.
+  links.pending = 3;
+  const std::size_t before = links.sent.size();
   w.AidTargetChosen(boats.OwnShip());
-  EXPECT_EQ(links.pending, 0) << "the own ship";
+  EXPECT_EQ(links.sent.size(), before) << "the own ship";
   w.AidTargetChosen(other);
-  EXPECT_EQ(links.pending, 2002);
+  EXPECT_EQ(links.pending, 3);
   EXPECT_EQ(links.sent.back().sub, kShipAid);
   EXPECT_EQ(links.sent.back().body, PackDWord(2002));
 }
