@@ -107,10 +107,20 @@ void ConnectNpcServicePorts() {
     const Tqe_Role* role = Role();
     return role != nullptr && role->AllMercenarySlotsUsed();
   };
+  // The ship services ask for the state 7 of the ghost boat: a ship's kind (its motion state
+  // never reaches 7).
   p.ownShipState = [] {
     const TOds_BoatManager* boats = BoatManager();
     const TOds_Boat* ship = boats != nullptr ? boats->OwnShip() : nullptr;
-    return ship != nullptr ? std::int32_t{ship->State} : 0;
+    return ship != nullptr ? std::int32_t{ship->Kind} : 0;
+  };
+  // The sea search is the rain around the own ship: on until the ship sails out of it.
+  p.boatSearching = [] {
+    const TOds_BoatManager* boats = BoatManager();
+    return boats != nullptr && boats->RainOn != 0;
+  };
+  p.markSearchArea = [] {
+    if (TOds_BoatManager* boats = BoatManager()) boats->StartRain();
   };
   // The study at an NPC names the master by the own character's master NPC.
   p.masterNpcId = [] {

@@ -321,7 +321,8 @@ void TOds_MainSelForm::OnBoughtShipName(bool ok, const Bytes& text) {
     if (handler && list) handler->SetModal(true, list);
     return;
   }
-  if (MarketRowName(text).empty()) return;
+  // The whole typed name counts, not only its first 16 bytes that the request keeps.
+  if (text.find_first_not_of(' ') == Bytes::npos) return;
   if (!NameAllowed(text)) {
     MenuNote("请输入适当的文字"_gbk);
     return;

@@ -21,6 +21,7 @@
 #include "world/world_input.h"
 #include "features/sea/sea_links.h"
 #include "features/sea/sea_zone_windows.h"
+#include "features/npc_services/npc_services.h"
 #include "world/characters/qe_npc.h"
 #include "world/scene/qe_scene.h"
 #include "world/characters/ods_child_manager.h"
@@ -250,6 +251,33 @@ TEST(SeaLink, TheHeadquartersBeastGivesItsNpcTheLookOfItsStage) {
 // map id stays and no scene change waits for the server; the view switch shows, and its click
 // brings him back to the sea around the ship. A ship that goes while under the mouse is
 // forgotten by the window manager.
+// The NPC's sea search (service 61) starts the rain around the own ship and tells the ship once;
+// it does nothing while the rain lasts or aboard the ghost boat.
+TEST(SeaLink, TheSeaSearchServiceStartsTheRainAroundTheOwnShipOnce) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Man& own = *ManManager()->OwnMan;
+  TOds_BoatManager& boats = CreateBoatManager();
+  boats.OwnShipId = own.Id;
+  own.BoatId = own.Id;
+  boats.AtSea = 1;
+  const Bytes search("\x9C\x32\x03", 3);
+  for (const auto& [kind, starts] : std::vector<std::pair<std::uint8_t, bool>>{{1, true}, {7, false}}) {
+    boats.RemoveShip(own.Id);
+    ASSERT_GE(boats.AddShip(own.Id, kind, 100, 100, 5000, 4000, "own"), 0);
+    boats.EndRain();
+    TakeSent(game.Ctrl().Commute());
+    RunNpcService({.param = 61});
+    EXPECT_EQ(boats.RainOn, starts ? 1 : 0) << int(kind);
+    EXPECT_EQ(TakeSent(game.Ctrl().Commute()), starts ? std::vector<Bytes>{search} : std::vector<Bytes>{}) << int(kind);
+    if (!starts) continue;
+    EXPECT_EQ(boats.RainRect.left, 4000);
+    EXPECT_EQ(boats.RainRect.bottom, 5000);
+    RunNpcService({.param = 61});
+    EXPECT_TRUE(TakeSent(game.Ctrl().Commute()).empty()) << "the rain is on";
+  }
+  FreeBoatManager();
+}
+
 TEST(SeaLink, ThePressedOwnShipOpensItsDeckAndTheViewSwitchLeavesIt) {
   WiredGame game(fixture::RecordStage::World);
   Tqe_Man& own = *ManManager()->OwnMan;

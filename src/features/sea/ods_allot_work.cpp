@@ -437,13 +437,13 @@ void TOds_InvitManGetOnShip::PaintAndHitTest(PaintHandler& handler) {
     const Bytes& name = Boarded[k];
     const std::int32_t top = Top + 80 + 25 * static_cast<std::int32_t>(k);
     const bool hover = mx >= Left + 45 && mx < Left + 45 + 8 * static_cast<std::int32_t>(name.size()) && my >= top && my < top + 16;
-    dock::Text(name, Left + 45, top, 20, 300, hover ? 0xFFFF : 0, hover ? 31 : 31);
+    dock::Text(name, Left + 45, top, 20, 300, hover ? 31 : 0, hover ? 0xFFFF : 31);
   }
   if (CrewShipKind() == kBlastShip) {
     dock::Text("请独自前往战场"_gbk, Left + 25, Top + 55, 20, 300, 0, 21);
   } else {
     const bool hover = mx >= Left + 25 && mx < Left + 73 && my >= Top + 55 && my < Top + 71;
-    dock::Text("点选玩家"_gbk, Left + 25, Top + 55, 20, 300, hover ? 0xFFFF : 0, hover ? 31 : 21);
+    dock::Text("点选玩家"_gbk, Left + 25, Top + 55, 20, 300, hover ? 31 : 0, hover ? 0xFFFF : 21);
   }
   if (ScreenRect().Contains(mx, my)) handler.ClaimHit(this);
   Tqe_Form::PaintAndHitTest(handler);

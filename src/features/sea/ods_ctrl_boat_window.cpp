@@ -5,6 +5,7 @@
 
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
+#include "features/sea/ods_allot_work.h"
 #include "features/sea/ods_boat.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/sea/ods_ctrl_boat.h"
@@ -12,6 +13,7 @@
 #include "features/sea/sea_links.h"
 #include "resources/game_surfaces.h"
 #include "resources/qe_cache_pic_db.h"
+#include "resources/script_setting.h"
 #include "screens/control_bar_widgets.h"
 #include "ui/picture_names.h"
 #include "ui/qe_button.h"
@@ -57,6 +59,9 @@ void ArmCursor(std::function<void()> action) {
 }
 
 std::int32_t PictureOf(std::string_view name) { return MenuPicture(name); }
+
+// The pictures with lettering have their own variants for the simplified script.
+bool SimplifiedPictures() { return IsSimplifiedMode(false); }
 
 void DrawPart(std::int32_t picture, const PixelRect& source, std::int32_t x, std::int32_t y) {
   if (picture < 0 || !CachePicDBExists()) return;
@@ -115,7 +120,7 @@ void TOds_CtrlBoat::CreateControls() {
   button(489, 112, 19, 19, "seaf54", &TOds_CtrlBoat::CancelHeading);
   button(309, 88, 19, 19, "seaf50", &TOds_CtrlBoat::TurnLeft);
   button(463, 89, 19, 19, "seaf51", &TOds_CtrlBoat::TurnRight);
-  CannonButtons = {button(68, 69, 35, 17, "seaf47", &TOds_CtrlBoat::StartAim),
+  CannonButtons = {button(68, 69, 35, 17, SimplifiedPictures() ? "seaf47s" : "seaf47", &TOds_CtrlBoat::StartAim),
                    button(6, 69, 35, 17, "seaf76", &TOds_CtrlBoat::LoadCannon),
                    button(8, 110, 20, 17, "seaf48", &TOds_CtrlBoat::PreviousAmmunition),
                    button(69, 110, 20, 17, "seaf49", &TOds_CtrlBoat::NextAmmunition)};
@@ -242,7 +247,7 @@ void TOds_CtrlBoat::Command(int n) {
         sea::Note("没有船员可以分配工作"_gbk);
         return;
       }
-      // The duty window is not on the sea yet.
+      CreateAllotWorkWindow(2).Fill();
       return;
     case 6:
       Rowing = !Rowing;
@@ -628,7 +633,7 @@ void TOds_CtrlBoat::Paint() {
   } else {
     DrawPart(PictureOf("seaf45"), {0, 92, 75, 169}, L + 358, T + 33);
   }
-  const std::int32_t labels = PictureOf("seaf44");
+  const std::int32_t labels = PictureOf(SimplifiedPictures() ? "seaf65" : "seaf44");
   const std::array<std::pair<int, int>, 4> labelPlaces{{{680, 45}, {687, 68}, {695, 91}, {699, 112}}};
   for (std::size_t i = 0; i < labelPlaces.size(); ++i)
     DrawPart(labels, {0, 16 * static_cast<int>(i), 101, 16 * static_cast<int>(i) + 14}, L + labelPlaces[i].first,

@@ -256,6 +256,8 @@ int Tmir_SaveStuffForm::CollectItems(std::uint16_t id, int list) {
     if (e.ItemId != id) continue;
     ++matched;
     LowestSub = std::min(LowestSub, e.SubValue);
+    // A record of another id is never taken over, even of the same sub-value: its count would
+    // then be stored as this id's.
     for (Rmir_SavingStuff& r : Collected)
       if (r.ItemId == 0 || (r.ItemId == id && r.SubValue == e.SubValue)) {
         r.ItemId = id;
@@ -277,7 +279,7 @@ const RoleItemEntry* Tmir_SaveStuffForm::ClickedEntry(int index) const {
 bool Tmir_SaveStuffForm::Refused(std::uint16_t id) const {
   Tqe_GameSet* settings = GameSet();
   const Tqe_Role* role = Role();
-  if ((settings != nullptr && settings->IsListedItem(false, id)) || ItemRecord(id).kind == kUnstorableKind) {
+  if (settings != nullptr && settings->IsListedItem(false, id)) {
     StoreNote(kNotStorable);
     return true;
   }
@@ -285,7 +287,7 @@ bool Tmir_SaveStuffForm::Refused(std::uint16_t id) const {
     StoreNote(kPouchFirst);
     return true;
   }
-  if (!ItemKindAllowed(id, 1)) {
+  if (ItemRecord(id).kind == kUnstorableKind || !ItemKindAllowed(id, 1)) {
     StoreNote(kNotStorable);
     return true;
   }

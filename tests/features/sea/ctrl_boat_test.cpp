@@ -6,6 +6,8 @@
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
 #include "features/sea/ods_boat_manager.h"
+#include "features/sea/dock_test_links.h"
+#include "features/sea/ods_allot_work.h"
 #include "features/sea/sea_test_links.h"
 #include "fixture_writers/ship_records.h"
 #include "ui/qe_editor.h"
@@ -123,6 +125,41 @@ TEST(CtrlBoatState, BoardingAndBadBodies) {
   EXPECT_EQ(w.MastRecords[1].Angle, 90);
 }
 
+// A duty assignment places the captain and his crew; a refused one changes nothing. A crew
+// member who leaves frees his duty and slot; the own character's leaving closes the window.
+TEST(CtrlBoatState, DutyAssignmentsAndLeavingCrew) {
+  test::SeaTestLinks links;
+  links.players = {{2002, Bytes("乙"_gbk)}};
+  TOds_CtrlBoat& w = links.Aboard(3);
+  w.Crew(2) = {2002, Bytes("乙"_gbk), 0};
+  const auto own = static_cast<std::uint32_t>(links.own);
+  w.HandleShipUpdate(Bytes{'\x14', 1} + PackDWord(own) + Bytes(1, '\x01') + PackDWord(2002) + Bytes(1, '\x0A') +
+                     PackDWord(3003) + Bytes(1, '\x14'));
+  EXPECT_TRUE(w.OwnAtMast);
+  EXPECT_EQ(w.OwnMastSlot, 1);
+  EXPECT_EQ(w.CaptainMastCode, 1);
+  EXPECT_EQ(w.Crew(1).Duty, 1);
+  EXPECT_EQ(w.Crew(2).Duty, 10);
+  EXPECT_EQ(w.Masts[0].Id, links.own);
+  EXPECT_EQ(w.Batteries[0].Id, 2002);
+  EXPECT_EQ(w.RepairRooms[0].Id, 0) << "3003 is not aboard";
+  EXPECT_EQ(w.Standby[0].Id, links.own);
+  w.HandleShipUpdate(Bytes{'\x14', 2} + PackDWord(2002) + Bytes(1, '\x14'));
+  EXPECT_EQ(links.notes.back(), Bytes("分配工作失败"_gbk));
+  EXPECT_EQ(w.Crew(2).Duty, 10);
+  EXPECT_EQ(w.Batteries[0].Id, 2002);
+
+  w.HandleShipUpdate(Bytes(1, '\x13') + PackDWord(2002));
+  EXPECT_EQ(w.Batteries[0].Id, 0);
+  EXPECT_EQ(w.Crew(2).Id, 0);
+  EXPECT_EQ(links.notes.back(), Bytes("乙已经离开船"_gbk));
+  w.HandleShipUpdate(Bytes(1, '\x13') + PackDWord(own));
+  EXPECT_EQ(CtrlBoat(), nullptr);
+  EXPECT_EQ(links.notes.back(), Bytes("船长请你下船"_gbk));
+  EXPECT_EQ(BoatManager()->AtSea, 0);
+  EXPECT_EQ(BoatManager()->OwnShipId, 0);
+}
+
 TEST(CtrlBoatState, DepartureSuppliesAskOrOpenTheirWindows) {
   test::SeaTestLinks links;
   links.players = {{2002, Bytes("乙"_gbk)}};
@@ -192,6 +229,37 @@ TEST(CtrlBoatCommands, OnlyTheCaptainCommandsButAnyoneRepairs) {
   EXPECT_EQ(links.sent.back().sub, kShipRepair);
   EXPECT_EQ(links.sent.back().body, PackDWord(5005) + Bytes(1, '\x03'));
   EXPECT_TRUE(links.sent.size() == 1u);
+}
+
+// At sea the duty command opens the duty window with its close button; the aid command leaves
+// the chosen ship as the pending value that the aid's supply request carries.
+TEST(CtrlBoatCommands, TheDutyCommandOpensTheDutyWindowAndTheAidAsksForTheChosenShip) {
+  test::DockTestLinks links;
+  TOds_CtrlBoat& w = links.Aboard(3);
+  w.LoadEquipment(Bytes{'\x04', 11, 1, '\x07', 21, 1});
+  w.Command(5);
+  EXPECT_EQ(links.notes.back(), Bytes("没有船员可以分配工作"_gbk));
+  EXPECT_EQ(AllotWorkWindow(), nullptr);
+  w.Crew(2) = {2002, "a", 0};
+  w.Command(5);
+  ASSERT_NE(AllotWorkWindow(), nullptr);
+  EXPECT_EQ(AllotWorkWindow()->Mode, 2);
+  EXPECT_EQ(AllotWorkWindow()->AllPositions.size(), 3u);
+  EXPECT_EQ(links.modal, AllotWorkWindow());
+
+  TOds_BoatManager& boats = *BoatManager();
+  boats.AddShip(2002, 3, 100, 100, 1050, 1000, "other");
+  TOds_Boat* other = boats.BoatAt(boats.IndexOfBoat(2002));
+  ASSERT_NE(other, nullptr);
+  // The pending value keeps the ship type the supply command stored: the aid request sends it.
+  links.pending = 3;
+  const std::size_t before = links.sent.size();
+  w.AidTargetChosen(boats.OwnShip());
+  EXPECT_EQ(links.sent.size(), before) << "the own ship";
+  w.AidTargetChosen(other);
+  EXPECT_EQ(links.pending, 3);
+  EXPECT_EQ(links.sent.back().sub, kShipAid);
+  EXPECT_EQ(links.sent.back().body, PackDWord(2002));
 }
 
 TEST(CtrlBoatCommands, AnchorSailsAndRowingToggle) {

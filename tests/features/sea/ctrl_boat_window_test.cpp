@@ -10,7 +10,11 @@
 #include "features/sea/sea_test_links.h"
 #include "fixture_writers/ship_records.h"
 #include "screens/control_bar_widgets.h"
+#include "resources/script_setting.h"
+#include "support/ui/menu_archive_writer.h"
+#include "ui/picture_names.h"
 #include "ui/qe_editor.h"
+#include "support/ui/toolkit_scope.h"
 
 namespace xv {
 namespace {
@@ -31,6 +35,21 @@ std::vector<HoverLine>& RecordHovers() {
     drawn.push_back({Bytes(text), x, y, width});
   };
   return drawn;
+}
+
+// The aim button's lettered picture has its simplified-script variant.
+TEST(CtrlBoatWindow, TheAimButtonTakesTheSimplifiedPictureInTheSimplifiedScript) {
+  const auto picture = [](const char* name) { return test::MrgEntrySpec{name, test::MenuPictureEntry(35, 17, test::SeededPixels(35, 17, 1))}; };
+  test::ToolkitScope toolkit({picture("seaf47"), picture("seaf47s")});
+  for (const auto& [type, name] : std::vector<std::pair<int, const char*>>{{0, "seaf47s"}, {1, "seaf47"}}) {
+    SetChineseType(type);
+    test::SeaTestLinks links;
+    TOds_CtrlBoat& w = links.Aboard(1);
+    ASSERT_NE(w.CannonButtons[0], nullptr);
+    EXPECT_EQ(w.CannonButtons[0]->Picture, MenuPicture(name)) << type;
+    EXPECT_GE(MenuPicture(name), 0);
+  }
+  SetChineseType(0);
 }
 
 TEST(CtrlBoatWindow, HoverTextsFollowTheMouseAndTheDuty) {

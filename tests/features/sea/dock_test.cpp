@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "features/sea/dock_test_links.h"
@@ -160,6 +162,135 @@ TEST_F(DockTest, AHireOfferIsAskedOnlyForAKnownPlayer) {
   links.answerAsked(true, 21);
   EXPECT_EQ(links.sent.back().body, Bytes("\xD2\x07\x00\x00\x04\x01\x09", 7));
   EXPECT_EQ(Dock().CaptainId, 2002);
+}
+
+// A refused or unmet hire forgets the hirer; the hirer hears the refusals of players he knows.
+TEST_F(DockTest, AHireRefusedOrUnmetForgetsTheHirerAndTheHirerHearsWhy) {
+  InstallBuildShip(std::make_unique<TOds_BuildShip>(std::vector<ShipItemRecord>{[] {
+    ShipItemRecord r = test::Part(21, 6);
+    r.Materials[0] = {44001, 2};
+    return r;
+  }()}));
+  links.players = {{2002, "hirer"}, {2003, "helper"}};
+  struct Case {
+    bool yes;
+    int held;
+    std::uint8_t answer;
+    std::int32_t captain;
+  };
+  for (const Case& c : {Case{true, 1, 3, kNoCaptain}, Case{false, 2, 2, kNoCaptain}, Case{true, 2, 1, 2002}}) {
+    links.bag[44001] = c.held;
+    Dock().CaptainId = kNoCaptain;
+    Dock().HandleMessage(BodyWriter().U8(2).U32(2002).U8(21).U32(300).U8(4).U8(9).Body());
+    links.answerAsked(c.yes, 21);
+    EXPECT_EQ(links.sent.back().sub, 3);
+    EXPECT_EQ(links.sent.back().body, Bytes("\xD2\x07\x00\x00\x04", 5) + Bytes(1, static_cast<char>(c.answer)) + "\x09") << int(c.answer);
+    EXPECT_EQ(Dock().CaptainId, c.captain) << int(c.answer);
+  }
+  links.Notes();
+  for (const std::uint8_t answer : {2, 3, 1}) Dock().HandleMessage(BodyWriter().U8(3).U8(answer).U32(2003).Body());
+  Dock().HandleMessage(BodyWriter().U8(3).U8(2).U32(2004).Body());  // not a known player
+  EXPECT_EQ(links.Notes(), (std::vector<Bytes>{Bytes("helper") + Bytes("不答应"_gbk), Bytes("helper") + Bytes("条件不足"_gbk)}));
+}
+
+// The new hull is paid for only when the money covers its price, with its timber from the bag.
+TEST_F(DockTest, TheNewHullIsPaidOnlyWhenTheMoneyCoversItsPrice) {
+  struct Case {
+    std::int32_t type;
+    std::uint32_t money, after;
+    std::map<std::uint16_t, int> bag, left;
+  };
+  const std::vector<Case> cases{
+      {1, 50000, 0, {{44155, 12}}, {{44155, 2}}},
+      {3, 149999, 149999, {{44153, 20}, {44152, 10}, {44019, 20}}, {{44153, 20}, {44152, 10}, {44019, 20}}},
+      {6, 900000, 100000, {{44151, 41}, {44169, 20}, {44016, 30}}, {{44151, 1}, {44169, 0}, {44016, 0}}},
+      {7, 1000000, 1000000, {{44151, 40}}, {{44151, 40}}},
+  };
+  for (const Case& c : cases) {
+    links.money = c.money;
+    links.bag = c.bag;
+    links.pending = c.type;
+    Dock().HandleMessage(BodyWriter().U8(1).U8(1).Body());
+    EXPECT_EQ(Dock().CaptainId, links.own);
+    EXPECT_EQ(Dock().ShipType, c.type);
+    EXPECT_EQ(links.pending.value_or(0), 0) << c.type;
+    EXPECT_EQ(links.money, c.after) << c.type;
+    EXPECT_EQ(links.bag, c.left) << c.type;
+  }
+  Dock().CaptainId = kNoCaptain;
+  Dock().HandleMessage(BodyWriter().U8(1).U8(2).Body());  // another byte is not for the dock
+  EXPECT_EQ(Dock().CaptainId, kNoCaptain);
+}
+
+// A hired builder pays his materials when his part is done and leaves the dock, which stays for
+// the next offer; leaving his place leaves it too, without paying.
+TEST_F(DockTest, AHiredBuilderPaysHisMaterialsWhenDoneAndLeavesTheDock) {
+  InstallBuildShip(std::make_unique<TOds_BuildShip>(std::vector<ShipItemRecord>{[] {
+    ShipItemRecord r = test::Part(21, 6);
+    r.Materials[0] = {44001, 2};
+    return r;
+  }()}));
+  for (const std::uint8_t sub : {9, 8}) {
+    links.sceneKind = 1;
+    links.pending = 2002;
+    Dock().CaptainId = kNoCaptain;
+    Dock().HandleMessage(body::DockEnter(1, 3, "飞龙", {}));
+    ASSERT_EQ(Dock().CaptainId, 2002);
+    Dock().HandleMessage(BodyWriter().U8(7).U32(1001).U8(3).U8(21).Body());
+    ASSERT_NE(BuildStock(), nullptr);
+    links.bag[44001] = 5;
+    BodyWriter done = BodyWriter().U8(sub).U32(1001).U8(3);
+    if (sub == 9) done.U8(40);
+    Dock().HandleMessage(done.Body());
+    EXPECT_EQ(links.bag[44001], sub == 9 ? 3 : 5) << int(sub);
+    EXPECT_TRUE(StoreEntries().empty()) << int(sub);
+    EXPECT_EQ(Dock().Place(3).Id, 0);
+    EXPECT_EQ(BuildStock(), nullptr);
+    EXPECT_EQ(links.sceneKind, 1);
+    EXPECT_TRUE(links.controlBar);
+    EXPECT_NE(BuildShip(), nullptr);
+  }
+}
+
+// The bar's painting with the mouse over a store column, a fitting place, the discard area and
+// a key hint: the tips' lines step by 20 and a part without load or power leaves a gap.
+TEST_F(DockTest, TheBarTipsAStoreColumnAFittingPlaceTheDiscardAreaAndTheKeys) {
+  InstallBuildShip(std::make_unique<TOds_BuildShip>(std::vector<ShipItemRecord>{
+      [] {
+        ShipItemRecord r = test::Part(21, 6);
+        r.Amount = 3;
+        r.Power = -2;
+        return r;
+      }(),
+      test::Part(42, 6)}));
+  Enter(3, Bytes{'\x0E', 42, 8});
+  Dock().HandleMessage(body::DockStore({{21, 5}}));
+  // Only the lines after the bar's own texts (ship type, name and builders) are the tips.
+  const auto tipsAt = [&](std::int32_t x, std::int32_t y) {
+    std::vector<test::DrawnText> tips;
+    for (const test::DrawnText& l : test::TextsPaintedAt(*BuildStock(), x, y))
+      if (l.y != 342 && l.y != 19) tips.push_back(l);
+    return tips;
+  };
+  const std::uint16_t white = 65535, hint = 2113;
+  Dock().SelectedColumn = 1;
+  EXPECT_EQ(tipsAt(90, 540), (std::vector<test::DrawnText>{{"part21", 105, 500, 0, white},
+                                                {Bytes("耐久度："_gbk) + "5", 105, 520, 0, white},
+                                                {Bytes("置入量："_gbk) + "3", 105, 540, 0, white},
+                                                {Bytes("影响动力："_gbk) + "-2", 105, 560, 0, white},
+                                                {Bytes("射程：中程"_gbk), 105, 580, 0, white},
+                                                {"1", 105, 600, 0, white}}));
+  // Upper row place 14 shows slot 14 (part 42: neither load nor power).
+  EXPECT_EQ(tipsAt(250, 380), (std::vector<test::DrawnText>{{"part42", 265, 340, 0, white},
+                                                 {Bytes("耐久度："_gbk) + "8", 265, 360, 0, white},
+                                                 {Bytes("防御："_gbk) + Bytes("火鸟弹"_gbk), 265, 400, 0, white}}));
+  EXPECT_EQ(tipsAt(170, 380), (std::vector<test::DrawnText>{{Bytes("舰长室"_gbk), 185, 340, 0, white}}));
+  EXPECT_EQ(tipsAt(720, 550), (std::vector<test::DrawnText>{{Bytes("丢弃"_gbk), 748, 564, 0, hint}}));
+  EXPECT_EQ(tipsAt(65, 480 + 75), (std::vector<test::DrawnText>{{Bytes("快键 按「↑」"_gbk), 80, 555, 0, hint}}));
+  EXPECT_EQ(tipsAt(660, 480 + 104), (std::vector<test::DrawnText>{{Bytes("快键 按「→」"_gbk), 675, 584, 0, hint}}));
+  // While a part is held no tip is shown.
+  Dock().Selection = 1;
+  EXPECT_TRUE(tipsAt(90, 540).empty());
 }
 
 TEST_F(DockTest, BuildersAnimateAndGroupsOneAndSixKeepTheirFigure) {

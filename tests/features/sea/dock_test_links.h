@@ -13,6 +13,7 @@
 #include "features/sea/dock_links.h"
 #include "features/sea/sea_test_links.h"
 #include "features/sea/ship_files.h"
+#include "ui/qe_gr_basic.h"
 
 namespace xv::test {
 
@@ -78,6 +79,42 @@ class DockTestLinks : public SeaTestLinks {
   std::vector<std::int32_t> nearby;
   std::optional<PickedMan> picked;
 };
+
+// A paint pass with the mouse at a chosen point.
+struct FixedMouse final : PaintHandler {
+  std::int32_t x = 0, y = 0;
+  std::int32_t PaintMouseX() const override { return x; }
+  std::int32_t PaintMouseY() const override { return y; }
+  void ClaimHit(HitObject*) override {}
+};
+
+// A text the dock's links drew: where, on which background, in which colour.
+struct DrawnText {
+  Bytes text;
+  std::int32_t x, y;
+  std::uint16_t back, colour;
+  bool operator==(const DrawnText&) const = default;
+};
+
+// From now on the dock's texts go into the list returned (until the links are reset).
+inline std::vector<DrawnText>& RecordDockTexts() {
+  static std::vector<DrawnText> drawn;
+  drawn.clear();
+  TheDockLinks().drawText = [](std::string_view text, std::int32_t x, std::int32_t y, std::int32_t, std::int32_t,
+                               std::uint16_t back, std::uint16_t colour, bool) { drawn.push_back({Bytes(text), x, y, back, colour}); };
+  return drawn;
+}
+
+// The texts a window's paint pass draws with the mouse at (x, y).
+template <class Window>
+std::vector<DrawnText> TextsPaintedAt(Window& window, std::int32_t x, std::int32_t y) {
+  std::vector<DrawnText>& drawn = RecordDockTexts();
+  FixedMouse mouse;
+  mouse.x = x;
+  mouse.y = y;
+  window.PaintAndHitTest(mouse);
+  return drawn;
+}
 
 // A ship item record of the key with a name, kind and durability.
 inline ShipItemRecord Part(std::uint8_t key, std::uint8_t kind, std::uint8_t durability = 50, std::string name = "") {

@@ -99,6 +99,35 @@ TEST(Ammunition, CannonShotsNeedElevations15To45) {
   EXPECT_EQ(CannonSpeedTable()[11][30], 1040);
 }
 
+// Thrower speeds and gravity by direction group and elevation band; a band without speeds keeps
+// the speed by direction and type, and a straight throw always flies at 250.
+TEST(Ammunition, ThrowerSpeedsAndGravityByDirectionAndElevation) {
+  struct Case {
+    std::int32_t tx, ty;
+    std::uint8_t direction, type;
+    std::int32_t elevation, speed;
+    float gravity;
+  };
+  for (const Case& c : std::vector<Case>{{1000, 600, 0, 1, 20, 420, 900},    {1000, 600, 0, 3, 44, 600, 720},
+                                         {1000, 600, 0, 2, 45, 550, 680.8f}, {1400, 1000, 6, 3, 30, 550, 900},
+                                         {1400, 1000, 6, 1, 50, 480, 720},   {600, 600, 1, 2, 37, 480, 730},
+                                         {1400, 1400, 5, 3, 14, 610, 660.8f}, {1000, 1400, 4, 1, 60, 500, 680.8f},
+                                         {1000, 1400, 4, 2, 42, 500, 720},   {600, 1000, 2, 1, 15, 370, 1000},
+                                         {600, 1000, 2, 2, 39, 490, 800},    {1400, 600, 7, 3, 34, 480, 800},
+                                         {1400, 1000, 6, 5, 30, 250, 900}}) {
+    const auto shot = TOds_Ammunition::Create(13, c.elevation, 1000, 1000, c.tx, c.ty, c.type, nullptr, 0);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Direction, c.direction) << c.tx << "," << c.ty;
+    EXPECT_EQ(shot->Speed, c.speed) << int(c.direction) << " type " << int(c.type) << " at " << c.elevation;
+    EXPECT_FLOAT_EQ(shot->Gravity, c.gravity) << int(c.direction) << " type " << int(c.type) << " at " << c.elevation;
+  }
+  // The cannon table's rows are spot-checked at both ends and in its uneven middle.
+  for (const auto& [direction, column, speed] : std::vector<std::tuple<int, int, int>>{
+           {1, 22, 900}, {1, 23, 913}, {3, 12, 837}, {5, 28, 1100}, {6, 30, 780}, {9, 30, 1020}, {10, 14, 825}})
+    EXPECT_EQ(CannonSpeedTable()[static_cast<std::size_t>(direction)][static_cast<std::size_t>(column)], speed)
+        << direction << " " << column;
+}
+
 TEST(Ammunition, StraightThrowOf300PixelsTakes1200MsAndRises200AtItsMiddle) {
   BuildArcTable();
   auto shot = TOds_Ammunition::Create(13, 45, 1000, 1000, 1300, 1000, 5, nullptr, 5000);
@@ -296,6 +325,19 @@ TEST(AmmuManager, ElevationsAndTwelveWayDirections) {
   for (const auto& [heading, direction] :
        std::vector<std::pair<int, int>>{{15, 0}, {16, 1}, {345, 11}, {346, 0}, {0, 0}, {180, 6}})
     EXPECT_EQ(TOds_AmmuManager::DirectionOfHeading(static_cast<std::uint16_t>(heading)), direction) << heading;
+}
+
+// A cannon shot made beside a shot manager starts off the hull and takes the twelve-way direction
+// of its heading, and its speed from that row of the cannon table.
+TEST(AmmuManager, CannonShotTakesTheTwelveWayDirectionOfItsHeading) {
+  NavalTestLinks links;
+  TOds_AmmuManager m(EvenTable());
+  const auto shot = TOds_Ammunition::Create(1, 30, 1000, 1000, 1300, 1000, 4, &m, 0);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->X0, 1030);
+  EXPECT_EQ(shot->Y0, 975);
+  EXPECT_EQ(shot->Direction, 3);  // a heading a little past 90 degrees, to the right and down
+  EXPECT_EQ(shot->Speed, 855);
 }
 
 TEST(AmmuManager, SnowballLandingsAndTheTargetNear) {

@@ -132,6 +132,13 @@ TEST_F(ShipyardTest, TheMarketListScrollsAndBuysTheRowItsIdNames) {
   market.OnBoughtShipName(true, "new");
   EXPECT_EQ(links.sent.back().sub, 67);
   EXPECT_EQ(links.sent.back().body, Bytes("\x28\x0B", 2) + "longer name" + "new");
+  // A blank name asks nothing; one whose first 16 bytes are blanks is still a name, cut to 16.
+  const std::size_t sent = links.sent.size();
+  market.OnBoughtShipName(true, "   ");
+  EXPECT_EQ(links.sent.size(), sent);
+  market.OnBoughtShipName(true, Bytes(16, ' ') + "late");
+  ASSERT_EQ(links.sent.size(), sent + 1);
+  EXPECT_EQ(links.sent.back().body, Bytes("\x28\x0B", 2) + "longer name" + Bytes(16, ' '));
   market.CloseMenu();
   EXPECT_EQ(links.sent.back().sub, 69);
 }
@@ -210,6 +217,35 @@ TEST_F(ShipyardTest, DepartureSupplyRefusesTooFewSailorsAndTellsTheServer) {
                 Bytes("刻"_gbk));
 }
 
+// The crew pop-up lists the holders of a duty in two columns, lights the line under the mouse
+// and whispers to its holder on a click; the ship page's captain line whispers to another captain.
+TEST_F(ShipyardTest, TheCrewPopUpListsAndWhispersToTheHoldersOfADuty) {
+  TOds_CtrlBoat& ship = links.Aboard(3);
+  ship.Standby[0] = {2002, "a", 0};
+  ship.Standby[4] = {2005, "e", 0};
+  links.players = {{2002, "a"}, {2005, "e"}};
+  std::vector<std::int32_t> targets;
+  TheSeaLinks().setWhisperTarget = [&](std::int32_t id) { targets.push_back(id); };
+  TOds_WorkerPop pop;
+  pop.Mode = 4;
+  pop.Visible = true;
+  const std::int32_t mx = pop.Left + 240, my = pop.Top + 20;
+  EXPECT_EQ(test::TextsPaintedAt(pop, mx, my),
+            (std::vector<test::DrawnText>{{Bytes("待命一:"_gbk) + "a", pop.Left + 25, pop.Top + 15, 0, 0xFFFF},
+                                          {Bytes("待命五:"_gbk) + "e", pop.Left + 230, pop.Top + 15, 0xFFFF, 31}}));
+  pop.MouseLeftDown({}, mx, my);
+  pop.MouseLeftDown({}, pop.Left + 30, pop.Top + 40);  // no holder on the left column's second line
+  EXPECT_EQ(targets, std::vector<std::int32_t>{2005});
+  // The ship page: the own captain's line whispers to nobody, another captain's to him.
+  pop.Mode = 5;
+  TOds_BoatManager& boats = *BoatManager();
+  pop.MouseLeftDown({}, pop.Left + 30, pop.Top + 20);
+  EXPECT_EQ(targets.size(), 1u);
+  boats.OwnShipId = 2002;
+  pop.MouseLeftDown({}, pop.Left + 30, pop.Top + 20);
+  EXPECT_EQ(targets, (std::vector<std::int32_t>{2005, 2002}));
+}
+
 TEST_F(ShipyardTest, AidBeyondTheOtherShipsRoomIsRefused) {
   TOds_CtrlBoat& ship = links.Aboard(3);
   ship.Supplies[1] = 200;
@@ -277,6 +313,27 @@ TEST_F(ShipyardTest, InvitationsAskBeforeSailingAloneAndKeepKindEightAlone) {
   links.armed = nullptr;
   again.MouseLeftDown({}, again.Left + 30, again.Top + 60);
   EXPECT_FALSE(links.armed);
+}
+
+// Under the mouse the pick line and a boarded name are white on blue; other names blue.
+TEST_F(ShipyardTest, TheInvitationWindowLightsWhatTheMouseIsOnWhiteOnBlue) {
+  links.Aboard(3);
+  TOds_InvitManGetOnShip& w = CreateInvitationWindow();
+  w.Open();
+  w.Boarded = {"ann", "bob"};
+  const auto shown = [&](std::int32_t x, std::int32_t y) {
+    std::vector<test::DrawnText> names;
+    for (const test::DrawnText& l : test::TextsPaintedAt(w, x, y))
+      if (l.text == "ann" || l.text == "bob" || l.text == Bytes("点选玩家"_gbk)) names.push_back(l);
+    return names;
+  };
+  const std::int32_t L = w.Left, T = w.Top;
+  EXPECT_EQ(shown(L + 50, T + 110), (std::vector<test::DrawnText>{{"ann", L + 45, T + 80, 0, 31},
+                                                                   {"bob", L + 45, T + 105, 31, 0xFFFF},
+                                                                   {Bytes("点选玩家"_gbk), L + 25, T + 55, 0, 21}}));
+  EXPECT_EQ(shown(L + 30, T + 60), (std::vector<test::DrawnText>{{"ann", L + 45, T + 80, 0, 31},
+                                                                  {"bob", L + 45, T + 105, 0, 31},
+                                                                  {Bytes("点选玩家"_gbk), L + 25, T + 55, 31, 0xFFFF}}));
 }
 
 }  // namespace

@@ -157,6 +157,21 @@ TEST_F(SaveStuffFormTest, RefusalsInTheirOrder) {
   SaveStuffWindow()->RightClick(0);
   EXPECT_EQ(Notes(), (std::vector<std::string>{"此物品不可储存", "此物品不可储存"}));
   EXPECT_TRUE(Sent().empty());
+  // The pouch with items in it is asked to be emptied before its kind is looked at.
+  constexpr std::uint16_t kPouch = 40943;
+  NameItem(kPouch, 51, "霹雳腰包");
+  ItemTable[51].kind = 10;
+  ASSERT_TRUE(Role()->AddItem({kPouch, 0, 1}, ItemState::Ready));
+  Role()->Pouch[0].ItemId = kTea;
+  Clear();
+  SaveStuffWindow()->LeftClick(1);
+  SaveStuffWindow()->RightClick(1);
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"请先卸下霹雳腰包上的东西", "请先卸下霹雳腰包上的东西"}));
+  Role()->Pouch[0].ItemId = 0;
+  Clear();
+  SaveStuffWindow()->LeftClick(1);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"此物品不可储存"});
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(SaveStuffFormTest, PorterSetUpTakesThreeKindsAndChecksTheMoney) {
