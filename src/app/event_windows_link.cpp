@@ -46,6 +46,9 @@ void ConnectEventWindows() {
     const HolyBeastZone& beast = HolyBeastOfZone(static_cast<int>(at - kGuardianOfZone.begin()) + 1);
     return {beast.Stage, beast.Level};
   };
+  HallBattleLinkSet().guardianLook = [](int record) {
+    return record >= 0 && record < kHolyBeastZones ? HolyBeastOfZone(record + 1).FigureNumber : 0;
+  };
   // The zone goods a guardian's recipes list follow the zone's beast kind and level.
   CraftLinkSet().zoneEntry = [](int zone) -> std::pair<std::uint8_t, std::uint8_t> {
     if (zone < 1 || zone > kHolyBeastZones) return {0, 0};

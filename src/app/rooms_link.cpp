@@ -295,7 +295,8 @@ void ConnectWorkLinks() {
   work.setCursorKind = SetGameCursorKind;
   work.refreshToolHotKey = RefreshCursorHotKey;
   // At sea the work area is the sea itself; automatic work runs by the role's kind or the
-  // cursor's held action (mode 2).
+  // cursor's held action (mode 2). The ship window sets and clears its two aboard bytes
+  // together, so the one kept here (at sea) stands for both.
   work.aboardShip = [] {
     const TOds_BoatManager* boats = BoatManager();
     return boats != nullptr && boats->AtSea != 0;

@@ -192,7 +192,7 @@ void WritePartFiles(const std::filesystem::path& root, const char* pictures, con
                     std::uint16_t firstPicture) {
   std::vector<fixture::PictureRow> rows;
   std::vector<fixture::ComponentRow> records;
-  const bool hall = firstPicture == 1000;
+  const bool hall = firstPicture == kSampleHallFirstPicture;
   if (hall) rows.push_back({kSampleGasPillarPiece, 0, 1, 0});
   for (int part = 0; part < parts; ++part) {
     const auto picture = hall && part == kSampleGasPillarPart ? kSampleGasPillarPiece
@@ -232,7 +232,7 @@ Bytes HallComponentPicture(std::uint16_t colour, int height) {
 }
 
 // The hall's component pictures: the wall pieces 1..17 (stone grey, wooden brown) and one
-// picture per part (1000 + part), tall for standing parts.
+// picture per part (kSampleHallFirstPicture + part), tall for standing parts.
 void WriteHallComponents(const std::filesystem::path& root) {
   std::vector<test::MrgEntrySpec> entries;
   for (int c = 1; c <= 17; ++c) {
@@ -241,7 +241,7 @@ void WriteHallComponents(const std::filesystem::path& root) {
   }
   for (int part = 1; part < kSampleHallParts; ++part) {
     const auto colour = static_cast<std::uint16_t>(0x2104 + part * 0x0841 % 0xC618);
-    entries.push_back({HallPictureName(1000 + part), HallComponentPicture(colour, part >= 93 && part <= 97 ? 64 : 24)});
+    entries.push_back({HallPictureName(kSampleHallFirstPicture + part), HallComponentPicture(colour, part >= 93 && part <= 97 ? 64 : 24)});
   }
   entries.push_back({HallPictureName(kSampleGasPillarPiece), HallComponentPicture(0x3CE7, 120)});
   WriteDataFile(root / "pic" / "KComMrg.mrg", test::BuildMrgArchive(entries));
@@ -397,7 +397,7 @@ void WriteSampleHousing(const std::filesystem::path& root) {
   for (int part = 1; part < kSampleHomeParts; ++part)
     furniture.push_back({FurniturePictureName(part + 100), FurniturePicture(part)});
   WriteDataFile(root / "pic" / "HomeObj.mrg", test::BuildMrgArchive(furniture));
-  WritePartFiles(root, "Vex_Kbjs.pkb", "vex_Kcbs.pkb", kSampleHallParts, 1000);
+  WritePartFiles(root, "Vex_Kbjs.pkb", "vex_Kcbs.pkb", kSampleHallParts, kSampleHallFirstPicture);
   WriteHallComponents(root);
 }
 

@@ -39,6 +39,9 @@ constexpr int SampleInteriorCellY(int col, int row) { return -kSampleInteriorHei
 inline constexpr std::uint16_t kSampleHouseX = SampleInteriorCellX(20, 21), kSampleHouseY = SampleInteriorCellY(20, 21);
 // Parts of the sample part files: home parts 0..77, hall parts 0..162.
 inline constexpr int kSampleHomeParts = 78, kSampleHallParts = 163;
+// Hall part p is drawn with picture kSampleHallFirstPicture + p, clear of the guardians'
+// figure pictures 1001..1008.
+inline constexpr std::uint16_t kSampleHallFirstPicture = 2000;
 
 // The organisation halls 9601..9605 and the siege battles play on scene "1234" (in "dat\WSG7.dat"):
 // its pixel size puts the hall's walk-open cells (columns 20..93, rows 45..84) inside the world.

@@ -19,6 +19,9 @@ struct ChoiceListPorts {
   std::function<void(std::int32_t boxKind)> openStorageBox;
   // The current server's key, as "server.ini" names it (the server transfer list).
   std::function<Bytes()> currentServerKey;
+  // A new, empty NPC shop made the current one, so the stock and prices that answer the pet
+  // merchant's goods service have a shop to fill (pet merchant row 5).
+  std::function<void()> createNpcStore;
 };
 ChoiceListPorts& ChoiceListPortSet();
 

@@ -5,7 +5,10 @@
 // instantiates it (TKROV_CachePic); the hall's TKVex_CachePic is to use the same core.
 //
 // Traits provide: kSlots, Archives() (names in search order), Correction(picture) -> {dx, dy},
-// EditingView() (the tint modes apply), OwnScreenPoint(originX, originY), HoverObject(owner).
+// FrameCorrection(picture, frameCounter) -> a further {dx, dy}, EditingView() (the tint modes
+// apply), OwnScreenPoint(originX, originY), HoverObject(owner), MaySeeThrough(picture) (the piece
+// may turn see-through in front of the own character) and BehindGuardian(col, row) (the piece is
+// dimmed without hover so that a guardian figure drawn before it stays visible).
 #pragma once
 
 #include <array>
@@ -116,7 +119,8 @@ class ComponentPictureCache {
     if (anchor == 0) x = x - half - 48;
     if (anchor == 1) x = x - half;
     const PieceCorrection c = Traits::Correction(picture);
-    return {x + c.dx, y + c.dy};
+    const PieceCorrection f = Traits::FrameCorrection(picture, canvas.frameCounter);
+    return {x + c.dx + f.dx, y + c.dy + f.dy};
   }
 
   // The picture drawn for `picture` in this frame: the next phase of an animated picture.
@@ -149,15 +153,22 @@ class ComponentPictureCache {
       return -1;
     }
     void* hover = Traits::HoverObject(owner);
+    const bool dimmed = Traits::BehindGuardian(col, row);
     if (owner != seeThroughOwner_ || !seeThrough_) {
       const auto [px, py] = Traits::OwnScreenPoint(originX, originY);
       const bool behind = px >= x && px < x + pic.Width() && py >= y && py < y + pic.Height() - info.Height - 10;
-      if (!(behind && layer > 0)) {
-        out.DrawWithHover(hover, canvas.mouseX, canvas.mouseY, x, y, pic, 1);
+      if (!(behind && layer > 0 && Traits::MaySeeThrough(picture))) {
+        if (dimmed)
+          out.DrawChecker(x, y, pic);
+        else
+          out.DrawWithHover(hover, canvas.mouseX, canvas.mouseY, x, y, pic, 1);
         return -1;
       }
     }
-    out.DrawCheckerWithHover(hover, canvas.mouseX, canvas.mouseY, x, y, pic);
+    if (dimmed)
+      out.DrawChecker(x, y, pic);
+    else
+      out.DrawCheckerWithHover(hover, canvas.mouseX, canvas.mouseY, x, y, pic);
     seeThroughOwner_ = owner;
     seeThrough_ = true;
     return owner;

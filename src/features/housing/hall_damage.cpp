@@ -60,11 +60,6 @@ const DamageSubstitute* FindSubstitute(const DamageSubstitute (&table)[N], std::
   return nullptr;
 }
 
-bool HallInBattleScene() {
-  const Tqe_SceneCtrl* scene = SceneCtrl();
-  return scene != nullptr && scene->SceneKind == kSceneBattle;
-}
-
 struct GuardianLabelOffset {
   int x, y;
 };
@@ -111,6 +106,11 @@ GatePhase GatePhaseOf(int s, const std::array<std::pair<int, int>, 3>& sheets) {
 }
 
 }  // namespace
+
+bool HallInBattleScene() {
+  const Tqe_SceneCtrl* scene = SceneCtrl();
+  return scene != nullptr && scene->SceneKind == kSceneBattle;
+}
 
 HallGuardianLabel HallGuardianLabelOf(int part, int status, int stage) {
   for (const GuardianLabel& g : kGuardianLabels) {

@@ -11,6 +11,7 @@
 #include "core/xv_log.h"
 #include "features/housing/hall_editor.h"
 #include "features/housing/home_editor_traits.h"
+#include "resources/qe_mainrole.h"
 #include "world/scene/qe_scene.h"
 #include "world/scenemap/lf_scene_handle.h"
 
@@ -23,6 +24,15 @@ constexpr int kWoodenGate = 76, kStoneGate = 78;
 constexpr int kMaxPartRecord = 1000;
 constexpr std::int32_t kNearLeft = 400, kNearRight = 1200, kNearTop = 600, kNearBottom = 1200;
 constexpr std::int32_t kSceneMargin = 100;
+// In battle the gate picture 912 sinks with the frame counter; 304 and 705..708 show their
+// battle pictures 303 and 701..704.
+constexpr std::uint16_t kSinkingPicture = 912;
+constexpr int kBattleGate = 304, kBattleGateShown = 303, kBattleFirstPillar = 705, kBattleLastPillar = 708;
+constexpr int kBattlePillarShift = 4;
+// How many cells beyond a guardian figure the pieces are dimmed.
+constexpr int kGuardianShadow = 5;
+// The guardian record whose look pictures 1001..1008 take.
+constexpr std::array<int, 8> kGuardianRecordOfPicture{0, 4, 1, 2, 3, 5, 6, 7};
 
 // The guardians' own pictures and where they stand from the anchor (the same on every path).
 struct GuardianPicture {
@@ -158,6 +168,20 @@ void* HallCacheTraits::HoverObject(int owner) {
   return static_cast<HitObject*>(hall->Buildings.Module(hall->Buildings.At(0, owner).Part));
 }
 
+PieceCorrection HallCacheTraits::FrameCorrection(std::uint16_t picture, std::int32_t frameCounter) {
+  if (picture != kSinkingPicture || !HallInBattleScene()) return {};
+  return {0, 10 * frameCounter - 180};
+}
+
+bool HallCacheTraits::MaySeeThrough(std::uint16_t picture) { return TVex_KDraw::IsFadeableComponent(picture); }
+
+bool HallCacheTraits::BehindGuardian(int col, int row) {
+  const TVex_KDraw* hall = HallMap();
+  if (hall == nullptr || (hall->LastGuardianCol == 0 && hall->LastGuardianRow == 0)) return false;
+  const int dc = col - hall->LastGuardianCol, dr = row - hall->LastGuardianRow;
+  return dc >= 0 && dc <= kGuardianShadow && dr >= 0 && dr <= kGuardianShadow;
+}
+
 TVex_KDraw::TVex_KDraw(const platform::GameFiles* files)
     : Buildings(this), grid_(static_cast<std::size_t>(kGridCells) * kGridCells * kLayers) {
   Picks.fill(-1);
@@ -195,6 +219,11 @@ int TVex_KDraw::LayerOfKind(int kind) {
 
 bool TVex_KDraw::AddComponent(int component, int col, int row, int object, int layer) {
   if (layer < 0 || layer >= kLayers || component <= 0 || component > 0xFFFF) return false;
+  // A guardian is a figure, not a picture of the archives.
+  if (IsGuardianPicture(component))
+    return Layers[static_cast<std::size_t>(layer)].Insert(PieceItem(static_cast<std::uint16_t>(component), col, row, object,
+                                                                    CellToPoint({col, row}), 0,
+                                                                    Parts.PictureInfo(static_cast<std::uint16_t>(component))));
   TKVex_CachePic& cache = Cache();
   const int slot = cache.SlotOf(static_cast<std::uint16_t>(component));
   if (!cache.Loaded(slot)) return false;
@@ -381,6 +410,11 @@ void TVex_KDraw::SetupHallScene(std::uint16_t map) {
 void TVex_KDraw::DrawPiece(std::int32_t originX, std::int32_t originY, int col, int row, int component, int layer, int tint,
                            int owner) {
   if (component <= 0 || component > 0xFFFF) return;
+  if (HallInBattleScene()) {
+    if (component == kBattleGate) component = kBattleGateShown;
+    if (component >= kBattleFirstPillar && component <= kBattleLastPillar) component -= kBattlePillarShift;
+  }
+  if (IsGuardianPicture(component)) return DrawGuardianFigure(originX, originY, col, row, component, owner);
   PieceCanvas canvas{HousingSurface(), &Parts, &Phases, &PhaseCursor, FrameCounter, WorldWidth, WorldHeight, MouseX, MouseY};
   Cache().DrawPiece(canvas, originX, originY, col, row, static_cast<std::uint16_t>(component), layer, 0, tint, owner);
   // The siege defences' effects over their pieces, when the settings want them.
@@ -389,6 +423,24 @@ void TVex_KDraw::DrawPiece(std::int32_t originX, std::int32_t originY, int col, 
   if (!Cache().LastDrawn(x, y) || settings == nullptr || settings->Options[kOptionSiegeEffects] == 0) return;
   const int state = owner >= 0 && owner < TVex_KBuildingNPC::kRecords ? Buildings.At(0, owner).State : 0;
   DrawGateEffect(component, x, state, y);
+}
+
+void TVex_KDraw::DrawGuardianFigure(std::int32_t originX, std::int32_t originY, int col, int row, int component,
+                                    int owner) {
+  const MapPoint p = CellToPoint({col, row});
+  const std::int32_t x = p.x - originX, y = p.y - originY;
+  const int part = owner >= 0 && owner < TVex_KBuildingNPC::kRecords ? Buildings.PartAt(owner) : 0;
+  Buildings.LabelX = x;
+  Buildings.LabelY = y;
+  LastGuardianCol = col;
+  LastGuardianRow = row;
+  const auto& lookOf = HallBattleLinkSet().guardianLook;
+  const std::int32_t look = lookOf ? lookOf(kGuardianRecordOfPicture[static_cast<std::size_t>(component - 1001)]) : 0;
+  Tqe_PlainPic* surface = HousingSurface();
+  if (look == 0 || surface == nullptr || !MainRoleExists()) return;
+  // Editing and battle views give the figure no hover object.
+  void* hover = HallCacheTraits::EditingView() ? nullptr : static_cast<HitObject*>(Buildings.Module(part));
+  MainRole().DrawFigure(FigureDraw{x, y, hover, look, 1, 0, FrameCounter, 0}, *surface, 1, true, 0, 0);
 }
 
 std::vector<int> TVex_KDraw::CollectVisibleObjects(std::int32_t originX, std::int32_t originY) {

@@ -40,6 +40,12 @@ struct HallCacheTraits {
   static std::pair<std::int32_t, std::int32_t> OwnScreenPoint(std::int32_t originX, std::int32_t originY);
   // The guardian's module of an object, else none.
   static void* HoverObject(int owner);
+  // In battle, picture 912 sinks with the frame counter.
+  static PieceCorrection FrameCorrection(std::uint16_t picture, std::int32_t frameCounter);
+  // Only the fadeable components turn see-through.
+  static bool MaySeeThrough(std::uint16_t picture);
+  // A cell 0..5 columns and rows beyond the last guardian figure drawn (none drawn yet: never).
+  static bool BehindGuardian(int col, int row);
 };
 using TKVex_CachePic = ComponentPictureCache<HallCacheTraits>;
 
@@ -51,8 +57,13 @@ struct HallBattleLinks {
   std::function<int()> battleKind;
   // A guardian's status (0..3) and growth stage (0..5), kept by the stage controller.
   std::function<std::pair<int, int>(int part)> guardianStatus;
+  // The 32-bit figure look of guardian record 0..7 (the order of parts 93, 94, 95, 97, 96, 160,
+  // 161, 162), kept by the stage controller.
+  std::function<std::int32_t(int record)> guardianLook;
 };
 HallBattleLinks& HallBattleLinkSet();
+// The scene is the battle scene (scene mode 2).
+bool HallInBattleScene();
 
 // The hover label of a guardian by its status and stage: name, offset from the label anchor,
 // colour and size; no name for other parts and unknown states.
@@ -165,6 +176,10 @@ class TVex_KDraw : public HousingCellGrid, public KeptLargeObject {
                  int owner);
   // The components drawn as such even under the pointer.
   static bool IsFadeableComponent(int component);
+  // Pictures 1001..1008 stand for the eight guardians, drawn as character figures.
+  static bool IsGuardianPicture(int component) { return component >= 1001 && component <= 1008; }
+  // The cell of the last guardian figure drawn; (0, 0) before the first.
+  int LastGuardianCol = 0, LastGuardianRow = 0;
 
   // --- damage and joins (hall_damage.cpp) ---
   // One component of `object` (its record index, -1 for none) with the wall joins of its cell's
@@ -233,6 +248,8 @@ class TVex_KDraw : public HousingCellGrid, public KeptLargeObject {
   // battle's floor during one); none for a free entry.
   const DrawingItem* EntryWithRecord(int layer, int entry, const TVex_KBuildingNPC::Record*& record) const;
   void BlockFootprints(const TVex_KBuildingNPC::Table& table, bool gates);
+  // Guardian picture 1001..1008 of object `owner` as its figure at the cell.
+  void DrawGuardianFigure(std::int32_t originX, std::int32_t originY, int col, int row, int component, int owner);
   // The pictures of the current part for `index` at the cell: a wall's piece into the grid, the
   // guardians' own picture beside their anchors, the components of any other part.
   void AddPartPictures(int col, int row, int index);

@@ -48,6 +48,9 @@ struct HomeCacheTraits {
   static std::pair<std::int32_t, std::int32_t> OwnScreenPoint(std::int32_t originX, std::int32_t originY);
   // The furniture object of an owner record while its shown flag is set, else none.
   static void* HoverObject(int owner);
+  static PieceCorrection FrameCorrection(std::uint16_t, std::int32_t) { return {}; }
+  static bool MaySeeThrough(std::uint16_t) { return true; }
+  static bool BehindGuardian(int, int) { return false; }
 };
 using TKROV_CachePic = ComponentPictureCache<HomeCacheTraits>;
 

@@ -440,8 +440,7 @@ void Tmir_TradeAnsForm::ShowOffer(std::uint16_t map, std::uint32_t offerer, std:
   Tqe_PlayerManager* players = PlayerManager();
   const int index = players != nullptr ? players->IndexOfId(static_cast<std::int32_t>(offerer)) : -1;
   const Tqe_Player* player = index >= 0 ? players->PlayerAt(index) : nullptr;
-  // An offer from someone not on the map names him by his id.
-  OwnerName = player != nullptr ? player->GetName() : DecimalText(offerer);
+  OwnerName = player != nullptr ? player->GetName() : Bytes();
   Map = map;
   Offerer = offerer;
   Price = price;
@@ -472,7 +471,18 @@ void Tmir_TradeAnsForm::Paint() {
   }
 }
 
-// The carried money is not lowered here: the server's money update brings the new amount.
+namespace {
+
+// The price is paid at once; money the player does not carry is not taken below nothing.
+void PayOfferPrice(std::int32_t price) {
+  Tqe_Role* role = Role();
+  if (role == nullptr || price <= 0) return;
+  const auto paid = static_cast<std::uint32_t>(price);
+  role->Money = role->Money > paid ? role->Money - paid : 0;
+}
+
+}  // namespace
+
 void Tmir_TradeAnsForm::Accept() {
   Tmir_homeHandle* home = HomeHandle();
   Tqe_MsgSender* sender = HousingSender();
@@ -483,6 +493,7 @@ void Tmir_TradeAnsForm::Accept() {
   const std::int32_t price = Price;
   CloseHousingTradeForm();
   if (sender == nullptr) return;
+  PayOfferPrice(price);
   if (rent) {
     sender->SendHomeCmd12(PackWord(map) + PackDWord(offerer) + PackDWord(static_cast<std::uint32_t>(price)) +
                           Bytes(1, static_cast<char>(kAccept)));

@@ -90,8 +90,11 @@ bool StorageCounts(const Tqe_Role& role, std::uint16_t recordNumber) {
   return role.CountItem(kStorageItem) > 0 && (Within(recordNumber, 1064, 1179) || Within(recordNumber, 1185, 1195));
 }
 
-// The character's 65-entry store is not kept by the client yet: it counts nothing.
-int StoredItemCount(const Tqe_Role&, std::uint16_t) { return 0; }
+// The store the storage item opens is the medicine box: its count of the id, -1 when absent.
+int StoredItemCount(const Tqe_Role& role, std::uint16_t itemId) {
+  const int slot = role.MedicineSlotOf(itemId);
+  return slot < 0 ? -1 : role.MedicineBox[static_cast<std::size_t>(slot)].Count;
+}
 
 std::uint16_t Word(std::uint16_t v, int byte) { return static_cast<std::uint16_t>((v >> (8 * byte)) & 0xFF); }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/code_convert.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
@@ -101,7 +102,9 @@ void TVex_ComPos::LoadFromFile() {
   // installation whose program folder was migrated holds the file there.
   if (!bytes) bytes = ResourceFiles().ReadWholeFile(kRecipeFile, kLargestRecipeFile);
   if (!bytes) {
-    LogError(ProgramFolder() + "dat\\cmpnent.dat not found!");
+    const std::string missing = ProgramFolder() + "dat\\cmpnent.dat not found!";
+    LogError(missing);
+    ShowDisplayMessage(missing);
     LoadFromBytes({});
     return;
   }

@@ -49,7 +49,8 @@ class TVex_ComPos {
   // Reads the records of a file's bytes; at most kRoom, the excess logged and left out.
   void LoadFromBytes(std::string_view bytes);
   // "dat\cmpnent.dat" of the program folder, else of the resource root (where start-up's
-  // migration moves it); a missing file is logged and leaves the table empty.
+  // migration moves it); a missing file is shown in the message box, logged, and leaves the
+  // table empty.
   void LoadFromFile();
 
   // The index entry of a product, 0 for none.

@@ -702,8 +702,15 @@ TEST_F(ChoiceKindsTest, ThePetMerchantChecksThePetAndMoneyBeforeUsingTheScroll) 
   role.Money = 500;
   EXPECT_EQ(confirm(2), Bytes());
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x97\x13", 2)}));
+  // The goods service makes its shop first, so the stock and prices that answer it have one.
+  std::vector<std::size_t> sentBeforeShop;
+  ChoiceListPortSet().createNpcStore = [&] { sentBeforeShop.push_back(Sent().size()); };
   EXPECT_EQ(confirm(5), Bytes());
-  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(sentBeforeShop, (std::vector<std::size_t>{0}));
+  const std::vector<Bytes> goods = Sent();
+  ASSERT_EQ(goods.size(), 1u);
+  EXPECT_EQ(goods[0].substr(0, 3), Bytes("\x09\x91\x00", 3));
+  ChoiceListPortSet() = {};
   role.Pets.CurrentSlot = 0;
   role.Pets.SlotStates = {2, 2, 2, 2, 2};
   EXPECT_EQ(confirm(1), "你目前拥有的Q宝已达最大数量,无法再雇用!"_gbk);

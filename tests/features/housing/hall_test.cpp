@@ -558,6 +558,46 @@ TEST_F(HallTest, GuardiansAreHoverObjects) {
   EXPECT_EQ(HallCacheTraits::HoverObject(wall), nullptr);
 }
 
+TEST_F(HallTest, GuardiansAreDrawnAsTheirFiguresAndDimThePiecesBeyondThem) {
+  std::vector<int> looked;
+  HallBattleLinkSet().guardianLook = [&](int record) {
+    looked.push_back(record);
+    return 0;
+  };
+  Store().ClearFloor();
+  Hall().SelectPart(160);
+  const int guardian = Hall().PlaceIntoFloor(40, 60);
+  ASSERT_GE(guardian, 0);
+  // The figure joins the standing layer though no archive holds a picture for it.
+  ASSERT_EQ(Hall().Layer(1).Count(), 1);
+  EXPECT_EQ(Hall().Layer(1).At(0).Picture, 1006);
+  EXPECT_FALSE(HallCacheTraits::BehindGuardian(41, 62)) << "no guardian drawn yet";
+  Hall().DrawAllComponents(0, 0);
+  Hall().DrawPiece(0, 0, 10, 10, 1002, 1, 0, -1);
+  EXPECT_EQ(looked, (std::vector<int>{5, 4})) << "pictures 1006 and 1002 take records 5 and 4";
+  EXPECT_EQ(Hall().LastGuardianCol, 10);
+  Hall().DrawPiece(0, 0, 40, 61, 1006, 1, 0, guardian);
+  const struct {
+    int col, row;
+    bool dimmed;
+  } cells[] = {{40, 61, true}, {45, 66, true}, {43, 62, true}, {46, 61, false}, {39, 61, false}, {40, 67, false}};
+  for (const auto& c : cells) EXPECT_EQ(HallCacheTraits::BehindGuardian(c.col, c.row), c.dimmed) << c.col << "," << c.row;
+  // Walls and pillars never turn see-through; in battle picture 912 sinks with the frame counter.
+  EXPECT_FALSE(HallCacheTraits::MaySeeThrough(20));
+  EXPECT_TRUE(HallCacheTraits::MaySeeThrough(1));
+  EXPECT_EQ(HallCacheTraits::FrameCorrection(912, 20).dy, 0);
+  Scene().SceneKind = kSceneBattle;
+  EXPECT_EQ(HallCacheTraits::FrameCorrection(912, 20).dy, 20);
+  EXPECT_EQ(HallCacheTraits::FrameCorrection(912, 0).dy, -180);
+  EXPECT_EQ(HallCacheTraits::FrameCorrection(911, 20).dy, 0);
+  // The battle shows the gate 304 and the pillars 705..708 by their battle pictures.
+  Hall().DrawPiece(0, 0, 10, 10, 304, 1, 0, -1);
+  Hall().DrawPiece(0, 0, 10, 10, 706, 1, 0, -1);
+  EXPECT_EQ(Hall().Cache().NameOf(0), 303);
+  EXPECT_EQ(Hall().Cache().NameOf(1), 702);
+  HallBattleLinkSet().guardianLook = nullptr;
+}
+
 TEST_F(HallTest, DamagedPiecesJoinsAndLabels) {
   struct Case {
     std::uint16_t type;

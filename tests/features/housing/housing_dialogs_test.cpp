@@ -170,17 +170,17 @@ TEST_F(HousingDialogsTest, FurnitureNamesAreSplitAtCommas) {
   EXPECT_EQ(Sent().back(), "9e0478");
 }
 
-TEST_F(HousingDialogsTest, OffersShowTheirSenderAndAnswerWithoutDebitingMoney) {
+TEST_F(HousingDialogsTest, OffersShowTheirSenderAndAcceptingPaysThePriceAtOnce) {
   AddParcel(21000, 1, 5000, 1);
   OwnRole().Money = 100;
   Home().AnswerMode = 0;
   OpenHousingTradeForm().ShowOffer(23001, 31337, 0, 50);
   ASSERT_NE(HousingTradeForm(), nullptr);
-  EXPECT_EQ(HousingTradeForm()->OwnerName, "31337");  // not on the map: its id
+  EXPECT_EQ(HousingTradeForm()->OwnerName, "") << "an offerer not on line has no name";
   EXPECT_EQ(platform::GbkToUtf8(HousingTradeForm()->Address), "百花村1号");
   HousingTradeForm()->Accept();
   EXPECT_EQ(Sent().back(), "9e0c" "d959" "697a0000" "32000000" "01");
-  EXPECT_EQ(OwnRole().Money, 100u);
+  EXPECT_EQ(OwnRole().Money, 50u);
   EXPECT_EQ(Home().Parcels[0].TenantId, kOwnId);
   EXPECT_EQ(HousingTradeForm(), nullptr);
 
@@ -190,6 +190,12 @@ TEST_F(HousingDialogsTest, OffersShowTheirSenderAndAnswerWithoutDebitingMoney) {
   EXPECT_EQ(platform::GbkToUtf8(HousingTradeForm()->OwnerName), "甲");
   HousingTradeForm()->Decline();
   EXPECT_EQ(Sent().back(), "9e1b" "0852" "07" "697a0000" "3c000000" "02");
+  EXPECT_EQ(OwnRole().Money, 50u) << "a refusal pays nothing";
+  // A sale accepted pays its price; a price above the money carried leaves nothing, not a wrap.
+  OpenHousingTradeForm().ShowOffer(21000, 31337, 7, 60);
+  HousingTradeForm()->Accept();
+  EXPECT_EQ(Sent().back(), "9e1b" "0852" "07" "697a0000" "3c000000" "01");
+  EXPECT_EQ(OwnRole().Money, 0u);
 
   // In a battle the window goes at its next paint without an answer.
   const std::size_t before = Sent().size();

@@ -122,6 +122,40 @@ TEST_F(CraftingTest, TheAutoQuestionCountsTheRoundsAndItsAnswerStartsTheSteps) {
   EXPECT_TRUE(TakeSent().empty());
 }
 
+TEST_F(CraftingTest, WithTheMedicineBoxItemItsHerbsCountForTheRecipesThatAllowIt) {
+  // Record numbers 1064..1179 and 1185..1195 may draw on the box; record 1063 may not.
+  std::vector<RecipeFields> recipes(1062);
+  recipes.push_back({.product = 23002, .ingredients = {{kOre, 2}}, .skills = {{190010, 0}}});
+  recipes.push_back({.product = 23001, .ingredients = {{kOre, 2}}, .skills = {{190010, 0}}});
+  LoadRecipes(recipes);
+  NameItem(23002, 46, "木箱");
+  NameItem(58099, 47, "药箱");
+  OwnRole().MedicineBox[3] = {kOre, 3};
+  const auto autoAsk = [this](std::uint16_t product) {
+    services.Notes.clear();
+    questions.clear();
+    TVex_ComChooseForm2& w = Choose(45011, product);
+    w.RecipeList->ItemIndex = static_cast<std::int32_t>(w.SelectedIndex);
+    w.AutoClick();
+    return &w;
+  };
+  autoAsk(23001);
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"原料不够"})) << "without the box item the box counts nothing";
+  CloseComChooseForm2();
+  Give(58099, 1);
+  autoAsk(23002);
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"原料不够"})) << "record 1063 may not draw on the box";
+  CloseComChooseForm2();
+  TVex_ComChooseForm2* w = autoAsk(23001);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0], "目前身上有1份原料可以合成「木盒」，你是否要系统自动帮你逐一合成？");
+  answer(true);
+  const std::vector<std::string> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 6), "1b2804") << "record 1064";
+  EXPECT_EQ(w->Auto, 1);
+}
+
 TEST_F(CraftingTest, TheOilAnswerChecksTheManualAndUsesItFoundAgainInTheBag) {
   constexpr std::uint16_t kManual = 33550, kArt = 1027;
   NameItem(kManual, 46, "秘笈");

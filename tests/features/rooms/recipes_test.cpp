@@ -11,6 +11,7 @@
 #include "platform/code_page.h"
 #include "resources/resource_root.h"
 #include "support/common/temp_dir.h"
+#include "support/core/recording_message_box.h"
 #include "rooms_test_support.h"
 
 namespace xv {
@@ -73,6 +74,14 @@ TEST(RecipeFileTest, TheProgramFoldersFileElseTheOneTheMigrationMovedIntoTheReso
   table.LoadFromFile();
   EXPECT_EQ(table.Count, 1);
   EXPECT_EQ(table.RecordNumberOf(9), 1);
+  // Neither folder holds it: the message box names the program folder's file, the table is empty.
+  std::filesystem::remove(dir.path() / "zoraz/dat/cmpnent.dat");
+  std::filesystem::remove(dir.path() / "share/dat/cmpnent.dat");
+  test::RecordingMessageBox box;
+  table.LoadFromFile();
+  EXPECT_EQ(table.Count, 0);
+  EXPECT_EQ(table.RecordNumberOf(9), 0);
+  EXPECT_EQ(box.texts, (std::vector<std::string>{ProgramFolder() + "dat\\cmpnent.dat not found!"}));
   ResetResourceRootsForTests();
 }
 
