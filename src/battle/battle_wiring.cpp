@@ -438,19 +438,7 @@ void ConnectBattleLayer() {
     return own ? own->Id : 0;
   };
   // The confirmed action mode of the own mercenary (183/9) retunes its fighter in a running battle.
-  CompanionPortSet().setOwnUnitTactic = [](std::uint8_t mode) {
-    TGU_Fight* state = BattleState();
-    const Tqe_Man* own = OwnMan();
-    if (state == nullptr || own == nullptr) return;
-    for (std::size_t j = 0; j < state->Side2.size(); ++j) {
-      Human& h = state->Side2[j];
-      if (h.InUse == 0 || h.OwnerId != own->Id) continue;
-      h.AiMode = mode;
-      InitFighterTactics(*state, static_cast<int>(j));
-      CopyTactics(*state, static_cast<int>(j));
-      return;
-    }
-  };
+  CompanionPortSet().setOwnUnitTactic = [](std::uint8_t mode) { BattleCtrl().SetOwnUnitTactic(mode); };
   ports.frameClockMs = [] { return FrameClock; };
   ports.sendCoded = [](std::uint8_t code, std::string_view body) {
     if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendCoded(code, body);

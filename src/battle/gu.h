@@ -127,6 +127,10 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   void DrawFighter(std::int32_t entry);
   // Mode 0 a character, 1 a computer fighter, 2 a giant monster; a hidden fighter is not drawn.
   void DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, std::uint8_t frame, std::uint8_t direction);
+  // A unit bound to an owner (merged index `lookLink`), drawn in the owner's look with its own
+  // pose, frame and direction: the player's stand-in shows as the player.
+  void DrawBoundUnit(std::int32_t lookLink, int index, std::int32_t x, std::int32_t y, std::uint8_t frame,
+                     std::uint8_t direction);
   // --- fighter labels (x, y the label centre of the fighter at merged index `index`) ---
   // The sect name of a computer fighter's NPC record, or of a character (its faction's name
   // when the sect has none); empty otherwise.

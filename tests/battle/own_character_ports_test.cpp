@@ -8,6 +8,8 @@
 #include "battle/battle_ports.h"
 #include "battle/battle_wiring.h"
 #include "battle/gu.h"
+#include "battle/gu_fight.h"
+#include "messages/companion_message.h"
 #include "core/gbk_text.h"
 #include "support/battle/battle_kit.h"
 #include "world/characters/role/qe_role.h"
@@ -75,6 +77,19 @@ TEST_F(OwnCharacterPorts, APausedBattleStateEndsTheBattleForTheScene) {
   EXPECT_TRUE(BattlePortSet().battleStep());
   TakeBattleState();
   EXPECT_FALSE(BattlePortSet().battleStep()) << "no battle, nothing to leave";
+}
+
+// The mercenary reply's new action mode reaches the first side-2 unit owned by the player's own
+// fighter (side 1, slot 0), whatever the world's character list holds.
+TEST_F(OwnCharacterPorts, TheMercenaryModeRetunesTheUnitOfTheFirstSideOneFighter) {
+  SetBattleState(test::BattleStateBuilder({"..", ".."}).Kind(10).Build());
+  TGU_Fight& f = *BattleState();
+  f.Side1[0].Id = 55;
+  f.Side2[5].InUse = 1;
+  f.Side2[5].OwnerId = 55;
+  CompanionPortSet().setOwnUnitTactic(4);
+  EXPECT_EQ(f.Side2[5].AiMode, 4);
+  TakeBattleState();
 }
 
 }  // namespace
