@@ -101,7 +101,7 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   void BattleMouseUp(int x, int y, int button);
   void BattleMouseMove(int x, int y);
   void BattleCharInput();
-  // The player's unit: the first side-2 fighter in use owned by the player; -1 for none.
+  // The player's companion: the side-2 slot the player's fighter names; -1 for none.
   static int OwnUnitSlot();
 
   // --- keys ---
