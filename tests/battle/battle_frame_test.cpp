@@ -350,7 +350,7 @@ TEST_F(BattleDoubleClickTest, TheCompanionsCellOpensItsListAndAsksForIt) {
     EXPECT_EQ(opened, c.opened) << c.companion << " at " << int(c.cursorX);
     const auto& queue = StageCtrl()->Commute().NormalQueue();
     ASSERT_EQ(queue.size(), c.sent) << c.companion << " at " << int(c.cursorX);
-    if (c.sent) EXPECT_EQ(queue.front(), Bytes("\x97\x1A", 2));
+    if (c.sent) { EXPECT_EQ(queue.front(), Bytes("\x97\x1A", 2)); }
     StageCtrl()->Commute().ClearSendQueues();
   }
 }
