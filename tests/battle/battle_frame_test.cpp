@@ -222,6 +222,7 @@ TEST_F(BattleFrameTest, AKeyAfterTheOutcomeLeavesAndF11EndsSpectating) {
   F().SelfRole = 6;
   Gu().BattleKeyDown(122);
   EXPECT_EQ(F().OutcomeCode, 33);
+  EXPECT_EQ(F().OutcomeCheckNow, 1) << "the end is checked at once, not after the quiet start";
   EXPECT_EQ(calls, std::vector<std::string>{"outcome 33"});
 }
 
