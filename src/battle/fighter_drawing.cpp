@@ -461,8 +461,8 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
     }
     if (((k >= 44009 && k <= 44013) || (k >= 44019 && k <= 44021)) && f.SleepFlag)
       canvas.Label(4, x - 80, y - 250, kDrawSleepLabel, 0xFFFF);
-    // The third picture flag hides these kinds while it is set.
-    if (k >= 40238 && k <= 44242 && f.PictureFlag3) return;
+    // While the snake runs (the third picture flag) these kinds are not drawn.
+    if (k >= 40238 && k <= 44242 && f.SnakeFlag) return;
     // The wall frame is a plain figure until its counter runs, then its own figure under the
     // counter's cell of its picture.
     if (k == 60443 && AnimCounters[0] >= 1) {

@@ -371,7 +371,7 @@ TEST_F(DepthListTest, ComputerFighterBodiesByKindSleepStealthAndTheHidingFlag) {
     F().BattleKind = c.battleKind;
     F().BattleArg = c.event;
     F().SleepFlag = c.sleep;
-    F().PictureFlag3 = c.hideFlag;
+    F().SnakeFlag = c.hideFlag;
     F().SeeStealth = c.seeStealth;
     Gu().DrawFighterBody(1, 0, 300, 400, 5, 2);
     std::vector<std::string> drawn;
