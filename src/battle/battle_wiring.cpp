@@ -688,6 +688,8 @@ void ConnectBattleLayer() {
     if (Tqe_StageCtrl* stage = StageCtrl()) stage->Commute().QueueMessage(std::string(bytes));
   };
   ports.loadEventPictures = [] { BattleCtrl().LoadEventPictures(); };
+  // The first event picture slot ("twelve31") stands for the set.
+  ports.eventPicturesLoaded = [] { return BattleCtrl().EventPictures[7] != nullptr; };
   ports.loadThirteenPictures = [] { BattleCtrl().LoadStatusPictures(); };
   // The status pictures live in slots 125..131 of the event pictures; leaving frees them.
   ports.freeThirteenPictures = [] {

@@ -1062,6 +1062,8 @@ class TGU_Fight : public KeptLargeObject {
   // The snake animation runs (the third picture flag): counters 5 and 6 step as its row and
   // step, and the kinds 40238..44242 are not drawn meanwhile.
   std::uint8_t SnakeFlag = 0;
+  // The torch battle's event pictures were asked for by the cell layer (once a battle).
+  std::uint8_t EventPicturesAsked = 0;
   // The picture timers of the fighters drawn, by merged index below 250: the last step and
   // counters A, B, C with their flags A and B.
   struct FighterPictureTimer {
