@@ -22,6 +22,7 @@
 #include "features/economy/post_office.h"
 #include "features/commands/command_world.h"
 #include "features/rooms/vex_com_choose.h"
+#include "features/shop/vex_store.h"
 #include "features/shop/vex_store_form.h"
 #include "features/event_windows/choice_lists.h"
 #include "world/characters/role/qe_role.h"
@@ -207,6 +208,7 @@ void ConnectEconomyFeature() {
   // The migration list marks the server the client is connected to.
   ChoiceListPortSet().currentServerKey = [] { return StageCtrl() != nullptr ? StageCtrl()->ServerHost : Bytes(); };
   ChoiceListPortSet().openStorageBox = [](std::int32_t boxKind) { OpenStorageBox(static_cast<std::uint8_t>(boxKind)); };
+  ChoiceListPortSet().createNpcStore = [] { TVex_Store::Create(); };
 }
 
 }  // namespace xv::app

@@ -19,6 +19,8 @@ struct ChoiceListPorts {
   std::function<void(std::int32_t boxKind)> openStorageBox;
   // The current server's key, as "server.ini" names it (the server transfer list).
   std::function<Bytes()> currentServerKey;
+  // A new NPC shop stock for the answer of a shop request (the Q-pet merchant's goods).
+  std::function<void()> createNpcStore;
 };
 ChoiceListPorts& ChoiceListPortSet();
 

@@ -717,5 +717,23 @@ TEST_F(ChoiceKindsTest, ThePetMerchantChecksThePetAndMoneyBeforeUsingTheScroll) 
   DestroyNoteForm();
 }
 
+// The merchant's goods (row 5) start a fresh NPC shop stock for the shop's answer, then ask for
+// the shop (145).
+TEST_F(ChoiceKindsTest, ThePetMerchantsGoodsStartANewShopStockBeforeAskingForTheShop) {
+  int created = 0;
+  std::size_t sentBefore = 0;
+  ChoiceListPortSet().createNpcStore = [&] {
+    ++created;
+    sentBefore = comm.NormalQueue().size();
+  };
+  OpenChoiceList(11, "2@5");
+  Pick(5);
+  OKCancelForm()->Answer(true);
+  ChoiceListPortSet().createNpcStore = nullptr;
+  EXPECT_EQ(created, 1);
+  EXPECT_EQ(sentBefore, 0u) << "the stock is made before the request leaves";
+  EXPECT_EQ(Sent().size(), 1u);
+}
+
 }  // namespace
 }  // namespace xv
