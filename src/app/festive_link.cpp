@@ -48,10 +48,10 @@ void ConnectFestiveWindows() {
     const Tmir_homeHandle* home = HomeHandle();
     if (form != nullptr) form->OpenHousePurchase(firstKind, home != nullptr ? home->CurrentParcel : 0);
   };
-  // In a battle the mercenary road opens only the action-mode picker.
+  // In a battle the mercenary road opens only the action-mode picker, of a window made before.
   BattlePortSet().openMercenaryList = [] {
-    auto* form = dynamic_cast<Tny_MercenaryForm*>(EnsureWindow(RegisteredWindow::Mercenary));
-    if (form == nullptr) return false;
+    auto* form = dynamic_cast<Tny_MercenaryForm*>(WindowInstance(RegisteredWindow::Mercenary));
+    if (form == nullptr || form->ModePicker == nullptr) return false;
     form->ModePicker->Open(0);
     return true;
   };

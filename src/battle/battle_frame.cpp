@@ -7,6 +7,8 @@
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "client/msg_sender.h"
+#include "client/qe_stage.h"
 #include "core/constants_config.h"
 #include "world/scenemap/lf_scene_handle.h"
 
@@ -202,11 +204,8 @@ void TGU::DrawBattlePanels() {
 int TGU::OwnUnitSlot() {
   const TGU_Fight* f = BattleState();
   if (!f) return -1;
-  for (int slot = 0; slot < kSideSlots; ++slot) {
-    const Human& h = f->Side2[static_cast<std::size_t>(slot)];
-    if (h.InUse && h.OwnerId == f->Side1[0].Id) return slot;
-  }
-  return -1;
+  const std::int32_t slot = f->Side1[0].FollowerIndex;
+  return slot >= 0 && slot < kSideSlots ? slot : -1;
 }
 
 void TGU::BattleDblClick() {
@@ -215,7 +214,11 @@ void TGU::BattleDblClick() {
   if (!f || slot < 0) return;
   const Human& unit = f->Side2[static_cast<std::size_t>(slot)];
   if (unit.CellX != f->CursorCellX || unit.CellY != f->CursorCellY) return;
-  if (const auto& open = BattlePortSet().openMercenaryList) open();
+  // Only a mercenary window that exists opens its list; the list is then asked for afresh.
+  const auto& open = BattlePortSet().openMercenaryList;
+  if (!open || !open()) return;
+  if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
+    stage->MsgSender()->SendMercenaryListRequest();
 }
 
 void TGU::BattleMouseDown(int x, int y, int button) {

@@ -96,6 +96,7 @@ void TGU::BattleKeyDown(std::uint16_t key) {
   }
   if (key == kKeysF11 && f->SelfRole == kKeysSpectator) {
     f->OutcomeCode = kKeysSpectatorLeaves;
+    f->OutcomeCheckNow = 1;
     RunBattlePort(ports.checkOutcome);
   }
   if (KeysStaff(*f)) {

@@ -440,19 +440,7 @@ void ConnectBattleLayer() {
     return own ? own->Id : 0;
   };
   // The confirmed action mode of the own mercenary (183/9) retunes its fighter in a running battle.
-  CompanionPortSet().setOwnUnitTactic = [](std::uint8_t mode) {
-    TGU_Fight* state = BattleState();
-    const Tqe_Man* own = OwnMan();
-    if (state == nullptr || own == nullptr) return;
-    for (std::size_t j = 0; j < state->Side2.size(); ++j) {
-      Human& h = state->Side2[j];
-      if (h.InUse == 0 || h.OwnerId != own->Id) continue;
-      h.AiMode = mode;
-      InitFighterTactics(*state, static_cast<int>(j));
-      CopyTactics(*state, static_cast<int>(j));
-      return;
-    }
-  };
+  CompanionPortSet().setOwnUnitTactic = [](std::uint8_t mode) { BattleCtrl().SetOwnUnitTactic(mode); };
   ports.frameClockMs = [] { return FrameClock; };
   ports.sendCoded = [](std::uint8_t code, std::string_view body) {
     if (Tqe_StageCtrl* stage = StageCtrl(); stage && stage->MsgSender()) stage->MsgSender()->SendCoded(code, body);
@@ -702,6 +690,8 @@ void ConnectBattleLayer() {
     if (Tqe_StageCtrl* stage = StageCtrl()) stage->Commute().QueueMessage(std::string(bytes));
   };
   ports.loadEventPictures = [] { BattleCtrl().LoadEventPictures(); };
+  // The first event picture slot ("twelve31") stands for the set.
+  ports.eventPicturesLoaded = [] { return BattleCtrl().EventPictures[7] != nullptr; };
   ports.loadThirteenPictures = [] { BattleCtrl().LoadStatusPictures(); };
   // The status pictures live in slots 125..131 of the event pictures; leaving frees them.
   ports.freeThirteenPictures = [] {

@@ -178,6 +178,11 @@ void TMyImage::DrawCellMarks() {
   const bool showCoordinates = IsListedBattleId("battle.cell_coordinate_ids", self.Id);
   const std::uint8_t action = f.Current.ActionCode;
   const bool attackAction = (action >= 2 && action <= 6) || action == 17 || action == 19 || action == 20 || action == 27;
+  // The torch battle's cells animate from the event pictures, loaded when first needed.
+  if (kind == 14 && f.BattleArg == 1736603 && f.EventPicturesAsked == 0) {
+    f.EventPicturesAsked = 1;
+    gu.LoadEventPictures();
+  }
   for (int y = 0; y <= f.GridMax; ++y)
     for (int x = 0; x <= f.GridMax; ++x) {
       if (!f.Ground(y, x).OnField) continue;

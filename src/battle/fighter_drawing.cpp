@@ -16,6 +16,8 @@ namespace {
 using namespace xv::literals;
 
 constexpr std::int32_t kDrawFirstNpcId = 100000000;
+constexpr std::int32_t kDrawBoundUnit = 38179;
+constexpr std::int32_t kDrawSharedHpUnit = 38520;
 constexpr std::string_view kDrawOwnScore = "我方分数:"_gbk;
 constexpr std::string_view kDrawOtherScore = "敌方分数:"_gbk;
 constexpr std::string_view kDrawJumpLabel = "轻功跳跃"_gbk;
@@ -316,6 +318,7 @@ void TGU::DrawFighter(std::int32_t entry) {
     const int side2 = c - f.Side1Count;
     if (computer && DrawIsGiantKind(F.Kind) && side2 >= 0 && side2 < kSideSlots) {
       Human& record = f.Side2[static_cast<std::size_t>(side2)];
+      record.Performing = 0;
       if (record.FadeLevel == 0) record.FadeLevel = 250;
       if (F.FadeLevel > 10) {
         DrawFighterBody(2, c, X, Y, F.ShownFrame, F.Facing);
@@ -324,8 +327,12 @@ void TGU::DrawFighter(std::int32_t entry) {
       }
     }
   } else if (F.Id != 0 && !F.Hidden) {
+    const bool boundUnit = computer && ((F.Kind == kDrawBoundUnit && F.OwnerId == f.Side1[0].Id && F.OwnerId != 0) ||
+                                        F.Kind == kDrawSharedHpUnit);
     if (computer && DrawIsGiantKind(F.Kind))
       DrawFighterBody(2, c, X, Y, F.ShownFrame, F.Facing);
+    else if (boundUnit)
+      DrawBoundUnit(F.ObjectIndex, c, X, Y, F.ShownFrame, F.Facing);
     else
       DrawFighterBody(computer ? 1 : 0, c, X, Y, F.ShownFrame, F.Facing);
   }
@@ -357,6 +364,27 @@ void TGU::DrawFighter(std::int32_t entry) {
     canvas.Cell(Picture003.get(), 0, f.OpeningMarkCounter, 0, 0, 150, 150, X - 70, Y - 70, 0);
     if (f.OpeningMarkCounter < 8) ++f.OpeningMarkCounter;
   }
+}
+
+void TGU::DrawBoundUnit(std::int32_t lookLink, int index, std::int32_t x, std::int32_t y, std::uint8_t frame,
+                        std::uint8_t direction) {
+  TGU_Fight* fp = BattleState();
+  if (!fp || index < 0 || index >= kAllFighterSlots || lookLink < 0 || lookLink >= kAllFighterSlots) return;
+  const Human& unit = fp->AllFighters[static_cast<std::size_t>(index)];
+  const Human& owner = fp->AllFighters[static_cast<std::size_t>(lookLink)];
+  if (unit.Hidden) return;
+  std::int32_t shownFrame = frame;
+  const std::int32_t pose = FigureStyle(static_cast<std::uint8_t>(DrawBasePose(unit, shownFrame)), index);
+  const std::int32_t effect = StatusEffectCode(0, index);
+  FighterCanvas& canvas = TheFighterCanvas();
+  if (owner.Id >= kDrawFirstNpcId) {
+    canvas.Figure(DrawNpcFigure(owner), DrawFigureSet(pose), direction, shownFrame, x, y, effect, false);
+    return;
+  }
+  const auto& lookOf = BattlePortSet().fighterLook;
+  const std::optional<BattleLook> look = lookOf ? lookOf(owner.Id) : std::nullopt;
+  if (!look) return;
+  canvas.DressedFigure(look->profession, look->looks, pose, direction, shownFrame, x, y, effect);
 }
 
 void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, std::uint8_t frame,
@@ -433,8 +461,8 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
     }
     if (((k >= 44009 && k <= 44013) || (k >= 44019 && k <= 44021)) && f.SleepFlag)
       canvas.Label(4, x - 80, y - 250, kDrawSleepLabel, 0xFFFF);
-    // The third picture flag hides these kinds while it is set.
-    if (k >= 40238 && k <= 44242 && f.PictureFlag3) return;
+    // While the snake runs (the third picture flag) these kinds are not drawn.
+    if (k >= 40238 && k <= 44242 && f.SnakeFlag) return;
     // The wall frame is a plain figure until its counter runs, then its own figure under the
     // counter's cell of its picture.
     if (k == 60443 && AnimCounters[0] >= 1) {

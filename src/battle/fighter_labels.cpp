@@ -23,6 +23,7 @@ constexpr std::string_view kLabelFracture = "重创「骨折」"_gbk;
 constexpr std::string_view kLabelLifeWords = "生命值/最大生命值"_gbk;
 constexpr std::uint16_t kLabelGreen = 0x07E0;
 constexpr std::uint16_t kLabelRed = 0xF800;
+constexpr std::uint16_t kLabelYellow = 0xFFE0;
 
 // The war states that are drawn over fighters, with their texts.
 struct LabelState {
@@ -195,6 +196,10 @@ void TGU::DrawFighterLife(int index, std::int32_t x, std::int32_t y) {
   } else if (k != 19 || !(FighterHasEquipment(*h, 4167) || FighterHasEquipment(*h, 4222)) ||
              (own != 0 && h->Kind == own)) {
     LabelCentred(text, x, y - 55, kLabelRed);
+  }
+  if (h->MountFigure != 0 && h->MountLife > 0) {
+    const std::string mount = "Life:" + std::to_string(h->MountLife);
+    TheFighterCanvas().Label(1, x - 4 * LabelLength(mount) + 10, y - 20, mount, kLabelYellow);
   }
 }
 

@@ -571,6 +571,14 @@ void OverlayResultMark(const TGU_Fight& f, const Human& h, std::int32_t X, std::
   if (!mark.empty()) TheFighterCanvas().Label(1, X - 8, LY - 115, mark, 0xFFFF);
 }
 
+// A large unit whose cell one column right and one row down carries the second camp weight of
+// 99 or more has its labels nearer its feet; the grid's last cells have no such neighbour.
+bool OverlayLowLabel(const TGU_Fight& f, const Human& h) {
+  const int row = h.CellY + 1, col = h.CellX + 1;
+  if (row > kCellHighest || col > kCellHighest) return false;
+  return f.CampWeight(row, col, 1) >= 99;
+}
+
 }  // namespace
 
 void TGU::DrawFighterOverlays() {
@@ -590,7 +598,7 @@ void TGU::DrawFighterOverlays() {
     const std::int32_t foot = h.PixelY + f.ViewY - (h.LightnessOn ? h.JumpHeight : 0);
     const bool large = h.Id > kOverlayFirstNpcId && OverlayKindIn(h.Kind, 40000, 40999) && h.Kind != 40022;
     const std::int32_t Y = foot + (large ? 120 : 100);
-    const std::int32_t LY = large ? Y + 30 : Y;
+    const std::int32_t LY = large ? (OverlayLowLabel(f, h) ? Y - 10 : Y + 30) : Y;
     if (!TGU_Fight::IsNearScreen(X - 130, foot)) continue;
     const bool filteredIn = f.TargetIdFilter == 0 || f.TargetIdFilter == 1 || f.TargetIdFilter == h.Id;
     const Human* owner = OverlayOwner(f, h);

@@ -101,7 +101,7 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   void BattleMouseUp(int x, int y, int button);
   void BattleMouseMove(int x, int y);
   void BattleCharInput();
-  // The player's unit: the first side-2 fighter in use owned by the player; -1 for none.
+  // The player's companion: the side-2 slot the player's fighter names; -1 for none.
   static int OwnUnitSlot();
 
   // --- keys ---
@@ -127,6 +127,10 @@ class TGU : public TGUGridGeometry, public TGUBattlePictures {
   void DrawFighter(std::int32_t entry);
   // Mode 0 a character, 1 a computer fighter, 2 a giant monster; a hidden fighter is not drawn.
   void DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, std::uint8_t frame, std::uint8_t direction);
+  // A unit bound to an owner (merged index `lookLink`), drawn in the owner's look with its own
+  // pose, frame and direction: the player's stand-in shows as the player.
+  void DrawBoundUnit(std::int32_t lookLink, int index, std::int32_t x, std::int32_t y, std::uint8_t frame,
+                     std::uint8_t direction);
   // --- fighter labels (x, y the label centre of the fighter at merged index `index`) ---
   // The sect name of a computer fighter's NPC record, or of a character (its faction's name
   // when the sect has none); empty otherwise.

@@ -1059,8 +1059,11 @@ class TGU_Fight : public KeptLargeObject {
   std::uint8_t StateView = 0;
   // The opening mark over the player's fighter (cell 1..8 of "003"; 0 none).
   std::uint8_t OpeningMarkCounter = 0;
-  // The snake animation runs.
+  // The snake animation runs (the third picture flag): counters 5 and 6 step as its row and
+  // step, and the kinds 40238..44242 are not drawn meanwhile.
   std::uint8_t SnakeFlag = 0;
+  // The torch battle's event pictures were asked for by the cell layer (once a battle).
+  std::uint8_t EventPicturesAsked = 0;
   // The picture timers of the fighters drawn, by merged index below 250: the last step and
   // counters A, B, C with their flags A and B.
   struct FighterPictureTimer {
@@ -1071,12 +1074,12 @@ class TGU_Fight : public KeptLargeObject {
   std::array<FighterPictureTimer, kSideSlots> PictureTimers{};
   // Skill effects: the first-strike byte (the player's first attack ends without its effect),
   // when the last attack effect ended (battle clock)
-  // and its art, and the three picture flags that run the "Twelve" 3 and 4 frames and counters
-  // 5 and 6 (the first two are the player's fighter's).
+  // and its art, and the two picture flags that run the "Twelve" 3 and 4 frames (the player's
+  // fighter's); the third is the snake flag.
   std::uint8_t FirstStrike = 0;
   std::uint64_t LastAttackMs = 0;
   std::int32_t LastAttackArt = 0;
-  std::uint8_t PictureFlag1 = 0, PictureFlag2 = 0, PictureFlag3 = 0;
+  std::uint8_t PictureFlag1 = 0, PictureFlag2 = 0;
   // The results show: the win and lose marks blink over the fighters.
   std::uint8_t ShowResults = 0;
   // The sleep flag: the sleeping kinds show their sleep text.

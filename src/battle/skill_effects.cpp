@@ -149,7 +149,7 @@ void TGU::StepAnimationCounters(std::uint32_t t) {
         if (p->Counter == 5) f->PictureFlag2 = 0;
       }
     if (kind == 21 && AnimCounters[0] > 0) SkillWrap(AnimCounters[0], 0, 39);
-    if (f && f->PictureFlag3) ++AnimCounters[6];
+    if (f && f->SnakeFlag) ++AnimCounters[6];
     if (kind == 19) {
       SkillWrap(AnimCounters[68], 0, 5);
       SkillWrap(AnimCounters[69], 0, 41);
@@ -167,7 +167,7 @@ void TGU::StepAnimationCounters(std::uint32_t t) {
   auto& midStepMs = AnimCounters[121];
   if (t - static_cast<std::uint32_t>(midStepMs) > 200) {
     midStepMs = static_cast<std::int32_t>(t);
-    if (f && f->PictureFlag3) {
+    if (f && f->SnakeFlag) {
       SkillWrap(AnimCounters[5], 0, 3);
       ++AnimCounters[6];
     }

@@ -9,7 +9,10 @@
 #include "battle/gu_fight.h"
 #include "core/constants_config.h"
 #include "core/gbk_text.h"
+#include "client/qe_comm.h"
+#include "client/qe_stage.h"
 #include "support/battle/battle_kit.h"
+#include "world/world_fixture.h"
 
 namespace xv {
 namespace {
@@ -219,6 +222,7 @@ TEST_F(BattleFrameTest, AKeyAfterTheOutcomeLeavesAndF11EndsSpectating) {
   F().SelfRole = 6;
   Gu().BattleKeyDown(122);
   EXPECT_EQ(F().OutcomeCode, 33);
+  EXPECT_EQ(F().OutcomeCheckNow, 1) << "the end is checked at once, not after the quiet start";
   EXPECT_EQ(calls, std::vector<std::string>{"outcome 33"});
 }
 
@@ -294,6 +298,62 @@ TEST_F(BattleFrameTest, FunctionKeyArts) {
                                              std::string("无此武功热键"_gbk)}));
   EXPECT_EQ(F().HotKeyArtChoice[0], 1);
   EXPECT_EQ(F().HotKeyArtChoice[1], 1);
+}
+
+// A double click on the cell of the player's companion opens the mercenary list of a window that
+// exists and asks the server for the list; elsewhere, or without the window, nothing happens.
+class BattleDoubleClickTest : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    ResetBattleCtrl();
+    StageCtrl()->EnterStage(kStageLogin);
+    StageCtrl()->Commute().ClearSendQueues();
+    SetBattleState(test::BattleStateBuilder({"....", "...."}).Build());
+    BattlePortSet().openMercenaryList = [this] {
+      ++opened;
+      return windowExists;
+    };
+  }
+  void TearDown() override {
+    ResetBattlePorts();
+    ResetBattleCtrl();
+    WorldTest::TearDown();
+  }
+  int opened = 0;
+  bool windowExists = true;
+};
+
+TEST_F(BattleDoubleClickTest, TheCompanionsCellOpensItsListAndAsksForIt) {
+  struct Case {
+    std::int32_t companion;
+    std::uint8_t cursorX;
+    bool window;
+    int opened;
+    std::size_t sent;
+  };
+  for (const Case c : {Case{3, 2, true, 1, 1}, Case{3, 1, true, 0, 0}, Case{-1, 2, true, 0, 0},
+                       Case{3, 2, false, 1, 0}}) {
+    opened = 0;
+    windowExists = c.window;
+    TGU_Fight& f = *BattleState();
+    f.Side1[0].FollowerIndex = c.companion;
+    f.Side2[3].InUse = 1;
+    f.Side2[3].CellX = 2;
+    f.Side2[3].CellY = 1;
+    f.Side2[5].InUse = 1;  // another unit of the player's on the cursor cell is no companion
+    f.Side2[5].OwnerId = f.Side1[0].Id;
+    f.Side2[5].CellX = 2;
+    f.Side2[5].CellY = 1;
+    f.CursorCellX = c.cursorX;
+    f.CursorCellY = 1;
+    BattleCtrl().BattleDblClick();
+    EXPECT_EQ(opened, c.opened) << c.companion << " at " << int(c.cursorX);
+    const auto& queue = StageCtrl()->Commute().NormalQueue();
+    ASSERT_EQ(queue.size(), c.sent) << c.companion << " at " << int(c.cursorX);
+    if (c.sent) { EXPECT_EQ(queue.front(), Bytes("\x97\x1A", 2)); }
+    StageCtrl()->Commute().ClearSendQueues();
+  }
 }
 
 }  // namespace

@@ -211,7 +211,9 @@ TEST_F(DepthListTest, GiantMonstersAreDrawnOffScreenAndFadeUntilTen) {
     F().AllFighters[0].GiantFlag = 1;
     F().AllFighters[0].FadeLevel = c.fade;
     F().Side2[0].FadeLevel = 40;
+    F().Side2[0].Performing = 4;
     Gu().DrawFighter(0);
+    EXPECT_EQ(F().Side2[0].Performing, 0) << "a fading giant stops acting";
     EXPECT_EQ(canvas.Of("cell").size(), c.drawn ? 1u : 0u) << int(c.fade);
     if (c.drawn) { EXPECT_EQ(canvas.Of("cell")[0].b, 100 + c.fade) << "drawn with its fade as alpha"; }
     EXPECT_EQ(F().Side2[0].FadeLevel, c.drawn ? 35 : 40);
@@ -369,7 +371,7 @@ TEST_F(DepthListTest, ComputerFighterBodiesByKindSleepStealthAndTheHidingFlag) {
     F().BattleKind = c.battleKind;
     F().BattleArg = c.event;
     F().SleepFlag = c.sleep;
-    F().PictureFlag3 = c.hideFlag;
+    F().SnakeFlag = c.hideFlag;
     F().SeeStealth = c.seeStealth;
     Gu().DrawFighterBody(1, 0, 300, 400, 5, 2);
     std::vector<std::string> drawn;
@@ -377,6 +379,50 @@ TEST_F(DepthListTest, ComputerFighterBodiesByKindSleepStealthAndTheHidingFlag) {
     EXPECT_EQ(drawn, c.drawn) << c.kind << " kind " << int(c.battleKind);
     if (!c.drawn.empty() && c.drawn[0] != "figure" && c.sleep) {
       EXPECT_EQ(canvas.calls[0].x, 220) << "the sleep text stands 80 left and 250 up";
+    }
+  }
+}
+
+// The player's stand-in (a bound unit of kind 38179 owned by side-1 fighter 0) and a unit of kind
+// 38520 show in their owner's look; a unit of another owner keeps its own figure.
+TEST_F(DepthListTest, BoundUnitsShowInTheirOwnersLook) {
+  BattlePortSet().fighterLook = [](std::int32_t id) { return BattleLook{static_cast<std::uint8_t>(id % 200), {}}; };
+  struct Case {
+    std::int32_t kind, ownerId;
+    std::string drawn;
+  };
+  for (const Case& c : {Case{38179, 77, "dressed"}, Case{38520, 0, "dressed"}, Case{38179, 78, "figure"}}) {
+    test::RecordingFighterCanvas canvas;
+    Human& owner = F().Side1[0];
+    owner = Human{};
+    owner.InUse = 1;
+    owner.Id = owner.Kind = 77;
+    owner.Side = 1;
+    owner.Hidden = 1;  // the stand-in takes its place
+    F().AllFighters[0] = owner;
+    Human& unit = F().Side2[0];
+    unit = Human{};
+    unit.InUse = 1;
+    unit.Id = 100000000 + c.kind;
+    unit.Kind = c.kind;
+    unit.OwnerId = c.ownerId;
+    unit.ObjectIndex = 0;
+    unit.Side = 2;
+    unit.PixelX = 100;
+    unit.PixelY = 100;
+    F().AllFighters[1] = unit;
+    F().Side1Count = 1;
+    F().Side2Count = 1;
+    F().FighterCount = 2;
+    F().DrawList[0] = {0, 0, 1};
+    Gu().DrawFighter(0);
+    std::vector<std::string> drawn;
+    for (const test::CanvasCall& call : canvas.calls)
+      if (call.what == "dressed" || call.what == "figure") drawn.push_back(call.what);
+    ASSERT_EQ(drawn, std::vector<std::string>{c.drawn}) << c.kind << " of " << c.ownerId;
+    if (c.drawn == "dressed") {
+      EXPECT_EQ(canvas.Of("dressed")[0].a, 77 % 200) << "the owner's look";
+      EXPECT_EQ(canvas.Of("dressed")[0].x, 100 + 130);
     }
   }
 }

@@ -59,6 +59,41 @@ TEST_F(EventPicturesTest, LoadedOnceIntoEmptySlotsAndAMissingArchiveLeavesOnlyIt
   EXPECT_EQ(Gu().EventPictures[9], nullptr) << "other battles load nothing";
 }
 
+// The torch battle (kind 14, event 1736603) loads its event pictures the first time the cell
+// layer draws, and only then.
+TEST_F(EventPicturesTest, TheTorchBattlesCellLayerLoadsTheEventPicturesOnce) {
+  SetBattleState(test::BattleStateBuilder({".."}).Kind(14, 1736603).Build());
+  WriteEventArchive(res, "pic/twelve2.mrg", {"twelve_5"});
+  TMyImage chip("", MyImageArchives{});
+  chip.DrawCellMarks();
+  ASSERT_NE(Gu().EventPictures[43], nullptr);
+  const TMyImage* first = Gu().EventPictures[43].get();
+  Gu().EventPictures[44].reset();
+  WriteEventArchive(res, "pic/twelve2.mrg", {"twelve_5", "twelve_6"});
+  chip.DrawCellMarks();
+  EXPECT_EQ(Gu().EventPictures[43].get(), first);
+  EXPECT_EQ(Gu().EventPictures[44], nullptr) << "asked once a battle";
+}
+
+// The snakes once loaded run their steps on the frame tick (80 and 200 ms) and end at step 41,
+// freeing their pictures.
+TEST_F(EventPicturesTest, TheSnakeAnimationRunsItsStepsAndEnds) {
+  WriteEventArchive(res, "pic/twelve2.mrg", {"Snake1", "Snake2", "Snake3", "Snake4"});
+  Gu().LoadSnakePictures();
+  std::uint32_t t = 1000;
+  int frames = 0;
+  while (BattleState()->SnakeFlag != 0 && frames < 100) {
+    t += 201;
+    Gu().StepAnimationCounters(t);
+    Gu().DrawSnakeAnimation();
+    ++frames;
+  }
+  EXPECT_EQ(BattleState()->SnakeFlag, 0) << "the snake never reached its last step";
+  EXPECT_EQ(Gu().AnimCounters[6], 0);
+  EXPECT_EQ(Gu().EventPictures[1], nullptr);
+  EXPECT_GT(frames, 10);
+}
+
 TEST_F(EventPicturesTest, SnakesReuseTheirSlotsAndStatusPicturesNeverStopTheEntry) {
   WriteEventArchive(res, "pic/twelve2.mrg", {"Snake1", "Snake3", "twelve_9"});
   Gu().AnimCounters[6] = 9;

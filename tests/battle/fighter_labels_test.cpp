@@ -133,6 +133,38 @@ TEST_F(FighterLabelsTest, LifeTextsByKind) {
   }
 }
 
+// A mount with life left shows it in yellow under the hit points, centred on its own text; a
+// fighter whose labels are hidden shows neither.
+TEST_F(FighterLabelsTest, AMountWithLifeShowsItUnderTheHitPoints) {
+  struct Case {
+    std::uint16_t figure;
+    std::int32_t life;
+    std::uint8_t stealth;
+    bool shown;
+  };
+  for (const Case c : {Case{3001, 250, 0, true}, Case{0, 250, 0, false}, Case{3001, 0, 0, false},
+                       Case{3001, 250, 1, false}}) {
+    canvas.calls.clear();
+    H().Hp = 5;
+    H().MaxHp = 9;
+    H().MountFigure = c.figure;
+    H().MountLife = c.life;
+    H().Stealth = {c.stealth, 0};
+    F().BattleKind = 2;
+    Gu().DrawFighterLife(1, 100, 200);
+    const auto labels = canvas.Of("label");
+    std::vector<test::CanvasCall> mount;
+    for (const auto& l : labels)
+      if (l.text.rfind("Life:", 0) == 0) mount.push_back(l);
+    ASSERT_EQ(mount.size(), c.shown ? 1u : 0u) << c.figure << " " << c.life;
+    if (!c.shown) continue;
+    EXPECT_EQ(mount[0].text, "Life:250");
+    EXPECT_EQ(mount[0].x, 100 - 4 * 8 + 10);
+    EXPECT_EQ(mount[0].y, 200 - 20);
+    EXPECT_EQ(mount[0].b, 0xFFE0);
+  }
+}
+
 TEST_F(FighterLabelsTest, WarStatesShowOnlyTheNamedOnesNineAtMost) {
   for (int n = 1; n <= 74; ++n) H().StateFlags[static_cast<std::size_t>(n)] = 1;
   Gu().DrawFighterWarConditions(1, 0, 0);

@@ -99,6 +99,29 @@ TEST_F(FighterOverlaysTest, NamesAndBothBarsOverEachFighterAndNothingOnceHidden)
   EXPECT_TRUE(canvas.calls.empty()) << "after the window came back no overlay is drawn";
 }
 
+// A large unit (kind 40000..40999 other than 40022) labels 30 px below its draw point, or 10 px
+// above it when the cell one column right and one row down weighs 99 or more for the second camp.
+TEST_F(FighterOverlaysTest, ALargeUnitsLabelsSitByTheWeightOfTheCellBelowRight) {
+  struct Case {
+    std::int32_t kind;
+    std::uint16_t weight;
+    std::int32_t nameY;
+  };
+  for (const Case c : {Case{40100, 0, 200 + 120 + 30 - 131}, Case{40100, 99, 200 + 120 - 10 - 131},
+                       Case{40022, 99, 200 + 100 - 131}}) {
+    canvas.calls.clear();
+    Human& h = F().AllFighters[1];
+    h.Kind = c.kind;
+    h.CellX = 1;
+    h.CellY = 0;
+    F().CampWeightRef(1, 2, 1) = c.weight;
+    Gu().DrawFighterOverlays();
+    const auto labels = canvas.Of("label");
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[1].y, c.nameY) << c.kind << " weight " << c.weight;
+  }
+}
+
 TEST_F(FighterOverlaysTest, TheStaffFilterLimitsIdsAndBarsButNotNames) {
   SetConstant("battle.staff_ids", "120");
   F().TargetIdFilter = 100000777;

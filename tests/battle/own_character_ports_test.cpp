@@ -12,6 +12,7 @@
 #include "fixture_writers/body_writer.h"
 #include "messages/activity_message.h"
 #include "messages/family_common.h"
+#include "messages/companion_message.h"
 #include "core/gbk_text.h"
 #include "support/battle/battle_kit.h"
 #include "world/characters/role/qe_role.h"
@@ -92,6 +93,19 @@ TEST_F(OwnCharacterPorts, TheOwnFightersAttributeEffectEndingRebuildsTheCommandM
   ActivityRouter().Route(*StageCtrl(), 85, body.Body());
   EXPECT_EQ(BattleState()->EffectActive[31], 0);
   EXPECT_EQ(BattleState()->Button(2).Open, 1) << "the commands are worked out again";
+  TakeBattleState();
+}
+
+// The mercenary reply's new action mode reaches the first side-2 unit owned by the player's own
+// fighter (side 1, slot 0), whatever the world's character list holds.
+TEST_F(OwnCharacterPorts, TheMercenaryModeRetunesTheUnitOfTheFirstSideOneFighter) {
+  SetBattleState(test::BattleStateBuilder({"..", ".."}).Kind(10).Build());
+  TGU_Fight& f = *BattleState();
+  f.Side1[0].Id = 55;
+  f.Side2[5].InUse = 1;
+  f.Side2[5].OwnerId = 55;
+  CompanionPortSet().setOwnUnitTactic(4);
+  EXPECT_EQ(f.Side2[5].AiMode, 4);
   TakeBattleState();
 }
 

@@ -13,7 +13,9 @@
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/weak_handle.h"
 #include "windows/server_list.h"
+#include "windows/storage_lists.h"
 #include "world/mir_high_level_skill.h"
 
 namespace xv {
@@ -77,16 +79,12 @@ void StartGoodsList(TOds_Form& list, std::string_view title) {
   if (list.Shown) list.CloseList();
   StartServerList(list, {280, 85, 324, 382, "get003", title, kGoodsTitleColour, true, kGoodsRowColour, 45});
   list.HeaderTop1 = 18;
-  list.ItemTooltips = true;
-  list.OnRowHover = [](std::int32_t row) {
-    if (TOds_Form* shown = OdsForm(); shown != nullptr && row >= 0 && row < static_cast<std::int32_t>(kOdsTooltipCount))
-      shown->ArmTooltip(row);
-  };
+  // The row's item (its id in the value list) shows its tooltip beside the list.
+  list.OnRowHover = BoundTo(&list, &ShowStoredItemTooltip);
 }
 
 void FillGoods(TOds_Form& list, const StoreEntries& goods) {
   for (const auto& e : goods) {
-    if (list.Rows.size() < kOdsTooltipCount) list.TooltipEntries[list.Rows.size()] = {static_cast<std::uint16_t>(e.Key), 0, 0};
     list.AddLine(LogisticsRowText(e.Name, e.Count));
     list.Values1.push_back(static_cast<std::uint16_t>(e.Key));
   }

@@ -154,6 +154,7 @@ void ConfirmPetMerchantService(TOds_Form& form, std::int32_t tag) {
     case 3: sender->SendFosterQPet(); break;
     case 4: sender->SendClaimQPet(); break;
     case 5:
+      // The answer's stock goes into a fresh store, not after another shop's.
       if (const auto& create = ChoiceListPortSet().createNpcStore) create();
       sender->SendOpenNpcService(kPetGoodsShop);
       break;

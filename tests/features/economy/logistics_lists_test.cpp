@@ -2,11 +2,13 @@
 #include "features/economy/logistics_lists.h"
 
 #include "core/errors.h"
+#include "core/item_table.h"
 #include "core/single_instance.h"
 #include "features/economy/convenience_windows.h"
 #include "fixture_writers/estate_bodies.h"
 #include "messages/estate_message.h"
 #include "messages/service_rows_fixture.h"
+#include "ui/item_info_port.h"
 #include "world/mir_high_level_skill.h"
 
 namespace xv::test {
@@ -66,6 +68,40 @@ TEST_F(LogisticsListsTest, CentreListShowsNamesPaddedAndIds) {
   // A name longer than 24 bytes is not cut; the value list holds the low 16 bits of the id.
   EXPECT_EQ(Rows(), (std::vector<std::string>{Row("茶叶", 20, 3), Row("一把名字很长很长很长的宝剑", 0, 12)}));
   EXPECT_EQ(list.Values1, (std::vector<std::int32_t>{kBoxTea, kBoxSword}));
+}
+
+// Pointing at a row of the goods lists shows its item's tooltip at once, beside the list (100
+// px left of it), with the item table's full quality; the same row again shows nothing new
+// while the tooltip is up.
+TEST_F(LogisticsListsTest, PointingAtARowShowsItsItemsTooltipBesideTheList) {
+  struct Shown {
+    std::uint16_t id, value;
+    std::uint8_t sub;
+    std::int32_t x, y;
+  };
+  std::vector<Shown> shown;
+  bool visible = false;
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::int32_t x, std::int32_t y,
+                      std::int32_t) {
+    shown.push_back({id, value, sub, x, y});
+    visible = true;
+  });
+  SetItemInfoVisibleHook([&] { return visible; });
+  Estate(fixture::LogisticsGoodsBody(46, {{kBoxTea, 3}, {kBoxSword, 12}}));
+  TOds_Form& list = *OdsForm();
+  ASSERT_TRUE(list.OnRowHover);
+  list.OnRowHover(1);
+  list.HoverIndex = 1;
+  list.OnRowHover(1);
+  SetItemInfoHook(nullptr);
+  SetItemInfoVisibleHook(nullptr);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].id, kBoxSword);
+  EXPECT_EQ(shown[0].value, 0);
+  EXPECT_EQ(shown[0].sub, ItemRecord(kBoxSword).fullValue);
+  EXPECT_EQ(shown[0].x, list.Left - 100);
+  EXPECT_EQ(shown[0].y, list.Top);
+  EXPECT_FALSE(list.ItemTooltips);
 }
 
 TEST_F(LogisticsListsTest, StoringThreeOfTenRewritesTheRow) {
