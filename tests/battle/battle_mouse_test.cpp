@@ -316,6 +316,39 @@ TEST_F(BattleClicks, LeapingWalksCarryTheirMode) {
   EXPECT_GT(S().Side1[0].WalkDistance, 0);
 }
 
+// In a fortress battle the hall objects follow the mouse: a new cursor cell marks the objects
+// whose footprint holds it, and a right press recomputes which objects are drawn see-through (a
+// wall in front of the player).
+TEST_F(BattleClicks, TheHallObjectsFollowTheCursorAndTheRightPress) {
+  S().BattleKind = 5;
+  FieldObject& wall = S().FieldObjects[0];
+  wall.InUse = 1;
+  wall.Number = 1;
+  wall.Kind = 45001;
+  wall.Depth = 6;
+  wall.AnchorRow = 2;
+  wall.AnchorCol = 1;
+  wall.Rows = wall.Cols = 1;
+  FieldObject& tower = S().FieldObjects[1];
+  tower.InUse = 1;
+  tower.Number = 2;
+  tower.Kind = 45006;
+  tower.AnchorRow = 4;
+  tower.AnchorCol = 4;
+  tower.Rows = tower.Cols = 2;
+  S().FieldObjectCount = 2;
+  HandleClick(S(), 10, 300, 1);
+  EXPECT_EQ(wall.SeeThrough, 1) << "the player stands behind the wall";
+  EXPECT_EQ(tower.SeeThrough, 0);
+  const FightCell& cell = S().Cell(3, 3);
+  S().PickX = S().PickY = -1000;
+  MouseMove(S(), cell.ScreenX + 48, cell.ScreenY + 16);
+  ASSERT_EQ(S().CursorCellY, 3);
+  ASSERT_EQ(S().CursorCellX, 3);
+  EXPECT_EQ(tower.UnderCursor, 1) << "rows 3..4 and columns 3..4 hold the cursor";
+  EXPECT_EQ(wall.UnderCursor, 0);
+}
+
 TEST_F(BattleClicks, ALeftPressGoesToTheTargetOnlyWhenReady) {
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 6; ++c) S().Cell(r, c).WalkMark = 1;
