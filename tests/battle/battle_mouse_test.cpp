@@ -453,9 +453,9 @@ TEST_F(BattlegroundClicks, LeftPressesFollowHeroesAndAimAtTheMiniMap) {
   view.lockedHero = 4;
   LeftPress(0, 0, 760, 40);
   ASSERT_EQ(requests.requests.size(), 2u);
-  EXPECT_EQ(std::string(requests.requests[0]).substr(0, 2), FromHex("D1 07"));
-  EXPECT_EQ(std::string(requests.requests[0]).substr(6, 2), FromHex("F90F")) << "art 4089";
-  EXPECT_EQ(std::string(requests.requests[1]), FromHex("D1 0E 58")) << "band 21 + 1 of (31, 21), times 4";
+  EXPECT_EQ(std::string(requests.requests[0]).substr(0, 2), test::FromHex("D1 07"));
+  EXPECT_EQ(std::string(requests.requests[0]).substr(6, 2), test::FromHex("F90F")) << "art 4089";
+  EXPECT_EQ(std::string(requests.requests[1]), test::FromHex("D1 0E 58")) << "band 21 + 1 of (31, 21), times 4";
 
   // An item waiting for the mini-map goes with any left press, and the wait ends.
   requests.requests.clear();
