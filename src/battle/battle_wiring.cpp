@@ -929,9 +929,11 @@ void ConnectBattleLayer() {
   ports.clearWeatherKind = [] {
     if (Tqe_SceneCtrl* scene = SceneCtrl(); scene && scene->BattleWeather != 0) scene->BattleWeather = 0;
   };
-  // The client's one debug switch: the battle's debug view for a debug viewer, the received
-  // messages' debug log and the staff's extra commands.
-  ports.debugSwitch = [] { return DebugFlag != 0; };
+  // The client's debug switch is the game-master byte of the own character's record (the attack's
+  // art and shape on the notice line, the debug block of the big battles); the display switch a
+  // game master toggles by key gives the battle's debug view for a debug viewer and the received
+  // messages' debug log.
+  ports.debugSwitch = [] { return GameMasterFlag != 0; };
   ports.battleDebugLogOption = [] { return DebugFlag != 0; };
   ports.debugViewOption = [] {
     const Tqe_Man* own = OwnMan();

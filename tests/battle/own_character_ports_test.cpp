@@ -8,6 +8,7 @@
 #include "battle/battle_ports.h"
 #include "battle/battle_wiring.h"
 #include "battle/gu.h"
+#include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "support/battle/battle_kit.h"
 #include "world/characters/role/qe_role.h"
@@ -75,6 +76,22 @@ TEST_F(OwnCharacterPorts, APausedBattleStateEndsTheBattleForTheScene) {
   EXPECT_TRUE(BattlePortSet().battleStep());
   TakeBattleState();
   EXPECT_FALSE(BattlePortSet().battleStep()) << "no battle, nothing to leave";
+}
+
+// The battle's debug switch is the game-master byte of the own record, not the display switch the
+// game master toggles by key; the debug view asks the display switch.
+TEST_F(OwnCharacterPorts, TheDebugSwitchIsTheOwnRecordsGameMasterByte) {
+  struct Case {
+    std::uint8_t gameMaster, display;
+    bool debugSwitch, logOption;
+  };
+  for (const Case c : {Case{0, 0, false, false}, Case{1, 0, true, false}, Case{0, 1, false, true}, Case{1, 1, true, true}}) {
+    GameMasterFlag = c.gameMaster;
+    DebugFlag = c.display;
+    EXPECT_EQ(BattlePortSet().debugSwitch(), c.debugSwitch) << int(c.gameMaster) << int(c.display);
+    EXPECT_EQ(BattlePortSet().battleDebugLogOption(), c.logOption) << int(c.gameMaster) << int(c.display);
+  }
+  GameMasterFlag = DebugFlag = 0;
 }
 
 }  // namespace
