@@ -190,6 +190,12 @@ void ConnectOwnCharacterToBattle() {
     const Tqe_Role* role = Role();
     return role != nullptr ? static_cast<std::uint16_t>(role->SkillLevel(role->EquippedArts[kLightnessSlot])) : 0;
   };
+  // The sect contest's art rules go by the own faction: its own tables for factions 12, 15, 26
+  // and 32, its own arts only for faction 19.
+  ports.ownContestType = [] {
+    const Tqe_Role* role = Role();
+    return role != nullptr ? static_cast<int>(role->GetFactionId()) : 0;
+  };
   ports.ownSect = []() -> std::uint8_t {
     const Tqe_Man* own = OwnMan();
     const Tqe_Player* player = own ? own->Player() : nullptr;

@@ -94,5 +94,13 @@ TEST_F(OwnCharacterPorts, TheDebugSwitchIsTheOwnRecordsGameMasterByte) {
   GameMasterFlag = DebugFlag = 0;
 }
 
+// The sect contest's art rules read the own faction as the contest type.
+TEST_F(OwnCharacterPorts, TheContestTypeIsTheOwnFaction) {
+  for (const std::uint16_t faction : {0, 19, 32}) {
+    OwnRole().SetFactionId(faction);
+    EXPECT_EQ(BattlePortSet().ownContestType(), faction);
+  }
+}
+
 }  // namespace
 }  // namespace xv
