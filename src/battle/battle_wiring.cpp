@@ -557,6 +557,8 @@ void ConnectBattleLayer() {
         c.hasHorse = true;
         c.horseName = man->Horse->Name;
       }
+      // The man's seven further status marks are the fighter's status entries 21..27.
+      if (c.found) c.battleFlags = man->ExtraMarks;
     }
     return c;
   };

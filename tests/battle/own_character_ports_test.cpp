@@ -3,6 +3,7 @@
 // lightness art's level.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "battle/battle_ports.h"
@@ -100,6 +101,14 @@ TEST_F(OwnCharacterPorts, TheContestTypeIsTheOwnFaction) {
     OwnRole().SetFactionId(faction);
     EXPECT_EQ(BattlePortSet().ownContestType(), faction);
   }
+}
+
+// A character's seven further status marks are the battle flags its fighter takes as the status
+// entries 21..27; a character not on the map gives none.
+TEST_F(OwnCharacterPorts, TheBattleFlagsAreTheMansFurtherStatusMarks) {
+  Own().ExtraMarks = {1, 0, 2, 0, 0, 0, 1};
+  EXPECT_EQ(BattlePortSet().characterById(test::kOwnId).battleFlags, (std::array<std::uint8_t, 7>{1, 0, 2, 0, 0, 0, 1}));
+  EXPECT_EQ(BattlePortSet().characterById(test::kOwnId + 1).battleFlags, (std::array<std::uint8_t, 7>{}));
 }
 
 }  // namespace
