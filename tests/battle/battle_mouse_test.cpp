@@ -321,22 +321,9 @@ TEST_F(BattleClicks, LeapingWalksCarryTheirMode) {
 // wall in front of the player).
 TEST_F(BattleClicks, TheHallObjectsFollowTheCursorAndTheRightPress) {
   S().BattleKind = 5;
-  FieldObject& wall = S().FieldObjects[0];
-  wall.InUse = 1;
-  wall.Number = 1;
-  wall.Kind = 45001;
+  FieldObject& wall = test::PlaceFieldObject(S(), 0, 45001, 1, 2, 1, 1, 1);
   wall.Depth = 6;
-  wall.AnchorRow = 2;
-  wall.AnchorCol = 1;
-  wall.Rows = wall.Cols = 1;
-  FieldObject& tower = S().FieldObjects[1];
-  tower.InUse = 1;
-  tower.Number = 2;
-  tower.Kind = 45006;
-  tower.AnchorRow = 4;
-  tower.AnchorCol = 4;
-  tower.Rows = tower.Cols = 2;
-  S().FieldObjectCount = 2;
+  const FieldObject& tower = test::PlaceFieldObject(S(), 1, 45006, 2, 4, 4, 2, 2);
   HandleClick(S(), 10, 300, 1);
   EXPECT_EQ(wall.SeeThrough, 1) << "the player stands behind the wall";
   EXPECT_EQ(tower.SeeThrough, 0);

@@ -389,12 +389,7 @@ TEST_F(BattleStepping, TheBoundUnitDrawsTheViewOutsideTheFortressKinds) {
 TEST_F(BattleStepping, TheShakingViewRefreshesTheMarksUnderTheCursor) {
   TGU_Fight& f = S();
   f.BattleKind = 5;  // a fortress battle, fought among a hall's objects
-  FieldObject& wall = f.FieldObjects[0];
-  wall.InUse = 1;
-  wall.Number = 7;
-  wall.AnchorRow = 2;
-  wall.AnchorCol = 2;
-  wall.Rows = wall.Cols = 2;
+  const FieldObject& wall = test::PlaceFieldObject(f, 0, 0, 7, 2, 2, 2, 2);
   std::vector<std::string> calls;
   BattlePortSet().updateStructureCursor = [&calls] { calls.emplace_back("structures"); };
   const FightCell& cell = f.Cell(2, 1);
@@ -409,7 +404,7 @@ TEST_F(BattleStepping, TheShakingViewRefreshesTheMarksUnderTheCursor) {
   EXPECT_EQ(calls, (std::vector<std::string>{"structures"}));
   EXPECT_EQ(f.PickX, cell.BaseX + f.ViewX + 48);
   calls.clear();
-  wall.UnderCursor = 0;
+  f.FieldObjects[0].UnderCursor = 0;
   f.ScrollView();
   EXPECT_TRUE(calls.empty()) << "the cursor stayed on its cell";
   EXPECT_EQ(wall.UnderCursor, 0);
@@ -432,14 +427,9 @@ TEST_F(BattleStepping, AStepAfterAMoveMarksTheWalkingRangeAnew) {
 TEST_F(BattleStepping, ThePlayersArrivalShowsTheWallInFrontSeeThrough) {
   TGU_Fight& f = S();
   f.BattleKind = 5;
-  FieldObject& wall = f.FieldObjects[0];
-  wall.InUse = 1;
-  wall.Number = 1;
-  wall.Kind = 45001;
+  // The player at row 2, column 1 stands behind it.
+  FieldObject& wall = test::PlaceFieldObject(f, 0, 45001, 1, 4, 3, 2, 2);
   wall.Depth = 6;
-  wall.AnchorRow = 4;
-  wall.AnchorCol = 3;
-  wall.Rows = wall.Cols = 2;  // the player at row 2, column 1 stands behind it
   Human& self = f.Side1[0];
   self.WalkDX = self.PixelX;
   self.WalkDY = self.PixelY;
@@ -497,18 +487,8 @@ TEST_F(BattleStepping, AMoveCountsTheFormationMembersAgain) {
 TEST_F(BattleStepping, EveryStepRefreshesTheZoneMarksOutsideATalk) {
   TGU_Fight& f = S();
   f.BattleKind = 5;
-  f.FieldObjectCount = 2;
-  FieldObject& core = f.FieldObjects[0];
-  core.InUse = 1;
-  core.Number = 3;
-  core.Kind = 44003;
-  core.AnchorRow = core.AnchorCol = 3;
-  FieldObject& gate = f.FieldObjects[1];
-  gate.InUse = 1;
-  gate.Number = 4;
-  gate.Kind = 45019;
-  gate.AnchorRow = 5;
-  gate.AnchorCol = 4;
+  test::PlaceFieldObject(f, 0, 44003, 3, 3, 3, 1, 1);  // the core
+  const FieldObject& gate = test::PlaceFieldObject(f, 1, 45019, 4, 5, 4, 1, 1);
   BattleStep(f);
   EXPECT_EQ(BattleCtrl().CoreAnchorCount, 1);
   EXPECT_EQ(gate.NearCore, 1);
