@@ -4,6 +4,7 @@
 
 #include "battle/battle_actions.h"
 #include "battle/battle_commands.h"
+#include "battle/battle_objects.h"
 #include "battle/battle_ports.h"
 #include "battle/battle_zones.h"
 #include "battle/distance_fields.h"
@@ -314,9 +315,8 @@ void MouseMove(TGU_Fight& f, int x, int y) {
       f.PickY = c.BaseY + f.ViewY + 16;
       if (MouseMarksArea(f.Current.ActionCode)) MarkCommandRange(f, 5, 0);
       f.UpdateCellMarks();
-      BattlePorts& ports = BattlePortSet();
-      RunBattlePort(ports.updateZoneMarks);
-      RunBattlePort(ports.updateStructureCursor);
+      MarkObjectsUnderCursor(f);
+      RunBattlePort(BattlePortSet().updateStructureCursor);
     }
   }
   if (f.ButtonDragging && y < kMouseDragFloor) MouseMoveButton(f, x, y);
@@ -373,7 +373,7 @@ void HandleClick(TGU_Fight& f, int x, int y, int button) {
   StartButtonDrag(f, x, y);
   ReleaseUsedItem(f);
   f.UpdateCellMarks();
-  RunBattlePort(ports.updateFieldObjects);
+  f.MarkOccludingObjects();
   f.ItemTargeting = 0;
   f.Current.RepeatArmed = 0;
   if (MouseGunner(f) && f.GunStates1[0]->Idle) {

@@ -264,7 +264,7 @@ void TMyImage::DrawStatusTexts() {
     line(170, "(gx,gy):", std::to_string(f->ViewX) + "," + std::to_string(f->ViewY), 0xFFFF);
   }
   const bool overTop = f->MouseX > 300 && f->MouseX < 500 && f->MouseY > 5 && f->MouseY < 22;
-  if (f->JumpTexts && f->JumpTexts->Active && f->JumpTexts->NoticeKind == 1) {
+  if (f->JumpTexts && f->JumpTexts->Visible() && f->JumpTexts->NoticeKind == 1) {
     const Bytes text = f->JumpTexts->NoticeText();
     if (!text.empty()) {
       if (overTop) PanelsPromptBox(gu);

@@ -63,6 +63,8 @@ const std::array<std::string_view, TGUBattlePictures::kGiantMonsterCount>& TGUBa
   return kNames;
 }
 
+std::string_view TGUBattlePictures::CountdownPictureName() { return "Countdown8"; }
+
 std::string_view TGUBattlePictures::BattleArchivePath(std::int32_t slot) {
   if (slot < 1 || slot > kBattleArchiveSlots) throw RangeError("battle archive slot");
   return kPicturesArchivePaths[static_cast<std::size_t>(slot - 1)];
@@ -109,6 +111,7 @@ void TGUBattlePictures::LoadBattlePictures() {
     const auto& names = BattlePictureNames();
     for (std::int32_t i = 0; i < kBattlePictureCount; ++i)
       PictureSlot(i) = std::make_unique<TMyImage>(names[static_cast<std::size_t>(i)], order);
+    CountdownPicture = std::make_unique<TMyImage>(CountdownPictureName(), order);
   }
   for (auto& archive : Archives) archive.reset();
 }
@@ -128,6 +131,7 @@ void TGUBattlePictures::LoadGiantMonsterPictures() {
 
 void TGUBattlePictures::FreeBattlePictures() {
   for (std::int32_t i = 0; i < kBattlePictureCount; ++i) PictureSlot(i).reset();
+  CountdownPicture.reset();
   for (auto& picture : GiantMonsterPictures) picture.reset();
 }
 

@@ -33,6 +33,10 @@ class TGUBattlePictures {
   // The entry names in the order they are made.
   static const std::array<std::string_view, kBattlePictureCount>& BattlePictureNames();
   static const std::array<std::string_view, kGiantMonsterCount>& GiantMonsterNames();
+  // The once-per-battle item's countdown: a strip of kCountdownFrames frames side by side, made
+  // with the battle pictures from the same archives. The entry name is ours.
+  static constexpr std::int32_t kCountdownFrames = 8;
+  static std::string_view CountdownPictureName();
   // The archive of slot 1..10 (game path).
   static std::string_view BattleArchivePath(std::int32_t slot);
 
@@ -56,6 +60,7 @@ class TGUBattlePictures {
       Picture916, BeastPicture, ModeButtonPicture, LifeBarPicture, BreakPicture, CommandPicture7, Picture003,
       CommandPicture8, CommandPicture9, LifeButtonPicture, SectGaugeFrame, SectGaugeBright, SectGaugeDim,
       CommandPicture10, CommandPicture28, CommandPicture29, CommandPicture30, StatusPicture;
+  std::unique_ptr<TMyImage> CountdownPicture;
   std::array<std::unique_ptr<TMyImage>, 3> CountPictures;
   std::array<std::unique_ptr<TMyImage>, 23> TwelvePictures;
   // "Dinosaur", "Taco", "Taco1".."Taco3", "Lizard", then Wood, Smoke and Fire.

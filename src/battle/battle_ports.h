@@ -393,17 +393,14 @@ struct BattlePorts {
   std::function<void(int order)> setMercenaryOrder;
   // The own character's battle-target flag cleared.
   std::function<void()> clearBattleTarget;
-  // The mouse on the field: the zone marks and the structure under the cursor refreshed after
-  // the pick moved; the command buttons' layout saved after a drag.
-  std::function<void()> updateZoneMarks;
+  // The mouse on the field: the structure under the cursor refreshed after the pick moved; the
+  // command buttons' layout saved after a drag.
   std::function<void()> updateStructureCursor;
   std::function<void()> saveButtonLayout;
   // The field press: automatic fighting of the bound unit switched off, the player's formation
-  // lifted for a walk, the field objects' marks refreshed; the own character's event cell of
-  // battle kind 15 (151 x 151) set.
+  // lifted for a walk; the own character's event cell of battle kind 15 (151 x 151) set.
   std::function<void()> cancelAutoForBoundUnit;
   std::function<void()> liftPlayerFormation;
-  std::function<void()> updateFieldObjects;
   std::function<bool(int row, int col)> ownEventCellSet;
   // The sealed items' use (151/45 with the body and the two cell bytes), the hot-key slot the
   // cursor carries cleared after the item left it, one item taken from the own character.

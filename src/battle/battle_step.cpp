@@ -243,7 +243,7 @@ std::uint8_t BattleStep(TGU_Fight& f) {
   f.UpdateAllFighters();
   f.GrowReadiness();
   if (f.StepTimers[2]) f.StepTimers[2]->Tick();
-  if (BattleCtrl().TalkActive == 0) RunBattlePort(BattlePortSet().updateZoneMarks);
+  if (BattleCtrl().TalkActive == 0) MarkObjectsNearCore(f);
   f.AdvanceActionFrames(false);
   f.PlayBattleTalk();
   f.ScrollView();

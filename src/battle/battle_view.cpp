@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/battle_commands.h"
+#include "battle/battle_objects.h"
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
@@ -166,9 +167,8 @@ void TGU_Fight::ScrollView() {
     PickY = c.BaseY + ViewY + 16;
     if (ViewAreaCommand(Current.ActionCode)) MarkCommandRange(*this, 5, 0);
     UpdateCellMarks();
-    BattlePorts& ports = BattlePortSet();
-    RunBattlePort(ports.updateZoneMarks);
-    RunBattlePort(ports.updateStructureCursor);
+    MarkObjectsUnderCursor(*this);
+    RunBattlePort(BattlePortSet().updateStructureCursor);
   }
 }
 

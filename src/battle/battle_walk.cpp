@@ -175,6 +175,7 @@ void TGU_Fight::WalkPlayerFighters() {
         if (cell.ObjectKind != 0) WalkPickUp(*this, cell);
         WalkArrive(*this, self);
         self.JumpTravelled = 0;
+        MarkOccludingObjects();
         Side1Changed = 1;
         if (BattleKind != 5 && BattleKind != 11 && BattleKind != 13 && BattleKind != 15 && BattleKind != kBattlegroundKind)
           OutcomeCheck = 1;

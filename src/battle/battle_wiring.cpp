@@ -190,6 +190,12 @@ void ConnectOwnCharacterToBattle() {
     const Tqe_Role* role = Role();
     return role != nullptr ? static_cast<std::uint16_t>(role->SkillLevel(role->EquippedArts[kLightnessSlot])) : 0;
   };
+  // The sect contest's art rules go by the own faction: its own tables for factions 12, 15, 26
+  // and 32, its own arts only for faction 19.
+  ports.ownContestType = [] {
+    const Tqe_Role* role = Role();
+    return role != nullptr ? static_cast<int>(role->GetFactionId()) : 0;
+  };
   ports.ownSect = []() -> std::uint8_t {
     const Tqe_Man* own = OwnMan();
     const Tqe_Player* player = own ? own->Player() : nullptr;
@@ -541,6 +547,8 @@ void ConnectBattleLayer() {
         c.hasHorse = true;
         c.horseName = man->Horse->Name;
       }
+      // The man's seven further status marks are the fighter's status entries 21..27.
+      if (c.found) c.battleFlags = man->ExtraMarks;
     }
     return c;
   };
@@ -921,9 +929,11 @@ void ConnectBattleLayer() {
   ports.clearWeatherKind = [] {
     if (Tqe_SceneCtrl* scene = SceneCtrl(); scene && scene->BattleWeather != 0) scene->BattleWeather = 0;
   };
-  // The client's one debug switch: the battle's debug view for a debug viewer, the received
-  // messages' debug log and the staff's extra commands.
-  ports.debugSwitch = [] { return DebugFlag != 0; };
+  // The client's debug switch is the game-master byte of the own character's record (the attack's
+  // art and shape on the notice line, the debug block of the big battles); the display switch a
+  // game master toggles by key gives the battle's debug view for a debug viewer and the received
+  // messages' debug log.
+  ports.debugSwitch = [] { return GameMasterFlag != 0; };
   ports.battleDebugLogOption = [] { return DebugFlag != 0; };
   ports.debugViewOption = [] {
     const Tqe_Man* own = OwnMan();

@@ -29,6 +29,7 @@ constexpr std::string_view kDrawCampLabel = "阵营:"_gbk;
 constexpr std::int32_t kDrawEffectFrame = 150;
 constexpr std::uint64_t kDrawEffectStepMs = 50;
 constexpr std::string_view kDrawEffectEnded = "\x31\x04";
+constexpr std::int32_t kDrawCountdownCentreX = 400, kDrawCountdownTop = 60;
 
 std::int32_t DrawOwnId() {
   const auto& own = BattlePortSet().ownCharacterId;
@@ -271,6 +272,21 @@ void DrawFighterShows(TGU_Fight& f, Human& merged, std::int32_t x, std::int32_t 
   merged.InnerShowStatus = h.InnerShowStatus;
 }
 
+// The once-per-battle item's countdown over the score panel: frame n (1..8) of its strip, centred
+// at the top; each draw moves it on, and the battle step ends the battle once it has shown the
+// last. It runs on without its picture; the stand-in picture of a name no archive has is no
+// countdown strip, so it is not drawn.
+void DrawItemCountdown(TGU& gu, TGU_Fight& f, FighterCanvas& canvas) {
+  constexpr std::int32_t frames = TGUBattlePictures::kCountdownFrames;
+  TMyImage* picture = gu.CountdownPicture.get();
+  if (picture && picture->Picture && picture->FoundIn >= 0) {
+    const std::int32_t w = picture->Picture->Width() / frames, h = picture->Picture->Height();
+    const std::int32_t frame = std::min<std::int32_t>(f.ItemCountdown, frames);
+    canvas.Cell(picture, 0, frame - 1, 0, 0, w, h, kDrawCountdownCentreX - w / 2, kDrawCountdownTop, 0);
+  }
+  if (f.ItemCountdown < frames) ++f.ItemCountdown;
+}
+
 }  // namespace
 
 void TGU::DrawFighter(std::int32_t entry) {
@@ -303,6 +319,7 @@ void TGU::DrawFighter(std::int32_t entry) {
     canvas.Label(1, 60, 20, ours, 0xFFE0);
     canvas.Label(1, 60, 40, theirs, 0xF800);
   }
+  if (own != 0 && F.Kind == own && f.ItemCountdown != 0) DrawItemCountdown(*this, f, canvas);
   if (f.FightersHidden || !F.InUse) return;
   const bool sideInUse =
       (F.Side == 1 && f.Side1[static_cast<std::size_t>(c < kSideSlots ? c : 0)].InUse && c < kSideSlots) ||

@@ -119,7 +119,7 @@ void TTalk::Draw() {
     // A face that names no picture draws nothing.
     if (record.portrait > 0) {
       if (const std::int32_t face = MenuPicture("s" + std::to_string(record.portrait)); face >= 0)
-        DrawMenuPicture(face, X + 50, Y + 58, false);
+        DrawMenuPicture(face, X + 50, Y + 58, true);
     } else if (MainRoleExists()) {
       FigureDraw d;
       d.x = X + 110;

@@ -316,6 +316,26 @@ TEST_F(BattleClicks, LeapingWalksCarryTheirMode) {
   EXPECT_GT(S().Side1[0].WalkDistance, 0);
 }
 
+// In a fortress battle the hall objects follow the mouse: a new cursor cell marks the objects
+// whose footprint holds it, and a right press recomputes which objects are drawn see-through (a
+// wall in front of the player).
+TEST_F(BattleClicks, TheHallObjectsFollowTheCursorAndTheRightPress) {
+  S().BattleKind = 5;
+  FieldObject& wall = test::PlaceFieldObject(S(), 0, 45001, 1, 2, 1, 1, 1);
+  wall.Depth = 6;
+  const FieldObject& tower = test::PlaceFieldObject(S(), 1, 45006, 2, 4, 4, 2, 2);
+  HandleClick(S(), 10, 300, 1);
+  EXPECT_EQ(wall.SeeThrough, 1) << "the player stands behind the wall";
+  EXPECT_EQ(tower.SeeThrough, 0);
+  const FightCell& cell = S().Cell(3, 3);
+  S().PickX = S().PickY = -1000;
+  MouseMove(S(), cell.ScreenX + 48, cell.ScreenY + 16);
+  ASSERT_EQ(S().CursorCellY, 3);
+  ASSERT_EQ(S().CursorCellX, 3);
+  EXPECT_EQ(tower.UnderCursor, 1) << "rows 3..4 and columns 3..4 hold the cursor";
+  EXPECT_EQ(wall.UnderCursor, 0);
+}
+
 TEST_F(BattleClicks, ALeftPressGoesToTheTargetOnlyWhenReady) {
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 6; ++c) S().Cell(r, c).WalkMark = 1;
@@ -420,9 +440,9 @@ TEST_F(BattlegroundClicks, LeftPressesFollowHeroesAndAimAtTheMiniMap) {
   view.lockedHero = 4;
   LeftPress(0, 0, 760, 40);
   ASSERT_EQ(requests.requests.size(), 2u);
-  EXPECT_EQ(std::string(requests.requests[0]).substr(0, 2), FromHex("D1 07"));
-  EXPECT_EQ(std::string(requests.requests[0]).substr(6, 2), FromHex("F90F")) << "art 4089";
-  EXPECT_EQ(std::string(requests.requests[1]), FromHex("D1 0E 58")) << "band 21 + 1 of (31, 21), times 4";
+  EXPECT_EQ(std::string(requests.requests[0]).substr(0, 2), test::FromHex("D1 07"));
+  EXPECT_EQ(std::string(requests.requests[0]).substr(6, 2), test::FromHex("F90F")) << "art 4089";
+  EXPECT_EQ(std::string(requests.requests[1]), test::FromHex("D1 0E 58")) << "band 21 + 1 of (31, 21), times 4";
 
   // An item waiting for the mini-map goes with any left press, and the wait ends.
   requests.requests.clear();

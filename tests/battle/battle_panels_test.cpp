@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "battle/k_time.h"
 #include "resources/qe_plain_pic.h"
 #include "support/battle/battle_kit.h"
 #include "support/resources/mrg_writer.h"
@@ -272,6 +274,27 @@ TEST_F(BattlePanelsTest, TheOutcomePromptCountsDownAndTheRewardPanelShowsWhereIt
     EXPECT_EQ(rechecks, c.check ? 1 : 0);
     EXPECT_EQ(learnAsked > 0, c.reward);
     EXPECT_EQ(Gu().LeavePromptPicture->FrameWidth == 226, c.prompt);
+  }
+}
+
+// The mock tournament's notice shows (here: its prompt box under the mouse) for a second after
+// each message, then it is cleared.
+TEST_F(BattlePanelsTest, TheMockTournamentNoticeShowsForASecondAfterEachMessage) {
+  test::FakeClock clock;
+  F().MouseX = 400;
+  F().MouseY = 10;
+  F().JumpTexts = std::make_unique<TJumpTimeText>();
+  struct Case {
+    std::uint64_t elapsed;
+    bool shown;
+  };
+  for (const Case c : {Case{500, true}, Case{1000, true}, Case{1001, false}}) {
+    F().JumpTexts->SetNotice(1, 30);
+    F().JumpTexts->Clock->StartTime = clock.Now() - c.elapsed;
+    Gu().LeavePromptPicture->FrameWidth = 0;
+    Gu().ChipPicture->DrawStatusTexts();
+    EXPECT_EQ(Gu().LeavePromptPicture->FrameWidth == 226, c.shown) << c.elapsed;
+    EXPECT_EQ(F().JumpTexts->Active, c.shown) << "a notice past its second is cleared";
   }
 }
 

@@ -39,7 +39,7 @@ std::uint16_t FirstPixel(const TMyImage& image) { return image.Picture && image.
 TEST(BattlePictures, TheFirstArchiveOfTheSearchOrderSuppliesEachPictureAndTheSlotsEndEmpty) {
   test::ResourceScope res;
   // "Chip2" lies in slots 1 and 3 and in the third effect archive: slot 3 comes first.
-  WriteArchive(res, "FightPic/FightPic.mrg", {"Chip2", "bone"}, 0x0001);
+  WriteArchive(res, "FightPic/FightPic.mrg", {"Chip2", "bone", std::string(TGU::CountdownPictureName())}, 0x0001);
   WriteArchive(res, "FightPic/Chip2g.mrg", {"Chip2"}, 0x0003);
   WriteArchive(res, "pic/KongFu3.mrg", {"Chip2", "bone"}, 0x0033);
   // "Table2" lies in the scene picture archive and slot 10: the scene archive comes first.
@@ -55,12 +55,14 @@ TEST(BattlePictures, TheFirstArchiveOfTheSearchOrderSuppliesEachPictureAndTheSlo
   // A name no archive has: entry 0 of the scene picture archive.
   EXPECT_EQ(FirstPixel(*gu.StatusPicture), 0x0099);
   EXPECT_EQ(gu.StatusPicture->FoundIn, -1);
+  EXPECT_EQ(FirstPixel(*gu.CountdownPicture), 0x0001) << "the countdown strip beside them";
   for (const auto& slot : gu.Archives) EXPECT_EQ(slot, nullptr);
   for (const auto& p : gu.TwelvePictures) EXPECT_NE(p, nullptr);
   for (const auto& p : gu.CountPictures) EXPECT_NE(p, nullptr);
   gu.FreeBattlePictures();
   EXPECT_EQ(gu.ChipPicture, nullptr);
   EXPECT_EQ(gu.TwelvePictures[22], nullptr);
+  EXPECT_EQ(gu.CountdownPicture, nullptr);
 }
 
 TEST(BattlePictures, TheTwelveArrayTakesItsNamesInSlotOrder) {

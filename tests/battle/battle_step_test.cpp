@@ -384,11 +384,13 @@ TEST_F(BattleStepping, TheBoundUnitDrawsTheViewOutsideTheFortressKinds) {
 }
 
 // The shaking view moves the cells under a still mouse: a new cursor cell brings the cell marks,
-// the zone marks and the structure under the cursor up to date, an unchanged one does not.
+// the hall objects under the cursor and the structure under the cursor up to date, an unchanged
+// one does not.
 TEST_F(BattleStepping, TheShakingViewRefreshesTheMarksUnderTheCursor) {
   TGU_Fight& f = S();
+  f.BattleKind = 5;  // a fortress battle, fought among a hall's objects
+  const FieldObject& wall = test::PlaceFieldObject(f, 0, 0, 7, 2, 2, 2, 2);
   std::vector<std::string> calls;
-  BattlePortSet().updateZoneMarks = [&calls] { calls.emplace_back("zones"); };
   BattlePortSet().updateStructureCursor = [&calls] { calls.emplace_back("structures"); };
   const FightCell& cell = f.Cell(2, 1);
   f.MouseX = cell.ScreenX + 48;
@@ -398,11 +400,14 @@ TEST_F(BattleStepping, TheShakingViewRefreshesTheMarksUnderTheCursor) {
   f.ScrollView();
   EXPECT_EQ(f.CursorCellY, 2);
   EXPECT_EQ(f.CursorCellX, 1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"zones", "structures"}));
+  EXPECT_EQ(wall.UnderCursor, 1) << "the cursor cell lies in the wall's footprint";
+  EXPECT_EQ(calls, (std::vector<std::string>{"structures"}));
   EXPECT_EQ(f.PickX, cell.BaseX + f.ViewX + 48);
   calls.clear();
+  f.FieldObjects[0].UnderCursor = 0;
   f.ScrollView();
   EXPECT_TRUE(calls.empty()) << "the cursor stayed on its cell";
+  EXPECT_EQ(wall.UnderCursor, 0);
 }
 
 // A step after fighters moved marks the walking range anew from the player's cell.
@@ -416,6 +421,23 @@ TEST_F(BattleStepping, AStepAfterAMoveMarksTheWalkingRangeAnew) {
   f.UpdateAllFighters();
   EXPECT_NE(f.Cell(2, 2).WalkMark, 0) << "the cell beside the player (row 2, column 1)";
   EXPECT_EQ(f.Cell(2, 4).WalkMark, 0) << "three cells away";
+}
+
+// The player's arrival in a fortress battle recomputes the see-through hall objects.
+TEST_F(BattleStepping, ThePlayersArrivalShowsTheWallInFrontSeeThrough) {
+  TGU_Fight& f = S();
+  f.BattleKind = 5;
+  // The player at row 2, column 1 stands behind it.
+  FieldObject& wall = test::PlaceFieldObject(f, 0, 45001, 1, 4, 3, 2, 2);
+  wall.Depth = 6;
+  Human& self = f.Side1[0];
+  self.WalkDX = self.PixelX;
+  self.WalkDY = self.PixelY;
+  self.PixelX -= 5;
+  self.AtRest = 0;
+  f.WalkPlayerFighters();
+  EXPECT_EQ(self.AtRest, 1);
+  EXPECT_EQ(wall.SeeThrough, 1);
 }
 
 // The item countdown that has run its eight frames ends the battle with outcome 6.
@@ -460,15 +482,23 @@ TEST_F(BattleStepping, AMoveCountsTheFormationMembersAgain) {
   EXPECT_EQ(mate.InFormation, 1);
 }
 
-// The zone marks of the big battles are refreshed on every step, not while a talk holds it.
+// The hall objects near the core of battle kinds 5 and 15 are found on every step, not while a
+// talk holds it.
 TEST_F(BattleStepping, EveryStepRefreshesTheZoneMarksOutsideATalk) {
-  int refreshed = 0;
-  BattlePortSet().updateZoneMarks = [&refreshed] { ++refreshed; };
-  BattleStep(S());
-  EXPECT_EQ(refreshed, 1);
+  TGU_Fight& f = S();
+  f.BattleKind = 5;
+  test::PlaceFieldObject(f, 0, 44003, 3, 3, 3, 1, 1);  // the core
+  const FieldObject& gate = test::PlaceFieldObject(f, 1, 45019, 4, 5, 4, 1, 1);
+  BattleStep(f);
+  EXPECT_EQ(BattleCtrl().CoreAnchorCount, 1);
+  EXPECT_EQ(gate.NearCore, 1);
   BattleCtrl().TalkActive = 1;
-  BattleStep(S());
-  EXPECT_EQ(refreshed, 1);
+  BattleStep(f);
+  EXPECT_EQ(BattleCtrl().CoreAnchorCount, 1);
+  BattleCtrl().TalkActive = 0;
+  BattleStep(f);
+  EXPECT_EQ(BattleCtrl().CoreAnchorCount, 2);
+  EXPECT_EQ(BattleCtrl().CoreAreaShown, 1);
 }
 
 // The continuous action chosen from a list comes back with its command and choice when the

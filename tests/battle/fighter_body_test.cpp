@@ -3,9 +3,11 @@
 // giant octopus's boss point.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/battle_actions.h"
 #include "battle/battle_clock.h"
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
@@ -379,6 +381,52 @@ TEST_F(FighterBodyTest, TheMarkedKindCarriesItsMarkAndTheWallFrameShowsItsPictur
     EXPECT_EQ(cells[0].y, 70);
     EXPECT_EQ(cells[0].picture, Gu().WallFramePicture.get());
   }
+}
+
+// Item 48007's countdown: each draw of the own character's panel shows the next frame of the
+// strip (8 frames of 20 pixels) and moves it on; once the last has shown, the battle step ends the
+// battle with outcome 6. Another fighter's draw neither shows nor moves it.
+TEST_F(FighterBodyTest, TheItemCountdownShowsItsEightFramesOverTheOwnPanelThenEndsTheBattle) {
+  struct Strip final : Tqe_Mem8bit {
+    Strip() { Allocate(160, 30); }
+  };
+  Gu().CountdownPicture = std::make_unique<TMyImage>(TGUBattlePictures::CountdownPictureName(), MyImageArchives{});
+  Gu().CountdownPicture->Picture = std::make_unique<Strip>();
+  test::RecordingFighterCanvas canvas;
+  PutCharacter(kBodyOwnId + 1);
+  NoteOncePerBattleItem(F(), 48007);
+  ASSERT_EQ(F().ItemCountdown, 1);
+  Gu().DrawFighter(0);
+  EXPECT_TRUE(canvas.Of("cell").empty()) << "another fighter's draw";
+  EXPECT_EQ(F().ItemCountdown, 1);
+  PutCharacter(kBodyOwnId);
+  Gu().DrawFighter(0);
+  EXPECT_TRUE(canvas.Of("cell").empty()) << "the stand-in of a missing strip is not drawn";
+  EXPECT_EQ(F().ItemCountdown, 2) << "the countdown runs on without its picture";
+  F().ItemCountdown = 1;
+  Gu().CountdownPicture->FoundIn = 0;
+  std::vector<std::int32_t> columns, counts;
+  for (int draw = 0; draw < 9; ++draw) {
+    canvas.calls.clear();
+    Gu().DrawFighter(0);
+    for (const test::CanvasCall& c : canvas.Of("cell"))
+      if (c.picture == Gu().CountdownPicture.get()) {
+        columns.push_back(c.a);
+        EXPECT_EQ(c.x, 390);
+        EXPECT_EQ(c.y, 60);
+      }
+    counts.push_back(F().ItemCountdown);
+    if (draw < 6) ItemCountdownStep(F());
+  }
+  EXPECT_EQ(columns, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 7}));
+  EXPECT_EQ(counts, (std::vector<std::int32_t>{2, 3, 4, 5, 6, 7, 8, 8, 8}));
+  EXPECT_EQ(F().OutcomeCode, 0) << "running, the countdown ends nothing";
+  ItemCountdownStep(F());
+  EXPECT_EQ(F().ItemCountdown, 0);
+  EXPECT_EQ(F().OutcomeCode % 1000, 6);
+  canvas.calls.clear();
+  Gu().DrawFighter(0);
+  EXPECT_TRUE(canvas.Of("cell").empty()) << "a finished countdown shows nothing";
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "battle/gu_menu.h"
 #include "client/qe_comm.h"
 #include "core/gbk_text.h"
+#include "resources/qe_plain_pic.h"
+#include "support/ui/menu_archive_writer.h"
+#include "core/npc_table.h"
 #include "platform/cursor.h"
 #include "support/client/sent_records.h"
 #include "support/ui/toolkit_scope.h"
@@ -155,6 +159,44 @@ TEST_F(GuMenuTest, TheTalkMenuOpensOnlyForItsNpcOnItsMapAndClosesAfterARow) {
   EXPECT_EQ(talk.Shown, 0);
   EXPECT_EQ(Menu().Shown, 0);
   EXPECT_EQ(MenuHandler()->ModalFlag, 0);
+}
+
+// The talk menu's face picture is drawn keyed, as every picture of the battle menus: its key
+// colour leaves what lies under it.
+class GuMenuFaceTest : public test::WorldTest {
+ protected:
+  static std::vector<test::MrgEntrySpec> Faces() {
+    std::vector<std::uint16_t> pixels(16, 0xF800);
+    pixels[0] = 0;  // the top-left pixel is the key colour
+    return {{"s5", test::MenuPictureEntry(4, 4, pixels)}};
+  }
+  void SetUp() override {
+    WorldTest::SetUp();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    CreateGuMenus();
+    NpcCount = 1;
+    NpcTable[1].id = 46004;
+    NpcTable[1].portrait = 5;
+  }
+  void TearDown() override {
+    ResetNpcTables();
+    DestroyGuMenus();
+    WorldTest::TearDown();
+  }
+  test::ToolkitScope scope{Faces()};
+};
+
+TEST_F(GuMenuFaceTest, TheFaceIsDrawnKeyed) {
+  Scene().MapId = 2000;
+  TTalk& talk = GuMenu()->Talk;
+  talk.Open(46004);
+  ASSERT_EQ(talk.Shown, 1);
+  Tqe_PlainPic& canvas = scope.canvas();
+  for (int y = 0; y < canvas.Height(); ++y)
+    for (int x = 0; x < canvas.Width(); ++x) canvas.Pixel(x, y) = 0x1234;
+  GuMenu()->Draw();
+  EXPECT_EQ(canvas.Pixel(talk.X + 50, talk.Y + 58), 0x1234) << "the key colour is not drawn";
+  EXPECT_EQ(canvas.Pixel(talk.X + 51, talk.Y + 58), 0xF800);
 }
 
 TEST_F(GuMenuTest, TheTestAndViewerMenusStayInert) {

@@ -3,16 +3,18 @@
 // lightness art's level.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "battle/battle_ports.h"
 #include "battle/battle_wiring.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "client/qe_stage.h"
 #include "fixture_writers/body_writer.h"
 #include "messages/activity_message.h"
-#include "messages/family_common.h"
 #include "messages/companion_message.h"
+#include "messages/family_common.h"
 #include "core/gbk_text.h"
 #include "support/battle/battle_kit.h"
 #include "world/characters/role/qe_role.h"
@@ -107,6 +109,38 @@ TEST_F(OwnCharacterPorts, TheMercenaryModeRetunesTheUnitOfTheFirstSideOneFighter
   CompanionPortSet().setOwnUnitTactic(4);
   EXPECT_EQ(f.Side2[5].AiMode, 4);
   TakeBattleState();
+}
+
+// The battle's debug switch is the game-master byte of the own record, not the display switch the
+// game master toggles by key; the debug view asks the display switch.
+TEST_F(OwnCharacterPorts, TheDebugSwitchIsTheOwnRecordsGameMasterByte) {
+  struct Case {
+    std::uint8_t gameMaster, display;
+    bool debugSwitch, logOption;
+  };
+  for (const Case c : {Case{0, 0, false, false}, Case{1, 0, true, false}, Case{0, 1, false, true}, Case{1, 1, true, true}}) {
+    GameMasterFlag = c.gameMaster;
+    DebugFlag = c.display;
+    EXPECT_EQ(BattlePortSet().debugSwitch(), c.debugSwitch) << int(c.gameMaster) << int(c.display);
+    EXPECT_EQ(BattlePortSet().battleDebugLogOption(), c.logOption) << int(c.gameMaster) << int(c.display);
+  }
+  GameMasterFlag = DebugFlag = 0;
+}
+
+// The sect contest's art rules read the own faction as the contest type.
+TEST_F(OwnCharacterPorts, TheContestTypeIsTheOwnFaction) {
+  for (const std::uint16_t faction : {0, 19, 32}) {
+    OwnRole().SetFactionId(faction);
+    EXPECT_EQ(BattlePortSet().ownContestType(), faction);
+  }
+}
+
+// A character's seven further status marks are the battle flags its fighter takes as the status
+// entries 21..27; a character not on the map gives none.
+TEST_F(OwnCharacterPorts, TheBattleFlagsAreTheMansFurtherStatusMarks) {
+  Own().ExtraMarks = {1, 0, 2, 0, 0, 0, 1};
+  EXPECT_EQ(BattlePortSet().characterById(test::kOwnId).battleFlags, (std::array<std::uint8_t, 7>{1, 0, 2, 0, 0, 0, 1}));
+  EXPECT_EQ(BattlePortSet().characterById(test::kOwnId + 1).battleFlags, (std::array<std::uint8_t, 7>{}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/common/test_paths.h"
+#include "battle/battle_pictures.h"
 #include "client/data_checksums.h"
 #include "client/prl_files.h"
 #include "client/qe_game.h"
@@ -670,6 +671,25 @@ TEST_F(SampleData, TheBattleCellMarksAreKeyedDiamondsAndTheGaugeStripsLieWhereTh
       EXPECT_TRUE(c.picture->PixelIs(c.left + dx, c.top + dy, 0)) << "corner " << dx << "," << dy;
     EXPECT_FALSE(c.picture->PixelIs(c.left + 1, c.top + 16, 0)) << "the diamond's left point";
     EXPECT_FALSE(c.picture->PixelIs(c.left + 48, c.top + 1, 0)) << "the diamond's top point";
+  }
+}
+
+// The once-per-battle item's countdown strip: its frames side by side, each with something drawn.
+TEST_F(SampleData, TheItemCountdownStripHasItsFramesSideBySide) {
+  Tqe_MrgFile fight("FightPic\\FightPic.mrg");
+  const std::int32_t entry = fight.MrgIndexOf(TGUBattlePictures::CountdownPictureName());
+  ASSERT_GE(entry, 0);
+  fight.MrgSeek(entry, 0);
+  Tqe_Mem8bit strip;
+  ASSERT_TRUE(strip.LoadFromMrg(fight, entry));
+  constexpr std::int32_t frames = TGUBattlePictures::kCountdownFrames;
+  ASSERT_EQ(strip.Width() % frames, 0);
+  const std::int32_t w = strip.Width() / frames;
+  for (std::int32_t f = 0; f < frames; ++f) {
+    int inked = 0;
+    for (std::int32_t y = 0; y < strip.Height(); ++y)
+      for (std::int32_t x = f * w; x < (f + 1) * w; ++x) inked += strip.PixelIs(x, y, 0) ? 0 : 1;
+    EXPECT_GT(inked, w * strip.Height() / 4) << "frame " << f;
   }
 }
 

@@ -148,6 +148,18 @@ Bytes WonBattlePanel(FontFace& font) {
   return BattlePictureOf(p);
 }
 
+// The once-per-battle item's countdown: a strip of frames side by side, the numbers falling from
+// the frame count to 1 on a dark round.
+Bytes CountdownStrip(FontFace& font) {
+  constexpr int kSide = 48, kFrames = TGUBattlePictures::kCountdownFrames;
+  Picture p(kSide * kFrames, kSide);
+  for (int f = 0; f < kFrames; ++f) {
+    p.Ellipse(f * kSide + 2, 2, kSide - 4, kSide - 4, ToRgb565({40, 30, 24}));
+    p.TextCentred(font, f * kSide, 0, kSide, kSide, std::to_string(kFrames - f), 28, ToRgb565({250, 214, 90}));
+  }
+  return BattlePictureOf(p);
+}
+
 // The field decorations' sheet: a column per frame, the rows of its cell shapes: low grass
 // tufts 100 x 50 (rows 0..49), tents 150 x 100 (150..249), palisades 100 x 100 (250..349 and,
 // for decoration set 3, snowy ones at 450..549), carts 150 x 100 (350..449) and banner poles
@@ -232,6 +244,7 @@ void WriteBattleFiles(const std::filesystem::path& root, FontFace& font) {
     else
       pictures.push_back({std::string(name), BattlePanelPicture(48, 32, colour)});
   }
+  pictures.push_back({std::string(TGUBattlePictures::CountdownPictureName()), CountdownStrip(font)});
   WriteDataFile(root / "FightPic" / "FightPic.mrg", test::BuildMrgArchive(pictures));
   std::vector<test::MrgEntrySpec> giants;
   for (const std::string_view name : TGUBattlePictures::GiantMonsterNames())

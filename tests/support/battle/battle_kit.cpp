@@ -158,6 +158,22 @@ BattleStateBuilder& BattleStateBuilder::Object(int index, std::uint16_t kind, st
   return *this;
 }
 
+FieldObject& PlaceFieldObject(TGU_Fight& f, int index, std::uint16_t kind, std::uint16_t code, int row, int col,
+                              int rows, int cols, std::uint8_t camp) {
+  FieldObject& object = f.FieldObjects.at(static_cast<std::size_t>(index));
+  object.InUse = 1;
+  object.Kind = kind;
+  object.Number = code;
+  object.AnchorRow = static_cast<std::uint16_t>(row);
+  object.AnchorCol = static_cast<std::uint16_t>(col);
+  object.Rows = rows;
+  object.Cols = cols;
+  object.Tag = camp;
+  object.Hp = 35;
+  f.FieldObjectCount = std::max(f.FieldObjectCount, index + 1);
+  return object;
+}
+
 std::unique_ptr<TGU_Fight> BattleStateBuilder::Build() const {
   auto state = std::make_unique<TGU_Fight>();
   std::size_t widest = 0;
@@ -187,19 +203,7 @@ std::unique_ptr<TGU_Fight> BattleStateBuilder::Build() const {
     std::uint8_t& count = p.side == 1 ? state->Side1Count : state->Side2Count;
     if (p.slot + 1 > count) count = static_cast<std::uint8_t>(p.slot + 1);
   }
-  for (const PlacedObject& o : objects_) {
-    FieldObject& object = state->FieldObjects.at(static_cast<std::size_t>(o.index));
-    object.InUse = 1;
-    object.Kind = o.kind;
-    object.Number = o.code;
-    object.AnchorRow = static_cast<std::uint16_t>(o.row);
-    object.AnchorCol = static_cast<std::uint16_t>(o.col);
-    object.Rows = o.rows;
-    object.Cols = o.cols;
-    object.Tag = o.camp;
-    object.Hp = 35;
-    state->FieldObjectCount = std::max(state->FieldObjectCount, o.index + 1);
-  }
+  for (const PlacedObject& o : objects_) PlaceFieldObject(*state, o.index, o.kind, o.code, o.row, o.col, o.rows, o.cols, o.camp);
   state->MergeSides();
   state->FighterCount = static_cast<std::uint8_t>(state->Side1Count + state->Side2Count);
   return state;

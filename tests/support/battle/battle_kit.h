@@ -137,6 +137,10 @@ class BattleStateBuilder {
 // Every cell's base and screen position for a field of w x h pixels seen at view (0, 0), the
 // way the cell under a screen point finds them back.
 void LayOutTestCells(TGU_Fight& f, int w = 8032, int h = 4016);
+// A standing field object in use in slot `index` of a state already built, as the builder's
+// Object() places it (the object count grows to cover it).
+FieldObject& PlaceFieldObject(TGU_Fight& f, int index, std::uint16_t kind, std::uint16_t code, int row, int col,
+                              int rows, int cols, std::uint8_t camp = 1);
 // The 16-bit field of rows and columns 0..GridMax as rows of numbers, each two wide.
 std::string FieldPicture(const TGU_Fight& f, std::uint16_t FightCell::*field);
 
