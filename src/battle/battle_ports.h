@@ -272,6 +272,8 @@ struct BattlePorts {
   std::function<void()> showControlBar;
   std::function<std::string(std::int32_t id)> eventText;
   std::function<std::int32_t()> ownCharacterId;
+  // The item id of the own character's weapon in hand (equipment slot 6), 0 for none.
+  std::function<std::uint16_t()> ownWeaponItem;
   std::function<std::uint32_t()> frameClockMs;
   // The command form's mode (0 peace, 1 service, 2 all).
   std::function<int()> commandFormMode;

@@ -131,6 +131,8 @@ void TGU_Fight::InitPlayerFighter() {
   const BattlePorts& ports = BattlePortSet();
   Human& self = Side1[0];
   self.InUse = 1;
+  // The weapon in hand, which the firearm rules of the own fighter read.
+  self.WeaponItem = ports.ownWeaponItem ? ports.ownWeaponItem() : 0;
   if (TGTime* timer = FighterTimer(1, 0)) timer->Reset();
   if (BattleKind == kBattlegroundKind) {
     for (int s = 1; s < kStatusCounters; ++s) self.StatusCounter(s) = 0;

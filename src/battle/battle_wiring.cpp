@@ -445,6 +445,10 @@ void ConnectBattleLayer() {
     const Tqe_Man* own = OwnMan();
     return own ? own->Id : 0;
   };
+  ports.ownWeaponItem = []() -> std::uint16_t {
+    const Tqe_Role* role = Role();
+    return role ? role->Equipment[5].ItemId : 0;
+  };
   // The confirmed action mode of the own mercenary (183/9) retunes its fighter in a running battle.
   CompanionPortSet().setOwnUnitTactic = [](std::uint8_t mode) { BattleCtrl().SetOwnUnitTactic(mode); };
   ports.frameClockMs = [] { return FrameClock; };
@@ -627,8 +631,12 @@ void ConnectBattleLayer() {
     if (Tqe_Cursor* cursor = GameCursor()) cursor->CancelAction();
   };
   // The art lists of the commands and the predicates that open commands.
+  // A weapon change in battle: the own fighter takes the new weapon in hand, then its arts.
   RoleHookSet().rebuildSkillTables = [] {
-    if (TGU_Fight* f = BattleState()) RebuildSkillTables(*f);
+    TGU_Fight* f = BattleState();
+    if (f == nullptr) return;
+    if (const auto& weapon = BattlePortSet().ownWeaponItem) f->Side1[0].WeaponItem = weapon();
+    RebuildSkillTables(*f);
   };
   ports.hasSpecialArt = [] {
     const TGU_Fight* f = BattleState();

@@ -44,9 +44,16 @@ void ReplaceWorn(int slot, const StatusItem& old, const StatusItem& fresh, std::
   role->RemoveItem({old.id, old.value, old.sub}, ItemState::Ready);
   Tqe_Man* own = OwnMan();
   if (own != nullptr) own->ClearLook(slot);
-  if (fresh.id == 0) return Notice(broken);
-  worn = {fresh.id, fresh.value, fresh.sub, 0};
-  if (own != nullptr) own->SetLook(slot, fresh.id, fresh.sub, fresh.value);
+  if (fresh.id == 0) {
+    Notice(broken);
+  } else {
+    worn = {fresh.id, fresh.value, fresh.sub, 0};
+    if (own != nullptr) own->SetLook(slot, fresh.id, fresh.sub, fresh.value);
+  }
+  // A change of the weapon slot during a battle works out the battle's usable arts again.
+  const RoleHooks& hooks = RoleHookSet();
+  if (slot == kFirearmSlot && hooks.runningBattleKind && hooks.runningBattleKind() && hooks.rebuildSkillTables)
+    hooks.rebuildSkillTables();
 }
 
 }  // namespace

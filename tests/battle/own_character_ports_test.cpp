@@ -143,5 +143,19 @@ TEST_F(OwnCharacterPorts, TheBattleFlagsAreTheMansFurtherStatusMarks) {
   EXPECT_EQ(BattlePortSet().characterById(test::kOwnId + 1).battleFlags, (std::array<std::uint8_t, 7>{}));
 }
 
+// The own fighter holds the weapon in the own character's hand (slot 6) from the battle's start,
+// and takes the new one when the weapon changes during the battle.
+TEST_F(OwnCharacterPorts, TheOwnFighterHoldsTheOwnCharactersWeaponInHand) {
+  OwnRole().Equipment[5].ItemId = 14905;
+  SetBattleState(test::BattleStateBuilder({"..", ".."}).Kind(10).Build());
+  TGU_Fight& f = *BattleState();
+  f.InitPlayerFighter();
+  EXPECT_EQ(f.Side1[0].WeaponItem, 14905);
+  OwnRole().Equipment[5].ItemId = 14902;
+  RoleHookSet().rebuildSkillTables();
+  EXPECT_EQ(f.Side1[0].WeaponItem, 14902);
+  TakeBattleState();
+}
+
 }  // namespace
 }  // namespace xv

@@ -117,6 +117,17 @@ TEST_F(ServiceRowsTest, OwnStatusRows) {
   Misc(fixture::BodyWriter().U8(22).U16(kBoxSword).U16(3).U8(1).U16(0).U16(0).U8(0).Body());
   EXPECT_EQ(Role()->Equipment[5].ItemId, 0);
   EXPECT_EQ(Held(kBoxSword), 0);
+  // During a battle a change of the weapon slot works out the battle's arts again.
+  int rebuilds = 0;
+  RoleHookSet().runningBattleKind = [] { return std::optional<int>(10); };
+  RoleHookSet().rebuildSkillTables = [&] { ++rebuilds; };
+  Role()->Equipment[5] = {kBoxSword, 3, 1, 0};
+  Misc(fixture::BodyWriter().U8(22).U16(kBoxSword).U16(3).U8(1).U16(kBoxTea).U16(2).U8(1).Body());
+  EXPECT_EQ(Role()->Equipment[5].ItemId, kBoxTea);
+  EXPECT_EQ(rebuilds, 1);
+  RoleHookSet().runningBattleKind = nullptr;
+  RoleHookSet().rebuildSkillTables = nullptr;
+  Role()->Equipment[5] = {};
   // A broken kite replaced by a new one (five bytes), then one without (the single byte 0).
   Role()->Equipment[2] = {kBoxTea, 0, 1, 0};
   Misc(fixture::BodyWriter().U8(23).U16(kBoxSword).U16(4).U8(2).Body());
