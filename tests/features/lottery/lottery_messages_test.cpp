@@ -9,6 +9,7 @@
 #include "features/lottery/tb_num_gift_form.h"
 #include "features/lottery/word_ball_forms.h"
 #include "fixture_writers/lottery_bodies.h"
+#include "screens/qe_command_form.h"
 #include "ui/game_clock.h"
 #include "ui/tb_combo_box.h"
 #include "ui/tb_list_box.h"
@@ -47,6 +48,13 @@ class LotteryMessagesTest : public test::LotteryTest {
 };
 
 TEST_F(LotteryMessagesTest, CardMessagesFillTheExchangeAndTradeWindows) {
+  // The command menu's word-ball entry asks for the own balls in exchange mode.
+  WordBallMode() = 1;
+  const CommandAction* wordBalls = FindCommandAction(8018);
+  ASSERT_NE(wordBalls, nullptr);
+  (*wordBalls)(CommandForm());
+  EXPECT_EQ(WordBallMode(), 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"a201"});
   Dispatch(fx::LotteryBody(11, fx::CardRecords({{3, 7}, {23, 9}, {1, 2}})));
   ASSERT_NE(ChangeGiftForm(), nullptr);
   EXPECT_EQ(ChangeGiftForm()->Held[2], 7);
