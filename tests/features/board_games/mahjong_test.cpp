@@ -10,6 +10,10 @@
 
 #include "core/errors.h"
 #include "platform/clock.h"
+#include "resources/qe_cache_pic_db.h"
+#include "resources/screen_pictures.h"
+#include "support/resources/mrg_writer.h"
+#include "support/ui/menu_archive_writer.h"
 #include "tests/features/board_games/four_seat_fixture.h"
 
 namespace xv::test {
@@ -69,6 +73,23 @@ TEST_F(MahjongTest, EachSeatSeesItselfAtTheBottom) {
   EXPECT_EQ(T().OwnSeat, 3);
   EXPECT_EQ(T().SeatRecords[2].Name, "East");
   EXPECT_EQ(T().SeatRecords[3].Name, "North");
+}
+
+TEST_F(MahjongTest, AnAvatarUnderTheMouseStandsOnItsTooltipBox) {
+  scope.dir().Write("pic/menu.mrg", BuildMrgArchive({{"add012", SeededMenuPicture(200, 181, 1000)}}));
+  CreateCachePicDB("pic\\menu.mrg", MenuBlockBudgetFor(1));
+  Deal({1, 2, 3});
+  const auto at = [](int x, int y) { return ScreenPic().Pixels()[y * 800 + x]; };
+  // The own avatar at (520, 332); its box from (546, 288): the picture's top rows, then a strip
+  // of its bottom from row 170 while playing and from row 130 on the score page.
+  T().MouseMove(0, 525, 337);
+  T().Draw();
+  EXPECT_EQ(at(548, 290), 1000 + 2 + 64 * 2);
+  EXPECT_EQ(at(548, 343), 1000 + 2 + 64 * 175);
+  T().Phase = 2;
+  T().Draw();
+  EXPECT_EQ(at(548, 343), 1000 + 2 + 64 * 135);
+  DestroyCachePicDB();
 }
 
 TEST_F(MahjongTest, TheDealTakesTheDealerWindPointsAndSortedHand) {
