@@ -28,7 +28,7 @@ void ConnectLightStage() {
     // The demonstration draws, then steps, once a frame.
     if (TROV_EditLight* demo = EditLight(); demo != nullptr && kind == kSceneLightStage) {
       demo->Draw();
-      demo->Tick(FrameClock);
+      demo->Tick();
     }
   };
   RegisterLightStageInput();

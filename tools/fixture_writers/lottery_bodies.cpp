@@ -116,13 +116,13 @@ Bytes PokeBoardBody(std::uint16_t number, std::uint32_t key, std::string_view ce
   return BodyWriter().U8(101).U16(number).U32(key).Raw(cells).Body();
 }
 
-Bytes PokeUpdateBody(std::uint32_t key, std::uint8_t row, std::uint8_t column, std::array<std::uint8_t, 3> left) {
-  return BodyWriter().U8(102).U16(0).U32(key).U8(row).U8(column).U8(left[0]).U8(left[1]).U8(left[2]).Body();
+Bytes PokeUpdateBody(std::uint32_t key, std::uint8_t column, std::uint8_t row, std::array<std::uint8_t, 3> left) {
+  return BodyWriter().U8(102).U16(0).U32(key).U8(column).U8(row).U8(left[0]).U8(left[1]).U8(left[2]).Body();
 }
 
-Bytes PokeResultBody(std::uint32_t key, std::uint8_t row, std::uint8_t column, std::uint8_t outcome, std::uint16_t item,
+Bytes PokeResultBody(std::uint32_t key, std::uint8_t column, std::uint8_t row, std::uint8_t outcome, std::uint16_t item,
                      std::uint8_t count) {
-  return BodyWriter().U8(103).U16(0).U32(key).U8(row).U8(column).U8(outcome).U16(item).U8(count).Body();
+  return BodyWriter().U8(103).U16(0).U32(key).U8(column).U8(row).U8(outcome).U16(item).U8(count).Body();
 }
 
 Bytes BoxRankingBody(std::uint16_t own, const std::vector<BoxRankEntry>& entries) {

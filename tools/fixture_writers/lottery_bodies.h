@@ -56,8 +56,8 @@ Bytes ChanceBody(std::uint8_t subCode, std::string_view fields = {});
 Bytes ChancePrizes(std::uint8_t subCode, const std::vector<ChancePrize>& prizes);  // 112, 115; 113, 116 with one
 // 101: the board's number and key, then its 100 cells row by row (1 = opened).
 Bytes PokeBoardBody(std::uint16_t number, std::uint32_t key, std::string_view cells);
-Bytes PokeUpdateBody(std::uint32_t key, std::uint8_t row, std::uint8_t column, std::array<std::uint8_t, 3> left);  // 102
-Bytes PokeResultBody(std::uint32_t key, std::uint8_t row, std::uint8_t column, std::uint8_t outcome, std::uint16_t item,
+Bytes PokeUpdateBody(std::uint32_t key, std::uint8_t column, std::uint8_t row, std::array<std::uint8_t, 3> left);  // 102
+Bytes PokeResultBody(std::uint32_t key, std::uint8_t column, std::uint8_t row, std::uint8_t outcome, std::uint16_t item,
                      std::uint8_t count);  // 103
 struct BoxRankEntry {
   std::int32_t boxes = 0;

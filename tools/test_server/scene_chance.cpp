@@ -141,8 +141,8 @@ std::optional<Answer> AnswerPokeRequest(std::uint8_t code, std::string_view b) {
       const auto column = static_cast<std::uint8_t>(b[7]), row = static_cast<std::uint8_t>(b[8]);
       a.note = "poke-board: row " + std::to_string(row) + " column " + std::to_string(column) + " poked on board " +
                std::to_string(WordAt(b, 1)) + " (0x31 0x46)";
-      a.steps.push_back({0, kChance, fixture::PokeUpdateBody(kPokeKey, row, column, {40, 54, 5}), "poke-board: the cell opened (50/102)"});
-      a.steps.push_back({0, kChance, fixture::PokeResultBody(kPokeKey, row, column, kConsolation, kPokePrize, 1),
+      a.steps.push_back({0, kChance, fixture::PokeUpdateBody(kPokeKey, column, row, {40, 54, 5}), "poke-board: the cell opened (50/102)"});
+      a.steps.push_back({0, kChance, fixture::PokeResultBody(kPokeKey, column, row, kConsolation, kPokePrize, 1),
                          "poke-board: a consolation prize (50/103)"});
       return a;
     }

@@ -96,15 +96,8 @@ TROV_Mj::~TROV_Mj() = default;
 void TROV_Mj::Reset() {
   ResetHand();
   StartClock = std::make_unique<ROVTime>();
-  const Tqe_SceneCtrl* scene = SceneCtrl();
-  if (scene != nullptr) {
-    TableNumber = scene->RoomTable;
-    TurnSeconds = scene->RoomMoveMinutes;
-  }
-  TurnCountdown = TurnSeconds;
   Phase = 1;
-  WaitingForDice = true;
-  StartSent = ContinueSent = false;
+  ContinueSent = false;
   Dice = {};
 }
 
@@ -129,6 +122,14 @@ void TROV_Mj::ResetHand() {
   UnstoredDiscard = 0;
   Melds.clear();
   FillSeats();
+  // Every hand starts its turn clock from the room's seconds again.
+  if (const Tqe_SceneCtrl* scene = SceneCtrl()) {
+    TableNumber = scene->RoomTable;
+    TurnSeconds = scene->RoomMoveMinutes;
+  }
+  TurnCountdown = TurnSeconds;
+  WaitingForDice = true;
+  StartSent = false;
   WallCount = 70;
   DiscardPending = false;
   DrawnTile = 0;
@@ -294,14 +295,13 @@ void TROV_Mj::OnMessage(std::uint8_t sub, std::string_view body) {
         TurnClock = std::make_unique<ROVTime>();
       }
       const std::uint32_t dealer = in.DWord();
-      if (dealer > INT32_MAX) throw RangeError("mahjong dealer id out of range");
       DealerId = dealer;
       const std::int32_t seat = MjSeatOfId(dealer);
       TurnSeat = seat != 0 ? seat : 5;
       if (seat != 0) DealerSeat = seat;
       PrevailingWind = in.Byte();
+      // Kept, never read: any value lets the deal through.
       HandTag = in.DWord();
-      if (HandTag > INT32_MAX) throw RangeError("mahjong hand tag out of range");
       for (std::size_t s = 1; s <= 4; ++s) SeatPoints[s] = MjPointsOf(in);
       FillSeats();
       HandToSortBuffer();
@@ -352,7 +352,6 @@ void TROV_Mj::OnMessage(std::uint8_t sub, std::string_view body) {
       if (winner > 4) throw RangeError("mahjong seat out of range");
       const std::uint8_t total = in.Byte();
       const std::uint8_t c = in.Byte();
-      if (c == 0) throw RangeError("mahjong end without patterns");
       for (std::uint8_t i = 0; i < c; ++i) ScoringList.push_back(in.Byte());
       for (std::int32_t s = 1; s <= 4; ++s) {
         SortBuffer.fill(0);

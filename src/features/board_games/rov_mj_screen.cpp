@@ -280,6 +280,11 @@ void TROV_Mj::DrawPlayers(std::int32_t mode) {
                          PixelRect{26 * f, 0, 26 * f + 26, 26});
     if (!MjIn(MouseX, MouseY, kAvX[p], kAvY[p], kAvX[p] + 26, kAvY[p] + 26)) continue;
     DrawTablePicture(Backs[8].get(), kAvX[p], kAvY[p]);
+    // The box: the tooltip picture's top 50 rows, then a strip of its bottom as tall as the lines
+    // need (two lines while playing, four on the score page).
+    const std::int32_t tip = GameMenuPicture("add012");
+    DrawGameMenuPicturePart(tip, kTipX[p], kTipY[p], PixelRect{0, 0, 200, 50});
+    DrawGameMenuPicturePart(tip, kTipX[p], kTipY[p] + 50, PixelRect{0, mode == 0 ? 170 : 130, 200, 180});
     const std::int32_t tx = kTipX[p] + 12, ty = kTipY[p] + 12;
     Bytes name = Bytes(kMjPlayerLabel);
     name += seat.Name;

@@ -121,7 +121,7 @@ void TROV_EditLight::DrawFigures() const {
                           true, 0, 0);
 }
 
-void TROV_EditLight::LoadEffect(std::int32_t performerId, std::int32_t targetId, int, std::string_view sound,
+void TROV_EditLight::LoadEffect(std::int32_t performerId, std::int32_t targetId, int mode, std::string_view sound,
                                 const std::array<std::uint8_t, 4>& effects) {
   int end = 0;
   for (std::size_t i = 0; i < effects.size(); ++i) {
@@ -135,17 +135,17 @@ void TROV_EditLight::LoadEffect(std::int32_t performerId, std::int32_t targetId,
   TargetId = targetId;
   Sound = std::string(sound);
   if (!Sound.empty()) PlaySoundOnce(Sound, 0);
+  if (mode == 1) Clock.Create();
   Step = 0;
 }
 
-void TROV_EditLight::Tick(std::uint32_t nowMs) {
+void TROV_EditLight::Tick() {
+  Clock.Start();
   BarCounter = BarCounter >= 35 ? 0 : BarCounter + 1;
   FigureAction = 5;
-  const bool expired = nowMs - LastStepMs >= StepMs();
-  if (expired) {
-    LastStepMs = nowMs;
-    FigureFrame = (FigureFrame + 1) % 8;
-  }
+  // Asked once: the figures and the effect step on the same answer.
+  const bool expired = Clock.Expired(static_cast<std::int32_t>(StepMs()));
+  if (expired) FigureFrame = (FigureFrame + 1) % 8;
   const auto [c1, c2, c3, c4] = FrameEnds;
   const std::int32_t t = Step;
   if (t >= c4 - 3) {

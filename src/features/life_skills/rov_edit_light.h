@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/rov_time.h"
 #include "resources/qe_mem8bit.h"
 #include "resources/qe_plain_pic.h"
 #include "ui/qe_form.h"
@@ -31,7 +32,8 @@ class TROV_EditLight {
   // KongFu7), the ids and the sound, which plays; the step restarts.
   void LoadEffect(std::int32_t performerId, std::int32_t targetId, int mode, std::string_view sound,
                   const std::array<std::uint8_t, 4>& effects);
-  void Tick(std::uint32_t nowMs);
+  // One frame: the stopwatch paces the steps (a step at most every other frame at 10 ms).
+  void Tick();
   // The scenery, the figures with their bands, then the effect's layers.
   void Draw();
   // The performer in front at (600, 400) and the target behind at (570, 280) (the own figure at
@@ -51,7 +53,7 @@ class TROV_EditLight {
   std::int32_t Step = 0;
   int Layer1 = 0, Layer2 = 0, Frame1 = 0, Frame2 = 0;
   int FigureFrame = 0, FigureAction = 5, BarCounter = 0;
-  std::uint32_t LastStepMs = 0;
+  ROVTime Clock;
   std::int32_t PerformerId = 0, TargetId = 0;
   std::string Sound;
   std::uint8_t PreviousSceneKind = 0;

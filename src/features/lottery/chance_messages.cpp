@@ -130,7 +130,7 @@ void HandlePokeBoardUpdate(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   in.Word();
   if (in.DWord() != board->Key) return;
-  const std::uint8_t row = in.Byte(), column = in.Byte();
+  const std::uint8_t column = in.Byte(), row = in.Byte();
   const std::uint8_t blanks = in.Byte(), consolation = in.Byte(), first = in.Byte();
   if (row != 0) {
     if (!OnBoard(row) || !OnBoard(column)) return;
@@ -147,7 +147,7 @@ void HandlePokeResult(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   in.Word();
   if (in.DWord() != board->Key) return TRov_HappyPoke::Close();
-  const std::uint8_t row = in.Byte(), column = in.Byte(), outcome = in.Byte();
+  const std::uint8_t column = in.Byte(), row = in.Byte(), outcome = in.Byte();
   const std::uint16_t item = in.Word();
   const std::uint8_t count = in.Byte();
   if (outcome >= 2 && outcome <= 4) {

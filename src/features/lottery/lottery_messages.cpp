@@ -19,6 +19,7 @@
 #include "features/lottery/tb_num_gift_form.h"
 #include "features/lottery/tb_select_num_form.h"
 #include "features/lottery/word_ball_forms.h"
+#include "screens/qe_command_form.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/shared_dialogs.h"
 #include "ui/qe_menu_handler.h"
@@ -36,6 +37,7 @@ using lottery::Note;
 
 constexpr int kDrawOption = 82;
 constexpr int kDrawChatChannel = 12;
+constexpr std::int32_t kWordBallCommand = 8018;
 
 bool OnMap(std::int32_t id) { return WorldManOfId(id) != nullptr; }
 
@@ -309,6 +311,12 @@ void RegisterLotteryHandlers() {
 
 void RegisterLotteryWindows() {
   RegisterNumberLotteryWindow();
+  // The command menu's word-ball entry: the own balls, counted by the server, in the exchange
+  // window (the answer, sub-code 11, reads the mode).
+  RegisterCommandAction(kWordBallCommand, [](Tqe_CommandForm&) {
+    WordBallMode() = 0;
+    if (Tqe_MsgSender* sender = lottery::Sender()) sender->SendLotteryCardRequest();
+  });
   RegisterWindowKind(RegisteredWindow::SelectNumber,
                      {[] { return std::make_unique<TB_SelectNumForm>(); },
                       [](Tqe_GrBasic& window, std::int32_t, std::int32_t) { static_cast<TB_SelectNumForm&>(window).ShowSelectNumForm(); }});

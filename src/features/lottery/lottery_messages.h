@@ -14,7 +14,7 @@ void HandleLotteryCardMessage(Tqe_StageCtrl& ctrl, std::string_view body);
 void HandleLuckyNumberMessage(Tqe_StageCtrl& ctrl, std::string_view body);
 
 // The two handlers into the dispatcher, the ticket and prize windows into the window registry
-// (rows SelectNumber and NumberGift).
+// (rows SelectNumber and NumberGift), the command menu's word-ball entry (8018).
 void RegisterLotteryHandlers();
 void RegisterLotteryWindows();
 // Every lottery window freed (tests, the client's end).

@@ -41,8 +41,9 @@ TRov_HappyPoke::TRov_HappyPoke() {
 void TRov_HappyPoke::ShowModal() { lottery::ShowModalOnce(*this); }
 
 void TRov_HappyPoke::SetBoard(std::string_view cells, std::uint16_t number, std::uint32_t key) {
+  // The board comes column by column: ten rows of column 1 first.
   for (std::size_t k = 0; k < kSide * kSide; ++k)
-    Cells[k / kSide][k % kSide] = k < cells.size() ? static_cast<std::uint8_t>(cells[k]) : 0;
+    Cells[k % kSide][k / kSide] = k < cells.size() ? static_cast<std::uint8_t>(cells[k]) : 0;
   Number = number;
   Key = key;
 }

@@ -107,6 +107,13 @@ TB_LotteryAnim* TB_LotteryAnim::Open() {
 }
 
 void TB_LotteryAnim::Start() {
+  // A draw that ended by its delay is only hidden; the next period's draw plays it again from
+  // the first ball.
+  BallIndex = 0;
+  Shown = {};
+  Finished = 0;
+  FinishedTick = 0;
+  ResultWritten = false;
   SetVisible(true);
   if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetFocusControl(this);
   DropBall();

@@ -349,6 +349,12 @@ void TB_SelectNumForm::StopComposer() {
   if (Worker == nullptr) return;
   Worker->Stop();
   Worker.reset();
+  // A run ended by anything (a bought ticket too) gives the generate button back, as its own
+  // end does.
+  if (WorkerSwapPending) {
+    GenerateButton->SetVisible(true);
+    StopButton->SetVisible(false);
+  }
   WorkerSwapPending = false;
   List->Count = static_cast<std::int64_t>(Tickets.Count());
   SetTotals(Tickets.Count());

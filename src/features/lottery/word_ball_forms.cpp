@@ -241,6 +241,8 @@ TB_ChangeWordForm::TB_ChangeWordForm() {
     list.SetDownButton("cwugon23", 180, 185, 15, 15);
     list.SetThumb("cwugon24", 180, 15, 13, 13);
     list.MoveTo(39 + 226 * side, 37);
+    list.SetHint("请点选项目输入数量"_gbk);
+    list.SetShowHint(true);
     for (std::size_t k = 0; k < kWordCards; ++k) list.AddItem(Bytes(WordText(static_cast<int>(k))) + "x 0");
     list.Enabled = side == 0;
     if (side == 0) list.OnItemClick = [this](std::int32_t index) { AskWordOffer(index); };
@@ -295,6 +297,8 @@ void TB_ChangeWordForm::ShowWindow() { BringToFront(*this); }
 
 void TB_ChangeWordForm::Close() {
   FreeCell<TB_ChangeWordForm>();
+  // Read as the trade's end: a count list that comes after it goes to the exchange window, not
+  // to a trade window without a partner.
   WordBallMode() = 0;
 }
 

@@ -10,6 +10,10 @@
 
 #include "core/errors.h"
 #include "platform/clock.h"
+#include "resources/qe_cache_pic_db.h"
+#include "resources/screen_pictures.h"
+#include "support/resources/mrg_writer.h"
+#include "support/ui/menu_archive_writer.h"
 #include "tests/features/board_games/four_seat_fixture.h"
 
 namespace xv::test {
@@ -71,6 +75,23 @@ TEST_F(MahjongTest, EachSeatSeesItselfAtTheBottom) {
   EXPECT_EQ(T().SeatRecords[3].Name, "North");
 }
 
+TEST_F(MahjongTest, AnAvatarUnderTheMouseStandsOnItsTooltipBox) {
+  scope.dir().Write("pic/menu.mrg", BuildMrgArchive({{"add012", SeededMenuPicture(200, 181, 1000)}}));
+  CreateCachePicDB("pic\\menu.mrg", MenuBlockBudgetFor(1));
+  Deal({1, 2, 3});
+  const auto at = [](int x, int y) { return ScreenPic().Pixels()[y * 800 + x]; };
+  // The own avatar at (520, 332); its box from (546, 288): the picture's top rows, then a strip
+  // of its bottom from row 170 while playing and from row 130 on the score page.
+  T().MouseMove(0, 525, 337);
+  T().Draw();
+  EXPECT_EQ(at(548, 290), 1000 + 2 + 64 * 2);
+  EXPECT_EQ(at(548, 343), 1000 + 2 + 64 * 175);
+  T().Phase = 2;
+  T().Draw();
+  EXPECT_EQ(at(548, 343), 1000 + 2 + 64 * 135);
+  DestroyCachePicDB();
+}
+
 TEST_F(MahjongTest, TheDealTakesTheDealerWindPointsAndSortedHand) {
   std::string body = Id(kWest) + B({2}) + Points(7) + Points(59500) + Points(60000) + Points(61000) + Points(60001);
   body += B({29, 1, 45, 11, 1});
@@ -86,6 +107,12 @@ TEST_F(MahjongTest, TheDealTakesTheDealerWindPointsAndSortedHand) {
   Route(52, Id(999) + B({1}) + Points(7) + Points(60000) + Points(60000) + Points(60000) + Points(60000));
   EXPECT_EQ(T().DealerSeat, 2);
   EXPECT_EQ(T().TurnSeat, 5);
+  // Neither a dealer id with its top bit set nor any value in the unused field refuses the deal.
+  Route(52, Id(static_cast<std::int32_t>(0x80000001u)) + B({3}) + Id(-1) + Points(60000) + Points(60000) + Points(60000) +
+                Points(60000) + B({7}));
+  EXPECT_EQ(T().PrevailingWind, 3);
+  EXPECT_EQ(T().TurnSeat, 5);
+  EXPECT_EQ(T().Hands[1], (MjTiles{1, 1, 7, 11, 29, 45}));
 }
 
 TEST_F(MahjongTest, ADiscardWithoutClaimIsPassedAtOnce) {
@@ -218,20 +245,27 @@ TEST_F(MahjongTest, TheEndOfAHand) {
   EXPECT_EQ(T().ScoringList, (MjTiles{1, 23}));
   EXPECT_EQ(T().Hands[2], (MjTiles{5, 5, 5, 29, 29}));
   EXPECT_EQ(notes.back(), "East胡牌,合计台数9台");
-  // A new hand after the request to continue starts in play.
+  // A win the server names without patterns still ends the hand.
+  T().Phase = 0;
+  Route(54, B({4, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(T().ScoringList.empty());
+  EXPECT_EQ(T().Phase, 2);
+  // A new hand after the request to continue starts in play, its turn clock full again.
+  T().TurnCountdown = 3;
   T().MouseMove(0, 650, 340);
   Press();
   EXPECT_EQ(Sent(), std::vector<std::string>{"983303030301"});
   Deal({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14});
   EXPECT_EQ(T().Phase, 0);
   EXPECT_TRUE(T().Hands[2].empty());
+  EXPECT_EQ(T().TurnCountdown, 20);
 }
 
 TEST_F(MahjongTest, BrokenBodiesEndTheMessage) {
   Deal({1, 2, 3});
   EXPECT_THROW(Route(59, B({1, 4, 10})), RangeError);  // no tile 10
   EXPECT_THROW(Route(61, B({5, 1})), RangeError);      // no seat 5
-  EXPECT_THROW(Route(54, B({2, 3, 0})), RangeError);   // a win without patterns
+  EXPECT_THROW(Route(54, B({2, 3, 0})), RangeError);   // cut before the seats' tiles
   EXPECT_THROW(Route(57, B({1, 4})), RangeError);      // cut before the tile
   EXPECT_THROW(Route(52, B({1, 0, 0, 0x80})), RangeError);
   // The river keeps 70 discards; the 71st is not stored.

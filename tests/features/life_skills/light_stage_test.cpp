@@ -13,6 +13,7 @@
 #include "world/scene/mini_game_host.h"
 #include "world/scene/qe_scene.h"
 #include "life_skill_window_test.h"
+#include "platform/clock.h"
 #include "platform/code_page.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_ok_cancel_form.h"
@@ -192,23 +193,41 @@ TEST_F(LightStageTest, TheDemonstrationsFramesStepsClickAndClose) {
   }
   // Twenty-four frames: the first picture alone, the cross-over into the second, then on; the
   // figures hold once the step reaches the end less three.
+  // The stopwatch takes its mark in the frame after a step, so with 20 ms frames a 50 ms step
+  // comes every fourth frame and a 10 ms step every second one.
+  std::uint64_t ms = 1000;
+  platform::SetMonotonicClockForTests([&ms] { return ms; });
   TROV_EditLight stage;
   stage.LoadEffect(1, 0, 1, {}, {1, 2, 3, 4});
-  std::uint32_t now = 1000;
-  stage.Tick(now);
+  const auto frame = [&ms](TROV_EditLight& s) {
+    ms += 20;
+    s.Tick();
+  };
+  stage.Tick();
+  EXPECT_EQ(stage.Step, 0);
+  EXPECT_EQ(stage.Layer1, 0);
+  EXPECT_EQ(stage.Layer2, 0);
+  frame(stage);
+  frame(stage);  // 40 ms: within the 50 ms, no step
+  EXPECT_EQ(stage.Step, 0);
+  frame(stage);
   EXPECT_EQ(stage.Step, 1);
   EXPECT_EQ(stage.Layer1, 0);
   EXPECT_EQ(stage.Layer2, TROV_EditLight::kNoLayer);
-  stage.Tick(now + 10);  // within the 50 ms: no step
-  EXPECT_EQ(stage.Step, 1);
-  for (int i = 1; i <= 5; ++i) stage.Tick(now += 50);
+  for (int i = 0; i < 20; ++i) frame(stage);
   EXPECT_EQ(stage.Step, 6);  // the step at t = 5 showed both pictures
   EXPECT_EQ(stage.Layer1, 0);
   EXPECT_EQ(stage.Layer2, 1);
-  while (stage.Step < 21) stage.Tick(now += 50);
-  stage.Tick(now += 50);
+  while (stage.Step < 21) frame(stage);
+  frame(stage);
   EXPECT_EQ(stage.FigureAction, 7);
   EXPECT_EQ(stage.Layer1, TROV_EditLight::kNoLayer);
+  TROV_EditLight quick;
+  quick.LoadEffect(1, 0, 1, {}, {1, 2, 3, 81});
+  quick.Tick();
+  for (int i = 0; i < 10; ++i) frame(quick);
+  EXPECT_EQ(quick.Step, 5);
+  platform::SetMonotonicClockForTests({});
 
   // Open on the scene: a click re-centres and restarts; the target cannot close; a performer's
   // close with no light stage behind goes back to the kind the stage found.

@@ -183,15 +183,15 @@ TEST_F(ChanceTest, SlotMachineSpinsToTheDrawnCellAndBets) {
 
 TEST_F(ChanceTest, PokeBoardAsksPokesAndFollowsItsKey) {
   Bytes cells(100, '\0');
-  cells[2 * 10 + 4] = 1;  // row 3, column 5
+  cells[2 * 10 + 4] = 1;  // the board comes column by column: column 3, row 5
   Activity(fx::PokeBoardBody(7, 0xA1B2C3D4, cells));
   TRov_HappyPoke* board = PokeBoard();
   ASSERT_NE(board, nullptr);
-  EXPECT_EQ(board->Cell(3, 5), 1);
-  EXPECT_EQ(board->Cell(5, 3), 0);
-  EXPECT_EQ(TRov_HappyPoke::CellAt(75 + 65 * 5 + 10, 56 + 40 * 3 + 10), (std::array<int, 2>{3, 5}));
+  EXPECT_EQ(board->Cell(5, 3), 1);
+  EXPECT_EQ(board->Cell(3, 5), 0);
+  EXPECT_EQ(TRov_HappyPoke::CellAt(75 + 65 * 3 + 10, 56 + 40 * 5 + 10), (std::array<int, 2>{5, 3}));
   // An opened cell does nothing; a covered one hides the board and asks.
-  board->MouseLeftDown({}, 75 + 65 * 5 + 10, 56 + 40 * 3 + 10);
+  board->MouseLeftDown({}, 75 + 65 * 3 + 10, 56 + 40 * 5 + 10);
   EXPECT_TRUE(board->Visible);
   board->MouseLeftDown({}, 75 + 65 * 2 + 10, 56 + 40 * 4 + 10);
   EXPECT_FALSE(board->Visible);
@@ -205,18 +205,21 @@ TEST_F(ChanceTest, PokeBoardAsksPokesAndFollowsItsKey) {
   EXPECT_FALSE(board->PokeAllowed);
   board->MouseLeftDown({}, 75 + 65 * 7 + 10, 56 + 40 * 7 + 10);  // waiting: nothing
   EXPECT_TRUE(board->Visible);
-  // Updates for another key are ignored; the board's own open a cell and set the counters.
-  Activity(fx::PokeUpdateBody(1, 4, 2, {39, 54, 4}));
+  // Updates for another key are ignored; the board's own open the poked cell (column, then row)
+  // and set the counters.
+  Activity(fx::PokeUpdateBody(1, 2, 4, {39, 54, 4}));
   EXPECT_EQ(board->Cell(4, 2), 0);
-  Activity(fx::PokeUpdateBody(0xA1B2C3D4, 4, 2, {39, 54, 4}));
+  Activity(fx::PokeUpdateBody(0xA1B2C3D4, 2, 4, {39, 54, 4}));
   EXPECT_EQ(board->Cell(4, 2), 1);
+  EXPECT_EQ(board->Cell(2, 4), 0);
   EXPECT_EQ(board->FirstPrizesLeft, 4);
-  Activity(fx::PokeResultBody(0xA1B2C3D4, 4, 2, 2, 0, 0));
+  Activity(fx::PokeResultBody(0xA1B2C3D4, 6, 7, 2, 0, 0));
+  EXPECT_EQ(board->Cell(7, 6), 1);
   EXPECT_EQ(TakeNotes(), std::vector<std::string>{"铭谢惠顾.."});
   EXPECT_TRUE(board->PokeAllowed);
   // A second 101 replaces the cells and keeps the counters.
   Activity(fx::PokeBoardBody(7, 0xA1B2C3D4, {}));
-  EXPECT_EQ(board->Cell(3, 5), 0);
+  EXPECT_EQ(board->Cell(5, 3), 0);
   EXPECT_EQ(board->ConsolationLeft, 54);
   // Closed while the question is open: the answer reaches nothing.
   board->MouseLeftDown({}, 75 + 65 * 1 + 10, 56 + 40 * 1 + 10);

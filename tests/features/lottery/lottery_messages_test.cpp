@@ -9,6 +9,7 @@
 #include "features/lottery/tb_num_gift_form.h"
 #include "features/lottery/word_ball_forms.h"
 #include "fixture_writers/lottery_bodies.h"
+#include "screens/qe_command_form.h"
 #include "ui/game_clock.h"
 #include "ui/tb_combo_box.h"
 #include "ui/tb_list_box.h"
@@ -47,6 +48,13 @@ class LotteryMessagesTest : public test::LotteryTest {
 };
 
 TEST_F(LotteryMessagesTest, CardMessagesFillTheExchangeAndTradeWindows) {
+  // The command menu's word-ball entry asks for the own balls in exchange mode.
+  WordBallMode() = 1;
+  const CommandAction* wordBalls = FindCommandAction(8018);
+  ASSERT_NE(wordBalls, nullptr);
+  (*wordBalls)(CommandForm());
+  EXPECT_EQ(WordBallMode(), 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"a201"});
   Dispatch(fx::LotteryBody(11, fx::CardRecords({{3, 7}, {23, 9}, {1, 2}})));
   ASSERT_NE(ChangeGiftForm(), nullptr);
   EXPECT_EQ(ChangeGiftForm()->Held[2], 7);
@@ -185,6 +193,19 @@ TEST_F(LotteryMessagesTest, TheDrawRollsSevenBallsThenWritesItsLines) {
   EXPECT_FALSE(anim->Visible);
   for (const auto& line : services.ChatLines) EXPECT_EQ(line.kind, 12);
   EXPECT_EQ(ChatTexts(), (std::vector<std::string>{"乐透讯息:第5期乐透彩开奖结果", "3,11,18,25,36,49,特别号:7"}));
+  // The next period's draw finds the hidden window and plays it again from the first ball.
+  CreateGameSet().Options[82] = 1;
+  Dispatch(fx::DrawResult(6, {1, 2, 3, 4, 5, 6, 9}));
+  ASSERT_EQ(LotteryAnim(), anim);
+  EXPECT_TRUE(anim->Visible);
+  EXPECT_EQ(anim->Shown, (std::array<std::uint8_t, 7>{}));
+  for (int frame = 0; frame < 4000 && anim->Visible; ++frame) {
+    FrameClock += 20;
+    MenuHandler()->ProcessQueues();
+    MenuHandler()->PaintWindows();
+  }
+  EXPECT_EQ(anim->Shown, (std::array<std::uint8_t, 7>{1, 2, 3, 4, 5, 6, 9}));
+  EXPECT_EQ(ChatTexts(), (std::vector<std::string>{"乐透讯息:第6期乐透彩开奖结果", "1,2,3,4,5,6,特别号:9"}));
 }
 
 TEST_F(LotteryMessagesTest, AClickOrABattleEndsTheDrawAtOnce) {

@@ -248,6 +248,8 @@ TEST_F(SelectNumFormTest, StopsTabSwitchesAndSecondPackagesJoinTheRunningWorker)
   f.AddTicket({1, 2, 3, 4, 5, 6});
   EXPECT_FALSE(f.ComposerRunning());
   EXPECT_EQ(f.TicketText(f.TicketCount() - 1), "01 ,02 ,03 ,04 ,05 ,06");
+  EXPECT_TRUE(f.GenerateButton->Visible);
+  EXPECT_FALSE(f.StopButton->Visible);
 }
 
 TEST_F(SelectNumFormTest, ComputerPicksAskForACountAndSendIt) {

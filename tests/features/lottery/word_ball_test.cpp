@@ -132,6 +132,10 @@ TEST_F(WordBallTest, KingCardLowersRowSeventeen) {
 TEST_F(WordBallTest, TradeOffersConfirmAndTrade) {
   WordBallMode() = 1;
   TB_ChangeWordForm& trade = *TB_ChangeWordForm::Open();
+  for (const TB_ListBox* list : trade.Lists) {
+    EXPECT_TRUE(list->ShowHint);
+    EXPECT_EQ(Utf8(list->Hint), "请点选项目输入数量");
+  }
   trade.SetHeldCounts(fx::CardRecords({{3, 3}, {5, 1}}));
   trade.OfferWords(2, 4);
   EXPECT_EQ(TakeNotes(), std::vector<std::string>{"数字已超过上限"});
