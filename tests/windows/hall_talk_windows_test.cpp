@@ -260,6 +260,34 @@ TEST_F(HallTalkTest, BookingShowsBookedSlotsAndSendsTheChosenCode) {
   EXPECT_EQ(Notes().size(), notes) << "slot 11 is dropped";
 }
 
+// The own booking shows only for the hall whose keeper was asked, and only when the own
+// organisation holds it; a click takes the whole 18-pixel step of its line.
+TEST_F(HallTalkTest, TheOwnBookingIsTheAskedHallsWhenTheOwnOrganisationHoldsIt) {
+  if (Own().Player() == nullptr) AddPlayer(static_cast<std::int32_t>(kOwnId), "我");
+  Own().Player()->OrgId = 44;
+  OrgManager()->PlaceOwners[4] = 44;
+  const Bytes body = BodyWriter().U8(11).U16(40299).U8(2).U8(3).U8(3).U8(5).Body();
+  for (const auto& [asked, owner, shown] : {std::tuple{5, 44, "2010/05/01  18:00～19:30"}, std::tuple{3, 44, ""},
+                                            std::tuple{5, 45, ""}, std::tuple{0, 44, ""}}) {
+    OrgManager()->BidSlot = static_cast<std::uint8_t>(asked);
+    OrgManager()->PlaceOwners[4] = static_cast<std::uint16_t>(owner);
+    Send(body);
+    ASSERT_NE(OrgFightDayBooking(), nullptr);
+    EXPECT_EQ(Utf8(OrgFightDayBooking()->OwnBooking), shown) << "asked hall " << asked << ", owner " << owner;
+    OrgFightDayBooking()->CancelClicked();
+    MenuHandler()->ProcessQueues();
+  }
+  Send(body);
+  TOds_SetOrgFightDay* booking = OrgFightDayBooking();
+  booking->OpenFirstDayList();
+  booking->Pop->MouseLeftDown({}, 402 + 20, 280 + 10 + 18 + 17);
+  EXPECT_EQ(booking->Pop->Chosen, 2) << "the two pixels under line 2's text";
+  booking->Pop->MouseLeftDown({}, 402 + 97, 280 + 10 + 5);
+  EXPECT_EQ(booking->Pop->Chosen, 1);
+  booking->Pop->MouseLeftDown({}, 402 + 98, 280 + 10 + 18 * 3 + 5);
+  EXPECT_EQ(booking->Pop->Chosen, 1) << "past the click area's right edge";
+}
+
 TEST_F(HallTalkTest, TheViewListsTheHallsWithTimesAndTheRankingItsRecords) {
   BodyWriter view;
   view.U8(9);
