@@ -7,6 +7,7 @@
 #include "fixture_writers/estate_bodies.h"
 #include "messages/estate_message.h"
 #include "messages/service_rows_fixture.h"
+#include "ui/qe_menu_handler.h"
 #include "windows/ods_text_input_form.h"
 #include "world/mir_high_level_skill.h"
 
