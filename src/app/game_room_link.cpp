@@ -39,7 +39,7 @@ using namespace xv::literals;
 
 constexpr std::int32_t kGameRoomCommand = 2024;
 constexpr std::int32_t kRoomDrillCursor = 45;
-constexpr std::int32_t kRoomWorkCursor = 22, kRoomPracticeCursor = 47, kRoomStallCursor = 88;
+constexpr std::int32_t kRoomWorkCursor = 22, kRoomPracticeCursor = 47, kRoomStallCursor = 88, kRoomToolCursor = 65;
 
 // The cursor mode the game-room command suspended comes back; leaving from the menu's first step
 // takes the work cursor up again whatever the work state.
@@ -58,7 +58,12 @@ void RestoreSuspendedCursor(bool fromMenu) {
       ResumeWorkCursor(!fromMenu);
       break;
     case 3:
-      if (!ResumePracticeOrFurnace() && cursor->Kind == kRoomStallCursor) cursor->ApplyCursor(kRoomStallCursor);
+      if (ResumePracticeOrFurnace()) break;
+      // The study cursor's target stage (2) is its tool mode.
+      if (cursor->ActionStage == 2)
+        cursor->ApplyCursor(kRoomToolCursor);
+      else if (cursor->Kind == kRoomStallCursor)
+        cursor->ApplyCursor(kRoomStallCursor);
       break;
     default:
       break;
@@ -86,6 +91,8 @@ void RunGameRoomCommand(Tqe_CommandForm&) {
     } else if (Tmir_GoldStoveForm* furnace = GoldStoveForm()) {
       // The furnace is only hidden: it comes back as it was when the room is left.
       if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetWindowVisible(furnace, false);
+      cursor->ActivityMode = 3;
+    } else if (cursor->ActionStage == 1 || cursor->ActionStage == 2) {
       cursor->ActivityMode = 3;
     } else if (cursor->Kind == kRoomStallCursor) {
       cursor->ActivityMode = 3;

@@ -138,7 +138,7 @@ void ConnectHallTalk() {
   treasure.offeringEvent = OfferingEventOn;
   treasure.currentItem = [] {
     const Tqe_CommandForm& menu = CommandForm();
-    return ItemKey{menu.RememberedItemId, static_cast<std::uint16_t>(menu.RememberedItemValue), 0};
+    return ItemKey{menu.RememberedItemId, static_cast<std::uint16_t>(menu.RememberedItemValue), menu.RememberedSubValue};
   };
   treasure.useMapItem = [] {
     if (Tqe_Role* role = Role()) role->UseItem(3, CommandForm().ManIndex, 0);

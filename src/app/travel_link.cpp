@@ -103,6 +103,12 @@ void LinkCartsToWorld() {
       if (const std::int32_t id = group->Members[static_cast<std::size_t>(i)]; id != 0 && id != own->Id) members.push_back(id);
     return members;
   };
+  w.leadsParty = [] {
+    const Tqe_Man* own = OwnMan();
+    const Tqe_GroupManager* groups = GroupManager();
+    const Tqe_Group* group = own != nullptr && own->GroupId != 0 && groups != nullptr ? groups->GroupOfLeader(own->GroupId) : nullptr;
+    return group != nullptr && group->LeaderId == own->Id;
+  };
   w.escortGoods = [] {
     if (Role() != nullptr && Role()->HasEscortGoods()) return true;
     const auto convoy = [](const Tqe_Man* man) {

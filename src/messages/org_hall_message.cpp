@@ -6,6 +6,7 @@
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
+#include "core/text_tables_places.h"
 #include "core/xv_log.h"
 #include "messages/family_common.h"
 
@@ -15,10 +16,6 @@ namespace {
 using namespace xv::literals;
 
 constexpr std::uint8_t kBidResult = 2, kBidReplaced = 3;
-
-// The names of the eight halls; 6..8 are this client's own names.
-constexpr std::string_view kHallNames[] = {"破军城"_gbk, "贪狼城"_gbk, "天魁城"_gbk, "艮山城"_gbk,
-                                           "巽风城"_gbk, "天璇城"_gbk, "天玑城"_gbk, "天权城"_gbk};
 
 std::string_view HallName(std::uint8_t hall) { return OrgHallName(hall); }
 
@@ -37,7 +34,8 @@ void HandleBidReplaced(Tqe_StageCtrl&, std::string_view body) {
 
 }  // namespace
 
-std::string_view OrgHallName(int hall) { return hall >= 1 && hall <= 8 ? kHallNames[hall - 1] : std::string_view{}; }
+// The halls are the eight cities whose hall maps the scene names after them.
+std::string_view OrgHallName(int hall) { return CityNames.Contains(hall) ? std::string_view(CityNames[hall]) : std::string_view{}; }
 
 SubCodeRouter& OrgHallRouter() {
   static SubCodeRouter router;

@@ -133,22 +133,25 @@ int TOds_StitchQA::AnswerPosition(std::uint8_t code) const {
 }
 
 std::vector<int> TOds_StitchQA::DrawQuestionNumbers(const std::vector<QuizQuestion>& records) const {
-  // Each of the numbers 1..60 is tried at most once, in random order: a record with a last-place
-  // answer as its right one serves only a question answered at place 4, one with it as answer 4
-  // only a question answered elsewhere.
-  std::vector<int> numbers(kQaType1Numbers);
-  for (int i = 0; i < kQaType1Numbers; ++i) numbers[static_cast<std::size_t>(i)] = i + 1;
-  for (int i = kQaType1Numbers - 1; i > 0; --i) std::swap(numbers[static_cast<std::size_t>(i)], numbers[static_cast<std::size_t>(Random(i + 1))]);
+  // The numbers 1..60 are drawn in random order and each is taken at most once: a record with a
+  // last-place answer as its right one serves only a question answered at place 4, one with it
+  // as answer 4 only a question answered elsewhere. A number that does not fit one question stays
+  // in the draw for the later ones; when none left fits a question, no quiz is drawn.
+  std::vector<int> pool(kQaType1Numbers);
+  for (int i = 0; i < kQaType1Numbers; ++i) pool[static_cast<std::size_t>(i)] = i + 1;
+  for (int i = kQaType1Numbers - 1; i > 0; --i) std::swap(pool[static_cast<std::size_t>(i)], pool[static_cast<std::size_t>(Random(i + 1))]);
   std::vector<int> taken;
-  for (int number : numbers) {
-    if (taken.size() == kQaType1Questions) break;
-    const QuizQuestion& q = records[static_cast<std::size_t>(number - 1)];
-    const int p = RightPositions[taken.size()];
-    const bool rightIsLast = IsLastPlaceAnswer(q.answers[0]), fourthIsLast = IsLastPlaceAnswer(q.answers[3]);
-    if ((rightIsLast && p != 4) || (fourthIsLast && p == 4)) continue;
-    taken.push_back(number);
+  for (std::size_t k = 0; k < kQaType1Questions; ++k) {
+    const int p = RightPositions[k];
+    const auto fits = [&records, p](int number) {
+      const QuizQuestion& q = records[static_cast<std::size_t>(number - 1)];
+      return !(IsLastPlaceAnswer(q.answers[0]) && p != 4) && !(IsLastPlaceAnswer(q.answers[3]) && p == 4);
+    };
+    const auto it = std::find_if(pool.begin(), pool.end(), fits);
+    if (it == pool.end()) return {};
+    taken.push_back(*it);
+    pool.erase(it);
   }
-  if (taken.size() != kQaType1Questions) taken.clear();
   return taken;
 }
 
@@ -326,7 +329,8 @@ TOds_StitchQA* StitchQA() {
 }
 
 bool OpenStitchQA(std::uint8_t quizType, std::string_view data, std::uint8_t lantern) {
-  CloseStitchQA();
+  // A start that finds a quiz running is ignored, whatever its type.
+  if (StitchQA() != nullptr) return false;
   StitchSlot() = std::make_unique<TOds_StitchQA>();
   TOds_StitchQA& quiz = *StitchSlot();
   quiz.Lantern = lantern;

@@ -80,8 +80,8 @@ class TOds_StitchQA : public Tqe_Form {
 
 // The one open quiz; none while closed.
 TOds_StitchQA* StitchQA();
-// A new quiz made, registered and started; false (nothing left open) when it showed no question.
-// The caller checks that none is open.
+// A new quiz made, registered and started; false (nothing left open) when it showed no question
+// or a quiz is already open (which stays as it is).
 bool OpenStitchQA(std::uint8_t quizType, std::string_view data, std::uint8_t lantern = 0);
 void CloseStitchQA();
 

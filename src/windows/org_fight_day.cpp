@@ -20,7 +20,6 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/world_population.h"
-#include "world/scene/qe_scene.h"
 
 namespace xv {
 namespace {
@@ -29,7 +28,6 @@ using namespace xv::literals;
 
 constexpr std::uint16_t kFdFightYellow = 0xFFE0, kFdFightWhite = 0xFFFF, kFdFightBlue = 0x001F, kFdFightRed = 0xF800, kFdFightDark = 0x0841,
                         kFdFightGreen = 0x07E0;
-constexpr std::uint16_t kFdFirstHallMap = 9601;
 constexpr std::int32_t kFdFirstDayPopTop = 280, kFdSecondDayPopTop = 330, kFdPopLeft = 402;
 constexpr std::uint8_t kFdBookSubCode = 10;
 
@@ -110,9 +108,11 @@ std::uint16_t OwnFightOrgId() {
 
 }  // namespace
 
+// The hall in question is the one whose keeper the player last asked (the NPC services that
+// ask for a hall's bid or siege times write it), not the map the player stands on.
 int CurrentHallNumber() {
-  const Tqe_SceneCtrl* scene = SceneCtrl();
-  const int hall = scene != nullptr ? scene->MapId - kFdFirstHallMap + 1 : 0;
+  const Tqe_OrgManager* orgs = OrgManager();
+  const int hall = orgs != nullptr ? orgs->BidSlot : 0;
   return hall >= 1 && hall <= 8 ? hall : 0;
 }
 
@@ -233,10 +233,10 @@ TOds_OrgFightTimePop::TOds_OrgFightTimePop() {
   SetVisible(false);
 }
 
-int TOds_OrgFightTimePop::LineAt(std::int32_t x, std::int32_t y, std::int32_t right) const {
+int TOds_OrgFightTimePop::LineAt(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t height) const {
   const std::int32_t rx = x - Left, ry = y - Top;
   for (int i = 0; i < 5; ++i)
-    if (rx >= 4 && rx <= right && ry >= 10 + 18 * i && ry <= 26 + 18 * i) return i;
+    if (rx >= 4 && rx < right && ry >= 10 + 18 * i && ry < 10 + 18 * i + height) return i;
   return -1;
 }
 
@@ -244,7 +244,7 @@ void TOds_OrgFightTimePop::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;
   DrawMenuPicture(Picture, Left, Top, true);
   const TOds_SetOrgFightDay* booking = OrgFightDayBooking();
-  const int hovered = LineAt(handler.PaintMouseX(), handler.PaintMouseY(), 96);
+  const int hovered = LineAt(handler.PaintMouseX(), handler.PaintMouseY(), 96, 16);
   for (int i = 0; i < 5; ++i) {
     const bool booked = booking != nullptr && booking->IsSlotBooked(i);
     const std::uint16_t ink = i == hovered ? (booked ? kFdFightRed : kFdFightGreen) : (booked ? kFdFightRed : kFdFightDark);
@@ -259,7 +259,8 @@ void TOds_OrgFightTimePop::PaintAndHitTest(PaintHandler& handler) {
 
 void TOds_OrgFightTimePop::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
   const TOds_SetOrgFightDay* booking = OrgFightDayBooking();
-  const int line = LineAt(x, y, 98);
+  // A click takes the whole 18-pixel step of its line, the lit area only the text's 16.
+  const int line = LineAt(x, y, 98, 18);
   if (line >= 0 && booking != nullptr && !booking->IsSlotBooked(line)) Chosen = line + 1;
 }
 

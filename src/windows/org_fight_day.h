@@ -17,7 +17,7 @@ class SubCodeRouter;
 class Tqe_Button;
 class Tqe_ScrollButton;
 
-// The hall number 1..8 of the hall map the scene shows (maps 9601..9608); 0 elsewhere.
+// The hall 1..8 the player is dealing with (the organisation table's bid slot); 0 for none.
 int CurrentHallNumber();
 // The organisation holding hall 1..8; 0 when none or unknown.
 std::uint16_t HallOwnerId(int hall);
@@ -56,8 +56,8 @@ class TOds_OrgFightTimePop : public Tqe_PopForm {
   TOds_OrgFightTimePop();
   void PaintAndHitTest(PaintHandler& handler) override;
   void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
-  // The line 0..4 under a screen point; -1 for none.
-  int LineAt(std::int32_t x, std::int32_t y, std::int32_t right) const;
+  // The line 0..4 under a screen point, each line's area `height` high from its top; -1 for none.
+  int LineAt(std::int32_t x, std::int32_t y, std::int32_t right, std::int32_t height) const;
   std::array<std::string, 5> Lines;
   std::int32_t Chosen = -1;  // 1..5
 };

@@ -161,6 +161,24 @@ TEST(CursorLink, TheGameRoomHidesTheFurnaceAndLeavingTheMenuShowsItAgain) {
   CloseGoldStoveForm();
 }
 
+// A cursor in its carrying stage is suspended by the game room, and stage 2 (the study cursor's
+// tool mode) takes up cursor 65 again when the room is left.
+TEST(CursorLink, TheGameRoomTakesUpTheToolCursorOfStageTwoAgain) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_Cursor& cursor = *GameCursor();
+  cursor.Kind = 0;
+  cursor.ActionStage = 2;
+  const CommandAction* gameRoom = FindCommandAction(2024);
+  ASSERT_NE(gameRoom, nullptr);
+  (*gameRoom)(CommandForm());
+  EXPECT_EQ(cursor.ActivityMode, 3);
+  ASSERT_TRUE(CasinoPortSet().restoreCursor);
+  CasinoPortSet().restoreCursor(false);
+  EXPECT_EQ(cursor.ShownSlot(), 65);
+  EXPECT_EQ(cursor.ActivityMode, 0);
+  cursor.ActionStage = 0;
+}
+
 // The game room is closed to a sailing character and to one riding a cart or ferry.
 TEST(CursorLink, TheGameRoomIsRefusedAtSeaAndOnAVehicle) {
   using namespace xv::literals;

@@ -1791,6 +1791,21 @@ TEST(GameWiring, TheOfferingSwitchOfTheEventMessageReachesTheTreasureMap) {
   EXPECT_FALSE(offering());
 }
 
+// The dig request names the item whose use led to the map: id, value and sub-value as the command
+// menu remembers them.
+TEST(GameWiring, TheTreasureDigNamesTheRememberedItemWithItsSubValue) {
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_CommandForm& menu = CommandForm();
+  menu.RememberedItemId = 58101;
+  menu.RememberedItemValue = 7;
+  menu.RememberedSubValue = 3;
+  ASSERT_TRUE(TreasureLinkSet().currentItem);
+  const ItemKey item = TreasureLinkSet().currentItem();
+  EXPECT_EQ(item.id, 58101);
+  EXPECT_EQ(item.value, 7);
+  EXPECT_EQ(item.sub, 3);
+}
+
 // A hovered chat link opens the item tooltip with the link's item, value and quality, no price.
 TEST(GameWiring, AChatLinkShowsItsItemsTooltip) {
   WiredGame game(fixture::RecordStage::World);

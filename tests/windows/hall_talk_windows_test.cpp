@@ -16,6 +16,7 @@
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/quiz_files.h"
 #include "messages/family_common.h"
+#include "messages/family_ports.h"
 #include "messages/family_test_support.h"
 #include "platform/code_page.h"
 #include "platform/cursor.h"
@@ -174,6 +175,35 @@ TEST_F(HallTalkTest, TheDrawKeepsTheLastPlaceAnswersInTheirPlaceAndTheRightAnswe
   }
 }
 
+// Questions 1..9 answered at place 1 can use only the ten plain records, the tenth at place 4
+// also the fifty whose right answer is "以上皆是": a number passed over for an earlier question
+// is still drawn for a later one.
+TEST_F(HallTalkTest, ANumberPassedOverStaysInTheDrawForLaterQuestions) {
+  std::vector<fixture::QuizRecordSpec> records = fixture::SampleStitchQuestions();
+  for (int n = 2; n <= 51; ++n) records[static_cast<std::size_t>(n - 1)].answers[0] = "以上皆是";
+  records[0].answers[3] = "以上皆非";
+  WriteQuizFile(1, records);
+  Ports().random = [](int) { return 0; };  // draws in the order 2, 3, .., 60, 1
+  Send(Bytes(1, 15) + Codes({1, 1, 1, 1, 1, 1, 1, 1, 1, 4}));
+  Ports().random = nullptr;
+  ASSERT_NE(StitchQA(), nullptr);
+  ASSERT_EQ(StitchQA()->Questions.size(), 10u);
+  EXPECT_EQ(Utf8(StitchQA()->Questions[0].question).rfind("第52题", 0), 0u);
+  EXPECT_EQ(Utf8(StitchQA()->Questions[9].question).rfind("第2题", 0), 0u);
+}
+
+// A start of any type that finds a quiz open leaves that quiz as it is.
+TEST_F(HallTalkTest, AStartWhileAQuizIsOpenIsIgnored) {
+  WriteQuizFile(5, fixture::SampleStitchQuestions());
+  WriteQuizFile(3, fixture::SampleStitchQuestions());
+  ASSERT_TRUE(OpenStitchQA(5, BodyWriter().U16(2).U8(3).Body()));
+  TOds_StitchQA* open = StitchQA();
+  EXPECT_FALSE(OpenStitchQA(3, BodyWriter().U16(60).U8(Code(2)).Body()));
+  EXPECT_EQ(StitchQA(), open);
+  EXPECT_EQ(StitchQA()->QuizType, 5);
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(HallTalkTest, AQuizWithoutQuestionsIsNotShownAndGivesUp) {
   struct Case {
     const char* name;
@@ -258,6 +288,34 @@ TEST_F(HallTalkTest, BookingShowsBookedSlotsAndSendsTheChosenCode) {
   const std::size_t notes = Notes().size();
   Send(BodyWriter().U8(12).U8(11).U8(1).Body());
   EXPECT_EQ(Notes().size(), notes) << "slot 11 is dropped";
+}
+
+// The own booking shows only for the hall whose keeper was asked, and only when the own
+// organisation holds it; a click takes the whole 18-pixel step of its line.
+TEST_F(HallTalkTest, TheOwnBookingIsTheAskedHallsWhenTheOwnOrganisationHoldsIt) {
+  if (Own().Player() == nullptr) AddPlayer(static_cast<std::int32_t>(kOwnId), "我");
+  Own().Player()->OrgId = 44;
+  OrgManager()->PlaceOwners[4] = 44;
+  const Bytes body = BodyWriter().U8(11).U16(40299).U8(2).U8(3).U8(3).U8(5).Body();
+  for (const auto& [asked, owner, shown] : {std::tuple{5, 44, "2010/05/01  18:00～19:30"}, std::tuple{3, 44, ""},
+                                            std::tuple{5, 45, ""}, std::tuple{0, 44, ""}}) {
+    OrgManager()->BidSlot = static_cast<std::uint8_t>(asked);
+    OrgManager()->PlaceOwners[4] = static_cast<std::uint16_t>(owner);
+    Send(body);
+    ASSERT_NE(OrgFightDayBooking(), nullptr);
+    EXPECT_EQ(Utf8(OrgFightDayBooking()->OwnBooking), shown) << "asked hall " << asked << ", owner " << owner;
+    OrgFightDayBooking()->CancelClicked();
+    MenuHandler()->ProcessQueues();
+  }
+  Send(body);
+  TOds_SetOrgFightDay* booking = OrgFightDayBooking();
+  booking->OpenFirstDayList();
+  booking->Pop->MouseLeftDown({}, 402 + 20, 280 + 10 + 18 * 3 + 17);
+  EXPECT_EQ(booking->Pop->Chosen, 4) << "the two pixels under line 4's text";
+  booking->Pop->MouseLeftDown({}, 402 + 97, 280 + 10 + 5);
+  EXPECT_EQ(booking->Pop->Chosen, 1);
+  booking->Pop->MouseLeftDown({}, 402 + 98, 280 + 10 + 18 * 4 + 5);
+  EXPECT_EQ(booking->Pop->Chosen, 1) << "past the click area's right edge";
 }
 
 TEST_F(HallTalkTest, TheViewListsTheHallsWithTimesAndTheRankingItsRecords) {

@@ -14,6 +14,7 @@
 #include "ui/ods_form.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/weak_handle.h"
+#include "windows/ods_text_input_form.h"
 #include "windows/server_list.h"
 #include "windows/storage_lists.h"
 #include "world/mir_high_level_skill.h"
@@ -115,8 +116,14 @@ std::string ShortName(BodyCursor& in) {
   return std::string(field.substr(1, n));
 }
 
+// The names are asked in the look-up dialog of the authorised names: granting offers the
+// friends, withdrawing the names now authorised.
+constexpr std::uint8_t kAuthorisedNamesKind = 6;
+
 void AskName(std::string_view prompt, void (*answer)(bool, const Bytes&)) {
-  if (Tqe_TextInputForm* input = TextInputForm()) input->AskText(prompt, answer);
+  TOds_TextInputForm* dialog = TextInputDialog();
+  if (dialog == nullptr) dialog = OpenTextInputDialog(kAuthorisedNamesKind);
+  if (dialog != nullptr) dialog->AskText(prompt, answer);
 }
 
 // The quantity prompts of the two goods lists: the list stays behind the prompt, not hovered.
@@ -313,6 +320,14 @@ void WithdrawLogisticsAnswer(bool ok, const Bytes& name) {
 }
 
 void RegisterLogisticsRows(SubCodeRouter& estate) {
+  LookUpDialogSources().grantingAuthorisation = [] { return LogisticsMode() == kGrant; };
+  LookUpDialogSources().authorisedNames = [] {
+    std::vector<Bytes> names;
+    if (const Tmir_HighLevelSkill* skills = HighLevelSkill())
+      for (const std::string& name : skills->LogisticsGrantees)
+        if (!name.empty()) names.push_back(name);
+    return names;
+  };
   estate.Register(kLogisticsListSubCode, ReadLogisticsList);
   estate.Register(kLogisticsStoredSubCode, ShowLogisticsStored);
   estate.Register(kBankStoreListSubCode, ReadBankStoreList);

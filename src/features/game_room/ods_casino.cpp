@@ -357,7 +357,7 @@ void TOds_Casino::PlayerLeftSeat(int kind, int t, std::int32_t id) {
     }
   }
   // The resets apply for every kind: the lobby compares only its own records.
-  if (ValidTable(t) && kind == GameKind && OwnsTable(t)) {
+  if (OwnsTable(t)) {
     StartEnabled = false;
     ButtonPictures();
   }

@@ -164,7 +164,10 @@ void TOds_CartGoal::OpenForVehicle(std::int32_t vehicleId, std::uint8_t line, st
 void TOds_CartGoal::Confirm() {
   const std::int32_t choice = DestinationList->Choice;
   if (choice >= 0 && choice < static_cast<std::int32_t>(DestinationPositions.size())) {
-    const std::vector<std::int32_t> members = CartWorld().partyMembers ? CartWorld().partyMembers() : std::vector<std::int32_t>{};
+    const std::vector<std::int32_t> party = CartWorld().partyMembers ? CartWorld().partyMembers() : std::vector<std::int32_t>{};
+    // Only the leader boards for the whole party; a member rides alone, on a ticket of any size.
+    const bool leads = !party.empty() && CartWorld().leadsParty && CartWorld().leadsParty();
+    const std::vector<std::int32_t> members = leads ? party : std::vector<std::int32_t>{};
     const int d = DestinationPositions[static_cast<std::size_t>(choice)];
     std::vector<RoleItemEntry> items;
     if (const Tqe_Role* role = Role())
@@ -172,7 +175,7 @@ void TOds_CartGoal::Confirm() {
         for (const RoleItemEntry& e : role->ItemList(list).Entries) items.push_back(e);
     const std::int32_t own = CartWorld().ownId ? CartWorld().ownId() : 0;
     if (const std::optional<CartTicketChoice> ticket =
-            FindCartTicket(items, Line, CurrentPosition, d, static_cast<int>(members.size()) + 1, !members.empty())) {
+            FindCartTicket(items, Line, CurrentPosition, d, static_cast<int>(members.size()) + 1, !party.empty())) {
       if (Tqe_StageCtrl* stage = StageCtrl(); stage != nullptr && stage->MsgSender() != nullptr)
         stage->MsgSender()->SendCmd153(BoardingBody(VehicleId, Station, *ticket, own, members));
       if (TOds_CartManager* carts = CartManager()) carts->BoardingPending = true;

@@ -109,6 +109,7 @@ struct CartWorldLinks {
   std::function<void(const TOds_Cart& cart)> openDestination;
   std::function<int(std::uint16_t itemId)> itemCount;
   std::function<std::vector<std::int32_t>()> partyMembers;  // the own party's other members, in order
+  std::function<bool()> leadsParty;  // the own character leads his party
   std::function<bool()> gameRoomOpen, escortGoods, withHorse;
   // The riding view: the interior scene loaded by name, the two vehicle buttons queued shown or
   // hidden, the leave button's caption, the weather of a map (7: the travelling interior).

@@ -9,6 +9,8 @@
 #include "messages/estate_message.h"
 #include "messages/service_rows_fixture.h"
 #include "ui/item_info_port.h"
+#include "ui/qe_menu_handler.h"
+#include "windows/ods_text_input_form.h"
 #include "world/mir_high_level_skill.h"
 
 namespace xv::test {
@@ -25,12 +27,22 @@ class LogisticsListsTest : public ServiceRowsFixture {
     RegisterLogisticsRows(EstateRouter());
   }
   void TearDown() override {
+    if (TOds_TextInputForm* dialog = TextInputDialog()) dialog->CloseDialog();
+    MenuHandler()->ProcessQueues();
+    DestroyGameSet();
     EstateRouter().Clear();
     LogisticsMode() = 0;
     GlobalInstance<Tmir_HighLevelSkill>::Destroy();
     ServiceRowsFixture::TearDown();
   }
   void Estate(const Bytes& body) { HandleEstateMessage(Ctrl(), body); }
+  // The name dialog's prompt, and its OK with the name typed.
+  static std::string NamePrompt() { return platform::GbkToUtf8(TextInputDialog()->Prompt); }
+  static void AnswerName(std::string_view name) {
+    TextInputDialog()->Editor->SetText(Bytes(name));
+    TextInputDialog()->Confirm();
+    MenuHandler()->ProcessQueues();
+  }
   std::vector<std::string> Rows() const {
     std::vector<std::string> out;
     for (const OdsRow& r : OdsForm()->Rows) out.push_back(platform::GbkToUtf8(r.text));
@@ -169,17 +181,23 @@ TEST_F(LogisticsListsTest, GranteesByMode) {
   LogisticsMode() = 1;
   Estate(fixture::LogisticsGranteesBody(five));
   EXPECT_EQ(TakeNotes(), std::vector<std::string>{"授权人数已达上限"});
+  // The name dialog's look-up offers the friends while granting, the authorised names while
+  // withdrawing.
+  CreateGameSet().FriendNames = {"ann", "cy"};
   Estate(fixture::LogisticsGranteesBody({"a"}));
-  EXPECT_EQ(platform::GbkToUtf8(TextInputForm()->Prompt()), "请输入对方姓名(授权)");
+  ASSERT_NE(TextInputDialog(), nullptr);
+  EXPECT_EQ(NamePrompt(), "请输入对方姓名(授权)");
+  EXPECT_EQ(TextInputDialog()->LookUpList, (std::vector<Bytes>{"ann", "cy"}));
   TakeSent();
-  TextInputForm()->Answer(true, "bob");
+  AnswerName("bob");
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"9e2b01626f62"});
   Estate(fixture::EstateResultBody(49, 1));
   EXPECT_EQ(TakeNotes(), std::vector<std::string>{"已成功授权物流中心使用人员"});
   LogisticsMode() = 2;
-  Estate(fixture::LogisticsGranteesBody({"a"}));
-  EXPECT_EQ(platform::GbkToUtf8(TextInputForm()->Prompt()), "请输入对方姓名(取消授权)");
-  TextInputForm()->Answer(true, "bob");
+  Estate(fixture::LogisticsGranteesBody({"a", "", "bob"}));
+  EXPECT_EQ(NamePrompt(), "请输入对方姓名(取消授权)");
+  EXPECT_EQ(TextInputDialog()->LookUpList, (std::vector<Bytes>{"a", "bob"}));
+  AnswerName("bob");
   Estate(fixture::EstateResultBody(49, 1));
   Estate(fixture::EstateResultBody(49, 0));
   EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"已成功取消授权物流中心使用人员", "设定失败"}));
@@ -197,11 +215,11 @@ TEST_F(LogisticsListsTest, TheOwnNameIsRefusedAndLeavesTheLastRequestStanding) {
   Own().Player()->Name = fixture::Gbk("我");
   LogisticsMode() = 2;
   Estate(fixture::LogisticsGranteesBody({"a"}));
-  TextInputForm()->Answer(true, "bob");
+  AnswerName("bob");
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"9e2b02626f62"});
   LogisticsMode() = 1;
   Estate(fixture::LogisticsGranteesBody({"a"}));
-  TextInputForm()->Answer(true, fixture::Gbk("我"));
+  AnswerName(fixture::Gbk("我"));
   EXPECT_EQ(TakeNotes(), std::vector<std::string>{"不能授权给自己"});
   EXPECT_TRUE(TakeSent().empty());
   // The withdrawal's answer arrives after the refused grant.

@@ -138,6 +138,14 @@ TEST_F(CasinoTest, OwnersStartButtonFollowsTheGuestsSeat) {
   go.StartGame();
   EXPECT_EQ(sent.back(), (SentCommand{27, {1, 2}}));
   EXPECT_FALSE(go.StartEnabled);
+  // A seat left at the same table number of another game kind still ends the start button's
+  // blinking, and leaves the lobby's records alone.
+  go.PlayerLeftSeat(1, 2, 500);
+  go.PlayerSeated(1, 2, 500);
+  ASSERT_TRUE(go.StartEnabled);
+  go.PlayerLeftSeat(3, 2, 500);
+  EXPECT_FALSE(go.StartEnabled);
+  EXPECT_EQ(go.SelectedSeatNames[0], fixture::Gbk("棋友"));
 }
 
 TEST_F(CasinoTest, APlayerIsSeatedOnce) {

@@ -335,6 +335,8 @@ TEST_F(HallTest, BuildRequestsAndTheServersAnswers) {
       {Bytes{2, 3, 0} + Bytes{static_cast<char>(0xDC), 5, 0, 0, 0, 0, 0, 0}, "竞标「天魁城」失败，目前最高标价：1500"},
       {Bytes{2, 3, 1} + Bytes{static_cast<char>(0xDC), 5, 0, 0, 0, 0, 0, 0}, "竞标「天魁城」成功，目前最高标价：1500"},
       {Bytes{3, 1} + Bytes{100, 0, 0, 0, 0, 0, 0, 0}, "组织竞标「破军城」被取代，退回标价钱：100"},
+      {Bytes{3, 6} + Bytes{0, 0, 0, 0, 1, 0, 0, 0}, "组织竞标「光明顶」被取代，退回标价钱：4294967296"},
+      {Bytes{2, 8, 0} + Bytes{1, 0, 0, 0, 0, 0, 0, 0}, "竞标「五毒城」失败，目前最高标价：1"},
       {Bytes{6, 1}, "布置总坛成功"},
   };
   for (const Case& c : cases) {

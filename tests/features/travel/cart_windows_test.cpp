@@ -6,6 +6,7 @@
 
 #include "core/item_table.h"
 #include "features/travel/cart_lines.h"
+#include "features/travel/ods_cart_goal.h"
 #include "features/travel/ods_cart_manager.h"
 #include "features/travel/ods_cart_schedule.h"
 #include "features/travel/ods_cart_ticket.h"
@@ -15,6 +16,7 @@
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
+#include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_button.h"
 #include "ui/window_registry.h"
 #include "world/characters/role/qe_role.h"
@@ -142,6 +144,26 @@ TEST_F(CartWindowsTest, TicketOfficeRefusals) {
   Choose(free, 0, 2, 1);
   free.BuyTicket();
   EXPECT_EQ(Sent().size(), 1u);
+}
+
+// A member of a party rides alone on the group ticket; only the leader boards the whole party.
+TEST_F(CartWindowsTest, OnlyThePartysLeaderBoardsForTheParty) {
+  // A group ticket of line 1 from position 1 to 10.
+  OwnRole().ItemList(3).Entries[0] = {38001, (1 << 3) | (7 << 8) | (10 << 11), 0, 1, 0, 0};
+  OwnRole().ItemList(3).Length = 1;
+  CartWorld().ownId = [] { return static_cast<std::int32_t>(kOwnId); };
+  CartWorld().partyMembers = [] { return std::vector<std::int32_t>{2, 3}; };
+  for (const auto& [leads, sent] : {std::pair{false, "99012d010171940857" "00"},
+                                    std::pair{true, "99032d010171940857" "00" "4d000000" "02000000" "03000000"}}) {
+    CartWorld().leadsParty = [leads = leads] { return leads; };
+    OpenCartGoal(301, 1, 1);
+    ASSERT_NE(CartGoal(), nullptr);
+    CartGoal()->DestinationList->Choice = 1;
+    CartGoal()->Confirm();
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{sent}) << (leads ? "leader" : "member");
+    MenuHandler()->ProcessQueues();
+  }
+  CartWorld() = {};
 }
 
 TEST_F(CartWindowsTest, PurchaseResultsAreNoticed) {
