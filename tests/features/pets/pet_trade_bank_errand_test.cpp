@@ -203,7 +203,8 @@ TEST_F(PetFeatureTest, TheItemChooserFillsPlacesRowByRowAndSendsAllTwentyFour) {
   Tny_ItemSelectForm* chooser = ItemSelectForm();
   ASSERT_NE(chooser, nullptr);
   EXPECT_TRUE(chooser->Visible);
-  const auto& bag = Role()->ItemList(3).Entries;
+  auto& bag = Role()->ItemList(3).Entries;
+  bag[2].State = 0x80;  // the NPC shop's mark
   const auto marked = [&bag](int slot) { return (bag[static_cast<std::size_t>(slot)].State & 0x7F) == 21; };
   for (int slot = 0; slot < 3; ++slot) chooser->AddFromBag(3, slot);
   // Places (0,0), (1,0), (2,0) show entries 0, 6 and 12.
@@ -226,6 +227,7 @@ TEST_F(PetFeatureTest, TheItemChooserFillsPlacesRowByRowAndSendsAllTwentyFour) {
   for (int place = 0; place < 24; ++place) expected += place < 4 ? firstRow[static_cast<std::size_t>(place)] : kEmpty;
   EXPECT_EQ(sent[0], expected);
   EXPECT_FALSE(marked(0) || marked(1) || marked(2));
+  EXPECT_EQ(bag[2].State, 0) << "a marked entry is set aside and released like any other";
 }
 
 TEST(PetTradeNames, NamesAreCentredWithTheHalfTowardZero) {
