@@ -291,6 +291,21 @@ TEST_F(PetFeatureTest, PetBankCancelUndoesAndAFullPetTakesNothingQuietly) {
   full.CloseClicked();
 }
 
+// A take cancels only the put of the very same item: another value of the same id is a move of
+// its own and both go to the server.
+TEST_F(PetFeatureTest, PetBankPairsCancelOnlyTheSameItem) {
+  Hold(54001, 1, 5);
+  OpenPetBank();
+  Trov_PetBankForm& bank = *PetBankForm();
+  bank.PetGrid[3][0] = {54001, 9, 0, 0};
+  bank.PetItemCount = 1;
+  bank.DepositItem(3, 0);
+  bank.WithdrawItem(3, 0);
+  Clear();
+  bank.ConfirmClicked();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"971df1d2090000", "971cf1d2050000"}));
+}
+
 // The item rules see what the pet carries only while its bank window is open.
 TEST_F(PetFeatureTest, TheItemRulesAskTheOpenBankWhetherThePetCarriesItsBackpack) {
   EXPECT_FALSE(PetCarriesBackpack());
