@@ -270,8 +270,8 @@ void BuildReconnectWarning(TOds_Form& form, std::string_view) {
 
 void BuildShipyardMenu(TOds_Form& form, std::string_view) {
   StartServerList(form, {290, 115, 274, 184, "cwugon1", "", kBlue, false, kBlue, 0});
-  // Row 1 is the keeper's errand (the answer recognises it by the marker in Values1).
-  form.AddLine("芥    差"_gbk);
+  // Row 1 sells the own ship (ship command 27).
+  form.AddLine("卖    船"_gbk);
   form.AddLine("买    船"_gbk);
   form.OnRowChosen = BoundTo(&form, [](TOds_Form& f, std::int32_t row) { ChooseShipyardService(f, row); });
   form.ShowList(1);
