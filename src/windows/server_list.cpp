@@ -270,6 +270,7 @@ void BuildReconnectWarning(TOds_Form& form, std::string_view) {
 
 void BuildShipyardMenu(TOds_Form& form, std::string_view) {
   StartServerList(form, {290, 115, 274, 184, "cwugon1", "", kBlue, false, kBlue, 0});
+  // Row 1 sells the own ship (ship command 27).
   form.AddLine("卖    船"_gbk);
   form.AddLine("买    船"_gbk);
   form.OnRowChosen = BoundTo(&form, [](TOds_Form& f, std::int32_t row) { ChooseShipyardService(f, row); });

@@ -362,6 +362,9 @@ TEST_F(ServerListTest, PunishListAndShipyardMessages) {
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\xA1\x05", 2)});
   BuildServerList(255, 105, {});
   EXPECT_EQ(form->TextTop, 67);
+  ASSERT_EQ(form->Rows.size(), 2u);
+  EXPECT_EQ(form->Rows[0].text, Bytes("卖    船"_gbk));
+  EXPECT_EQ(form->Rows[1].text, Bytes("买    船"_gbk));
   form->OnRowChosen(1);
   EXPECT_EQ(form->Values1, std::vector<std::int32_t>{kShipyardErrandMarker});
   form->OnRowChosen(2);

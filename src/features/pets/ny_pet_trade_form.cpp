@@ -76,7 +76,7 @@ Tny_PetTradeForm::Tny_PetTradeForm() {
   SetBounds(150, 50, 536, 425);
   Picture = MenuPicture("pad012");
   SetVisible(true);
-  TrackPicture = MenuPicture("scr003");
+  TrackPicture = MenuPicture("scr004");
   AddPictureButton(*this, 477, 45, 16, 16, MenuPicture("cls002")).OnClick = [this] { OnCloseClick(); };
   AddPictureButton(*this, 73, 329, 21, 17, MenuPicture("pad013")).OnClick = [this] { PagePrev(); };
   AddPictureButton(*this, 280, 329, 21, 17, MenuPicture("pad014")).OnClick = [this] { PageNext(); };
@@ -417,7 +417,9 @@ void Tny_ItemSelectForm::AddFromBag(int tab, int slot) {
   if (ItemIndexOf(e.ItemId) != 0 && ItemRecord(e.ItemId).price < 0) return;
   // A full chooser leaves the bag entry as it is (no mark that nothing could clear).
   if (!AddChosen(e.ItemId, e.Value, e.SubValue)) return;
-  e.State = static_cast<std::uint8_t>((e.State & 0x80) | 21);
+  // The whole state byte becomes the set-aside state, as every handover window sets it: the
+  // release (FindBagItemSlot) and the server's removal look for exactly that byte.
+  e.State = StateByte(ItemState::ForAuction);
 }
 
 bool Tny_ItemSelectForm::AddChosen(std::uint16_t id, std::uint16_t value, std::uint8_t sub) {

@@ -27,6 +27,7 @@
 #include "windows/item_use.h"
 #include "windows/server_list.h"
 #include "world/characters/ods_child_manager.h"
+#include "world/characters/qe_group.h"
 #include "world/characters/role/item_list_kinds.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
@@ -133,6 +134,45 @@ TEST_F(ChildWindowsTest, TheMidwifeRefusesAManAndAWomanWhoIsNotPregnant) {
   ChooseMidwifeService(*OdsForm(), 4);
   EXPECT_EQ(Notes(), (std::vector<std::string>{"别闹了！", "目前没有怀孕", "生育教养费用不足"}));
   EXPECT_EQ(Sent(), std::vector<std::string>{"a403"});
+}
+
+// Delivery asks for the husband at the head of a party of two; a third companion is refused
+// before the husband is looked at.
+TEST_F(ChildWindowsTest, DeliveryWantsAPartyOfTwoLedByTheHusband) {
+  constexpr std::int32_t kHusband = 4242, kFriend = 4343;
+  struct Case {
+    std::int32_t leader;  // 0: no party
+    int companions;       // members besides the leader, the own man first
+    const char* note;
+    const char* sent;
+  };
+  const Case cases[] = {{0, 0, "必须跟老公一起组队陪产", nullptr},
+                        {kFriend, 1, "必须跟老公一起组队陪产", nullptr},
+                        {kHusband, 1, nullptr, "a401"},
+                        {kHusband, 2, "太多人陪产", nullptr},
+                        {kFriend, 2, "太多人陪产", nullptr}};
+  OwnRole().Sex = 2;
+  OwnRole().Sheet.PregnancyStart = 46042.0;
+  OwnRole().Money = 500000;
+  OwnRole().Spouse = kHusband;
+  Tqe_GroupManager& groups = *GroupManager();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.leader << " with " << c.companions);
+    Clear();
+    groups.Clear();
+    groups.OwnGroup = 0;
+    if (c.leader != 0) {
+      Tqe_Group& group = *groups.GroupAt(groups.AddGroup(c.leader, "team"));
+      group.AddMember(static_cast<std::int32_t>(kOwnId));
+      if (c.companions > 1) group.AddMember(kFriend + 1);
+      groups.OwnGroup = c.leader;
+    }
+    ChooseMidwifeService(*OdsForm(), 1);
+    EXPECT_EQ(Notes(), c.note != nullptr ? std::vector<std::string>{c.note} : std::vector<std::string>{});
+    EXPECT_EQ(Sent(), c.sent != nullptr ? std::vector<std::string>{c.sent} : std::vector<std::string>{});
+  }
+  groups.Clear();
+  groups.OwnGroup = 0;
 }
 
 TEST_F(ChildWindowsTest, TheGuardianChoiceCannotBeDismissedAndSendsTheRow) {

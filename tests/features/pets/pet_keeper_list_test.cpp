@@ -1,6 +1,7 @@
 // The keeper's list of boarded pets: the days boarded and what they bring (fee, tameness, mood),
 // the list message opening the window on its first pet, the arrows and the fetch.
 #include <memory>
+#include <utility>
 
 #include "core/gbk_text.h"
 #include "features/pets/ny_pet_list_form.h"
@@ -51,6 +52,9 @@ TEST(PetKeeperDays, FeeAndGainsFollowTheDaysBoarded) {
   EXPECT_EQ(Tny_PetListForm::ShownTameness(55, boarded, now), 55);
   EXPECT_EQ(Tny_PetListForm::ShownMood(20, boarded, now), 65);
   EXPECT_EQ(Tqe_Role::PetMoodKindOf(65), 0) << "shown as 正常";
+  for (const auto& [mood, kind] : {std::pair{24, 3}, std::pair{25, 4}, std::pair{75, 0}, std::pair{76, 2},
+                                   std::pair{100, 2}, std::pair{101, 0}, std::pair{200, 0}})
+    EXPECT_EQ(Tny_PetListForm::ShownMoodKind(mood), kind) << mood;
   EXPECT_EQ(Tny_PetListForm::FetchFee(kFirstDateWithoutYear, now), -1) << "a date without a year";
 }
 

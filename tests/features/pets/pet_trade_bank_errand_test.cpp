@@ -191,6 +191,45 @@ TEST_F(PetFeatureTest, TradeResultsAndTheWindowsButtons) {
   EXPECT_TRUE(form.InTrade);
 }
 
+// The partner's chooser fills its places row by row, marks the bag at once, takes a place back
+// for the next item and sends all 24 places, the empty ones as zeros.
+TEST_F(PetFeatureTest, TheItemChooserFillsPlacesRowByRowAndSendsAllTwentyFour) {
+  Hold(54001, 2);
+  Hold(54003);
+  Companion(Start(kPartnerId, static_cast<std::int32_t>(Role()->OwnId)));
+  Tny_PetTradeForm& trade = *PetTradeForm();
+  trade.Editing = true;
+  trade.OnOfferItems();
+  Tny_ItemSelectForm* chooser = ItemSelectForm();
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_TRUE(chooser->Visible);
+  auto& bag = Role()->ItemList(3).Entries;
+  bag[2].State = 0x80;  // the NPC shop's mark
+  const auto marked = [&bag](int slot) { return (bag[static_cast<std::size_t>(slot)].State & 0x7F) == 21; };
+  for (int slot = 0; slot < 3; ++slot) chooser->AddFromBag(3, slot);
+  // Places (0,0), (1,0), (2,0) show entries 0, 6 and 12.
+  EXPECT_EQ(chooser->Chosen[0].Id, 54001);
+  EXPECT_EQ(chooser->Chosen[6].Id, 54001);
+  EXPECT_EQ(chooser->Chosen[12].Id, 54003);
+  EXPECT_TRUE(marked(0) && marked(1) && marked(2));
+  chooser->ReturnChosen(6);
+  EXPECT_EQ(chooser->Chosen[6].Id, 0);
+  EXPECT_EQ(static_cast<int>(marked(0)) + static_cast<int>(marked(1)), 1) << "one of the two is back in the bag";
+  chooser->AddFromBag(3, marked(0) ? 1 : 0);
+  EXPECT_EQ(chooser->Chosen[6].Id, 54001);
+  Clear();
+  chooser->SendChosen();
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  std::string expected = "971701";
+  const std::string kEmpty = "000000000001";
+  const std::array<std::string, 4> firstRow{"f1d201000001", "f1d201000001", "f3d201000001", kEmpty};
+  for (int place = 0; place < 24; ++place) expected += place < 4 ? firstRow[static_cast<std::size_t>(place)] : kEmpty;
+  EXPECT_EQ(sent[0], expected);
+  EXPECT_FALSE(marked(0) || marked(1) || marked(2));
+  EXPECT_EQ(bag[2].State, 0) << "a marked entry is set aside and released like any other";
+}
+
 TEST(PetTradeNames, NamesAreCentredWithTheHalfTowardZero) {
   EXPECT_EQ(Tny_PetTradeForm::NameLeft(333, 119, 14), 330);
   EXPECT_EQ(Tny_PetTradeForm::NameLeft(333, 119, 4), 374);
@@ -250,6 +289,21 @@ TEST_F(PetFeatureTest, PetBankCancelUndoesAndAFullPetTakesNothingQuietly) {
   full.WithdrawItem(0, 0);
   EXPECT_EQ(Notes(), std::vector<std::string>{"空间不足"});
   full.CloseClicked();
+}
+
+// A take cancels only the put of the very same item: another value of the same id is a move of
+// its own and both go to the server.
+TEST_F(PetFeatureTest, PetBankPairsCancelOnlyTheSameItem) {
+  Hold(54001, 1, 5);
+  OpenPetBank();
+  Trov_PetBankForm& bank = *PetBankForm();
+  bank.PetGrid[3][0] = {54001, 9, 0, 0};
+  bank.PetItemCount = 1;
+  bank.DepositItem(3, 0);
+  bank.WithdrawItem(3, 0);
+  Clear();
+  bank.ConfirmClicked();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"971df1d2090000", "971cf1d2050000"}));
 }
 
 // The item rules see what the pet carries only while its bank window is open.

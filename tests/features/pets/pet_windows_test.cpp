@@ -15,6 +15,7 @@
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
 #include "screens/qe_message_form.h"
+#include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
@@ -23,6 +24,10 @@
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_label.h"
+#include "ui/hover_item_cell.h"
+#include "windows/ny_pet_item_image.h"
+#include "ui/game_clock.h"
+#include "ui/item_info_port.h"
 #include "windows/ny_pet_store_form.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/role/qe_role.h"
@@ -152,6 +157,84 @@ TEST_F(PetWindowTest, NamesAreCheckedBeforeTheyAreSentAndASickPetIgnoresScolding
   form.OnSkills();
   EXPECT_EQ(PetForm(), &form) << "without skills the window stays";
   EXPECT_EQ(MessageForm()->Text(), Bytes("Bao") + Bytes("未学会任何技能"_gbk));
+}
+
+// Abandoning is refused while the pet holds money, asks with the pet's name and sends the
+// current slot on OK; sending the pet out to play discards the window.
+TEST_F(PetWindowTest, AbandoningAsksFirstAndPlayingOutDiscardsTheWindow) {
+  Tny_PetForm& form = Window();
+  Role()->SetCurPetMoney(5);
+  Clear();
+  form.OnAbandon();
+  EXPECT_EQ(Notes(), std::vector<std::string>{"目前Q宝还有金钱或物品,无法抛弃"});
+  Role()->SetCurPetMoney(0);
+  form.OnAbandon();
+  EXPECT_EQ(OKCancelForm()->Caption, Bytes("确定要抛弃"_gbk) + Bytes("Bao"));
+  OKCancelForm()->Answer(false);
+  EXPECT_TRUE(Sent().empty());
+  form.OnAbandon();
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"970c01"});
+  EXPECT_EQ(PetForm(), &form) << "abandoning hides the same window";
+  Clear();
+  ASSERT_NE(Own().Pet, nullptr);
+  Own().Pet->WorkDoneBefore = 3;
+  Window().OnPlayOuting();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"9723"});
+  EXPECT_EQ(PetForm(), nullptr);
+  EXPECT_TRUE(Own().Pet->PlayAllowed);
+  EXPECT_EQ(Own().Pet->WorkDoneBefore, 0);
+}
+
+// A food cell shows its tooltip once, only after more than 400 ms, with the record's sub byte as
+// its state and extra as its price; right presses clear the modal state except on a trade cell
+// that may not be edited.
+TEST_F(PetWindowTest, PetItemCellsShowTheTooltipOnceAndRightPressesByKind) {
+  Hold(54003);
+  Tny_PetForm& form = Window();
+  form.FeedList[0].Sub = 7;
+  form.FeedList[0].Extra = 33;
+  struct Shown {
+    std::uint16_t id;
+    std::uint8_t state;
+    std::int32_t price;
+  };
+  std::vector<Shown> shown;
+  SetItemInfoHook([&shown](std::uint16_t id, std::uint16_t, std::uint8_t state, std::int32_t, std::int32_t,
+                           std::int32_t price) { shown.push_back({id, state, price}); });
+  Tny_PetItemImage& food = *form.FeedCells[0];
+  food.MouseEnter();
+  food.HoverTick = GameTickMs() - HoverItemCell::kTooltipMs;
+  food.Paint();
+  EXPECT_TRUE(shown.empty());
+  food.HoverTick = GameTickMs() - (HoverItemCell::kTooltipMs + 1);
+  food.Paint();
+  food.Paint();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].id, 54003);
+  EXPECT_EQ(shown[0].state, 7);
+  EXPECT_EQ(shown[0].price, 33);
+  SetItemInfoHook({});
+
+  Tqe_MenuHandler& menus = *MenuHandler();
+  int withdrawn = 0;
+  Tny_PetItemImage trade(2, 0, 0);
+  bool editing = false;
+  trade.editing = [&editing] { return editing; };
+  trade.rightPressed = [&withdrawn](std::int32_t) { ++withdrawn; };
+  menus.SetModal(true, &form);
+  trade.MouseRightDown({}, 0, 0);
+  EXPECT_EQ(withdrawn, 0);
+  EXPECT_EQ(menus.ModalWindow, &form) << "a confirmed trade leaves even the modal state";
+  editing = true;
+  trade.MouseRightDown({}, 0, 0);
+  EXPECT_EQ(withdrawn, 1);
+  EXPECT_EQ(menus.ModalWindow, nullptr);
+  // A food cell without its window only clears the modal state.
+  Tny_PetItemImage lone(1, 0, 0);
+  menus.SetModal(true, &form);
+  lone.MouseRightDown({}, 0, 0);
+  EXPECT_EQ(menus.ModalWindow, nullptr);
 }
 
 TEST_F(PetWindowTest, TheStoreSendsTheKindOfTheSelectedPositionAndNothingWithoutOne) {
