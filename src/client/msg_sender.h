@@ -546,17 +546,18 @@ class Tqe_MsgSender {
   void SendChessCmd63(int table, int what);
   void SendChessCmd65(int table, int answer);
   void SendChessMove(int table, int piece, int position, int secondPosition);
-  void SendGoMove(int table, int seat, int colour, int row, int column);
+  // The point as the board indexes it: x the column from the left, then y the row from the top.
+  void SendGoMove(int table, int seat, int colour, int x, int y);
   void SendGoCmd81(int table, int seat);
   void SendGoCmd82(int table, int seat);
   // The control row with its what and answer bytes (resign, offers and their answers, time out).
   void SendGoCmd82(int table, int seat, int what, int answer);
   void SendGoAnswer(int table, int answer);
-  void SendGoBangMove(int table, int seat, int colour, int row, int column);
+  void SendGoBangMove(int table, int seat, int colour, int x, int y);
   void SendGoBangCmd111(int table, int seat);
   void SendGoBangCmd111(int table, int seat, int what, int answer);
   void SendGoBangAnswer(int table, int answer);
-  void SendGoBangFive(int table, int seat, int colour, int row, int column, int lineKind);
+  void SendGoBangFive(int table, int seat, int colour, int x, int y, int lineKind);
   // The two counters of the own character's state that mask the count.
   void SendCatchScore(int count, std::uint32_t firstCounter, std::uint32_t secondCounter);
   void SendTableGameSub170();

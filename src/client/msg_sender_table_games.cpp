@@ -94,9 +94,9 @@ void Tqe_MsgSender::SendChessMove(int table, int piece, int position, int second
                   Byte(table) + Byte(piece) + Byte(position) + Byte(secondPosition));
 }
 
-void Tqe_MsgSender::SendGoMove(int table, int seat, int colour, int row, int column) {
+void Tqe_MsgSender::SendGoMove(int table, int seat, int colour, int x, int y) {
   SendSubCodeBody(kTableGameCode, static_cast<int>(TableGameSub::GoMove),
-                  Byte(table) + Byte(seat) + Byte(colour) + Byte(row) + Byte(column));
+                  Byte(table) + Byte(seat) + Byte(colour) + Byte(x) + Byte(y));
 }
 
 void Tqe_MsgSender::SendGoCmd81(int table, int seat) {
@@ -114,9 +114,9 @@ void Tqe_MsgSender::SendGoAnswer(int table, int answer) {
   SendSubCodeBody(kTableGameCode, static_cast<int>(TableGameSub::GoAnswer), Byte(table) + Byte(answer));
 }
 
-void Tqe_MsgSender::SendGoBangMove(int table, int seat, int colour, int row, int column) {
+void Tqe_MsgSender::SendGoBangMove(int table, int seat, int colour, int x, int y) {
   SendSubCodeBody(kTableGameCode, static_cast<int>(TableGameSub::GoBangMove),
-                  Byte(table) + Byte(seat) + Byte(colour) + Byte(row) + Byte(column));
+                  Byte(table) + Byte(seat) + Byte(colour) + Byte(x) + Byte(y));
 }
 
 void Tqe_MsgSender::SendGoBangCmd111(int table, int seat) { SendGoBangCmd111(table, seat, kGoBangUpdateState, 0); }
@@ -130,9 +130,9 @@ void Tqe_MsgSender::SendGoBangAnswer(int table, int answer) {
   SendSubCodeBody(kTableGameCode, static_cast<int>(TableGameSub::GoBangAnswer), Byte(table) + Byte(answer));
 }
 
-void Tqe_MsgSender::SendGoBangFive(int table, int seat, int colour, int row, int column, int lineKind) {
+void Tqe_MsgSender::SendGoBangFive(int table, int seat, int colour, int x, int y, int lineKind) {
   SendSubCodeBody(kTableGameCode, static_cast<int>(TableGameSub::GoBangFive),
-                  Byte(table) + Byte(seat) + Byte(colour) + Byte(row) + Byte(column) + Byte(lineKind));
+                  Byte(table) + Byte(seat) + Byte(colour) + Byte(x) + Byte(y) + Byte(lineKind));
 }
 
 void Tqe_MsgSender::SendCatchScore(int count, std::uint32_t firstCounter, std::uint32_t secondCounter) {

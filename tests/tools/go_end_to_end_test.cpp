@@ -1,6 +1,6 @@
 // Go at a game-room table against the scripted server: the player opens a Go table from the
 // command menu, the scripted second player sits and the owner's start brings the new game
-// (184/100). A click on the board sends the stone (0x98 0x50, row and column); the echo and the
+// (184/100). A click on the board sends the stone (0x98 0x50, its x, then y); the echo and the
 // opponent's answer place the stones, the second stone captures, the opponent resigns and "no"
 // to another game leaves the table (0xBE, 0x16) back to the map.
 #include <gtest/gtest.h>
@@ -44,12 +44,12 @@ TEST(GoEndToEnd, AStoneIsPlayedTheOpponentResignsAndNoToAnotherGameLeavesTheTabl
   ASSERT_NE(at, std::string::npos) << report;
   at = report.find("board game: a new game (184/100)", at);
   ASSERT_NE(at, std::string::npos) << report;
-  // Table 1, seat 1, colour 1, row 9, column 9; then row 4, column 5.
-  at = report.find("message 152/80 (go stone) table 1 seat 1 colour 1 row 9 column 9 go: the player's stone (0x98 0x50) #1", at);
+  // Table 1, seat 1, colour 1, x 9, y 9; then x 5, y 4.
+  at = report.find("message 152/80 (go stone) table 1 seat 1 colour 1 x 9 y 9 go: the player's stone (0x98 0x50) #1", at);
   ASSERT_NE(at, std::string::npos) << report;
   at = report.find("go: the opponent's stone (184/101)", at);
   ASSERT_NE(at, std::string::npos) << report;
-  at = report.find("message 152/80 (go stone) table 1 seat 1 colour 1 row 4 column 5 go: the player's stone (0x98 0x50) #2", at);
+  at = report.find("message 152/80 (go stone) table 1 seat 1 colour 1 x 5 y 4 go: the player's stone (0x98 0x50) #2", at);
   ASSERT_NE(at, std::string::npos) << report;
   at = report.find("go: the opponent resigns (184/104)", at);
   ASSERT_NE(at, std::string::npos) << report;
@@ -88,9 +88,9 @@ TEST(GoEndToEnd, FiveInARowsOwnFiveFlashesAndNoToAnotherGameLeavesTheTable) {
   const std::string report = session.Report();
   std::size_t at = report.find("board game: a new game (184/110)");
   ASSERT_NE(at, std::string::npos) << report;
-  at = report.find("message 152/110 (gobang stone) table 1 seat 1 colour 1 row 9 column 9 gobang: the player's stone (0x98 0x6E) #5", at);
+  at = report.find("message 152/110 (gobang stone) table 1 seat 1 colour 1 x 9 y 9 gobang: the player's stone (0x98 0x6E) #5", at);
   ASSERT_NE(at, std::string::npos) << report;
-  at = report.find("message 152/113 (gobang five) table 1 seat 1 colour 1 row 9 column 9 line 2 gobang: the player's five (0x98 0x71)", at);
+  at = report.find("message 152/113 (gobang five) table 1 seat 1 colour 1 x 9 y 9 line 2 gobang: the player's five (0x98 0x71)", at);
   ASSERT_NE(at, std::string::npos) << report;
   at = report.find("message 152/112 (gobang answer) table 1 answer 2 gobang: the player's answer to another game", at);
   ASSERT_NE(at, std::string::npos) << report;

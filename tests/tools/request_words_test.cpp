@@ -60,7 +60,7 @@ TEST(RequestWords, EachRequestReadsAsItsBuilderWroteIt) {
       {message(152), "19" "01" "01" "202020202020" "0A" "6869", "message 152/25 (table settings) kind 1 table 1 password blank move time 10 text hi"},
       {message(152), "1A" "01" "02" "736563726574", "message 152/26 (table joined) kind 1 table 2 password (withheld)"},
       {message(152), "0D" "03" "616263" "03" "646566", "message 152/13 (password confirmation) withheld"},
-      {message(152), "50" "01" "01" "01" "09" "09", "message 152/80 (go stone) table 1 seat 1 colour 1 row 9 column 9"},
+      {message(152), "50" "01" "01" "01" "09" "09", "message 152/80 (go stone) table 1 seat 1 colour 1 x 9 y 9"},
       {message(152), "BE" "01" "01" "01" "03", "message 152/190 (table play) table 1 play kind 1 cards 3"},
       {message(152), "BE" "00" "03", "message 152/190 (table play) table 0 leave"},
       {message(152), "B5" "8B0A" "8C0A", "message 152/181 (arts not known) 2699 2700"},

@@ -30,7 +30,7 @@ Bytes Stone(std::uint8_t seat, std::uint8_t colour, std::uint8_t x, std::uint8_t
   return fixture::BodyWriter().U8(seat).U8(colour).U8(x).U8(y).U16(used).Body();
 }
 
-// The opponent's stone beside the player's (row, column): one column to the right, or left at
+// The opponent's stone beside the player's (x, y): one column to the right, or left at
 // the edge.
 std::pair<std::uint8_t, std::uint8_t> Beside(std::uint8_t x, std::uint8_t y) {
   return {static_cast<std::uint8_t>(x < 18 ? x + 1 : x - 1), y};
@@ -64,16 +64,16 @@ std::optional<Answer> AnswerGo(std::uint32_t ownId, std::uint8_t code, std::stri
   const std::uint8_t sub = At(b, 0);
   Answer a;
   if (sub == kGoMove && b.size() >= 6) {
-    const std::uint8_t seat = At(b, 2), colour = At(b, 3), row = At(b, 4), column = At(b, 5);
+    const std::uint8_t seat = At(b, 2), colour = At(b, 3), x = At(b, 4), y = At(b, 5);
     ++table.moves;
     a.note = "go: the player's stone (0x98 0x50) #" + std::to_string(table.moves);
-    a.steps.push_back({0, kMiniGame, Sub(kGoStone, Stone(seat, colour, column, row, static_cast<std::uint16_t>(3 * table.moves))),
+    a.steps.push_back({0, kMiniGame, Sub(kGoStone, Stone(seat, colour, x, y, static_cast<std::uint16_t>(3 * table.moves))),
                        "go: the stone echoed (184/101)"});
     if (table.moves == 1) {
-      const auto [x, y] = Beside(column, row);
-      table.lastX = x;
-      table.lastY = y;
-      a.steps.push_back({kOpponentMs, kMiniGame, Sub(kGoStone, Stone(2, 2, x, y, 2)), "go: the opponent's stone (184/101)"});
+      const auto [ox, oy] = Beside(x, y);
+      table.lastX = ox;
+      table.lastY = oy;
+      a.steps.push_back({kOpponentMs, kMiniGame, Sub(kGoStone, Stone(2, 2, ox, oy, 2)), "go: the opponent's stone (184/101)"});
       a.steps.push_back({kOpponentMs, kMiniGame, Sub(kGoKo, fixture::BodyWriter().U8(0).U8(0).Body()),
                          "go: a ko point (184/106)"});
     } else {
@@ -124,13 +124,13 @@ std::optional<Answer> AnswerGoBang(std::uint32_t ownId, std::uint8_t code, std::
   const std::uint8_t sub = At(b, 0);
   Answer a;
   if (sub == kFiveMove && b.size() >= 6) {
-    const std::uint8_t seat = At(b, 2), colour = At(b, 3), row = At(b, 4), column = At(b, 5);
+    const std::uint8_t seat = At(b, 2), colour = At(b, 3), x = At(b, 4), y = At(b, 5);
     ++table.moves;
     a.note = "gobang: the player's stone (0x98 0x6E) #" + std::to_string(table.moves);
-    a.steps.push_back({0, kMiniGame, Sub(kFiveStone, Stone(seat, colour, column, row, 1)), "gobang: the stone echoed (184/111)"});
+    a.steps.push_back({0, kMiniGame, Sub(kFiveStone, Stone(seat, colour, x, y, 1)), "gobang: the stone echoed (184/111)"});
     // The opponent answers a row lower, so that the player's row stays free for a five.
-    const auto y = static_cast<std::uint8_t>(row < 18 ? row + 1 : row - 1);
-    a.steps.push_back({kOpponentMs, kMiniGame, Sub(kFiveStone, Stone(2, 2, column, y, 2)), "gobang: the opponent's stone (184/111)"});
+    const auto below = static_cast<std::uint8_t>(y < 18 ? y + 1 : y - 1);
+    a.steps.push_back({kOpponentMs, kMiniGame, Sub(kFiveStone, Stone(2, 2, x, below, 2)), "gobang: the opponent's stone (184/111)"});
     return a;
   }
   if (sub == kFiveFive && b.size() >= 7) {

@@ -68,9 +68,9 @@ void TB_GoBang::BoardPress(std::int32_t mouseX, std::int32_t mouseY) {
   Panel[MySeat][3].Text = CountText(Moves[MySeat]);
   const std::uint8_t colour = MyColour == 1 ? 1 : 2;
   Tqe_MsgSender* sender = Sender();
-  if (sender != nullptr) sender->SendGoBangMove(TableNo(), MySeat + 1, colour, y, x);
+  if (sender != nullptr) sender->SendGoBangMove(TableNo(), MySeat + 1, colour, x, y);
   if (const auto direction = FindFive(x, y, MyColour)) {
-    if (sender != nullptr) sender->SendGoBangFive(TableNo(), MySeat + 1, colour, y, x, *direction);
+    if (sender != nullptr) sender->SendGoBangFive(TableNo(), MySeat + 1, colour, x, y, *direction);
     return;  // the result comes from the server
   }
   SetTurn(MySeat == 0 ? 1 : 0);

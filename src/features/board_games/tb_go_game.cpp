@@ -83,7 +83,7 @@ void TB_GoGame::BoardPress(std::int32_t mouseX, std::int32_t mouseY) {
     return;
   }
   Cells[x][y].Stone = MyColour;
-  if (Tqe_MsgSender* sender = Sender()) sender->SendGoMove(TableNo(), MySeat + 1, MyColour == 1 ? 1 : 2, y, x);
+  if (Tqe_MsgSender* sender = Sender()) sender->SendGoMove(TableNo(), MySeat + 1, MyColour == 1 ? 1 : 2, x, y);
   KoSet = 0;
   ToMove[MySeat] = 0;
   TurnLabel.SetVisible(0);

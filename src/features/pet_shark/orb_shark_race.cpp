@@ -394,7 +394,7 @@ void TOrb_SharkRace::Draw() {
       if (Terrain == 1)
         for (const auto& branch : Branches) branch->Paint();
       const std::string_view rank = OwnRank >= 1 && OwnRank <= 10 ? ChineseNumerals[OwnRank] : std::string_view{};
-      DrawSharkText(OriginX + 123, OriginY + 420, 1, 0xF800, 640, 20,
+      DrawSharkText(OriginX + 123, OriginY + 420, 0, 0xF800, 640, 20,
                     Bytes("目前名次："_gbk) + Bytes("第"_gbk) + Bytes(rank) + Bytes("名"_gbk) + "  " + Bytes("距离终点："_gbk) +
                         std::to_string(Remaining));
       if (AttackAni->Playing != 0) {
@@ -408,7 +408,7 @@ void TOrb_SharkRace::Draw() {
         if (Racers[static_cast<std::size_t>(i)].GaveUp == 0) RacerUnits[static_cast<std::size_t>(i)]->Paint();
       for (const auto& post : EndPosts) post->Paint();
       for (std::size_t b = 0; b < ResultLines.size(); ++b)
-        DrawSharkText(OriginX + 79, OriginY + 90 + 30 * static_cast<std::int32_t>(b), 1, 0x07FF, 512, 20, ResultLines[b]);
+        DrawSharkText(OriginX + 79, OriginY + 90 + 30 * static_cast<std::int32_t>(b), 0, 0x07FF, 512, 20, ResultLines[b]);
       break;
     default: break;
   }

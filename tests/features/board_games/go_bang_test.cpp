@@ -40,14 +40,15 @@ TEST_F(GoBangTest, ATableTimeOf90ShowsItsSecondsPartWhileTheClockRuns90Seconds) 
 
 TEST_F(GoBangTest, TheOwnFiveSendsTheMoveThenTheFiveFlashesAndAsksAfterTheResult) {
   Start(1);
-  for (int x = 5; x <= 8; ++x) Five().Cells[x][9].Stone = 1;
-  PressPoint(9, 9);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{"986E030101" "0909", "987103010109" "0902"}));
+  for (int x = 4; x <= 7; ++x) Five().Cells[x][9].Stone = 1;
+  PressPoint(8, 9);
+  // The point goes out as x, then y.
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"986E030101" "0809", "987103010108" "0902"}));
   EXPECT_EQ(std::tuple(int(Five().Clocks[0].Running), int(Five().Clocks[1].Running)), std::tuple(0, 0))
       << "the turn waits for the result";
   EXPECT_EQ(platform::GbkToUtf8(Five().Panel[0][3].Text), "第1手");
   // The server's report of the own move finds the point taken: only its clock part applies.
-  HandleGoBangReply(111, std::string("\x01\x01\x09\x09\x05\x00", 6));
+  HandleGoBangReply(111, std::string("\x01\x01\x08\x09\x05\x00", 6));
   EXPECT_EQ(Five().Moves[0], 1);
   EXPECT_EQ(Five().Clocks[0].Remaining, 9000u - 500u);
   std::vector<int> shown;

@@ -45,7 +45,7 @@ TEST_F(GoGameTest, TheSecondSelectorGivesSeatZeroColourTwoAndTheOpponentTheFirst
   EXPECT_EQ(Go().TurnLabel.Visible, 1);
   PressPoint(5, 6);
   EXPECT_EQ(Go().Cells[5][6].Stone, 2) << "the own stone shows at once, in the own colour";
-  EXPECT_EQ(Sent(), std::vector<std::string>{"9850030102" "0605"});  // row, then column
+  EXPECT_EQ(Sent(), std::vector<std::string>{"9850030102" "0506"});  // the column x, then the row y
   EXPECT_EQ(std::tuple(int(Go().ToMove[0]), int(Go().TurnLabel.Visible)), std::tuple(0, 0));
 }
 
@@ -61,7 +61,7 @@ TEST_F(GoGameTest, TheKoPointIsRefusedWithANoteUntilTheNextMove) {
   Move(2, 2, 0, 0);
   EXPECT_EQ(Go().KoSet, 0);
   PressPoint(5, 6);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{"9850030101" "0707", "9850030101" "0605"}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"9850030101" "0707", "9850030101" "0506"}));
 }
 
 TEST_F(GoGameTest, TheMoveCounterRunsFrom25DownTo1AndStartsAgain) {

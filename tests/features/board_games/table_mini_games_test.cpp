@@ -156,21 +156,22 @@ TEST_F(KillAssassinTest, OnlyOnePressActsPerAssassinAndOnlyBeforeTheStrike) {
   struct Case {
     const char* name;
     std::uint32_t kind;
-    bool approachPress;
+    int approachPresses;
     std::uint32_t waitMs;
     std::uint16_t kills;
   };
   const Case cases[] = {
-      {"in time", 0, false, 0, 1},
-      {"kind 1 in time", 1, false, 0, 1},
-      {"a press during the approach uses up the one press", 0, true, 0, 0},
-      {"after the strike", 0, false, 600, 0},
-      {"the dart thrower", 2, false, 0, 0},
+      {"in time", 0, 0, 0, 1},
+      {"kind 1 in time", 1, 0, 0, 1},
+      {"a press during the approach uses up the one press", 0, 1, 0, 0},
+      {"256 presses during the approach do not wrap the count round", 0, 256, 0, 0},
+      {"after the strike", 0, 0, 600, 0},
+      {"the dart thrower", 2, 0, 0, 0},
   };
   for (const Case& c : cases) {
     // The starting press is not counted: it and one more act during the first assassin.
     Start(kKillAssassinGame, c.kind);
-    if (c.approachPress) Click(700, 100);
+    for (int i = 0; i < c.approachPresses; ++i) Click(700, 100);
     UntilArrived();
     Run(c.waitMs);
     PressIn(Game()->Assassins[c.kind].HitRect);

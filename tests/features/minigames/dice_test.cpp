@@ -308,6 +308,16 @@ TEST_F(DiceTest, TheCountdownThrowsOnceAfterFifteenSeconds) {
   EXPECT_EQ(table.State, TLF_MultiDiceHandle::kOwnRolling);
   Tick(200);
   EXPECT_EQ(Sent(), std::vector<std::string>{"8703"});
+  // A turn thrown by hand within its first second, then another turn: each counts its own 15
+  // seconds.
+  Team(TeamDiceSignal(6));
+  Tick(500);
+  Press(400, 420);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"8703"});
+  Team(TeamDiceSignal(6));
+  Tick(14800);
+  EXPECT_EQ(table.State, TLF_MultiDiceHandle::kOwnTurn);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(DiceTest, TheOwnRollRepeatsUntilTheTotalArrivesAndReportsOnce) {

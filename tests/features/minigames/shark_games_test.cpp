@@ -59,6 +59,64 @@ TEST_F(SharkGamesTest, ACrossingSpriteSlidesInCrossesAndHides) {
   EXPECT_LE(bomb.PosX, 715 + 28 + 2);
 }
 
+TEST_F(SharkGamesTest, TheWaterStripWrapsTheFallingItemSlidesInAndThePostJumpsToItsAim) {
+  // The strip's leading edge at x 401: its tail at the left edge, its head drawn by the copy.
+  TOrb_GameUnit water("", 1, &race);
+  water.Place(85, 12, 630, 100, 1, TOrb_GameUnit::kScrolling);
+  water.Move();
+  EXPECT_EQ(water.X, 85);
+  EXPECT_EQ(water.SrcRect, (PixelRect{314, 0, 630, 100}));
+  EXPECT_EQ(water.WrapX, 401);
+  EXPECT_EQ(water.WrapSrcRect, (PixelRect{0, 0, 302, 100}));
+  // Past the right edge the trailing edge comes back at the left and the copy follows it.
+  water.Place(400, 12, 630, 100, 1, TOrb_GameUnit::kScrolling);
+  water.Move();
+  EXPECT_EQ(water.AimX, 85);
+  EXPECT_EQ(water.SrcRect, (PixelRect{0, 0, 618, 100}));
+  EXPECT_EQ(water.WrapX, 85);
+  water.Move();
+  EXPECT_EQ(water.X, 86);
+  EXPECT_EQ(water.WrapX, 97);
+
+  const SharkGameOwner catching{SharkGameOwner::Catching, PixelRect{97, 12, 703, 458}};
+  TOrb_GameUnit item("", 1, &catching);
+  item.Kind = TOrb_GameUnit::kFalling;
+  item.Launch(200, 12, 40, 40, 5, "F_S_Leg");
+  item.Move();
+  EXPECT_EQ(item.Y, 12);
+  EXPECT_EQ(item.SrcRect, (PixelRect{0, 35, 40, 40}));
+  int steps = 1;
+  while (item.Visible != 0 && steps < 1000) {
+    item.Move();
+    ++steps;
+  }
+  EXPECT_EQ(steps, 98);  // hidden once the top passes 458 + 40
+  item.Speed = 0;
+  item.Visible = 1;
+  const std::int32_t y = item.PosY;
+  item.Move();
+  EXPECT_EQ(item.PosY, y);
+
+  TOrb_GameUnit post("", 1, &race);
+  post.Place(100, 50, 62, 61, 0, TOrb_GameUnit::kPost);
+  post.AimX = 120;
+  post.Move();
+  EXPECT_EQ(post.X, 97);
+  EXPECT_EQ(post.SrcRect, (PixelRect{8, 0, 62, 61}));
+  post.AimX = 300;
+  post.Move();  // within 30 ms of the last step: nothing
+  EXPECT_EQ(post.PosX, 120);
+  FrameClock += 30;
+  post.Move();
+  EXPECT_EQ(post.X, 269);
+  EXPECT_EQ(post.SrcRect, (PixelRect{0, 0, 62, 61}));
+  EXPECT_EQ(post.Visible, 1);
+  post.Y = 460;
+  FrameClock += 30;
+  post.Move();
+  EXPECT_EQ(post.Visible, 0);
+}
+
 TEST_F(SharkGamesTest, AFollowerOvershootsANearAimAndStopsOnlyUnderTheMouse) {
   TOrb_GameUnit shark("", 8, &training);
   shark.Place(268, 243, 123, 50, 600, TOrb_GameUnit::kFollowing);

@@ -3,6 +3,7 @@
 // after the result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@
 #include "world/characters/role/qe_role.h"
 #include "world/scene/mini_game_host.h"
 #include "world/scene/qe_scene.h"
+#include "resources/qe_chinese.h"
+#include "resources/screen_pictures.h"
+#include "support/ui/toolkit_scope.h"
 
 namespace xv::test {
 namespace {
@@ -120,6 +124,39 @@ TEST_F(SharkRaceTest, TheResultBoardRanksTheKnownRacersAndNamesThePrize) {
   SceneCtrl()->SharkBetKind = 0;
   race.OnRaceMessage(33, fixture::RaceResult({{kOwn, 1, 1}}));
   EXPECT_EQ(Lines(race).back(), "");
+}
+
+TEST_F(SharkRaceTest, TheStatusLineAndTheResultBoardAreDrawnInThePlainStyle) {
+  ToolkitScope toolkit;
+  FrameClock = 200000;
+  const bool screen = ScreenPicturesExist();
+  if (!screen) CreateScreenPictures();
+  ScreenPic().SetSize(800, 600);
+  Tqe_PlainPic expected;
+  expected.SetSize(800, 600);
+  const auto clear = [](Tqe_PlainPic& pic) { std::fill_n(pic.Pixels(), 800 * 600, std::uint16_t{0x001F}); };
+  const auto sameRows = [&expected](std::int32_t top, std::int32_t bottom) {
+    return std::equal(ScreenPic().Pixels() + top * 800, ScreenPic().Pixels() + bottom * 800, expected.Pixels() + top * 800);
+  };
+  TOrb_SharkRace race;
+  race.OnRaceMessage(28, Start({kOwn, kSecond}));
+  race.OnRaceMessage(32, fixture::RacePositions({{kOwn, 30.0, 1, 0}, {kSecond, 30.0, 1, 0}}));
+  clear(ScreenPic());
+  race.Draw();
+  clear(expected);
+  Chinese().DrawStringLargeToPic(85 + 123, 420, 0, 0xF800, 0, 640, 20, fixture::Gbk("目前名次：第一名  距离终点：3500"),
+                                 expected, 1);
+  EXPECT_TRUE(sameRows(400, 460));
+
+  race.OnRaceMessage(33, fixture::RaceResult({{kOwn, 12, 34}, {kSecond, 5, 6}}));
+  clear(ScreenPic());
+  race.Draw();
+  clear(expected);
+  for (std::size_t b = 0; b < race.ResultLines.size(); ++b)
+    Chinese().DrawStringLargeToPic(85 + 79, 90 + 30 * static_cast<std::int32_t>(b), 0, 0x07FF, 0, 512, 20,
+                                   race.ResultLines[b], expected, 1);
+  EXPECT_TRUE(sameRows(90, 90 + 30 * 4));
+  if (!screen) DestroyScreenPictures();
 }
 
 TEST_F(SharkRaceTest, RaceNewsGoesToTheRunningRaceWhichEndsSevenSecondsAfterTheResult) {
