@@ -22,6 +22,10 @@
 #include "client/qe_gameset.h"
 #include "client/resume_activity.h"
 #include "client/server_message_table.h"
+#include "messages/family_common.h"
+#include "messages/horse_shark_message.h"
+#include "messages/misc_feature_message.h"
+#include "messages/service_message.h"
 #include "client/stage_services.h"
 #include "core/battle_presence.h"
 #include "core/gbk_text.h"
@@ -496,6 +500,31 @@ TEST(GameWiring, EveryCodeTheDispatcherHandsOnHasItsHandler) {
     if (handed && !HasServerMessageHandler(static_cast<std::uint8_t>(code))) missing.push_back(code);
   }
   EXPECT_EQ(missing, std::vector<int>{});
+}
+
+// The families 185, 190 and 172 route by their sub-code: in the wired game each sub-code a
+// handler takes has its row, and the sub-codes the families ignore have none.
+TEST(GameWiring, TheServiceStatusAndPlayerInfoFamiliesRouteExactlyTheirHandlersSubCodes) {
+  WiredGame game(fixture::RecordStage::Login);
+  const auto rows = [](const SubCodeRouter& router) {
+    std::vector<int> held;
+    for (int sub = 0; sub < 256; ++sub)
+      if (router.Has(static_cast<std::uint8_t>(sub))) held.push_back(sub);
+    return held;
+  };
+  const auto span = [](std::vector<int> list, int first, int last) {
+    for (int sub = first; sub <= last; ++sub) list.push_back(sub);
+    return list;
+  };
+  // 185: carts 0..11, mentorship 12..28 and 30, the states 29, recall and effects 31..33 and 48,
+  // the strongbox and porter 34..40, the scene event pack 41..44, 45..47 the family's own.
+  EXPECT_EQ(rows(ServiceRouter185()), span({}, 0, 48));
+  // 190: the copy book, lists, guns, affection, slot prize and search 1..5, 9..17, 19 and 51;
+  // 18, 20..29, 50 and 52 the own character's states; 0, 6..8 and 30..49 ignored.
+  EXPECT_EQ(rows(MiscFeatureRouter()), span(span(span({}, 1, 5), 9, 29), 50, 52));
+  // 172: 1 the game master's player record; horses, the pet shark, its race and arena, the
+  // trade values, the featured items and the handed item 2..40 and 50..53.
+  EXPECT_EQ(rows(HorseSharkRouter()), span(span({}, 1, 40), 50, 53));
 }
 
 // A click on the ground walks the own man only while he can move and waits for no answer: each
