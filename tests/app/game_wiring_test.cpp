@@ -39,6 +39,7 @@
 #include "features/housing/hall_draw.h"
 #include "windows/ods_npc_talk.h"
 #include "windows/rov_show_map.h"
+#include "features/economy/back_handle.h"
 #include "features/economy/mir_important_mes.h"
 #include "features/housing/hall_editor.h"
 #include "features/life_skills/mir_gold_stove_form.h"
@@ -147,6 +148,19 @@ void ChangeOwnMap(std::uint16_t map) {
 
 // Entering the stall market takes the own stall down: the open flag, the alchemy furnace with
 // the cursor's kind and target mode; another map leaves them.
+// The world's set-up makes the refreshable storage; a battle's start closes it when it is open.
+TEST(GameWiring, TheWorldMakesTheRefreshableStorageAndABattleClosesIt) {
+  WiredGame game(fixture::RecordStage::World);
+  TLF_BackHandle* storage = ExistingBackHandle();
+  ASSERT_NE(storage, nullptr);
+  storage->Open();
+  ASSERT_EQ(MenuHandler()->ModalWindow, storage->Window.get());
+  BattleCtrl().CloseWindowsForBattle();
+  MenuHandler()->ProcessQueues();
+  EXPECT_FALSE(storage->Window->Visible);
+  EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
+}
+
 TEST(GameWiring, EnteringTheStallMarketClosesTheFurnaceAndTheOwnStall) {
   WiredGame game(fixture::RecordStage::World);
   const std::uint16_t plainMap = ManManager()->OwnMan->MapId;
