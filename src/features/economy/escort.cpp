@@ -457,6 +457,7 @@ void TLF_BodyGaurdListBox::PaintAndHitTest(PaintHandler& handler) {
       }
       LastHoveredRow = i;
     }
+    // The count is placed by the receiving window and tells its goods, so only its list draws it.
     if (escortTexts && receiving != nullptr && Parent == receiving)
       DrawSmallText(receiving->Left + 238, receiving->Top + 330, Bytes(kEscortInAgency) + std::to_string(LineCount) + Bytes(kEscortKinds),
                     LineLook(kEscortOrange, Width, 0, RowHeight));
