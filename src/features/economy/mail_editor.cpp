@@ -299,8 +299,9 @@ TVex_EditMailForm& OpenServiceMailEditor() {
   editor.FriendsButton->SetEnabled(false);
   editor.ArchiveButton->SetEnabled(false);
   Mail().ServiceLetter = true;
+  // The command menu's entry leaves the bird button's state alone (only the bird's own editor,
+  // the organisation's and the sect's set it).
   FocusEditorWidget(editor.TitleInput);
-  SetMailButtonState(3);
   return editor;
 }
 
