@@ -83,6 +83,10 @@ class TVex_ReadMailForm : public Tqe_Form {
   void CloseReader();
   void ScrollUp();
   void ScrollDown();
+  void ThumbMoved();
+  // Leaves the thumb where it is while every line is shown.
+  void PlaceThumb();
+  void ContentChanged() override { PlaceThumb(); }
   // The name with a blank-looking first or last character made visible ("·" for a double-byte
   // one, a line feed for a space or NUL byte); empty when the name ends inside a character.
   static Bytes MarkNameEdges(std::string_view name);
