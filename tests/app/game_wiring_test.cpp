@@ -41,6 +41,7 @@
 #include "windows/rov_show_map.h"
 #include "features/economy/back_handle.h"
 #include "features/economy/mir_important_mes.h"
+#include "features/economy/orb_map_form.h"
 #include "features/housing/hall_editor.h"
 #include "features/life_skills/mir_gold_stove_form.h"
 #include "messages/life_skill_zone.h"
@@ -159,6 +160,25 @@ TEST(GameWiring, TheWorldMakesTheRefreshableStorageAndABattleClosesIt) {
   MenuHandler()->ProcessQueues();
   EXPECT_FALSE(storage->Window->Visible);
   EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
+}
+
+// The region map follows the positions the server reports (149): a shorter report leaves no mark
+// of the positions it no longer holds.
+TEST(GameWiring, TheRegionMapDropsTheMarksOfPositionsNoLongerReported) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_NE(MapForm(), nullptr);
+  TOrb_MapForm& region = EnsureOrbMapForm();
+  region.OwnRegion = 1;
+  const auto report = [](int positions) {
+    Bytes body;
+    for (int i = 0; i < positions; ++i) body += Bytes("\x32\x05\x00\x00\x00\x00", 6);  // map 1330, (0, 0)
+    StageCtrl()->HandleReceivedRecord(149, body);
+  };
+  report(3);
+  EXPECT_EQ(region.ReportedMarks[2], (RegionPoint{1322, 258}));
+  report(1);
+  EXPECT_EQ(region.ReportedMarks[0], (RegionPoint{1322, 258}));
+  EXPECT_EQ(region.ReportedMarks[2], (RegionPoint{0, 0}));
 }
 
 TEST(GameWiring, EnteringTheStallMarketClosesTheFurnaceAndTheOwnStall) {
