@@ -40,6 +40,7 @@
 #include "windows/ods_npc_talk.h"
 #include "windows/rov_show_map.h"
 #include "features/economy/back_handle.h"
+#include "features/economy/escort.h"
 #include "features/economy/mir_important_mes.h"
 #include "features/economy/orb_map_form.h"
 #include "features/housing/hall_editor.h"
@@ -179,6 +180,17 @@ TEST(GameWiring, TheRegionMapDropsTheMarksOfPositionsNoLongerReported) {
   report(1);
   EXPECT_EQ(region.ReportedMarks[0], (RegionPoint{1322, 258}));
   EXPECT_EQ(region.ReportedMarks[2], (RegionPoint{0, 0}));
+}
+
+// The inventory button waits while an escort consignment holds the command menu's inventory flag.
+TEST(GameWiring, TheInventoryButtonWaitsForAConsignmentToEnd) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_TRUE(InventoryPortSet().escortJobRuns);
+  EXPECT_FALSE(InventoryPortSet().escortJobRuns());
+  RunEscortService(4);
+  EXPECT_TRUE(InventoryPortSet().escortJobRuns());
+  CloseEscort();
+  EXPECT_FALSE(InventoryPortSet().escortJobRuns());
 }
 
 TEST(GameWiring, EnteringTheStallMarketClosesTheFurnaceAndTheOwnStall) {
