@@ -371,16 +371,18 @@ void TVex_ReadMailForm::ScrollDown() {
   PlaceThumb();
 }
 
-void TVex_ReadMailForm::ThumbMoved() {
-  const auto lines = static_cast<std::int32_t>(Body->Lines.size());
-  if (Body->VisibleRows < lines) {
-    const std::int32_t first = (Thumb->Top - kReadThumbTop) * (lines - Body->VisibleRows) / (kReadThumbBottom - kReadThumbTop);
-    Body->CaretRow = Body->FirstLine + Body->CaretRow - first;
-    Body->FirstLine = first;
+void ScrollMemoToThumb(TVex_Memo& body, const Tqe_ScrollButton& thumb, std::int32_t top, std::int32_t bottom) {
+  const auto lines = static_cast<std::int32_t>(body.Lines.size());
+  if (body.VisibleRows < lines) {
+    const std::int32_t first = (thumb.Top - top) * (lines - body.VisibleRows) / (bottom - top);
+    body.CaretRow = body.FirstLine + body.CaretRow - first;
+    body.FirstLine = first;
   } else {
-    Body->FirstLine = 0;
+    body.FirstLine = 0;
   }
 }
+
+void TVex_ReadMailForm::ThumbMoved() { ScrollMemoToThumb(*Body, *Thumb, kReadThumbTop, kReadThumbBottom); }
 
 void TVex_ReadMailForm::PlaceThumb() {
   if (Body == nullptr || Thumb == nullptr) return;
