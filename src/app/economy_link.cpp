@@ -120,6 +120,10 @@ void ConnectEconomyFeature() {
   RegisterBankWindow();
   BattlePortSet().closeWindow = [earlier = BattlePortSet().closeWindow](BattleWindowStep step) {
     if (step == BattleWindowStep::Bank) return TLF_BankHandle::CloseBank();
+    if (step == BattleWindowStep::BankStorage) {
+      if (TLF_BackHandle* storage = ExistingBackHandle()) storage->Close();
+      return;
+    }
     if (earlier) earlier(step);
   };
   // Mail: its messages, the registry's mail rows, the mail button's requests and waiting mark.

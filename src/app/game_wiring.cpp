@@ -247,6 +247,11 @@ void ConnectInventoryNeighbours() {
     const Tmir_HighLevelSkill* skills = HighLevelSkill();
     return skills != nullptr && skills->ActiveItem != 0;
   };
+  // The escort consignment clears the command menu's inventory flag while it runs.
+  ports.escortJobRuns = [] {
+    const Tqe_CommandForm* menu = CommandFormIfMade();
+    return menu != nullptr && menu->GuardFlag == 0;
+  };
 }
 
 }  // namespace

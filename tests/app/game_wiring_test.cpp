@@ -43,7 +43,10 @@
 #include "features/housing/hall_draw.h"
 #include "windows/ods_npc_talk.h"
 #include "windows/rov_show_map.h"
+#include "features/economy/back_handle.h"
+#include "features/economy/escort.h"
 #include "features/economy/mir_important_mes.h"
+#include "features/economy/orb_map_form.h"
 #include "features/housing/hall_editor.h"
 #include "features/life_skills/mir_gold_stove_form.h"
 #include "messages/life_skill_zone.h"
@@ -151,6 +154,49 @@ void ChangeOwnMap(std::uint16_t map) {
 
 // Entering the stall market takes the own stall down: the open flag, the alchemy furnace with
 // the cursor's kind and target mode; another map leaves them.
+// The world's set-up makes the refreshable storage; a battle's start closes it when it is open.
+TEST(GameWiring, TheWorldMakesTheRefreshableStorageAndABattleClosesIt) {
+  WiredGame game(fixture::RecordStage::World);
+  TLF_BackHandle* storage = ExistingBackHandle();
+  ASSERT_NE(storage, nullptr);
+  storage->Open();
+  ASSERT_EQ(MenuHandler()->ModalWindow, storage->Window.get());
+  BattleCtrl().CloseWindowsForBattle();
+  MenuHandler()->ProcessQueues();
+  EXPECT_FALSE(storage->Window->Visible);
+  EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
+}
+
+// The region map follows the positions the server reports (149): a shorter report leaves no mark
+// of the positions it no longer holds.
+TEST(GameWiring, TheRegionMapDropsTheMarksOfPositionsNoLongerReported) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_NE(MapForm(), nullptr);
+  TOrb_MapForm& region = EnsureOrbMapForm();
+  region.OwnRegion = 1;
+  const auto report = [](int positions) {
+    Bytes body;
+    for (int i = 0; i < positions; ++i) body += Bytes("\x32\x05\x00\x00\x00\x00", 6);  // map 1330, (0, 0)
+    StageCtrl()->HandleReceivedRecord(149, body);
+  };
+  report(3);
+  EXPECT_EQ(region.ReportedMarks[2], (RegionPoint{1322, 258}));
+  report(1);
+  EXPECT_EQ(region.ReportedMarks[0], (RegionPoint{1322, 258}));
+  EXPECT_EQ(region.ReportedMarks[2], (RegionPoint{0, 0}));
+}
+
+// The inventory button waits while an escort consignment holds the command menu's inventory flag.
+TEST(GameWiring, TheInventoryButtonWaitsForAConsignmentToEnd) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_TRUE(InventoryPortSet().escortJobRuns);
+  EXPECT_FALSE(InventoryPortSet().escortJobRuns());
+  RunEscortService(4);
+  EXPECT_TRUE(InventoryPortSet().escortJobRuns());
+  CloseEscort();
+  EXPECT_FALSE(InventoryPortSet().escortJobRuns());
+}
+
 TEST(GameWiring, EnteringTheStallMarketClosesTheFurnaceAndTheOwnStall) {
   WiredGame game(fixture::RecordStage::World);
   const std::uint16_t plainMap = ManManager()->OwnMan->MapId;

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "client/qe_stage.h"
+#include "client/stage_parts.h"
 #include "features/economy/rov_weap_power_add.h"
 #include "make_sample_data/sample_data.h"
 #include "resources/qe_cache_pic_db.h"
@@ -107,6 +109,9 @@ TEST(ModalWindows, EveryRegisteredWindowThatGoesModalLetsThePlayerOut) {
   // The game makes the picture cache with its display, which the wired game has not.
   CreateCachePicDB("pic\\menu.mrg", MenuBlockBudgetFor(1));
   CachePicDB().SetSurfaceBudget(MenuSurfaceBudgetFor(2).bytes, false);
+  // The world's set-up made the refreshable storage before the pictures were there: made again,
+  // as the game makes it, with them.
+  BuildStagePart(*StageCtrl(), StagePart::WorldBank);
   Tqe_MenuHandler& m = *MenuHandler();
   int modal = 0;
   // The openers' two values choose a window's kind or mode; these reach each modal one.

@@ -279,7 +279,8 @@ void HandleOwnSellPositions(Tqe_StageCtrl&, std::string_view body) {
     const std::uint16_t id = in.Word();
     const std::uint8_t position = in.Byte();
     const Bytes name = ItemName(id);
-    if (channel < 1 || channel > kAuctionChannels || name.empty()) continue;
+    // An item the table does not know still holds its place, under a blank name.
+    if (channel < 1 || channel > kAuctionChannels) continue;
     window->ChannelLists[static_cast<std::size_t>(channel - 1)].push_back(SellPositionLine(name, position));
   }
   window->ShowPositionList();

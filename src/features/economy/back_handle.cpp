@@ -5,11 +5,13 @@
 #include <string>
 
 #include "client/msg_sender.h"
+#include "client/stage_parts.h"
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/net_common.h"
 #include "features/economy/economy_windows.h"
+#include "messages/family_common.h"
 #include "messages/family_ports.h"
 #include "screens/screen_drawing.h"
 #include "ui/item_info_port.h"
@@ -318,6 +320,9 @@ void TLF_BackFormReciveObj::PaintAndHitTest(PaintHandler& handler) {
 void RegisterBackHandle() {
   RegisterWindowKind(RegisteredWindow::RefreshableStorage, {[] { return std::make_unique<EconomyRegistryDoor>(); },
                                                             [](Tqe_GrBasic&, std::int32_t, std::int32_t) { BackHandle().Open(); }});
+  // Each world set-up makes the storage afresh, its window hidden with the window manager, so
+  // the first opening in this world asks for a refresh.
+  RegisterStagePart(StagePart::WorldBank, {[](Tqe_StageCtrl&) { Slot() = std::make_unique<TLF_BackHandle>(); }, {}});
   Ports().readRewardList = [](TNetCommon_Read& in) { BackHandle().ReadRewardList(in); };
   Ports().readClaimResult = [](TNetCommon_Read& in) { BackHandle().ReadClaimResult(in); };
 }

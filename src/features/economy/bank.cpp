@@ -554,6 +554,8 @@ void TLF_BankListBox::Clear() {
 std::int32_t TLF_BankListBox::RowAt(std::int32_t x, std::int32_t y) const {
   const WidgetRect r = ScreenRect();
   const std::int32_t last = std::min<std::int32_t>(LineCount, static_cast<std::int32_t>(Lines.size()));
+  // Lines of earlier pages are not drawn: the one just above the first shown row reaches 5 pixels
+  // into the box's top margin, but a click there withdraws nothing the player can see.
   for (std::int32_t i = std::max(FirstRow, 0); i < last; ++i) {
     const std::int32_t left = r.left + 20, top = r.top + 10 + (i - FirstRow) * RowHeight;
     const std::int32_t right = left + static_cast<std::int32_t>(Lines[static_cast<std::size_t>(i)].size()) * CharWidth;

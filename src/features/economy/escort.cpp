@@ -17,6 +17,7 @@
 #include "messages/own_notices.h"
 #include "resources/game_surfaces.h"
 #include "resources/script_setting.h"
+#include "screens/qe_command_form.h"
 #include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
 #include "ui/item_info_port.h"
@@ -116,6 +117,11 @@ void ClearEscortPending() {
   unit.PendingSubs.clear();
 }
 
+// The command menu's inventory flag: the inventory button opens nothing while a consignment runs.
+void SetInventoryFlag(bool on) {
+  if (Tqe_CommandForm* menu = CommandFormIfMade()) menu->GuardFlag = on ? 1 : 0;
+}
+
 int CompareOwnValue(std::uint32_t own, std::int64_t v) {
   if (own < v) return 0;
   return own == v ? 1 : 2;
@@ -189,10 +195,10 @@ void CloseEscort() {
       break;
     case 2: DropEconomyWindow(unit.receiveWindow); break;
     case 3: DropEconomyWindow(unit.jobWindow); break;
-    default: unit.InventoryFlag = true; return;
+    default: SetInventoryFlag(true); return;
   }
   FreeEscortHandle();
-  unit.InventoryFlag = true;
+  SetInventoryFlag(true);
 }
 
 void DiscardEscort() {
@@ -376,7 +382,7 @@ void TLF_BodyGaurdHandle::AskConsignFee(std::uint16_t id) {
 
 void TLF_BodyGaurdHandle::OnFeeAnswer(std::int32_t answer) {
   if (answer != 0) {
-    EscortAgency().InventoryFlag = true;
+    SetInventoryFlag(true);
     EscortHideTalk();
     return FreeEscortHandle();
   }
@@ -390,7 +396,7 @@ void TLF_BodyGaurdHandle::OnFeeAnswer(std::int32_t answer) {
 }
 
 void TLF_BodyGaurdHandle::OnReceiverAnswer(bool ok, std::string_view name) {
-  EscortAgency().InventoryFlag = true;
+  SetInventoryFlag(true);
   if (!ok) return FreeEscortHandle();
   SendConsignments(name);
 }
@@ -457,6 +463,7 @@ void TLF_BodyGaurdListBox::PaintAndHitTest(PaintHandler& handler) {
       }
       LastHoveredRow = i;
     }
+    // The count is placed by the receiving window and tells its goods, so only its list draws it.
     if (escortTexts && receiving != nullptr && Parent == receiving)
       DrawSmallText(receiving->Left + 238, receiving->Top + 330, Bytes(kEscortInAgency) + std::to_string(LineCount) + Bytes(kEscortKinds),
                     LineLook(kEscortOrange, Width, 0, RowHeight));
@@ -605,10 +612,9 @@ void TLF_BodyGaurdItemForm::Pick(const TLF_BankItemImage& cell) {
 // --- the talk choices ---
 
 void RunEscortService(std::int32_t service) {
-  EscortUnit& unit = EscortAgency();
   switch (service) {
     case 4:
-      unit.InventoryFlag = false;
+      SetInventoryFlag(false);
       MakeEscortHandle(1).OpenConsignWindow();
       return;
     case 5:

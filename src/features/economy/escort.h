@@ -150,8 +150,6 @@ struct EscortUnit {
   std::unique_ptr<TLF_BodyGaurdItemForm> consignWindow;
   std::unique_ptr<TLF_BodyGaurdReciveObjForm> receiveWindow;
   std::unique_ptr<TLF_BodyGaurdListCanSendForm> jobWindow;
-  // The command menu's inventory flag: cleared while a consignment runs.
-  bool InventoryFlag = true;
 };
 EscortUnit& EscortAgency();
 TLF_BodyGaurdHandle* EscortHandle();

@@ -277,7 +277,10 @@ void TVex_ListMailForm::ReplySelected() {
   if (mails == nullptr || s < 0 || s >= mails->Count) return;
   const auto at = static_cast<std::size_t>(s);
   if (std::string_view(mails->Senders[at]).find(kServiceCentre) != std::string_view::npos) Mail().ServiceLetter = true;
-  OpenMailEditor(mails->Senders[at], ReplyTitle(mails->Titles[at]));
+  TVex_EditMailForm& editor = OpenMailEditor(mails->Senders[at], ReplyTitle(mails->Titles[at]));
+  editor.TitleInput->UpdateLayout();
+  // A reply from the list starts at the recipient, one from the reading window at the body.
+  Focus(editor.RecipientInput);
 }
 
 void TVex_ListMailForm::WriteNew() { OpenMailEditor({}, {}); }
@@ -340,12 +343,9 @@ TVex_ReadMailForm::TVex_ReadMailForm() {
   Body->SetBounds(32, 101, 201, 153);
   Body->ReadOnly = 1;
   Body->SetVisible(true);
-  Thumb = &NewChild<Tqe_ScrollButton>();
-  Thumb->SetBounds(235, 111, 12, 12);
-  Thumb->Picture = MenuPicture("scr005");
-  Thumb->Orientation = 1;
-  Thumb->SetMinPos(kReadThumbTop);
-  Thumb->SetMaxPos(kReadThumbBottom);
+  Thumb = &AddVerticalThumb(
+      *this, {235, kReadThumbTop, 12, 12, kReadThumbBottom}, MenuPicture("scr005"), [this] { ThumbMoved(); },
+      [this] { PlaceThumb(); });
   UpButton = &MailButton(*this, 234, 99, 12, 12, "bok003", false);
   UpButton->OnClick = [this] { ScrollUp(); };
   DownButton = &MailButton(*this, 234, 245, 12, 12, "bok004", false);
@@ -356,15 +356,40 @@ TVex_ReadMailForm::TVex_ReadMailForm() {
 TVex_ReadMailForm::~TVex_ReadMailForm() { Mail().ReadMail.reset(); }
 
 void TVex_ReadMailForm::ScrollUp() {
-  if (Body->FirstLine < 1) return;
-  --Body->FirstLine;
-  ++Body->CaretRow;
+  if (Body->FirstLine >= 1) {
+    --Body->FirstLine;
+    ++Body->CaretRow;
+  }
+  PlaceThumb();
 }
 
 void TVex_ReadMailForm::ScrollDown() {
-  if (Body->FirstLine + Body->VisibleRows >= static_cast<std::int32_t>(Body->Lines.size())) return;
-  ++Body->FirstLine;
-  --Body->CaretRow;
+  if (Body->FirstLine + Body->VisibleRows < static_cast<std::int32_t>(Body->Lines.size())) {
+    ++Body->FirstLine;
+    --Body->CaretRow;
+  }
+  PlaceThumb();
+}
+
+void ScrollMemoToThumb(TVex_Memo& body, const Tqe_ScrollButton& thumb, std::int32_t top, std::int32_t bottom) {
+  const auto lines = static_cast<std::int32_t>(body.Lines.size());
+  if (body.VisibleRows < lines) {
+    const std::int32_t first = (thumb.Top - top) * (lines - body.VisibleRows) / (bottom - top);
+    body.CaretRow = body.FirstLine + body.CaretRow - first;
+    body.FirstLine = first;
+  } else {
+    body.FirstLine = 0;
+  }
+}
+
+void TVex_ReadMailForm::ThumbMoved() { ScrollMemoToThumb(*Body, *Thumb, kReadThumbTop, kReadThumbBottom); }
+
+void TVex_ReadMailForm::PlaceThumb() {
+  if (Body == nullptr || Thumb == nullptr) return;
+  const auto lines = static_cast<std::int32_t>(Body->Lines.size());
+  BodyLineCount = lines;
+  if (Body->VisibleRows < lines)
+    Thumb->SetTop(kReadThumbTop + Body->FirstLine * (kReadThumbBottom - kReadThumbTop) / (lines - Body->VisibleRows));
 }
 
 bool TVex_ReadMailForm::IsBlankLooking(int kind, std::uint8_t first, std::uint8_t second) {
@@ -399,6 +424,8 @@ void TVex_ReadMailForm::Reply() {
   const Bytes sender = mails->Senders[0];
   const Bytes title = mails->Titles[0];
   if (std::string_view(title).substr(0, kConfession.size()) == kConfession) {
+    // The confession name list is asked for afresh with the board.
+    if (Tqe_StageCtrl* stage = StageCtrl()) stage->CheerList.clear();
     if (Tqe_MsgSender* s = EconomySender()) s->SendMailListRequest(1);
     TVex_EditMailForm& editor = OpenConfessionEditor();
     editor.RecipientInput->SetText(sender);

@@ -83,6 +83,10 @@ class TVex_ReadMailForm : public Tqe_Form {
   void CloseReader();
   void ScrollUp();
   void ScrollDown();
+  void ThumbMoved();
+  // Leaves the thumb where it is while every line is shown.
+  void PlaceThumb();
+  void ContentChanged() override { PlaceThumb(); }
   // The name with a blank-looking first or last character made visible ("·" for a double-byte
   // one, a line feed for a space or NUL byte); empty when the name ends inside a character.
   static Bytes MarkNameEdges(std::string_view name);
@@ -131,6 +135,9 @@ void SetMailButtonState(std::uint8_t state);
 
 // The reply title: "Re:" and at most 27 bytes of the title.
 Bytes ReplyTitle(std::string_view title);
+// A mail body scrolled to where its vertical thumb (travelling from top to bottom) stands; the
+// caret keeps its line. With every line shown the first line is 0.
+void ScrollMemoToThumb(TVex_Memo& body, const Tqe_ScrollButton& thumb, std::int32_t top, std::int32_t bottom);
 // The consigned-goods line of message 73: the item name padded to 25 bytes, the sender cut to
 // 10 bytes and ".." when longer.
 Bytes ConsignedGoodsLine(std::string_view itemName, std::string_view sender);

@@ -251,17 +251,7 @@ void TVex_EditMailForm::ScrollDown() {
   PlaceThumb();
 }
 
-void TVex_EditMailForm::ThumbMoved() {
-  const auto lines = static_cast<std::int32_t>(Body->Lines.size());
-  if (Body->VisibleRows < lines) {
-    const std::int32_t first =
-        (Thumb->Top - kBodyThumbTop) * (lines - Body->VisibleRows) / (kBodyThumbBottom - kBodyThumbTop);
-    Body->CaretRow = Body->FirstLine + Body->CaretRow - first;
-    Body->FirstLine = first;
-  } else {
-    Body->FirstLine = 0;
-  }
-}
+void TVex_EditMailForm::ThumbMoved() { ScrollMemoToThumb(*Body, *Thumb, kBodyThumbTop, kBodyThumbBottom); }
 
 void TVex_EditMailForm::PlaceThumb() {
   const auto lines = static_cast<std::int32_t>(Body->Lines.size());
@@ -299,8 +289,9 @@ TVex_EditMailForm& OpenServiceMailEditor() {
   editor.FriendsButton->SetEnabled(false);
   editor.ArchiveButton->SetEnabled(false);
   Mail().ServiceLetter = true;
+  // The command menu's entry leaves the bird button's state alone (only the bird's own editor,
+  // the organisation's and the sect's set it).
   FocusEditorWidget(editor.TitleInput);
-  SetMailButtonState(3);
   return editor;
 }
 

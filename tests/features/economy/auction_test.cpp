@@ -228,16 +228,17 @@ TEST_F(AuctionTest, PositionListsHeadersAndMoves) {
     for (const auto& r : records) w.U8(static_cast<std::uint8_t>(r[0])).U16(static_cast<std::uint16_t>(r[1])).U8(static_cast<std::uint8_t>(r[2]));
     return w.Body();
   };
-  // Channel 5 and an unknown item add nothing; channel 1 gets its header first.
+  // Channel 5 adds nothing, an unknown item a line without a name; channel 1 gets its header first.
   Activity181Router().RouteBody(Ctrl(), positions({{1, kLotTea, 3}, {5, kLotTea, 1}, {1, 777, 2}, {1, kLotPouch, 0}}));
-  ASSERT_EQ(window.JoinedList.size(), 3u);
+  ASSERT_EQ(window.JoinedList.size(), 4u);
+  EXPECT_EQ(window.JoinedList[2], std::string(22, ' ') + "  2");
   EXPECT_EQ(platform::GbkToUtf8(window.JoinedList[0]), "第一频道" + std::string(13, ' ') + "顺位");
   EXPECT_EQ(window.JoinedList[1], SellPositionLine(ItemName(kLotTea), 3));
   EXPECT_EQ(window.JoinedList[1].size(), 25u);
   EXPECT_EQ(window.StartLines[0], 0);
   EXPECT_EQ(window.StartLines[1], -1);
   EXPECT_TRUE(AuctionPositionsShown());
-  EXPECT_EQ(window.PositionPop->ItemCount, 3);
+  EXPECT_EQ(window.PositionPop->ItemCount, 4);
 
   // A batch of count 0 in channel 1: position 0 goes, 1 becomes 0, 7 becomes 6, and a name queued
   // once at index 2 takes that index.

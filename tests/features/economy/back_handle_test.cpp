@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "client/stage_parts.h"
 #include "core/net_common.h"
 #include "fixture_writers/post_bodies.h"
 #include "messages/family_ports.h"
@@ -34,6 +35,7 @@ class BackHandleTest : public FamilyTest {
   }
   void TearDown() override {
     DiscardBackHandle();
+    ClearStageParts();
     ResetFamilyPorts();
     platform::ResetClocksForTests();
     FamilyTest::TearDown();
@@ -70,6 +72,23 @@ TEST_F(BackHandleTest, TheFirstOpeningRefreshesAndLaterOnesOnlyList) {
   back.Open();
   EXPECT_EQ(Sent(), std::vector<std::string>{});
   EXPECT_EQ(Notes().back(), "您没有任何物品");
+}
+
+// The world's set-up makes the storage afresh, hidden with the window manager; its first opening
+// in that world asks for a refresh again.
+TEST_F(BackHandleTest, EachWorldSetUpMakesTheStorageAfresh) {
+  BuildStagePart(Ctrl(), StagePart::WorldBank);
+  TLF_BackHandle* made = ExistingBackHandle();
+  ASSERT_NE(made, nullptr);
+  EXPECT_FALSE(made->Window->Visible);
+  EXPECT_GE(MenuHandler()->Windows.IndexOf(made->Window.get()), 0);
+  made->Open();
+  made->StoreRecord(BackRecord{5, 7, kBackTea, 1});
+  ClearSent();
+  BuildStagePart(Ctrl(), StagePart::WorldBank);
+  EXPECT_EQ(ExistingBackHandle()->RecordCount, 0);
+  ExistingBackHandle()->Open();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"c1010332"}));
 }
 
 TEST_F(BackHandleTest, RefreshGatesByFreePlacesAndTheMinute) {

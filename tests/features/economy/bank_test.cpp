@@ -171,6 +171,9 @@ TEST_F(BankTest, MoneyDialoguesCheckTheAmountsBeforeSending) {
   EXPECT_EQ(OpenBank(), nullptr);
   BankHandle().Mode = 0;
   Dispatch(40, fixture::BankListBody(300, {}));
+  AnswerText("-5");  // a negative withdrawal is not asked for
+  EXPECT_TRUE(Sent().empty());
+  Dispatch(40, fixture::BankListBody(300, {}));
   AnswerText("300");
   EXPECT_EQ(SentWithoutSerial(), (std::vector<std::string>{"21012c010000"}));
 }
@@ -267,6 +270,20 @@ TEST_F(BankTest, ALeftClickStoresOneAndTheRefusalsKeepTheGroupEmpty) {
   EXPECT_TRUE(OpenBank()->PendingIds.empty());
   Deposit().Cells[1]->MouseRightDown({}, 0, 0);
   EXPECT_TRUE(Sent().empty());
+}
+
+// A pick whose fee question the server never answered leaves no entries behind for the next.
+TEST_F(BankTest, APickAfterAnUnansweredFeeQuestionStoresOnlyTheNewItem) {
+  Give(kBankJade, 1);
+  Give(kBankTea, 1);
+  BankHandle().ShowDepositWindow();
+  Deposit().SelectTab(Role()->ListOfItem(kBankTea));
+  Deposit().Cells[0]->MouseLeftDown({}, 0, 0);
+  Deposit().Cells[1]->MouseLeftDown({}, 0, 0);
+  ClearSent();
+  Dispatch(136, fixture::BankStoreFeeBody(kBankTea, 0, 1, 10));
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(SentWithoutSerial(), (std::vector<std::string>{"220016270000010100"}));
 }
 
 TEST_F(BankTest, TheStorageListPagesByEighteenAndPacesLeftClicks) {

@@ -12,6 +12,7 @@
 #include "messages/result_notice.h"
 #include "platform/cursor.h"
 #include "platform/input.h"
+#include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
@@ -36,6 +37,7 @@ class EscortTest : public FamilyTest {
     Ctrl().Commute().ClearSendQueues();
   }
   void TearDown() override {
+    DestroyCommandForm();
     DiscardEscort();
     FreePostOfficeHandle();
     ClearRegisteredWindows();
@@ -187,6 +189,10 @@ TEST_F(EscortTest, ConsignedGoodsOpenTheReceivingWindowAndTheMarkedRowsAreReceiv
 }
 
 TEST_F(EscortTest, ConsignmentsGoOutOnePerRunOfLikeSubValues) {
+  // The consign choice clears the command menu's inventory flag until the consignment ends.
+  Tqe_CommandForm& menu = CommandForm();
+  RunEscortService(4);
+  EXPECT_EQ(menu.GuardFlag, 0);
   TLF_BodyGaurdHandle& handle = MakeEscortHandle(1);
   for (std::uint8_t sub : {2, 2, 5, 5, 5, 2}) {
     EscortAgency().PendingIds.push_back(kEscortTea);
@@ -197,7 +203,7 @@ TEST_F(EscortTest, ConsignmentsGoOutOnePerRunOfLikeSubValues) {
   handle.SendConsignments("ab");
   EXPECT_EQ(Sent(), (std::vector<std::string>{"3d026162" "16270700" "0202", "3d026162" "16270700" "0503"}));
   EXPECT_EQ(EscortHandle(), nullptr);
-  EXPECT_TRUE(EscortAgency().InventoryFlag);
+  EXPECT_EQ(menu.GuardFlag, 1);
   // An empty name refuses and frees the handle; 26/14 removes what was consigned.
   MakeEscortHandle(1).SendConsignments("");
   EXPECT_EQ(Notes().back(), "姓名不可为空白");

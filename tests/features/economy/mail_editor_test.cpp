@@ -171,7 +171,10 @@ TEST_F(MailEditorTest, EachKindSendsItsOwnRequest) {
   };
   for (const auto& c : cases) {
     Ctrl().Commute().ClearSendQueues();
+    ControlForm()->Bird->MailWindowState = 1;  // the mail list shown
     TVex_EditMailForm& editor = c.open();
+    // The organisation's and the sect's editors take the bird's state; the service letter does not.
+    EXPECT_EQ(ControlForm()->Bird->MailWindowState, c.head == "c703" ? 1 : 3) << c.head;
     EXPECT_EQ(editor.RecipientInput->Editable, 0);
     editor.TitleInput->SetText("x");
     editor.SendMail();

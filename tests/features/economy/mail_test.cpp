@@ -18,6 +18,7 @@
 #include "ui/create_ui_system.h"
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_scroll_button.h"
 #include "ui/vex_editor.h"
 #include "ui/vex_list_box.h"
 #include "ui/vex_memo.h"
@@ -183,6 +184,7 @@ TEST_F(MailTest, RepliesTakeTheSenderAndATitleOfAtMostThirtyBytes) {
   ASSERT_NE(Mail().MailEditor, nullptr);
   EXPECT_EQ(Mail().MailEditor->RecipientInput->Text, Bytes("客服中心"_gbk));
   EXPECT_EQ(Mail().MailEditor->TitleInput->Text.substr(0, 7), "Re:help");
+  EXPECT_EQ(MenuHandler()->Focus, Mail().MailEditor->RecipientInput);  // a reply from the list starts there
   EXPECT_TRUE(Mail().ServiceLetter);
   // The customer-service mark ends with the editor.
   Mail().MailEditor->CloseEditor();
@@ -200,7 +202,9 @@ TEST_F(MailTest, TheReaderRepliesWithTheOrdinaryOrTheConfessionEditor) {
   // A confession letter asks for the board and answers in the confession editor, both inputs fixed.
   Ctrl().Commute().ClearSendQueues();
   Dispatch(70, fixture::MailTextBody({{"bob", Title("情人节告白信"), "love "}}));
+  Ctrl().CheerList = {Bytes(28, '\x01')};  // the confession name list goes with the new ask
   Mail().MailReadWindow->Reply();
+  EXPECT_TRUE(Ctrl().CheerList.empty());
   EXPECT_EQ(Sent(), (std::vector<std::string>{"31aa01"}));
   ASSERT_NE(Mail().ConfessionEditor, nullptr);
   EXPECT_EQ(Mail().MailEditor, nullptr);
@@ -208,6 +212,30 @@ TEST_F(MailTest, TheReaderRepliesWithTheOrdinaryOrTheConfessionEditor) {
   EXPECT_EQ(Mail().ConfessionEditor->RecipientInput->Editable, 0);
   EXPECT_EQ(Mail().ConfessionEditor->TitleInput->Text.substr(0, 15), Bytes("Re:") + Bytes("情人节告白信"_gbk));
   EXPECT_EQ(Mail().ConfessionEditor->TitleInput->Editable, 0);
+}
+
+// The reading window's body scrolls by its arrows and thumb as the editor's does; while every
+// line is shown the thumb stays where it is.
+TEST_F(MailTest, TheReadersThumbFollowsTheBodyAndMovesIt) {
+  Dispatch(70, fixture::MailTextBody({{"amy", Title("hi"), std::string(200, 'a')}}));
+  TVex_ReadMailForm& reader = *Mail().MailReadWindow;
+  const auto lines = static_cast<std::int32_t>(reader.Body->Lines.size());
+  const std::int32_t hidden = lines - reader.Body->VisibleRows;
+  ASSERT_GT(hidden, 0);
+  EXPECT_EQ(reader.BodyLineCount, lines);
+  reader.ScrollDown();
+  EXPECT_EQ(reader.Body->FirstLine, 1);
+  EXPECT_EQ(reader.Thumb->Top, 111 + (233 - 111) / hidden);
+  reader.Thumb->SetTop(233);
+  reader.Thumb->OnMove();
+  EXPECT_EQ(reader.Body->FirstLine, hidden);
+  reader.ScrollUp();
+  EXPECT_EQ(reader.Thumb->Top, 111 + (hidden - 1) * (233 - 111) / hidden);
+  // A short mail: the thumb is left where it was.
+  Dispatch(70, fixture::MailTextBody({{"amy", Title("hi"), "short "}}));
+  const std::int32_t top = reader.Thumb->Top;
+  reader.ScrollDown();
+  EXPECT_EQ(reader.Thumb->Top, top);
 }
 
 TEST_F(MailTest, NameEdgesShowBlankLookingCharacters) {
