@@ -228,7 +228,7 @@ void Dismissed(Tqe_StageCtrl&, std::string_view body) {
 void OwnSectSet(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   const std::uint16_t sect = in.Word();
-  if (SectOf(sect) == nullptr) return;
+  // A sect the faction table does not hold yet is still the own one; its name stays empty.
   if (Tqe_Role* role = Role()) role->SetFactionId(sect);
   if (Tqe_Player* own = PlayerOfId(OwnId())) JoinSect(*own, sect);
 }

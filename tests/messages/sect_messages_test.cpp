@@ -141,6 +141,18 @@ TEST_F(SectMessagesTest, TheOwnStatusAndStandingAndTheFeeNotices) {
                                                  "你被门派以违反规定处罚，尚余12分钟"}));
 }
 
+TEST_F(SectMessagesTest, TheOwnSectIsSetEvenWhenTheTableDoesNotHoldIt) {
+  Factions().SetFaction(kFounder, kSect, fixture::Gbk("青云"));
+  const std::pair<std::uint16_t, const char*> cases[] = {{kSect, "青云"}, {kSect + 10, ""}};
+  for (const auto& [sect, name] : cases) {
+    Receive(BodyWriter().U8(22).U16(sect));
+    EXPECT_EQ(OwnRole().GetFactionId(), sect) << sect;
+    ASSERT_NE(PlayerOfId(static_cast<std::int32_t>(kOwnId)), nullptr);
+    EXPECT_EQ(PlayerOfId(static_cast<std::int32_t>(kOwnId))->FactionId, sect) << sect;
+    EXPECT_EQ(PlayerOfId(static_cast<std::int32_t>(kOwnId))->GetFactionName(), fixture::Gbk(name)) << sect;
+  }
+}
+
 TEST_F(SectMessagesTest, ANegativeIdOrAShortBodyEndsTheMessage) {
   const BodyWriter bodies[] = {BodyWriter().U8(1).I32(-5).U16(kSect).U8(0), BodyWriter().U8(5).I32(-1).U8(1).U8(1),
                                BodyWriter().U8(47).I32(kFounder), BodyWriter().U8(45).I32(kFounder).U8(9).Raw("ab")};

@@ -354,7 +354,7 @@ void TOds_MyFactionForm::TakeMergePoll(std::string_view body) {
   } else {
     Notice("同意票未达半数 无法并派"_gbk);
   }
-  Refresh();
+  CloseSectWindow();
 }
 
 void TOds_MyFactionForm::Paint() {
@@ -398,9 +398,12 @@ void TOds_MyFactionForm::PaintAndHitTest(PaintHandler& handler) {
 TOds_MyFactionForm* SectWindow() { return SectWindowInstance().get(); }
 
 void OpenSectWindow() {
-  if (SectWindowInstance()) return;
-  SectWindowInstance() = std::make_unique<TOds_MyFactionForm>();
-  if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(SectWindowInstance().get());
+  // A window left hidden (the nomination prompt could not open) is shown again rather than kept
+  // out of reach.
+  if (!SectWindowInstance()) {
+    SectWindowInstance() = std::make_unique<TOds_MyFactionForm>();
+    if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(SectWindowInstance().get());
+  }
   SectWindowInstance()->ShowWindow();
 }
 

@@ -46,9 +46,9 @@ class TOds_MyFactionForm : public Tqe_Form {
   void JoinFormallyAnswered(bool ok);
   void MergeVoteAnswered(bool ok);
   // The merge check's answer (191/7 while MergeCheck is set): the record taken, the merge
-  // request sent when at least half the members agree.
+  // request sent when at least half the members agree; the window closes unless no merge is
+  // under way.
   void TakeMergePoll(std::string_view body);
-  void Refresh() {}
 
   // The founding checks' refusal text, empty when every check passes.
   static Bytes FoundingRefusal();
@@ -62,7 +62,7 @@ class TOds_MyFactionForm : public Tqe_Form {
 };
 
 TOds_MyFactionForm* SectWindow();
-// The command menu's sect entry: made, added and shown when none is open.
+// The command menu's sect entry: made and added when none is open, and shown.
 void OpenSectWindow();
 void DestroySectWindow();
 

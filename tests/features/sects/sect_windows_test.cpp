@@ -22,6 +22,7 @@
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/ods_editor.h"
+#include "windows/ods_text_input_form.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
 
@@ -170,6 +171,18 @@ TEST_F(SectWindowTest, ADonationAboveTheMoneyIsRefusedAndTheWindowClosesEitherWa
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"a11064000000"});
 }
 
+TEST_F(SectWindowTest, AWindowLeftHiddenByTheNominationIsShownAgain) {
+  JoinSect(false);
+  FactionManager()->ClearHead(kSect);
+  ASSERT_NE(OpenTextInputDialog(0), nullptr);  // another prompt is open
+  Window().RunCommand(306);
+  ASSERT_NE(SectWindow(), nullptr);
+  EXPECT_FALSE(SectWindow()->Visible);
+  OpenSectWindow();
+  EXPECT_TRUE(SectWindow()->Visible);
+  TextInputDialog()->CloseDialog();
+}
+
 TEST_F(SectWindowTest, TheMergeCheckSendsTheMergeAtHalfTheMembers) {
   struct Case {
     std::uint16_t members, votes, state;
@@ -189,7 +202,12 @@ TEST_F(SectWindowTest, TheMergeCheckSendsTheMergeAtHalfTheMembers) {
     ASSERT_EQ(DispatchToHandler(Ctrl(), 191, Bytes(1, '\x07') + record), DispatchOutcome::Handled);
     EXPECT_EQ(TakeSent(), c.sent) << c.members << "/" << c.votes;
     EXPECT_EQ(Notes(), std::vector<std::string>{c.note}) << c.members << "/" << c.votes;
-    EXPECT_NE(SectWindow(), nullptr) << "the window stays";
+    MenuHandler()->ProcessQueues();
+    if (c.state != 0) {
+      EXPECT_EQ(SectWindow(), nullptr) << "the window closes after a merge under way";
+      continue;
+    }
+    ASSERT_NE(SectWindow(), nullptr) << "the window stays without a merge";
     EXPECT_THROW(SectWindow()->TakeMergePoll(record.substr(0, 50)), RangeError);
     EXPECT_EQ(SectWindow()->SectRecord[65], c.members & 0xFF) << "a cut record keeps the one before";
     DestroySectWindow();
