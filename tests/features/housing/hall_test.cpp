@@ -20,8 +20,10 @@
 #include "housing_fixture.h"
 #include "messages/family_common.h"
 #include "messages/org_hall_message.h"
+#include "resources/qe_plain_pic.h"
 #include "platform/game_path.h"
 #include "support/common/temp_dir.h"
+#include "support/ui/menu_archive_writer.h"
 #include "support/ui/scripted_input.h"
 #include "ui/game_clock.h"
 #include "ui/qe_button.h"
@@ -72,6 +74,44 @@ class HallTest : public HousingTest {
   TVex_KBuildingNPC& Store() { return Hall().Buildings; }
   void Send180(const Bytes& body) { HandleOrgHallMessage(Ctrl(), body); }
 };
+
+// The hall editor with the marker picture: its delete rows in one colour, its move rows in another.
+class HallMarkerTest : public HallTest {
+ protected:
+  static constexpr std::uint16_t kDeleteInk = 0x1234, kMoveInk = 0x4321;
+  void SetUp() override {
+    std::vector<std::uint16_t> pixels(96 * 132, 0x0841);
+    for (int y = 66; y < 99; ++y)
+      for (int x = 0; x < 96; ++x) pixels[static_cast<std::size_t>(y * 96 + x)] = kDeleteInk;
+    for (int y = 99; y < 132; ++y)
+      for (int x = 0; x < 96; ++x) pixels[static_cast<std::size_t>(y * 96 + x)] = kMoveInk;
+    menuPictures = {{"Mark12", MenuPictureEntry(96, 132, pixels)}};
+    HallTest::SetUp();
+    screen.SetSize(800, 600);
+    SceneMapHookSet().screen = [this] { return &screen; };
+  }
+  void TearDown() override {
+    SceneMapHookSet().screen = nullptr;
+    HallTest::TearDown();
+  }
+  Tqe_PlainPic screen;
+};
+
+TEST_F(HallMarkerTest, TheDeleteAndMoveToolsMarkTheCellUnderThePointer) {
+  // Cell (10, 10) centres at (352, 336) in an 800-wide world seen from (0, 0).
+  Hall().WorldWidth = 800;
+  Hall().WorldHeight = 0;
+  Hall().SetMousePos(352, 336);
+  const std::pair<HallTool, std::uint16_t> cases[] = {{HallTool::Delete, kDeleteInk}, {HallTool::PickUp, kMoveInk}};
+  for (const auto& [tool, ink] : cases) {
+    screen.Pixel(352, 336) = screen.Pixel(304, 320) = screen.Pixel(303, 320) = 0;
+    HallPaletteSet().Tool = tool;
+    Hall().DrawCursorPreview(0, 0);
+    EXPECT_EQ(screen.Pixel(352, 336), ink) << static_cast<int>(tool);
+    EXPECT_EQ(screen.Pixel(304, 320), ink) << "the marker's corner at the cell's centre - (48, 16)";
+    EXPECT_EQ(screen.Pixel(303, 320), 0);
+  }
+}
 
 TEST_F(HallTest, TheGridsEdgesAndTheGates) {
   Hall().FillMask(false);
