@@ -682,6 +682,28 @@ TEST_F(HallTest, DamagedPiecesJoinsAndLabels) {
   EXPECT_TRUE(HallGuardianLabelOf(93, 4, 0).Name.empty());
 }
 
+TEST_F(HallTest, ObjectsOffTheViewAreLeftOutByTheirCellAndHeight) {
+  // An 800-wide world seen from (0, 0): cell (c, r)'s corner lies at (352 + 48 (r - c) - 48, 16 (c + r)).
+  Hall().WorldWidth = 800;
+  Hall().WorldHeight = 0;
+  struct Case {
+    int col, row, height, screens;
+    bool shown;
+  };
+  const Case cases[] = {
+      {10, 10, 0, 1, true},  {30, 30, 0, 1, false}, {30, 30, 0, 2, true},
+      {30, 30, 12, 1, true}, {0, 30, 0, 2, false},
+  };
+  for (const Case& c : cases) {
+    DrawingItem e{};
+    e.Col = c.col;
+    e.Row = c.row;
+    TVex_KBuildingNPC::Record r;
+    r.Height = c.height;
+    EXPECT_EQ(Hall().ObjectOnScreen(0, 0, e, r, c.screens), c.shown) << c.col << "," << c.row << " h" << c.height;
+  }
+}
+
 TEST_F(HallTest, RawMaterialsAreOrderedInStepsWithinTheMoneyCarried) {
   RegisterZoneStoreRes();
   const auto open = [] {
