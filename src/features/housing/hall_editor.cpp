@@ -493,8 +493,17 @@ TVex_ZoneWorkForm::TVex_ZoneWorkForm() {
     std::function<void()> action;
   };
   const ButtonRow rows[] = {
-      {119, 200, 17, 20, MenuPicture("Scr001"), [this] { Page = Page > 0 ? Page - 1 : 0; }},
-      {119, 220, 17, 20, MenuPicture("Scr002"), [this] { ++Page; }},
+      // A new page clears the chosen row: the list picks its chosen row's entry on every frame.
+      {119, 200, 17, 20, MenuPicture("Scr001"),
+       [this] {
+         Page = Page > 0 ? Page - 1 : 0;
+         List->ItemIndex = -1;
+       }},
+      {119, 220, 17, 20, MenuPicture("Scr002"),
+       [this] {
+         ++Page;
+         List->ItemIndex = -1;
+       }},
       {5, 200, 57, 20, LetteredPicture("Mir002"), [] { ConfirmHallLayout(); }},
       {62, 200, 57, 20, LetteredPicture("Mir003"),
        [] {

@@ -21,6 +21,8 @@
 #include "messages/family_common.h"
 #include "messages/org_hall_message.h"
 #include "resources/qe_plain_pic.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "platform/code_page.h"
 #include "platform/game_path.h"
 #include "support/common/temp_dir.h"
 #include "support/ui/menu_archive_writer.h"
@@ -195,6 +197,18 @@ TEST_F(HallTest, FloorsTakeTheirFixedStructuresOnce) {
   EXPECT_EQ(Store().Count(0), 0);
   EXPECT_EQ(Store().PartAt(0), 0);
   EXPECT_THROW(Store().RestoreLayer(28), RangeError);
+}
+
+TEST_F(HallTest, ThePageButtonsClearTheChosenPaletteRow) {
+  StartHallBuilding({});
+  TVex_ZoneWorkForm* work = ZoneWorkForm();
+  ASSERT_NE(work, nullptr);
+  for (const int button : {1, 0}) {
+    work->List->ItemIndex = 2;
+    work->Buttons[static_cast<std::size_t>(button)]->OnClick();
+    EXPECT_EQ(work->List->ItemIndex, -1) << "the row chosen on one page picks nothing on the next";
+  }
+  EXPECT_EQ(work->Page, 0);
 }
 
 TEST_F(HallTest, TheEditorPlacesUnderItsRulesAndSubmitsTheFloor) {
@@ -475,6 +489,17 @@ TEST_F(HallTest, TheCabinetsStorageWindowAndMenu) {
     ASSERT_NE(BoxSelectMenu(), nullptr);
     BoxSelectMenu()->Choose(1);
     EXPECT_EQ(Sent().back(), c.withdrawal) << c.part;
+    Frame();
+  }
+  // A place to rest asks first; only a yes rests (0x94 6).
+  for (const bool yes : {false, true}) {
+    const std::size_t before = Sent().size();
+    ClickHallObject(33);
+    ASSERT_NE(OKCancelForm(), nullptr);
+    EXPECT_EQ(platform::GbkToUtf8(OKCancelForm()->Caption), "是否要休息？");
+    OKCancelForm()->Answer(yes);
+    ASSERT_EQ(Sent().size(), before + (yes ? 1 : 0));
+    if (yes) EXPECT_EQ(Sent().back(), "9406");
     Frame();
   }
 }
