@@ -499,7 +499,9 @@ TEST_F(HallTest, TheCabinetsStorageWindowAndMenu) {
     EXPECT_EQ(platform::GbkToUtf8(OKCancelForm()->Caption), "是否要休息？");
     OKCancelForm()->Answer(yes);
     ASSERT_EQ(Sent().size(), before + (yes ? 1 : 0));
-    if (yes) EXPECT_EQ(Sent().back(), "9406");
+    if (yes) {
+      EXPECT_EQ(Sent().back(), "9406");
+    }
     Frame();
   }
 }
