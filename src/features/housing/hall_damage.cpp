@@ -226,9 +226,12 @@ void TVex_KDraw::DrawComponent(std::int32_t originX, std::int32_t originY, int e
   if (e == nullptr) return;
   // In a siege battle only the intact and the destroyed are drawn.
   if (SiegeMap() != 0 && r->State > 2) return;
-  // Outside a battle an object whose cell lies off the view is left out; the siege halls look
-  // two screens down.
-  if (SiegeMap() == 0 && !ObjectOnScreen(originX, originY, *e, *r, IsSiegeHallMap(MapId) ? 2 : 1)) return;
+  // In the map view an object whose cell lies off the view is left out; the siege halls look two
+  // screens down. The battle scene places the pieces at its own field points (its origins are not
+  // the hall view's), so there the field decides what is seen.
+  if (SiegeMap() == 0 && !HallInBattleScene() &&
+      !ObjectOnScreen(originX, originY, *e, *r, IsSiegeHallMap(MapId) ? 2 : 1))
+    return;
   if (r->State == 0) return DrawJoinedComponent(originX, originY, e->Owner, e->Picture, 1, e->Col, e->Row);
   const HallDrawnPiece piece = HallDamagedPiece(r->TypeCode, e->Picture, r->State);
   if (piece.Component != 0)
@@ -238,7 +241,7 @@ void TVex_KDraw::DrawComponent(std::int32_t originX, std::int32_t originY, int e
 void TVex_KDraw::DrawUpperComponent(std::int32_t originX, std::int32_t originY, int entry) {
   const TVex_KBuildingNPC::Record* r = nullptr;
   const DrawingItem* e = EntryWithRecord(2, entry, r);
-  if (e != nullptr && r->State == 0 && ObjectOnScreen(originX, originY, *e, *r, 1)) DrawJoinedComponent(originX, originY, e->Owner, e->Picture, 1, e->Col, e->Row);
+  if (e != nullptr && r->State == 0) DrawJoinedComponent(originX, originY, e->Owner, e->Picture, 1, e->Col, e->Row);
 }
 
 void TVex_KDraw::DrawUpperOfObject(std::int32_t originX, std::int32_t originY, int col, int row, int object) {
