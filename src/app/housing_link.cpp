@@ -102,12 +102,13 @@ void ConnectHousingToEstates() {
     if (scene != nullptr && scene->SceneKind == kSceneHouse) module->LeftClick();
     return true;
   };
-  // In the hall view a cabinet under the mouse takes the left press.
+  // In the hall view a cabinet or a place to rest under the mouse takes the left press.
   ScenePiecePressHooks().left = [home = ScenePiecePressHooks().left](HitObject* hit) {
     if (home && home(hit)) return true;
     const auto* module = dynamic_cast<TVex_NPCModule*>(hit);
     const Tqe_SceneCtrl* scene = SceneCtrl();
-    if (module == nullptr || scene == nullptr || scene->SceneKind != kSceneZoneMap || !IsHallCabinet(module->Part))
+    if (module == nullptr || scene == nullptr || scene->SceneKind != kSceneZoneMap ||
+        !(IsHallCabinet(module->Part) || IsHallRestPlace(module->Part)))
       return false;
     ClickHallObject(module->Part);
     return true;

@@ -14,9 +14,9 @@ using text_placeholders::WithPlaceholders;
 // a search for a token of the stories) are ours.
 constinit const TextTable<0, 29> MiniGameNames{{
     " 1. 喝酒"_gbk,     " 2. 点穴"_gbk,       " 3. 闪身"_gbk,     " 4. 下楼梯"_gbk,   " 5. 抓麻雀"_gbk,
-    " 6. 切纸"_gbk,     " 7. 抓毒物"_gbk,     " 8. 乘鸟飞"_gbk,   " 9. 山谷刻石字"_gbk, "11. 气功打鱼"_gbk,
+    " 6. 切纸"_gbk,     " 7. 抓毒物"_gbk,     " 8. 乘鸟飞"_gbk,   " 9. 绝情谷刺字"_gbk, "11. 气功打鱼"_gbk,
     "12. 采水果"_gbk,   "13. 捉蜜蜂"_gbk,     "14. 接人"_gbk,     "15. 游标逃跑"_gbk, "16. 医病人"_gbk,
-    "18. 打穴"_gbk,     "19. 电流急急棒"_gbk, "20. 对战方块"_gbk, "21. 赌单双"_gbk,   "22. 找烧饼"_gbk,
+    "18. 打穴"_gbk,     "19. 电流急急棒"_gbk, "20. 对战方块"_gbk, "21. 赌单双"_gbk,   "22. 找玄铁令"_gbk,
     "23. 找小泥偶"_gbk, "24. 拼图"_gbk,       "25. 抓麻雀2代"_gbk, "26. 切纸2代"_gbk, "27. 刺苍蝇"_gbk,
     "28. 比快刀"_gbk,   "29. 比内力"_gbk,     "30. 杀刺客"_gbk,   "31. 过河"_gbk,     "32. 找错误"_gbk,
 }};

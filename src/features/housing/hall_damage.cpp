@@ -213,12 +213,25 @@ const DrawingItem* TVex_KDraw::EntryWithRecord(int layer, int entry, const TVex_
   return &e;
 }
 
+bool TVex_KDraw::ObjectOnScreen(std::int32_t originX, std::int32_t originY, const DrawingItem& e,
+                                const TVex_KBuildingNPC::Record& r, int screens) const {
+  // The grid geometry's first cell index is the column; the object's height class adds rows.
+  return TGUGridGeometry::CellOnScreen(e.Col, e.Row, -originX, -originY, WorldWidth, WorldHeight, r.Height,
+                                       static_cast<std::uint8_t>(screens));
+}
+
 void TVex_KDraw::DrawComponent(std::int32_t originX, std::int32_t originY, int entry) {
   const TVex_KBuildingNPC::Record* r = nullptr;
   const DrawingItem* e = EntryWithRecord(1, entry, r);
   if (e == nullptr) return;
   // In a siege battle only the intact and the destroyed are drawn.
   if (SiegeMap() != 0 && r->State > 2) return;
+  // In the map view an object whose cell lies off the view is left out; the siege halls look two
+  // screens down. The battle scene places the pieces at its own field points (its origins are not
+  // the hall view's), so there the field decides what is seen.
+  if (SiegeMap() == 0 && !HallInBattleScene() &&
+      !ObjectOnScreen(originX, originY, *e, *r, IsSiegeHallMap(MapId) ? 2 : 1))
+    return;
   if (r->State == 0) return DrawJoinedComponent(originX, originY, e->Owner, e->Picture, 1, e->Col, e->Row);
   const HallDrawnPiece piece = HallDamagedPiece(r->TypeCode, e->Picture, r->State);
   if (piece.Component != 0)

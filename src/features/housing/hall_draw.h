@@ -186,7 +186,11 @@ class TVex_KDraw : public HousingCellGrid, public KeptLargeObject {
   // neighbours.
   void DrawJoinedComponent(std::int32_t originX, std::int32_t originY, int object, int component, int layer, int col,
                            int row);
-  // Layer-1 entry `entry` by its object's damage state (the map view and the battle scene).
+  // Whether an object's cell, raised by its height class, lies in the view of `screens` screens.
+  bool ObjectOnScreen(std::int32_t originX, std::int32_t originY, const DrawingItem& e,
+                      const TVex_KBuildingNPC::Record& r, int screens) const;
+  // Layer-1 entry `entry` by its object's damage state (the map view and the battle scene); in the
+  // map view only an object on screen.
   void DrawComponent(std::int32_t originX, std::int32_t originY, int entry);
   // Layer-2 entry `entry` of an intact object.
   void DrawUpperComponent(std::int32_t originX, std::int32_t originY, int entry);

@@ -361,7 +361,14 @@ void TVex_KDraw::EditorTick() {
 
 void TVex_KDraw::DrawCursorPreview(std::int32_t originX, std::int32_t originY) {
   const Cell cell = ScreenToCell(MouseX, MouseY);
-  if (SelectedPart == 0 || HallPaletteSet().Tool == HallTool::Delete || HallPaletteSet().Tool == HallTool::PickUp) return;
+  const HallTool tool = HallPaletteSet().Tool;
+  if (tool == HallTool::Delete || tool == HallTool::PickUp) {
+    const MapPoint centre = CellToPoint(cell);
+    DrawCellMarker(tool == HallTool::Delete ? CellMarker::Delete : CellMarker::Move, centre.x - originX - 48,
+                   centre.y - originY - 16);
+    return;
+  }
+  if (SelectedPart == 0) return;
   const bool can = CanPlaceAt(cell.col, cell.row);
   for (int k = 0; k < Selected.PieceCount && k < TComponentInfo::kMaxPieces; ++k) {
     const TComponentPiece& piece = Selected.Pieces[static_cast<std::size_t>(k)];
@@ -486,8 +493,17 @@ TVex_ZoneWorkForm::TVex_ZoneWorkForm() {
     std::function<void()> action;
   };
   const ButtonRow rows[] = {
-      {119, 200, 17, 20, MenuPicture("Scr001"), [this] { Page = Page > 0 ? Page - 1 : 0; }},
-      {119, 220, 17, 20, MenuPicture("Scr002"), [this] { ++Page; }},
+      // A new page clears the chosen row: the list picks its chosen row's entry on every frame.
+      {119, 200, 17, 20, MenuPicture("Scr001"),
+       [this] {
+         Page = Page > 0 ? Page - 1 : 0;
+         List->ItemIndex = -1;
+       }},
+      {119, 220, 17, 20, MenuPicture("Scr002"),
+       [this] {
+         ++Page;
+         List->ItemIndex = -1;
+       }},
       {5, 200, 57, 20, LetteredPicture("Mir002"), [] { ConfirmHallLayout(); }},
       {62, 200, 57, 20, LetteredPicture("Mir003"),
        [] {

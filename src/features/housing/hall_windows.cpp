@@ -10,7 +10,9 @@
 #include "features/housing/hall_editor.h"
 #include "features/housing/hall_objects.h"
 #include "features/housing/home_handle.h"
+#include "screens/qe_ok_cancel_form.h"
 #include "screens/screen_drawing.h"
+#include "screens/shared_dialogs.h"
 #include "ui/picture_names.h"
 #include "ui/picture_button.h"
 #include "ui/qe_button.h"
@@ -26,6 +28,7 @@ using namespace xv::literals;
 constexpr std::int32_t kCabinetListLeft = 120, kCabinetListTop = 100, kCabinetListWidth = 350,
                        kCabinetListHeight = 100, kMenuListLeft = 20, kMenuListTop = 20;
 constexpr int kWithdrawList = 10, kCabinetRight = 9;
+constexpr int kRestSubCode = 6;  // 0x94's rest at a hall's place to rest
 
 std::unique_ptr<TVex_ZoneStoreForm>& StoreInstance() {
   static std::unique_ptr<TVex_ZoneStoreForm> instance;
@@ -201,6 +204,13 @@ void OpenHallCabinetMenu(std::uint8_t right) {
 }
 
 void ClickHallObject(int part) {
+  if (IsHallRestPlace(part)) {
+    if (Tqe_OKCancelForm* ask = OKCancelForm())
+      ask->AskWithTag("是否要休息？"_gbk, 0, [](bool ok, std::int32_t) {
+        if (Tqe_MsgSender* sender = HousingSender(); ok && sender != nullptr) sender->SendCmd148(kRestSubCode, 0, {}, 0);
+      });
+    return;
+  }
   TVex_KDraw* hall = HallMap();
   if (hall == nullptr || !IsHallCabinet(part)) return;
   const bool firstKind = part == 72 || part == 80;

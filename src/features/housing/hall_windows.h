@@ -69,10 +69,13 @@ TVex_BoxSelectMenu* BoxSelectMenu();
 // 180/7 (the cabinet's contents on map `map`) and 180/9 (the right to use it).
 void ShowHallCabinet(std::uint16_t map, std::string_view records);
 void OpenHallCabinetMenu(std::uint8_t right);
-// A left press on a hall object of `part` in the hall view: a cabinet asks the server whether the
-// player may use it (0x93 9 with its kind) and remembers its kind; other parts do nothing here.
+// A left press on a hall object of `part` in the hall view: a place to rest asks whether to rest
+// (yes: 0x94 6); a cabinet asks the server whether the player may use it (0x93 9 with its kind)
+// and remembers its kind; other parts do nothing here.
 void ClickHallObject(int part);
 inline bool IsHallCabinet(int part) { return part == 72 || part == 73 || part == 74 || part == 80; }
+// The hall's places to rest: a press asks whether to rest (0x94 6).
+inline bool IsHallRestPlace(int part) { return part == 3 || part == 33 || part == 34 || part == 35; }
 // The deposit window the menu's first row opens (the bank's, set by its feature).
 std::function<void()>& HallDepositWindowOpener();
 

@@ -218,7 +218,8 @@ void AddSellEntry(Tqe_StageCtrl&, std::string_view body) {
   }
   const Bytes name = ItemName(itemId);
   const std::uint16_t index = ItemIndexOf(itemId);
-  const std::int32_t value = index != 0 && index < kItemTableRoom ? ItemRecord(itemId).fullValue : 0;
+  // The row's extra value is the item record's price (the record's value in taels, 32 bits).
+  const std::int32_t value = index != 0 && index < kItemTableRoom ? ItemRecord(itemId).price : 0;
   form->AddRow(name, itemId, price, value, itemByte, count);
   SellStallList& list = form->List;
   const Tmir_homeHandle* home = HomeHandle();

@@ -247,6 +247,15 @@ void Tmir_Chandlery_BuyerForm::ChooseRow(int row) {
     AddStageNote("你是贩卖摊主人 无法点选此栏位"_gbk);
     return;
   }
+  MarkChosen(row);
+  // Every press rebuilds the cart from the marks, a refused one too: after an unanswered purchase
+  // it holds the rows still marked again.
+  Cart.clear();
+  for (const SellRow& r : List.Rows)
+    if (r.Chosen != 0) Cart.push_back(r.Number);
+}
+
+void Tmir_Chandlery_BuyerForm::MarkChosen(int row) {
   if (row < 0 || row >= SellStallList::kRows) return;
   SellRow& chosen = List.Rows[static_cast<std::size_t>(row)];
   if (chosen.Chosen != 0 || chosen.Listed != 1) return;
@@ -255,19 +264,19 @@ void Tmir_Chandlery_BuyerForm::ChooseRow(int row) {
     AddStageNote("你的金钱不足或购买金额超过6百万  此物品将不被列入"_gbk);
     return;
   }
-  if (static_cast<int>(Cart.size()) >= kCart) {
+  // Twelve chosen rows, counted by their marks: a purchase asked empties the cart but leaves the
+  // marks until the server answers, so the cart never takes a thirteenth row.
+  const auto marked = std::count_if(List.Rows.begin(), List.Rows.end(), [](const SellRow& r) { return r.Chosen != 0; });
+  if (marked >= kCart) {
     AddStageNote("你已经超过收购数量"_gbk);
     return;
   }
   chosen.Chosen = 1;
   PurchaseTotal = total;
-  Cart.clear();
-  for (const SellRow& r : List.Rows)
-    if (r.Chosen != 0) Cart.push_back(r.Number);
 }
 
 void Tmir_Chandlery_BuyerForm::Buy() {
-  if (Cart.empty() || PurchasePending) return;
+  if (Cart.empty()) return;
   Bytes body;
   for (const std::uint8_t number : Cart) {
     if (number < 1 || number > SellStallList::kRows) continue;
@@ -712,7 +721,7 @@ void Tmir_ItemImage::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_
   const int tab = form_.CurrentTab(), index = form_.BagIndex(Column, Row);
   if (role == nullptr || index < 0 || index >= RoleItemList::kRoom) return;
   const RoleItemEntry& e = role->ItemList(tab).Entries[static_cast<std::size_t>(index)];
-  // An empty cell offers nothing for sale.
+  // An empty cell offers nothing for sale (no item id 0 goes to the price input).
   if (e.ItemId == 0) return;
   Tqe_Image::MouseLeftDown(shift, x, y);
   Hovering = 0;
@@ -791,9 +800,8 @@ void Tmir_Chandlery_BuyerForm::MouseLeftDown(ShiftState, std::int32_t x, std::in
     AddStageNote("你是贩卖摊主人 无法点选此栏位"_gbk);
     return;
   }
-  if (r < 0) return;
-  ClickedRow = List.TopRow + r;
-  ChooseRow(ClickedRow);
+  if (r >= 0) ClickedRow = List.TopRow + r;
+  ChooseRow(r >= 0 ? ClickedRow : -1);
 }
 
 void Tmir_Chandlery_BuyerForm::CloseAfterPurchase() {

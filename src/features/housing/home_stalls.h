@@ -224,11 +224,13 @@ class Tmir_Chandlery_BuyerForm : public Tqe_Form {
   // A press on a row's name chooses it (ChooseRow).
   void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
 
-  // A row (0-based) chosen for buying: refused for the house's owner, past the own money or
-  // 6,000,000 in all, and past twelve rows; a chosen row stays chosen.
+  // A row (0-based, -1 for a press beside the rows) chosen for buying: refused for the house's
+  // owner, past the own money or 6,000,000 in all, and past twelve rows; a chosen row stays
+  // chosen. The cart is then rebuilt from the chosen rows.
   void ChooseRow(int row);
-  // The chosen rows to the server at once (0x9E 23: number, item id, count, item byte each);
-  // nothing while nothing is chosen or a purchase is unanswered.
+  void MarkChosen(int row);
+  // The chosen rows to the server at once (0x9E 23: number, item id, count, item byte each),
+  // then the cart is emptied; nothing while the cart is empty. The marks stay until the answer.
   void Buy();
   std::int64_t PurchaseTotal = 0;
 
@@ -245,7 +247,7 @@ class Tmir_Chandlery_BuyerForm : public Tqe_Form {
   StallRowPager Pager;
   std::vector<std::uint8_t> Cart;  // chosen row numbers, at most kCart
   std::int32_t ClickedRow = -1;
-  bool PurchasePending = false;
+  bool PurchasePending = false;  // from a purchase asked to the server's answer (the scene report)
   std::array<Tmir_FurnitureItemImage*, kCart> Cells{};
 };
 

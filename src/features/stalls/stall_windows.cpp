@@ -12,6 +12,7 @@
 #include "core/text_tables_housing.h"
 #include "features/stalls/stall_money_form.h"
 #include "features/stalls/stall_objects.h"
+#include "resources/qe_dx_sur_item_db.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/screen_drawing.h"
@@ -120,6 +121,8 @@ void DrawText(std::int32_t x, std::int32_t y, std::string_view text, std::uint16
     DrawSmallText(x, y, text, look);
 }
 
+// An empty text counts as digits here (unlike the core's digit test): the price inputs read an
+// empty count or money as 0, so an empty name and count with a money sum is a money-only price.
 bool AllDigits(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -855,6 +858,11 @@ template <StallKind K>
 void StallTradeForm<K>::Paint() {
   DrawMenuPicture(Picture, Left, Top, true);
   DrawMenuPicture(MenuPicture("vendor01"), Left + 23, Top + 23, true);
+  // The two rules above the price and the prompt: the top four rows of "vendor02".
+  const std::int32_t rule = MenuPicture("vendor02");
+  DrawMenuPictureClipped(rule, {0, 0, 297, 4}, Left + 10, Top + 170, true);
+  DrawMenuPictureClipped(rule, {0, 0, 297, 4}, Left + 10, Top + 220, true);
+  if (Goods.ItemId != 0 && DXSurItemDBExists()) DXSurItemDB().DrawItemPicture(Left + 30, Top + 30, Goods.ItemId);
   DrawText(Left + 165, Top + 75, RemainingText, kGreen, static_cast<std::int32_t>(12 * RemainingText.size()), 0, true);
   DrawText(Left + 22, Top + 190, "单价 ="_gbk, kGreen, 100);
   DrawText(Left + 80, Top + 190, PriceText, kGreen, static_cast<std::int32_t>(8 * PriceText.size()));
@@ -864,6 +872,17 @@ void StallTradeForm<K>::Paint() {
 template <StallKind K>
 void StallTradeForm<K>::PaintAndHitTest(PaintHandler& handler) {
   PaintWindow(handler);
+  if (!Visible) return;
+  // The goods' tooltip opens once while the mouse rests on their picture and closes as it leaves.
+  const std::int32_t mx = handler.PaintMouseX(), my = handler.PaintMouseY();
+  const bool onPicture = mx >= Left + 30 && mx < Left + 150 && my >= Top + 30 && my < Top + 150;
+  if (onPicture && !TooltipShown) {
+    TooltipShown = true;
+    ShowItemInfo(Goods.ItemId, Goods.ExtraValue, Goods.SubValue, Left - 120, Top, -1);
+  } else if (!onPicture && TooltipShown) {
+    TooltipShown = false;
+    if (Tqe_MenuHandler* menu = MenuHandler()) menu->SetPopup(nullptr);
+  }
 }
 
 // --- the shout window ---

@@ -186,6 +186,7 @@ class StallTradeForm : public Tqe_Form {
   StallGoodsRecord Goods{};
   std::int64_t Largest = 0;
   Bytes RemainingText, PriceText, PromptText;
+  bool TooltipShown = false;  // the goods' tooltip opened while the mouse rests on their picture
   Tqe_Editor* QuantityInput = nullptr;
   Tqe_Button* BuyButton = nullptr;
   Tqe_Button* CancelButton = nullptr;

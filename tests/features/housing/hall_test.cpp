@@ -20,8 +20,12 @@
 #include "housing_fixture.h"
 #include "messages/family_common.h"
 #include "messages/org_hall_message.h"
+#include "resources/qe_plain_pic.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "platform/code_page.h"
 #include "platform/game_path.h"
 #include "support/common/temp_dir.h"
+#include "support/ui/menu_archive_writer.h"
 #include "support/ui/scripted_input.h"
 #include "ui/game_clock.h"
 #include "ui/qe_button.h"
@@ -72,6 +76,44 @@ class HallTest : public HousingTest {
   TVex_KBuildingNPC& Store() { return Hall().Buildings; }
   void Send180(const Bytes& body) { HandleOrgHallMessage(Ctrl(), body); }
 };
+
+// The hall editor with the marker picture: its delete rows in one colour, its move rows in another.
+class HallMarkerTest : public HallTest {
+ protected:
+  static constexpr std::uint16_t kDeleteInk = 0x1234, kMoveInk = 0x4321;
+  void SetUp() override {
+    std::vector<std::uint16_t> pixels(96 * 132, 0x0841);
+    for (int y = 66; y < 99; ++y)
+      for (int x = 0; x < 96; ++x) pixels[static_cast<std::size_t>(y * 96 + x)] = kDeleteInk;
+    for (int y = 99; y < 132; ++y)
+      for (int x = 0; x < 96; ++x) pixels[static_cast<std::size_t>(y * 96 + x)] = kMoveInk;
+    menuPictures = {{"Mark12", MenuPictureEntry(96, 132, pixels)}};
+    HallTest::SetUp();
+    screen.SetSize(800, 600);
+    SceneMapHookSet().screen = [this] { return &screen; };
+  }
+  void TearDown() override {
+    SceneMapHookSet().screen = nullptr;
+    HallTest::TearDown();
+  }
+  Tqe_PlainPic screen;
+};
+
+TEST_F(HallMarkerTest, TheDeleteAndMoveToolsMarkTheCellUnderThePointer) {
+  // Cell (10, 10) centres at (352, 336) in an 800-wide world seen from (0, 0).
+  Hall().WorldWidth = 800;
+  Hall().WorldHeight = 0;
+  Hall().SetMousePos(352, 336);
+  const std::pair<HallTool, std::uint16_t> cases[] = {{HallTool::Delete, kDeleteInk}, {HallTool::PickUp, kMoveInk}};
+  for (const auto& [tool, ink] : cases) {
+    screen.Pixel(352, 336) = screen.Pixel(304, 320) = screen.Pixel(303, 320) = 0;
+    HallPaletteSet().Tool = tool;
+    Hall().DrawCursorPreview(0, 0);
+    EXPECT_EQ(screen.Pixel(352, 336), ink) << static_cast<int>(tool);
+    EXPECT_EQ(screen.Pixel(304, 320), ink) << "the marker's corner at the cell's centre - (48, 16)";
+    EXPECT_EQ(screen.Pixel(303, 320), 0);
+  }
+}
 
 TEST_F(HallTest, TheGridsEdgesAndTheGates) {
   Hall().FillMask(false);
@@ -155,6 +197,18 @@ TEST_F(HallTest, FloorsTakeTheirFixedStructuresOnce) {
   EXPECT_EQ(Store().Count(0), 0);
   EXPECT_EQ(Store().PartAt(0), 0);
   EXPECT_THROW(Store().RestoreLayer(28), RangeError);
+}
+
+TEST_F(HallTest, ThePageButtonsClearTheChosenPaletteRow) {
+  StartHallBuilding({});
+  TVex_ZoneWorkForm* work = ZoneWorkForm();
+  ASSERT_NE(work, nullptr);
+  for (const int button : {1, 0}) {
+    work->List->ItemIndex = 2;
+    work->Buttons[static_cast<std::size_t>(button)]->OnClick();
+    EXPECT_EQ(work->List->ItemIndex, -1) << "the row chosen on one page picks nothing on the next";
+  }
+  EXPECT_EQ(work->Page, 0);
 }
 
 TEST_F(HallTest, TheEditorPlacesUnderItsRulesAndSubmitsTheFloor) {
@@ -439,6 +493,19 @@ TEST_F(HallTest, TheCabinetsStorageWindowAndMenu) {
     EXPECT_EQ(Sent().back(), c.withdrawal) << c.part;
     Frame();
   }
+  // A place to rest asks first; only a yes rests (0x94 6).
+  for (const bool yes : {false, true}) {
+    const std::size_t before = Sent().size();
+    ClickHallObject(33);
+    ASSERT_NE(OKCancelForm(), nullptr);
+    EXPECT_EQ(platform::GbkToUtf8(OKCancelForm()->Caption), "是否要休息？");
+    OKCancelForm()->Answer(yes);
+    ASSERT_EQ(Sent().size(), before + (yes ? 1 : 0));
+    if (yes) {
+      EXPECT_EQ(Sent().back(), "9406");
+    }
+    Frame();
+  }
 }
 
 // The menu's rows are its list's: placed at (20, 20) of the menu, their boxes start 10 below the
@@ -642,6 +709,28 @@ TEST_F(HallTest, DamagedPiecesJoinsAndLabels) {
   EXPECT_TRUE(angry.Large);
   EXPECT_TRUE(HallGuardianLabelOf(42, 0, 0).Name.empty());
   EXPECT_TRUE(HallGuardianLabelOf(93, 4, 0).Name.empty());
+}
+
+TEST_F(HallTest, ObjectsOffTheViewAreLeftOutByTheirCellAndHeight) {
+  // An 800-wide world seen from (0, 0): cell (c, r)'s corner lies at (352 + 48 (r - c) - 48, 16 (c + r)).
+  Hall().WorldWidth = 800;
+  Hall().WorldHeight = 0;
+  struct Case {
+    int col, row, height, screens;
+    bool shown;
+  };
+  const Case cases[] = {
+      {10, 10, 0, 1, true},  {30, 30, 0, 1, false}, {30, 30, 0, 2, true},
+      {30, 30, 12, 1, true}, {0, 30, 0, 2, false},
+  };
+  for (const Case& c : cases) {
+    DrawingItem e{};
+    e.Col = c.col;
+    e.Row = c.row;
+    TVex_KBuildingNPC::Record r;
+    r.Height = c.height;
+    EXPECT_EQ(Hall().ObjectOnScreen(0, 0, e, r, c.screens), c.shown) << c.col << "," << c.row << " h" << c.height;
+  }
 }
 
 TEST_F(HallTest, RawMaterialsAreOrderedInStepsWithinTheMoneyCarried) {

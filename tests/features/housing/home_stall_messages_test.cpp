@@ -3,6 +3,7 @@
 // prices, the rest's start, the strongbox and the porter's deliveries.
 #include <gtest/gtest.h>
 
+#include "core/item_table.h"
 #include "features/housing/home_stalls.h"
 #include "features/housing/housing_fixture.h"
 #include "world/mir_high_level_skill.h"
@@ -151,10 +152,13 @@ TEST_F(HomeStallMessagesTest, RowsAddedAndRemovedOnTheOwnersView) {
   Bytes rows;
   for (int i = 0; i < 29; ++i) rows += SellRecord(kStallTea, 2, static_cast<std::uint32_t>(i + 1));
   Estate(24, rows);
+  ItemTable[8].price = 70000;
+  ItemTable[8].fullValue = 9;
   Estate(26, BodyWriter().U8(1).U8(0).U16(kStallSword).U16(1).U8(3).U32(500).Body());
   SellStallList& list = ChandleryForm()->List;
   EXPECT_EQ(Home().SellRowCount, 30);
   EXPECT_EQ(list.Rows[29].ItemId, kStallSword);
+  EXPECT_EQ(list.Rows[29].ItemValue, 70000) << "an added row keeps the item record's price";
   EXPECT_EQ(list.Rows[29].Number, 30);
   services.Notes.clear();
   Estate(26, BodyWriter().U8(0).U8(0).U16(kStallSword).U16(1).U8(3).U32(500).Body());

@@ -244,6 +244,10 @@ TEST_F(HomeStallWindowsTest, TheGameTableStartsTheGameOfThePressedRow) {
   // Game 21 under its own name, as the list of mini-games gives it.
   ASSERT_GE(board->Names.size(), 19u);
   EXPECT_EQ(board->Names[18], Bytes("21. 赌单双"_gbk));
+  // The engraving game and the token search under the names the game list gives them: five and
+  // four double-byte characters, so their click areas are as wide as the board's rows.
+  EXPECT_EQ(board->Names[8], Bytes(" 9. 绝情谷刺字"_gbk));
+  EXPECT_EQ(board->Names[19], Bytes("22. 找玄铁令"_gbk));
   for (int i = 0; i < 5; ++i) board->Pager.Down();
   EXPECT_EQ(board->FirstRow, 5);
   // " 6. 切纸" is eight bytes: its text ends at Left + 96.

@@ -141,7 +141,7 @@ TEST_F(HomeStallsTest, TheBuyersChoicesStayWithinTheMoneyAndTwelveRowsAndBuyOnce
   form.Buy();
   form.Buy();
   const std::vector<std::string> sent = Sent();
-  ASSERT_EQ(sent.size(), 1u) << "one purchase until the server answers";
+  ASSERT_EQ(sent.size(), 1u) << "the first purchase empties the cart";
   EXPECT_EQ(sent[0].substr(0, 16), "9e17011627020001");
   EXPECT_EQ(sent[0].size(), 4 + 12 * 12u);
 
@@ -150,6 +150,28 @@ TEST_F(HomeStallsTest, TheBuyersChoicesStayWithinTheMoneyAndTwelveRowsAndBuyOnce
   services.Notes.clear();
   form.ChooseRow(13);
   EXPECT_EQ(Notes(), std::vector<std::string>{"你是贩卖摊主人 无法点选此栏位"}) << "the owner of a let house";
+}
+
+TEST_F(HomeStallsTest, ARowChosenAfterAnUnansweredPurchaseIsBoughtWithTheRowsStillMarked) {
+  StandInHouse(false);
+  OwnRole().Money = 1000;
+  Tmir_Chandlery_BuyerForm& form = OpenChandleryBuyerForm();
+  for (int i = 0; i < 13; ++i)
+    form.List.Rows[static_cast<std::size_t>(i)] = SellRow{Bytes("Tea"), 10006, 2, 1, 0, i == 0 ? 600 : (i == 1 ? 400 : 0), 1, 0, static_cast<std::uint8_t>(i + 1)};
+  form.ChooseRow(0);
+  form.Buy();
+  form.ChooseRow(1);
+  form.Buy();
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u) << "a new choice makes a new purchase";
+  EXPECT_EQ(sent[1], "9e17" "011627020001" "021627020001") << "with the rows still marked from the first";
+  for (int i = 2; i <= 11; ++i) form.ChooseRow(i);
+  form.Buy();
+  services.Notes.clear();
+  form.ChooseRow(12);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"你已经超过收购数量"}) << "twelve marked rows, the cart empty";
+  EXPECT_EQ(form.List.Rows[12].Chosen, 0);
+  EXPECT_EQ(form.Cart.size(), 12u) << "the refused press rebuilds the cart from the marks";
 }
 
 TEST_F(HomeStallsTest, AnAddedRowTakesTheFirstFreeRowAndTheNextNumber) {

@@ -550,6 +550,40 @@ TEST_F(StallTest, TheLargestPurchaseIsBoundByPayAndRoomAndLoad) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"a01b04030201030200"});
 }
 
+// The mouse of one paint pass.
+class PointerAt final : public PaintHandler {
+ public:
+  PointerAt(std::int32_t x, std::int32_t y) : x_(x), y_(y) {}
+  std::int32_t PaintMouseX() const override { return x_; }
+  std::int32_t PaintMouseY() const override { return y_; }
+  void ClaimHit(HitObject*) override {}
+
+ private:
+  std::int32_t x_, y_;
+};
+
+TEST_F(StallTest, TheGoodsTooltipOpensOnceOnTheirPictureAndClosesBesideIt) {
+  std::vector<std::string> tips;
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t x, std::int32_t y, std::int32_t) {
+    tips.push_back(std::to_string(id) + "@" + std::to_string(x) + "," + std::to_string(y));
+  });
+  TB_StallTradeForm& trade = TB_StallTradeForm::OpenInstance();
+  trade.ShowGoods({kTea, 0, 1, 50, 0, 0, 100});
+  trade.SetVisible(true);
+  const std::string tip = std::to_string(kTea) + "@" + std::to_string(trade.Left - 120) + "," + std::to_string(trade.Top);
+  // On the picture box (30, 30)..(150, 150) twice, beside it, on it again.
+  const std::pair<std::int32_t, std::int32_t> at[] = {{40, 40}, {149, 149}, {150, 60}, {60, 60}};
+  const std::size_t tipsAfter[] = {1, 1, 1, 2};
+  for (std::size_t i = 0; i < std::size(at); ++i) {
+    PointerAt pointer(trade.Left + at[i].first, trade.Top + at[i].second);
+    trade.PaintAndHitTest(pointer);
+    EXPECT_EQ(tips.size(), tipsAfter[i]) << i;
+    EXPECT_EQ(trade.TooltipShown, i != 2) << i;
+  }
+  EXPECT_EQ(tips.back(), tip);
+  SetItemInfoHook(nullptr);
+}
+
 TEST_F(StallTest, TheMoneyBoxChecksTheLimitAndTheBoxBeforeItSends) {
   struct Case {
     std::uint32_t carried, box;
