@@ -119,16 +119,6 @@ Bytes ExchangeConditionText(const ExchangeRecipe& recipe) {
   return out;
 }
 
-void ExchangeItemCell::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) {
-  HoverItemCell::MouseLeftDown(shift, x, y);
-  HoverRunning = false;
-}
-
-std::optional<ItemKey> ExchangeItemCell::ShownItem() const {
-  if (Item == 0) return std::nullopt;
-  return ItemKey{Item, 0, 0};
-}
-
 TItem_Exchange* ItemExchangeWindow() { return ExchangeCell().get(); }
 
 void OpenItemExchange() {
@@ -165,13 +155,13 @@ TItem_Exchange::TItem_Exchange(std::vector<ExchangeRecipe> recipes) : Recipes(st
     ExchangeButtons[static_cast<std::size_t>(row)] = &b;
   }
   const auto cell = [this] {
-    ExchangeItemCell& c = NewChild<ExchangeItemCell>();
+    PrizeItemCell& c = NewChild<PrizeItemCell>();
     c.SetBounds(0, 0, 36, 36);
     c.Visible = false;
     return &c;
   };
-  for (ExchangeItemCell*& c : ProductCells) c = cell();
-  for (ExchangeItemCell*& c : MaterialCells) c = cell();
+  for (PrizeItemCell*& c : ProductCells) c = cell();
+  for (PrizeItemCell*& c : MaterialCells) c = cell();
   FilterRecipes();
 }
 
@@ -213,8 +203,8 @@ std::int32_t TItem_Exchange::ProductPictureX(std::int32_t row) const { return 55
 
 void TItem_Exchange::HideRows() {
   for (Tqe_Button* b : ExchangeButtons) b->Visible = false;
-  for (ExchangeItemCell* c : ProductCells) c->Visible = false;
-  for (ExchangeItemCell* c : MaterialCells) c->Visible = false;
+  for (PrizeItemCell* c : ProductCells) c->Visible = false;
+  for (PrizeItemCell* c : MaterialCells) c->Visible = false;
 }
 
 void TItem_Exchange::FillRows() {
@@ -223,7 +213,7 @@ void TItem_Exchange::FillRows() {
   for (std::int32_t row = 0; row < 3; ++row) {
     const ExchangeRecipe* r = RowRecipe(row);
     if (r == nullptr) continue;
-    const auto place = [](ExchangeItemCell& c, std::uint16_t item, std::int32_t x, std::int32_t y) {
+    const auto place = [](PrizeItemCell& c, std::uint16_t item, std::int32_t x, std::int32_t y) {
       c.Item = item;
       c.SetBounds(x, y, 36, 36);
       c.Visible = true;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/byte_string.h"
-#include "ui/hover_item_cell.h"
+#include "features/prizes/prize_item_cell.h"
 #include "ui/qe_form.h"
 
 namespace xv {
@@ -51,19 +51,6 @@ bool IsExchangeable(const Tqe_Role& role, const ExchangeRecipe& recipe);
 // The condition hint texts of types 1..5 in record order, joined by "_".
 Bytes ExchangeConditionText(const ExchangeRecipe& recipe);
 
-// A material or product cell of a row: its item's icon with the delayed tooltip; a press ends
-// the hover.
-class ExchangeItemCell : public HoverItemCell {
- public:
-  void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
-  void DblClick() override {}
-
-  std::uint16_t Item = 0;
-
- protected:
-  std::optional<ItemKey> ShownItem() const override;
-};
-
 class TItem_Exchange : public Tqe_Form {
  public:
   explicit TItem_Exchange(std::vector<ExchangeRecipe> recipes);
@@ -92,8 +79,8 @@ class TItem_Exchange : public Tqe_Form {
   TOds_ScrollBar* ScrollBar = nullptr;
   std::array<Tqe_Button*, 3> ExchangeButtons{};
   // Row r's product, and its materials 0..3 at 4r + k.
-  std::array<ExchangeItemCell*, 3> ProductCells{};
-  std::array<ExchangeItemCell*, 12> MaterialCells{};
+  std::array<PrizeItemCell*, 3> ProductCells{};
+  std::array<PrizeItemCell*, 12> MaterialCells{};
 };
 
 TItem_Exchange* ItemExchangeWindow();

@@ -63,7 +63,7 @@ TEST_F(ItemExchangeTest, TheFileAndItsCategories) {
   EXPECT_EQ(w->ProductPictureX(0), 220);
   // The row's cells: materials at their slots' columns, the product after them, each an item cell.
   w->FillRows();
-  const auto shown = [](const ExchangeItemCell* c) {
+  const auto shown = [](const PrizeItemCell* c) {
     return c->Visible ? std::tuple(int(c->Item), c->Left, c->Top) : std::tuple(0, 0, 0);
   };
   EXPECT_EQ(shown(w->MaterialCells[0]), std::tuple(int(kHerb), 22, 107));
