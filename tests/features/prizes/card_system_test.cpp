@@ -9,6 +9,7 @@
 #include "fixture_writers/prize_files.h"
 #include "messages/flag_sets.h"
 #include "screens/qe_ok_cancel_form.h"
+#include "support/ui/fake_paint.h"
 #include "tests/features/prizes/prize_test_support.h"
 #include "ui/item_info_port.h"
 #include "ui/ods_scroll_bar.h"
@@ -149,20 +150,11 @@ TEST_F(CardSystemTest, TheGridsScrollBarAndSortButtonStandClearOfTheGrid) {
   EXPECT_EQ(bar.Down()->ScreenRect().top, 37 + 37 + 418);
 }
 
-// The frame's hit test, as the window manager runs it: the last claim is the press's target.
-struct CardProbe final : PaintHandler {
-  std::int32_t x = 0, y = 0;
-  HitObject* hit = nullptr;
-  std::int32_t PaintMouseX() const override { return x; }
-  std::int32_t PaintMouseY() const override { return y; }
-  void ClaimHit(HitObject* object) override { hit = object; }
-};
-
 TEST_F(CardSystemTest, SlotsStandOnTheirFramesAndHeldCardsShowTheirTooltip) {
   TCard_System* w = Open({Set(1, "One", {{1, 16101}, {9, 16102}})}, {{1, 6, 3, 0, 0}});
   ASSERT_NE(w, nullptr);
   Hold(16103, 1);
-  CardProbe probe;
+  FakePaint probe;
   w->PaintAndHitTest(probe);
   // Slot j's cell on its frame at (391 + 50 ((j - 1) mod 7), top + 194 + 50 ((j - 1) div 7)).
   EXPECT_EQ(std::tuple(w->FixedCells[0]->Left, w->FixedCells[0]->Top), std::tuple(391, 37 + 194));
