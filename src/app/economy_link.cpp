@@ -155,15 +155,13 @@ void ConnectEconomyFeature() {
   ConvenienceLinkSet().inBattle = [] { return BattleExists(); };
   ConvenienceLinkSet().sceneId = [] { return SceneCtrl() != nullptr ? static_cast<int>(SceneCtrl()->MapId) : 0; };
   RoleHookSet().refuseActivatedItem = [](const ItemKey& item) { return RefuseActivatedItem(item.id, item.value, item.sub); };
-  // Message 185's cart rows (the sub-code stays in front) and the porter's trips on the scene tick.
+  // Message 185's cart rows (the sub-code stays in front); the porter's trips are the advanced
+  // skills' tick's first step.
   for (std::uint8_t sub = 0; sub <= kLastCartSubCode; ++sub)
     ServiceRouter185().Register(sub, [sub](Tqe_StageCtrl&, std::string_view body) {
       if (TOds_CartManager* carts = CartManager()) carts->HandleCartReply(Bytes(1, static_cast<char>(sub)) + Bytes(body));
     });
-  SceneHookSet().updateManagers = [previous = SceneHookSet().updateManagers] {
-    if (previous) previous();
-    PorterTrips(GameTickMs());
-  };
+  PorterDepositHook() = [](std::uint32_t now) { PorterTrips(now); };
   // The porter: the command menu's hire and cancel read and clear its state; the storage box's
   // "put in" row opens the box's window.
   CommandWorldPortSet().porterActive = PorterHired;

@@ -196,7 +196,13 @@ bool Tmir_HighLevelSkill::HasSkillLevel(std::uint8_t type, std::uint8_t kind, st
   });
 }
 
+std::function<void(std::uint32_t now)>& PorterDepositHook() {
+  static std::function<void(std::uint32_t)> hook;
+  return hook;
+}
+
 void Tmir_HighLevelSkill::Tick() {
+  if (const auto& porter = PorterDepositHook()) porter(FrameClock);
   if (PracticeTick != 0) {
     RepeatPractice();
   } else if (Tqe_Cursor* cursor = GameCursor(); cursor != nullptr && cursor->Kind == kPracticeCursor) {

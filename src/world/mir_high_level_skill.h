@@ -24,6 +24,8 @@ struct BattleArtEffect {
 };
 // The battle's art effect while a battle runs; unset or without a battle: none.
 std::function<BattleArtEffect()>& BattleArtEffectHook();
+// The porter's deposit pass, the first step of the tick (the porter's storage windows fill it).
+std::function<void(std::uint32_t now)>& PorterDepositHook();
 
 // The values the bonus panel shows: the elemental totals and the attack and defence lines.
 struct BonusPanelValues {

@@ -340,8 +340,14 @@ TEST_F(HighLevelSkillTest, APracticeRepeatsByItsIntervalAndTheResultUpdatesTheEn
   FrameClock = 16000;
   Skills().Tick();
   EXPECT_TRUE(Sent().empty());
+  // The porter's deposit pass is the tick's first step: it runs on the frame tick, before the
+  // practice repeats.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> porter;
+  PorterDepositHook() = [&porter, this](std::uint32_t now) { porter.emplace_back(now, Skills().PracticeTick); };
   FrameClock = 16001;
   Skills().Tick();
+  PorterDepositHook() = nullptr;
+  EXPECT_EQ(porter, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{16001u, 1000u}}));
   EXPECT_EQ(Sent(), std::vector<std::string>{"9e583c"});
   EXPECT_EQ(Skills().PracticeTick, 16001u);
   // The proficiency outgrows the book: the repetition stops.

@@ -23,6 +23,8 @@
 #include "ui/ods_scroll_bar.h"
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
+#include "ui/game_clock.h"
+#include "ui/item_info_port.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/scroll_list_box.h"
 #include "world/characters/role/qe_role.h"
@@ -33,6 +35,7 @@ namespace {
 using namespace xv::literals;
 
 constexpr std::size_t kCardCells = 300;
+constexpr std::uint32_t kCardHintMs = 400;
 constexpr std::string_view kCardDoneLabel = "完成"_gbk;
 constexpr std::string_view kBonusAttributes[23] = {
     "最大精"_gbk, "最大气"_gbk, "最大神"_gbk, "最大内"_gbk, "最大负重"_gbk, "臂力"_gbk, "胆识"_gbk,   "悟性"_gbk,
@@ -152,7 +155,25 @@ void TCard_ItemImage::PaintAndHitTest(PaintHandler& handler) {
   if (ItemId != 0 && DXSurItemDBExists()) DXSurItemDB().DrawItemIcon(Left + (card ? 3 : 0), Top + (card ? 2 : 0), true, ItemId);
   if (Fixed) return;
   const std::int32_t mx = handler.PaintMouseX(), my = handler.PaintMouseY();
-  if (mx >= Left && mx < Left + 36 && my >= Top && my < Top + 36) handler.ClaimHit(this);
+  if (mx < Left || mx >= Left + 36 || my < Top || my >= Top + 36) return;
+  handler.ClaimHit(this);
+  if (ItemId != 0 && HoverRunning && GameTickMs() - HoverTick > kCardHintMs) {
+    HoverRunning = false;
+    ShowItemInfo(ItemId, 0, SubValue, Left, Top, -1);
+  }
+}
+
+void TCard_ItemImage::MouseEnter() {
+  Tqe_GrBasic::MouseEnter();
+  if (HoverRunning) return;
+  HoverRunning = true;
+  HoverTick = GameTickMs();
+}
+
+void TCard_ItemImage::MouseLeave() {
+  Tqe_GrBasic::MouseLeave();
+  HoverRunning = false;
+  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetPopup(nullptr);
 }
 
 void TCard_ItemImage::DblClick() {
@@ -203,8 +224,10 @@ TCard_System::TCard_System(std::vector<CardSet> sets, std::vector<CardBonus> bon
   }
   SetList = &TScrollListBox::Create(*this);
   SetList->SetBounds(5, 120, 288, 270);
+  SetList->ListColors[4] = 0xF800;
   BonusList = &TScrollListBox::Create(*this);
   BonusList->SetBounds(301, 120, 379, 325);
+  BonusList->ClickSelect = false;
   // The grid's bar and the sort button stand at the window's corner plus these figures, as
   // children: right of the grid's last column (screen x 575 against the grid's 370..572).
   GridBar = &TOds_ScrollBar::Create(*this);
@@ -220,6 +243,10 @@ TCard_System::TCard_System(std::vector<CardSet> sets, std::vector<CardBonus> bon
   SearchEditor = &NewChild<Tqe_Editor>();
   SearchEditor->SetBounds(27, 405, 248, 34);
   SearchEditor->SetMaxLength(16);
+  SearchEditor->Picture = MenuPicture("Card_Br2");
+  SearchEditor->SetFontSize(0);
+  SearchEditor->FontColor = 0xFFE0;
+  SearchEditor->BackColor = 0;
   SearchEditor->Visible = true;
   Tqe_Button& close = lottery::AddButton(*this, MenuPicture("cls002"), Width - 30, 14, 16, 16);
   close.OnClick = [] { Close(); };
@@ -305,6 +332,10 @@ Bytes TCard_System::SetRowText(std::size_t p) const {
   char buf[96];
   std::snprintf(buf, sizeof buf, "%-24s%d/%d", Sets[p].name.c_str(), got, all);
   return Bytes(buf);
+}
+
+bool TCard_System::OverCompletedLine(std::int32_t x, std::int32_t y) const {
+  return View == 1 && x >= Width - 170 && x < Width && y >= Top + 450 && y < Top + 474;
 }
 
 std::optional<std::size_t> TCard_System::SelectedSet() const {
@@ -422,6 +453,8 @@ void TCard_System::PaintAndHitTest(PaintHandler& handler) {
     DrawSmallText(386, 133, "完成套组"_gbk, LineLook(0xFFE0, 80));
     DrawSmallText(477, 133, "附加效果"_gbk, LineLook(0xFFE0, 80));
     DrawLargeText(Width - 170, Top + 450, Bytes("已完成套组："_gbk) + std::to_string(done) + "/" + std::to_string(Sets.size()), LineLook(0xFFE0, 170));
+    if (OverCompletedLine(handler.PaintMouseX(), handler.PaintMouseY()))
+      DrawSmallText(Width - 170, Top + 450, "完成套组以领取奖励成功为基准"_gbk, LineLook(0x07E0, 300, 0xF800));
   } else {
     DrawMenuPicture(MenuPicture("Card_F2"), 371, 123, true);
     DrawSmallText(391, 133, "套组介绍与内容"_gbk, LineLook(0xFFE0, 200));
@@ -450,7 +483,8 @@ void TCard_System::PaintAndHitTest(PaintHandler& handler) {
         const std::int32_t x = 391 + 50 * static_cast<std::int32_t>((j - 1) % 7), y = Top + 194 + 50 * static_cast<std::int32_t>((j - 1) / 7);
         const bool placed = CardFlag(static_cast<std::int64_t>(*p) * 16 + static_cast<std::int64_t>(j));
         DrawMenuPictureClipped(MenuPicture(placed ? "Card_R1" : "Card_R2"), {0, 0, 42, 42}, x, y, true);
-        slot.SetBounds(x + 3, y + 3, 36, 36);
+        // The cell stands on its frame; a card's icon is drawn 3 right and 2 down within it.
+        slot.SetBounds(x, y, 36, 36);
       }
       FixedCells[14]->ItemId = set.reward1;
       FixedCells[14]->SetBounds(Left + 583, Top + 321, 36, 36);

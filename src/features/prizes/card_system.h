@@ -58,8 +58,13 @@ class TCard_ItemImage : public Tqe_GrBasic {
   void Paint() override {}
   void PaintAndHitTest(PaintHandler& handler) override;
   void DblClick() override;
+  // A card cell's tooltip comes once the mouse has rested on it for the hover delay.
+  void MouseEnter() override;
+  void MouseLeave() override;
 
   std::uint16_t ItemId = 0;
+  bool HoverRunning = false;
+  std::uint32_t HoverTick = 0;
   std::uint8_t SubValue = 0, KindByte = 0;
   std::int32_t ListIndex = -1;
   bool Fixed = false, Card = false;
@@ -85,6 +90,8 @@ class TCard_System : public Tqe_Form {
   std::int32_t CardCount(std::size_t position) const;
   std::int32_t CompletedSets() const;
   Bytes SetRowText(std::size_t position) const;
+  // Whether a screen point lies on the bonus view's completed-sets line, which then explains it.
+  bool OverCompletedLine(std::int32_t x, std::int32_t y) const;
   // The set behind the selected row (row 0 when none is selected); none without sets.
   std::optional<std::size_t> SelectedSet() const;
 

@@ -14,7 +14,6 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "features/lottery/lottery_common.h"
-#include "resources/qe_dx_sur_item_db.h"
 #include "screens/screen_drawing.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
@@ -79,6 +78,13 @@ TDay_Login::TDay_Login() {
   Visible = true;
   CloseButton = &lottery::AddButton(*this, MenuPicture("cls002"), 470, 0, 16, 16);
   CloseButton->OnClick = [] { Close(); };
+  for (std::size_t k = 0; k < FootCells.size(); ++k) {
+    PrizeItemCell& cell = NewChild<PrizeItemCell>();
+    cell.SetBounds(200 + 40 * static_cast<std::int32_t>(k), 387, 36, 36);
+    cell.Item = kDayFootItems[k];
+    cell.Visible = true;
+    FootCells[k] = &cell;
+  }
 }
 
 void TDay_Login::ShowModal() {
@@ -159,8 +165,6 @@ void TDay_Login::Paint() {
   DrawSmallText(Left + 24, Top + 420, "登入以凌晨0点为基准"_gbk, LineLook(0xFC00, 200));
   DrawLargeText(Left + 355, Top + 400, "领取奖励"_gbk, LineLook(0xFFE0, 200));
   DrawMenuPictureClipped(MenuPicture("Life07"), {0, 0, 100, 2}, Left + 355, Top + 425, true);
-  if (DXSurItemDBExists())
-    for (int k = 0; k < 3; ++k) DXSurItemDB().DrawItemIcon(Left + 200 + 40 * k, Top + 387, true, kDayFootItems[k]);
 }
 
 void TDay_Login::PaintAndHitTest(PaintHandler& handler) {

@@ -3,8 +3,10 @@
 // bag and load checks.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "features/prizes/prize_item_cell.h"
 #include "ui/qe_form.h"
 
 namespace xv {
@@ -35,6 +37,8 @@ class TDay_Login : public Tqe_Form {
   std::int32_t FirstListedDay() const;
 
   Tqe_Button* CloseButton = nullptr;
+  // The three fixed items at the window's foot.
+  std::array<PrizeItemCell*, 3> FootCells{};
 };
 
 TDay_Login* DayLoginWindow();

@@ -12,6 +12,8 @@
 #include "core/text_tables_games.h"
 #include "features/lottery/lottery_common.h"
 #include "messages/family_common.h"
+#include "resources/game_surfaces.h"
+#include "screens/qe_new_role_form.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
@@ -19,7 +21,9 @@
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/choice_list_table.h"
+#include "world/characters/qe_man.h"
 #include "world/characters/role/qe_role.h"
+#include "world/characters/world_population.h"
 
 namespace xv {
 namespace {
@@ -30,6 +34,11 @@ constexpr std::uint16_t kOfferingItems[2] = {44093, 44091};
 constexpr std::uint16_t kFlowerItem = 37185;
 constexpr std::uint8_t kActivity = 0x31;
 constexpr int kPossessDevotion = 80;
+// `GuardianGodFigures`, by kind 1..6.
+constexpr std::array<std::int32_t, 6> kGodFigures = {10786, 10789, 10792, 10787, 10785, 10793};
+constexpr std::uint32_t kFigureStepMs = 150;
+constexpr std::uint8_t kLastFigureFrame = 6;
+constexpr std::int32_t kFigureDirection = 4;
 
 std::unique_ptr<TRov_God_Angel>& AngelCell() {
   static std::unique_ptr<TRov_God_Angel> window;
@@ -63,9 +72,14 @@ void QueueGodRequest(const Bytes& request) {
 
 }  // namespace
 
-OwnGodKinds& OwnGuardianKinds() {
-  static OwnGodKinds kinds;
-  return kinds;
+std::uint8_t OwnFollowingGod() {
+  const Tqe_Man* own = OwnMan();
+  return own != nullptr ? own->EventMarks[1] : 0;
+}
+
+std::uint8_t OwnPossessingGod() {
+  const Tqe_Man* own = OwnMan();
+  return own != nullptr ? own->EventMarks[2] : 0;
 }
 
 void ReadGuardianRecords(Tqe_StageCtrl& ctrl, std::string_view body) {
@@ -107,6 +121,17 @@ bool GuardianSpiritHeld() {
   return false;
 }
 
+FigureDraw GuardianFigure(int kind, std::int32_t left, std::int32_t top, std::uint8_t frame) {
+  FigureDraw d;
+  if (kind < 1 || kind > 6) return d;
+  d.x = left + 130;
+  d.y = top + (kind == 6 ? 215 : 185);
+  d.code = kGodFigures[static_cast<std::size_t>(kind - 1)];
+  d.direction = kFigureDirection;
+  d.frameCounter = frame;
+  return d;
+}
+
 TRov_God_Angel* GodAngelWindow() { return AngelCell().get(); }
 TRov_God_Angel_Point* GodPointWindow() { return PointCell().get(); }
 
@@ -132,6 +157,7 @@ TRov_God_Angel::TRov_God_Angel() {
   Visible = true;
   CloseButton = &lottery::AddButton(*this, MenuPicture("cls002"), 415, 5, 16, 16);
   CloseButton->OnClick = [] { Close(); };
+  FigureStepTime = FrameClock;
   struct Place {
     std::int32_t x, y, w;
     std::string_view simplified, other;
@@ -180,13 +206,13 @@ void TRov_God_Angel::OfferFlowers() {
 }
 
 void TRov_God_Angel::Follow() {
-  if (OwnGuardianKinds().following != 0) return AddStageNote("已有守护神跟随中"_gbk, 0);
+  if (OwnFollowingGod() != 0) return AddStageNote("已有守护神跟随中"_gbk, 0);
   QueueGodRequest(Bytes{static_cast<char>(kActivity), static_cast<char>(0x8F), static_cast<char>(ShownNumber())});
   Close();
 }
 
 void TRov_God_Angel::Unfollow() {
-  if (ShownGod()->kind != OwnGuardianKinds().following) return AddStageNote("非跟随之守护神"_gbk, 0);
+  if (ShownGod()->kind != OwnFollowingGod()) return AddStageNote("非跟随之守护神"_gbk, 0);
   QueueGodRequest(Bytes{static_cast<char>(kActivity), static_cast<char>(0x90), static_cast<char>(ShownNumber())});
   Close();
 }
@@ -200,7 +226,7 @@ void TRov_God_Angel::Possess() {
 }
 
 void TRov_God_Angel::EndPossession() {
-  if (ShownGod()->kind != OwnGuardianKinds().possessing || ShownRecord().possession == 0) return;
+  if (ShownGod()->kind != OwnPossessingGod() || ShownRecord().possession == 0) return;
   QueueGodRequest(Bytes{static_cast<char>(kActivity), static_cast<char>(0x92)});
   Close();
 }
@@ -213,6 +239,12 @@ void TRov_God_Angel::OpenPointAllocation() {
   }
   cell->Show();
   Close();
+}
+
+void TRov_God_Angel::StepFigure(std::uint32_t now) {
+  if (now - FigureStepTime <= kFigureStepMs) return;
+  FigureFrame = FigureFrame >= kLastFigureFrame ? 0 : static_cast<std::uint8_t>(FigureFrame + 1);
+  FigureStepTime = now;
 }
 
 void TRov_God_Angel::Paint() {
@@ -236,6 +268,9 @@ void TRov_God_Angel::Paint() {
     DrawMenuPictureClipped(bar, {0, 0, w, 33}, Left + 235, Top + 270, true);
     DrawMenuPictureClipped(bar, {0, 0, w, 33}, Left + 235, Top + 272, true);
   }
+  StepFigure(FrameClock);
+  if (const FigureDraw figure = GuardianFigure(god->kind, Left, Top, FigureFrame); figure.code != 0 && MainRoleExists())
+    MainRole().DrawFigurePreview(figure, GameBackSurface(), PixelRect{});
   if (god->kind >= 1 && god->kind <= 6) {
     DrawLargeText(Left + 56, Top + 253, GuardianGodNames[god->kind], LineLook(0xFE04, 100));
     DrawLargeText(Left + 166, Top + 253, std::to_string(god->level), LineLook(0xFE04, 60));
@@ -262,11 +297,18 @@ TRov_God_Angel_Point::TRov_God_Angel_Point() {
   CloseButton->OnClick = [] { Close(); };
   OkButton = &lottery::AddButton(*this, MenuPicture("saf001"), 110, 277, 56, 30);
   OkButton->OnClick = [this] { Confirm(); };
+  // The plus and minus buttons act on the press and show their pressed frame.
   for (int i = 1; i <= 6; ++i) {
-    Tqe_Button& plus = lottery::AddButton(*this, MenuPicture("lottery2"), 198, 74 + 24 * i, 11, 11);
-    plus.OnClick = [this, i] { AddPoint(i); };
-    Tqe_Button& minus = lottery::AddButton(*this, MenuPicture("lottery3"), 236, 74 + 24 * i, 11, 11);
-    minus.OnClick = [this, i] { RemovePoint(i); };
+    const auto step = [this, i](std::string_view picture, std::int32_t x, void (TRov_God_Angel_Point::*act)(int)) {
+      Tqe_AddButton& button = NewChild<Tqe_AddButton>();
+      button.SetBounds(x, 74 + 24 * i, 11, 11);
+      button.Picture = MenuPicture(picture);
+      button.Id = i;
+      button.Visible = true;
+      button.OnAddClick = [this, act](std::int32_t id) { (this->*act)(id); };
+    };
+    step("lottery2", 198, &TRov_God_Angel_Point::AddPoint);
+    step("lottery3", 236, &TRov_God_Angel_Point::RemovePoint);
   }
   if (ShownGod() != nullptr) FreePoints = ShownRecord().freePoints;
 }

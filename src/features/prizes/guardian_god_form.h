@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/byte_string.h"
+#include "resources/qe_mainrole.h"
 #include "ui/qe_form.h"
 
 namespace xv {
@@ -20,12 +21,9 @@ inline constexpr std::uint16_t kGuardianFirstItem = 37186, kGuardianLastItem = 3
 inline constexpr int kGodPointCap = 69;
 
 // The kinds (1..6) of the god that follows the own character and of the one that possesses it
-// (0 none), as the server's god marks of the own character give them.
-struct OwnGodKinds {
-  std::uint8_t following = 0;
-  std::uint8_t possessing = 0;
-};
-OwnGodKinds& OwnGuardianKinds();
+// (0 none): the own man's second and third event marks, which the server's god marks set.
+std::uint8_t OwnFollowingGod();
+std::uint8_t OwnPossessingGod();
 
 // The two records in order (48 bytes) into the stage controller's guardian entries.
 void ReadGuardianRecords(Tqe_StageCtrl& ctrl, std::string_view body);
@@ -49,9 +47,18 @@ class TRov_God_Angel : public Tqe_Form {
   void Paint() override;
   void PaintAndHitTest(PaintHandler& handler) override;
 
+  // The god's figure turns through frames 0..6, one step once more than 150 ms have passed.
+  void StepFigure(std::uint32_t now);
+
   std::array<Tqe_Button*, 7> Buttons{};
   Tqe_Button* CloseButton = nullptr;
+  std::uint8_t FigureFrame = 0;
+  std::uint32_t FigureStepTime = 0;
 };
+
+// The figure of a god kind (1..6) as the window draws it: its sprite set in `frame`, facing
+// direction 4, the earth god lower than the others; code 0 for another kind.
+FigureDraw GuardianFigure(int kind, std::int32_t left, std::int32_t top, std::uint8_t frame);
 
 class TRov_God_Angel_Point : public Tqe_Form {
  public:

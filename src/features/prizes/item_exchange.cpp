@@ -154,6 +154,14 @@ TItem_Exchange::TItem_Exchange(std::vector<ExchangeRecipe> recipes) : Recipes(st
     b.OnClick = [this, row] { AskQuantity(row); };
     ExchangeButtons[static_cast<std::size_t>(row)] = &b;
   }
+  const auto cell = [this] {
+    PrizeItemCell& c = NewChild<PrizeItemCell>();
+    c.SetBounds(0, 0, 36, 36);
+    c.Visible = false;
+    return &c;
+  };
+  for (PrizeItemCell*& c : ProductCells) c = cell();
+  for (PrizeItemCell*& c : MaterialCells) c = cell();
   FilterRecipes();
 }
 
@@ -195,23 +203,39 @@ std::int32_t TItem_Exchange::ProductPictureX(std::int32_t row) const { return 55
 
 void TItem_Exchange::HideRows() {
   for (Tqe_Button* b : ExchangeButtons) b->Visible = false;
+  for (PrizeItemCell* c : ProductCells) c->Visible = false;
+  for (PrizeItemCell* c : MaterialCells) c->Visible = false;
 }
 
 void TItem_Exchange::FillRows() {
   HideRows();
   const Tqe_Role* role = Role();
-  for (std::int32_t row = 0; row < 3; ++row)
-    if (const ExchangeRecipe* r = RowRecipe(row); r != nullptr && role != nullptr)
-      ExchangeButtons[static_cast<std::size_t>(row)]->Visible = IsExchangeable(*role, *r);
+  for (std::int32_t row = 0; row < 3; ++row) {
+    const ExchangeRecipe* r = RowRecipe(row);
+    if (r == nullptr) continue;
+    const auto place = [](PrizeItemCell& c, std::uint16_t item, std::int32_t x, std::int32_t y) {
+      c.Item = item;
+      c.SetBounds(x, y, 36, 36);
+      c.Visible = true;
+    };
+    for (std::size_t k = 0; k < 4; ++k)
+      if (const ExchangeMaterial& m = r->materials[k]; m.itemId != 0)
+        place(*MaterialCells[static_cast<std::size_t>(4 * row) + k], m.itemId, 22 + 60 * static_cast<std::int32_t>(k), 107 + 100 * row);
+    place(*ProductCells[static_cast<std::size_t>(row)], r->productId, ProductPictureX(row), 107 + 100 * row);
+    if (role != nullptr) ExchangeButtons[static_cast<std::size_t>(row)]->Visible = IsExchangeable(*role, *r);
+  }
 }
 
 void TItem_Exchange::AskQuantity(std::int32_t row) {
   Tqe_TextInputForm* input = TextInputForm();
   if (input == nullptr) return;
-  input->AskNumber("  请输入欲兑换数量         1..99"_gbk, 99,
-                   [row](bool ok, std::int32_t value) {
-                     if (ok && ItemExchangeWindow() != nullptr) ItemExchangeWindow()->QuantityEntered(row, value);
-                   });
+  // Both bounds are set: the shared editor keeps a lower bound an earlier question left.
+  input->AskNumberWithTag(
+      "  请输入欲兑换数量         1..99"_gbk, row,
+      [](bool ok, std::int32_t value, std::int32_t tag) {
+        if (ok && ItemExchangeWindow() != nullptr) ItemExchangeWindow()->QuantityEntered(tag, value);
+      },
+      99, 1);
 }
 
 void TItem_Exchange::QuantityEntered(std::int32_t row, std::int32_t quantity) {
@@ -262,17 +286,13 @@ void TItem_Exchange::Paint() {
     for (std::int32_t k = 0; k < 4; ++k) {
       const ExchangeMaterial& m = r->materials[static_cast<std::size_t>(k)];
       if (m.itemId == 0) continue;
-      if (DXSurItemDBExists()) DXSurItemDB().DrawItemIcon(Left + 22 + 60 * k, y0 + 107, true, m.itemId);
       DrawSmallText(Left + 70 + 60 * k, y0 + 120, "+", LineLook(0xFFFF, 20));
       const int held = role->CountItem(m.itemId);
       DrawSmallText(Left + 30 + 60 * k, y0 + 150, std::to_string(held) + "/" + std::to_string(m.count),
                     LineLook(held < m.count ? 0xF800 : 0x001F, 60, 0xFFE0));
     }
     const std::int32_t k = ShownMaterials(row);
-    if (DXSurItemDBExists()) {
-      DXSurItemDB().DrawItemIcon(Left + 30 + 60 * k, y0 + 115, true, kMoneyIcon);
-      DXSurItemDB().DrawItemIcon(Left + ProductPictureX(row), y0 + 107, true, r->productId);
-    }
+    if (DXSurItemDBExists()) DXSurItemDB().DrawItemIcon(Left + 30 + 60 * k, y0 + 115, true, kMoneyIcon);
     DrawSmallText(Left + 70 + 60 * k, y0 + 120, "=", LineLook(0xFFFF, 20));
     DrawSmallText(Left + 30 + 60 * k, y0 + 150, std::to_string(r->price), LineLook(role->Money < r->price ? 0xF800 : 0x001F, 80, 0xFFE0));
     DrawSmallText(Left + 50 + 60 * (k + 1), y0 + 150, "X" + std::to_string(r->productCount), LineLook(0x001F, 60, 0xFFE0));

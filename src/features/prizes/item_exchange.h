@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/byte_string.h"
+#include "features/prizes/prize_item_cell.h"
 #include "ui/qe_form.h"
 
 namespace xv {
@@ -77,6 +78,9 @@ class TItem_Exchange : public Tqe_Form {
   Tqe_Button* CloseButton = nullptr;
   TOds_ScrollBar* ScrollBar = nullptr;
   std::array<Tqe_Button*, 3> ExchangeButtons{};
+  // Row r's product, and its materials 0..3 at 4r + k.
+  std::array<PrizeItemCell*, 3> ProductCells{};
+  std::array<PrizeItemCell*, 12> MaterialCells{};
 };
 
 TItem_Exchange* ItemExchangeWindow();

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "fixture_writers/prize_files.h"
 #include "messages/flag_sets.h"
 #include "screens/qe_ok_cancel_form.h"
+#include "support/ui/fake_paint.h"
 #include "tests/features/prizes/prize_test_support.h"
+#include "ui/item_info_port.h"
 #include "ui/ods_scroll_bar.h"
 #include "ui/qe_button.h"
 #include "ui/qe_scroll_button.h"
@@ -144,6 +148,41 @@ TEST_F(CardSystemTest, TheGridsScrollBarAndSortButtonStandClearOfTheGrid) {
   }
   EXPECT_EQ(bar.Up()->ScreenRect(), (WidgetRect{65 + 65 + 445, 37 + 37 + 295, 65 + 65 + 445 + 27, 37 + 37 + 295 + 20}));
   EXPECT_EQ(bar.Down()->ScreenRect().top, 37 + 37 + 418);
+}
+
+TEST_F(CardSystemTest, SlotsStandOnTheirFramesAndHeldCardsShowTheirTooltip) {
+  TCard_System* w = Open({Set(1, "One", {{1, 16101}, {9, 16102}})}, {{1, 6, 3, 0, 0}});
+  ASSERT_NE(w, nullptr);
+  Hold(16103, 1);
+  FakePaint probe;
+  w->PaintAndHitTest(probe);
+  // Slot j's cell on its frame at (391 + 50 ((j - 1) mod 7), top + 194 + 50 ((j - 1) div 7)).
+  EXPECT_EQ(std::tuple(w->FixedCells[0]->Left, w->FixedCells[0]->Top), std::tuple(391, 37 + 194));
+  EXPECT_EQ(std::tuple(w->FixedCells[8]->Left, w->FixedCells[8]->Top), std::tuple(441, 37 + 244));
+  // The held card in the grid's first place: its tooltip once the hover delay has passed.
+  TCard_ItemImage& held = *w->Cells[0];
+  ASSERT_EQ(held.ItemId, 16103);
+  std::vector<std::uint16_t> shown;
+  SetItemInfoHook([&shown](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t) { shown.push_back(id); });
+  probe.x = 380;
+  probe.y = 365;
+  held.MouseEnter();
+  w->PaintAndHitTest(probe);
+  EXPECT_EQ(probe.hit, &held);
+  EXPECT_TRUE(shown.empty());
+  held.HoverTick -= 500;
+  w->PaintAndHitTest(probe);
+  w->PaintAndHitTest(probe);
+  SetItemInfoHook({});
+  EXPECT_EQ(shown, std::vector<std::uint16_t>{16103}) << "once";
+  // The bonus view's completed-sets line explains itself under the mouse.
+  EXPECT_FALSE(w->OverCompletedLine(700 - 100, 37 + 460));
+  w->ShowBonusView();
+  EXPECT_TRUE(w->OverCompletedLine(700 - 100, 37 + 460));
+  EXPECT_FALSE(w->OverCompletedLine(700 - 100, 37 + 474));
+  // The search editor's look; the set list marks its selection in red, the bonus list selects nothing.
+  EXPECT_EQ(std::tuple(w->SearchEditor->FontColor, w->SearchEditor->BackColor, w->SetList->ListColors[4], w->BonusList->ClickSelect),
+            std::tuple(std::uint16_t{0xFFE0}, std::uint16_t{0}, std::uint16_t{0xF800}, false));
 }
 
 TEST_F(CardSystemTest, RangeErrorsCreateNoWindow) {

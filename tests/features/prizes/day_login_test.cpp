@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "tests/features/prizes/prize_test_support.h"
+#include "ui/item_info_port.h"
 
 namespace xv::test {
 namespace {
@@ -71,6 +74,26 @@ TEST_F(DayLoginTest, TheListStartsAtTheCurrentDayOrShowsTheWholeShortTable) {
   LoadGifts(Days(1, 10));
   State(3, false, 0);
   EXPECT_EQ(Window().FirstListedDay(), -5);
+}
+
+TEST_F(DayLoginTest, TheFootItemsAreCellsWithTheirTooltip) {
+  TDay_Login& window = Window();
+  const std::uint16_t items[3] = {37435, 37473, 37474};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const PrizeItemCell& cell = *window.FootCells[k];
+    EXPECT_EQ(std::tuple(cell.Item, cell.Left, cell.Top, cell.Visible),
+              std::tuple(items[k], 200 + 40 * static_cast<std::int32_t>(k), 387, true));
+  }
+  std::vector<std::uint16_t> shown;
+  SetItemInfoHook([&shown](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t) { shown.push_back(id); });
+  PrizeItemCell& middle = *window.FootCells[1];
+  middle.MouseEnter();
+  middle.Paint();
+  EXPECT_TRUE(shown.empty()) << "not before the hover delay";
+  middle.HoverTick -= 500;
+  middle.Paint();
+  SetItemInfoHook({});
+  EXPECT_EQ(shown, std::vector<std::uint16_t>{37473});
 }
 
 TEST_F(DayLoginTest, ClaimingTodaysGift) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <tuple>
+
 #include "screens/qe_ok_cancel_form.h"
 #include "tests/features/prizes/prize_test_support.h"
 
@@ -24,7 +27,7 @@ class GuardianGodTest : public PrizeTest {
   void TearDown() override {
     TRov_God_Angel_Point::Close();
     TRov_God_Angel::Close();
-    OwnGuardianKinds() = {};
+    Own().EventMarks = {};
     PrizeTest::TearDown();
   }
   TRov_God_Angel& God() { return *GodAngelWindow(); }
@@ -72,18 +75,72 @@ TEST_F(GuardianGodTest, PossessionFlowersAndFollowing) {
   Ctrl().Hosting[1].flowers = 8;
   God().OfferFlowers();
   EXPECT_EQ(TakeNotes(), std::vector<std::string>{"无物品可供花"});
-  // Another god follows already.
-  OwnGuardianKinds().following = 1;
+  // Another god follows already (the own man's second mark).
+  Own().EventMarks[1] = 1;
   God().Follow();
   EXPECT_EQ(TakeNotes(), std::vector<std::string>{"已有守护神跟随中"});
-  OwnGuardianKinds().following = 0;
+  Own().EventMarks[1] = 0;
   God().Follow();
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"318f02"});
+  // Ending: only the god of the mark; the possession's end also needs a possession in effect.
+  const struct {
+    std::array<std::uint8_t, 3> marks;
+    std::int32_t possession;
+    std::vector<std::string> sent, notes;
+  } ends[] = {{{0, 1, 0}, 0, {}, {"非跟随之守护神"}},
+              {{0, 3, 0}, 0, {"319002"}, {}},
+              {{0, 0, 3}, 0, {}, {}},
+              {{0, 0, 3}, 1, {"3192"}, {}},
+              {{0, 0, 1}, 1, {}, {}}};
+  for (const auto& c : ends) {
+    Own().EventMarks = c.marks;
+    Ctrl().Hosting[1].possession = c.possession;
+    OpenGuardianGod(2);
+    if (c.marks[1] != 0) God().Unfollow();
+    else God().EndPossession();
+    EXPECT_EQ(TakeSent(), c.sent);
+    EXPECT_EQ(TakeNotes(), c.notes);
+  }
+}
+
+TEST_F(GuardianGodTest, TheFigureTurnsItsFramesAndStandsByKind) {
+  TRov_God_Angel& god = God();
+  const std::uint32_t start = god.FigureStepTime;
+  god.StepFigure(start + 150);
+  EXPECT_EQ(god.FigureFrame, 0);
+  std::vector<int> frames;
+  for (int k = 1; k <= 8; ++k) {
+    god.StepFigure(start + 151 * static_cast<std::uint32_t>(k));
+    frames.push_back(god.FigureFrame);
+  }
+  EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 5, 6, 0, 1}));
+  const struct {
+    int kind;
+    std::int32_t code, y;
+  } cases[] = {{1, 10786, 245}, {2, 10789, 245}, {3, 10792, 245}, {4, 10787, 245}, {5, 10785, 245}, {6, 10793, 275}, {7, 0, 0}};
+  for (const auto& c : cases) {
+    const FigureDraw d = GuardianFigure(c.kind, 250, 60, 3);
+    EXPECT_EQ(d.code, c.code) << c.kind;
+    if (c.code == 0) continue;
+    EXPECT_EQ(std::tuple(d.x, d.y, d.direction, d.frameCounter), std::tuple(380, c.y, 4, 3)) << c.kind;
+  }
 }
 
 TEST_F(GuardianGodTest, ThePointAllocation) {
   God().OpenPointAllocation();
   TRov_God_Angel_Point& points = *GodPointWindow();
+  // The plus and minus buttons of attribute 2 act on every press, also while pressed.
+  const auto button = [&points](std::int32_t left) -> Tqe_GrBasic& {
+    for (std::int32_t i = 0; i < points.Children.Count(); ++i)
+      if (Tqe_GrBasic* child = points.Children.Items(i); child->Left == left && child->Top == 74 + 24 * 2) return *child;
+    throw std::logic_error("no button");
+  };
+  button(198).MouseLeftDown({}, 0, 0);
+  button(198).MouseLeftDown({}, 0, 0);
+  EXPECT_EQ(std::tuple(points.Pending[1], points.FreePoints), std::tuple(2, 3));
+  button(236).MouseLeftDown({}, 0, 0);
+  button(236).MouseLeftDown({}, 0, 0);
+  EXPECT_EQ(std::tuple(points.Pending[1], points.FreePoints), std::tuple(0, 5));
   EXPECT_EQ(GodAngelWindow(), nullptr);
   EXPECT_EQ(points.FreePoints, 5);
   // Attribute 4 at 68 takes one more point, then no more.

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "screens/qe_text_input_form.h"
+#include "ui/qe_editor.h"
+
 #include "fixture_writers/prize_files.h"
 #include "tests/features/prizes/prize_test_support.h"
 
@@ -56,6 +61,19 @@ TEST_F(ItemExchangeTest, TheFileAndItsCategories) {
   EXPECT_EQ(w->Filtered, (std::vector<std::size_t>{0}));
   EXPECT_EQ(w->ShownMaterials(0), 2);
   EXPECT_EQ(w->ProductPictureX(0), 220);
+  // The row's cells: materials at their slots' columns, the product after them, each an item cell.
+  w->FillRows();
+  const auto shown = [](const PrizeItemCell* c) {
+    return c->Visible ? std::tuple(int(c->Item), c->Left, c->Top) : std::tuple(0, 0, 0);
+  };
+  EXPECT_EQ(shown(w->MaterialCells[0]), std::tuple(int(kHerb), 22, 107));
+  EXPECT_EQ(shown(w->MaterialCells[1]), std::tuple(0, 0, 0));
+  EXPECT_EQ(shown(w->MaterialCells[2]), std::tuple(int(kOre), 142, 107));
+  EXPECT_EQ(shown(w->MaterialCells[3]), std::tuple(0, 0, 0));
+  EXPECT_EQ(shown(w->ProductCells[0]), std::tuple(int(kPill), 220, 107));
+  EXPECT_EQ(shown(w->ProductCells[1]), std::tuple(0, 0, 0));
+  w->HideRows();
+  EXPECT_FALSE(w->MaterialCells[0]->Visible || w->ProductCells[0]->Visible);
   // The third tab lists the other recipe.
   w->MouseLeftDown({}, 86 + 65 * 3 + 5, 60 + 50);
   EXPECT_EQ(w->Filtered, (std::vector<std::size_t>{1}));
@@ -106,6 +124,13 @@ TEST_F(ItemExchangeTest, UnitsSpaceAndTheRequests) {
   w->QuantityEntered(0, 5);
   EXPECT_EQ(TakeSent(), std::vector<std::string>(5, "960f3412"));
   EXPECT_EQ(TakeNotes(), std::vector<std::string>{"兑换成功"});
+  // The quantity is asked within 1..99, whatever bound an earlier question left.
+  TextInputForm()->PlainEditor->MinValue = 50;
+  w->AskQuantity(0);
+  EXPECT_EQ(std::tuple(TextInputForm()->PlainEditor->MinValue, TextInputForm()->PlainEditor->MaxValue), std::tuple(1, 99));
+  TextInputForm()->Answer(true, "2");
+  EXPECT_EQ(TakeSent(), std::vector<std::string>(2, "960f3412"));
+  TakeNotes();
   // Six units lack a material.
   w->QuantityEntered(0, 6);
   EXPECT_EQ(TakeNotes(), std::vector<std::string>{"条件不符，无法兑换"});
