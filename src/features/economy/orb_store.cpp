@@ -22,7 +22,9 @@
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_button.h"
 #include "ui/window_registry.h"
-#include "windows/qe_talk_form.h"
+#include "resources/qe_cache_pic_db.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
 
@@ -210,6 +212,10 @@ TOrb_store::TOrb_store() {
     auto& cell = Placed<TOrb_ItemImage>(*this, 712, 215 + 50 * m, 40, 40);
     cell.Enabled = false;
     FeaturedCells[static_cast<std::size_t>(m)] = &cell;
+  }
+  if (const Tqe_Role* role = Role()) {
+    const Tqe_ManManager* men = ManManager();
+    Portrait = SheetPortraitOf(role->Sex, role->Appearance, men != nullptr && men->OwnMan != nullptr ? men->OwnMan->GetAppearance() : 0);
   }
   Visible = false;
 }
@@ -507,7 +513,8 @@ void TOrb_store::ShowBulletinEntry(int bar) {
 void TOrb_store::Paint() {
   const WidgetRect r = ScreenRect();
   DrawMenuPicture(Picture, r.left, r.top, false);
-  if (const std::int32_t face = OwnPortraitPicture(); face >= 0) DrawMenuPicture(face, 34, 32, true);
+  if (Portrait && CachePicDBExists())
+    DrawMenuPicture(CachePicDB().BorderPicture(Portrait->set, Portrait->style, Portrait->index), 34, 32, true);
   DrawMenuPicture(MenuPicture("OrbF003"), 664, 158, true);
   if (CurrentPage == 0) DrawMenuPicture(MenuPicture("OrbF002"), 305, 147, true);
   DrawMenuPicture(MenuPicture("OrbSman"), 605, 365, true);
