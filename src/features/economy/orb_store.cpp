@@ -295,6 +295,8 @@ void TOrb_store::ResetMallView() {
     const std::uint16_t id = MallFeaturedItems()[i];
     if (id != 0) FeaturedCells[i]->SetItem(id, StandardSub(id), 0, 0, TOrb_ItemImage::kNoPrice);
   }
+  // The load field other windows read (the treasure box's carrying test) follows the bag.
+  if (Tqe_Role* role = Role()) role->Load = static_cast<std::uint16_t>(role->CurrentLoad());
   ClearCart();
 }
 

@@ -97,7 +97,14 @@ TEST_F(MallTest, ThePortraitFollowsTheFaceOrTheMerchantFigure) {
 
 TEST_F(MallTest, TheCartTakesFiftyUnitsAndChecksLoadPointsAndLimits) {
   Catalogue({{"B", {Series("S", {{kTeaItem, 10}, {kJadeItem, 1000}})}}});
+  ItemTable[41].weight = 3;
+  Role()->AddItem({kTeaItem, 0, 0}, ItemState::Ready);
+  Role()->Load = 0;
   TOrb_store& store = Open();
+  // Opening writes the current load into the load field.
+  EXPECT_EQ(Role()->Load, 3);
+  Role()->ClearItemLists();
+  ItemTable[41].weight = 0;
   store.SelectTab(1);
   ASSERT_EQ(store.CurrentPage, 1);
   Buy(store, 0, 0);
