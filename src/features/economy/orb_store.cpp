@@ -199,14 +199,7 @@ TOrb_store::TOrb_store() {
       CartCells[static_cast<std::size_t>(kCartColumns * r + k)] = &cell;
     }
   CartScroll = std::make_unique<TOrb_Scroll>(*this);
-  CartScroll->UpButton->SetBounds(232, 417, 20, 18);
-  CartScroll->UpButton->Picture = MenuPicture("OrbB009U");
-  CartScroll->DownButton->SetBounds(232, 556, 20, 18);
-  CartScroll->DownButton->Picture = MenuPicture("OrbB009D");
-  CartScroll->Thumb->SetBounds(228, 437, 24, 119);
-  CartScroll->Thumb->Picture = MenuPicture("Scr003");
-  CartScroll->Thumb->SetMinPos(440);
-  CartScroll->Thumb->SetMaxPos(532);
+  CartScroll->SetParts({{232, 417, 20, 18}, "OrbB009U", {232, 556, 20, 18}, "OrbB009D", {228, 437, 24, 119}, "Scr003", 440, 532});
   CartScroll->OnChange = [this](TOrb_Scroll*) { RefreshCart(); };
   for (int m = 0; m < 3; ++m) {
     auto& cell = Placed<TOrb_ItemImage>(*this, 712, 215 + 50 * m, 40, 40);

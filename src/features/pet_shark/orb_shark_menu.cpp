@@ -16,7 +16,6 @@
 #include "ui/picture_names.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
-#include "ui/qe_scroll_button.h"
 #include "ui/window_registry.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
@@ -104,14 +103,7 @@ TOrb_SharkMenu::TOrb_SharkMenu() {
       Cells[static_cast<std::size_t>(4 * r + c)] = &cell;
     }
   Scroll = std::make_unique<TOrb_Scroll>(*this);
-  Scroll->UpButton->SetBounds(252, 217, 20, 18);
-  Scroll->UpButton->Picture = MenuPicture("OrbB017U");
-  Scroll->DownButton->SetBounds(252, 332, 20, 18);
-  Scroll->DownButton->Picture = MenuPicture("OrbB017D");
-  Scroll->Thumb->SetBounds(248, 235, 24, 100);
-  Scroll->Thumb->Picture = MenuPicture("Scr003");
-  Scroll->Thumb->SetMinPos(240);
-  Scroll->Thumb->SetMaxPos(308);
+  Scroll->SetParts({{252, 217, 20, 18}, "OrbB017U", {252, 332, 20, 18}, "OrbB017D", {248, 235, 24, 100}, "Scr003", 240, 308});
   Scroll->OnChange = [this](TOrb_Scroll*) { RefreshItems(); };
   FeedAni = TOrb_Ani::CreateFromCache(MenuPicture("OrbSAni1"), 340, 260, 16, 1);
   FeedAni->EndMode = 2;
