@@ -393,8 +393,8 @@ class Tqe_CommandForm : public Tqe_Form {
   std::int32_t CurrentMasterId = 0;
   // The own master was greeted with a bow this session.
   bool MasterGreeted = false;
-  // Set while the player asked to see a master's offer, and while a master's offer (185/17) is
-  // shown; the offer window clears the second when it closes.
+  // Set while the player looks up a master (the master inquiry), and while a master's offer
+  // (185/17) is shown; the offer window clears both when it closes.
   bool OfferViewMode = false;
   bool OfferMode = false;
   // The stopwatch of quick point-spending and of the proficiency pills: the frame tick their pill

@@ -121,6 +121,18 @@ void TOrb_Scroll::SetTrackBounds(std::int32_t x, std::int32_t y, std::int32_t wi
   TrackHeight = static_cast<std::uint16_t>(height);
 }
 
+void TOrb_Scroll::SetParts(const Parts& parts) {
+  const auto place = [](Tqe_GrBasic& widget, const Box& b) { widget.SetBounds(b.left, b.top, b.width, b.height); };
+  place(*UpButton, parts.up);
+  UpButton->Picture = MenuPicture(parts.upPicture);
+  place(*DownButton, parts.down);
+  DownButton->Picture = MenuPicture(parts.downPicture);
+  place(*Thumb, parts.thumb);
+  Thumb->Picture = MenuPicture(parts.thumbPicture);
+  Thumb->SetMinPos(parts.thumbMin);
+  Thumb->SetMaxPos(parts.thumbMax);
+}
+
 void TOrb_Scroll::SetSkin(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
   TrackPicture = MenuPicture("scr004");
   SetTrackBounds(x + 1, y + 16, width, height - 31);

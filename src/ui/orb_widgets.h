@@ -58,6 +58,21 @@ class TOrb_Scroll {
   void SetMax(std::int32_t n);
   void SetTrackBounds(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height);
   void SetSkin(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height);
+  // A window's own arrows and thumb (no track): their places in the owner, pictures and the
+  // thumb's travel.
+  struct Box {
+    std::int32_t left = 0, top = 0, width = 0, height = 0;
+  };
+  struct Parts {
+    Box up;
+    std::string_view upPicture;
+    Box down;
+    std::string_view downPicture;
+    Box thumb;
+    std::string_view thumbPicture;
+    std::int32_t thumbMin = 0, thumbMax = 0;
+  };
+  void SetParts(const Parts& parts);
   void DrawTrack() const;
 
   std::int32_t PageSize = 0;

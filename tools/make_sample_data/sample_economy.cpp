@@ -68,6 +68,8 @@ std::vector<NamedPicture> SharkWindowPictures(FontFace& font) {
   std::vector<NamedPicture> out{{"OrbF005", TradePanel(534, 420)}};
   const char* captions[] = {"训练", "喂食", "游戏", "点数", "改名", "抛弃"};
   for (int i = 0; i < 6; ++i) out.push_back({"OrbB01" + std::to_string(i + 1), TradeButtons(font, 72, 28, 2, captions[i])});
+  out.push_back({"OrbB017U", TradeButtons(font, 20, 18, 2, "^")});
+  out.push_back({"OrbB017D", TradeButtons(font, 20, 18, 2, "v")});
   for (int k = 1; k <= 4; ++k) {
     Picture kind(160, 110);
     kind.Gradient(0, 0, 160, 110, {40, 80, 140}, {20, 40, static_cast<std::uint8_t>(90 + 30 * k)});

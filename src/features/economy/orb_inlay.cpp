@@ -211,13 +211,11 @@ bool TOrb_Inlay::AcceptMaterial(std::uint16_t id) {
         return false;
       }
       const int hole = SuitStoneTable[static_cast<std::size_t>(stone)].slotKind;
-      // A stone for a hole outside 1..3 names no hole of the record.
-      if (hole < 1 || hole > 3) {
-        LogInfo("inlay: suit stone " + std::to_string(id) + " for hole " + std::to_string(hole) + " refused");
-        return false;
-      }
       const InlayRecord& record = InlayTable[static_cast<std::size_t>(inlay)];
-      if (hole > HolesMade(record) || HoleFilled(record, hole)) {
+      // Only holes 1..3 have a slot in the record to be filled; a stone for another hole is
+      // judged by the number of holes alone.
+      const bool filled = hole >= 1 && hole <= 3 && HoleFilled(record, hole);
+      if (hole > HolesMade(record) || filled) {
         InlayNote(kWrongMaterial);
         return false;
       }

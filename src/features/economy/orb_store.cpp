@@ -22,7 +22,9 @@
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_button.h"
 #include "ui/window_registry.h"
-#include "windows/qe_talk_form.h"
+#include "resources/qe_cache_pic_db.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
 
@@ -197,19 +199,16 @@ TOrb_store::TOrb_store() {
       CartCells[static_cast<std::size_t>(kCartColumns * r + k)] = &cell;
     }
   CartScroll = std::make_unique<TOrb_Scroll>(*this);
-  CartScroll->UpButton->SetBounds(232, 417, 20, 18);
-  CartScroll->UpButton->Picture = MenuPicture("OrbB009U");
-  CartScroll->DownButton->SetBounds(232, 556, 20, 18);
-  CartScroll->DownButton->Picture = MenuPicture("OrbB009D");
-  CartScroll->Thumb->SetBounds(228, 437, 24, 119);
-  CartScroll->Thumb->Picture = MenuPicture("Scr003");
-  CartScroll->Thumb->SetMinPos(440);
-  CartScroll->Thumb->SetMaxPos(532);
+  CartScroll->SetParts({{232, 417, 20, 18}, "OrbB009U", {232, 556, 20, 18}, "OrbB009D", {228, 437, 24, 119}, "Scr003", 440, 532});
   CartScroll->OnChange = [this](TOrb_Scroll*) { RefreshCart(); };
   for (int m = 0; m < 3; ++m) {
     auto& cell = Placed<TOrb_ItemImage>(*this, 712, 215 + 50 * m, 40, 40);
     cell.Enabled = false;
     FeaturedCells[static_cast<std::size_t>(m)] = &cell;
+  }
+  if (const Tqe_Role* role = Role()) {
+    const Tqe_ManManager* men = ManManager();
+    Portrait = SheetPortraitOf(role->Sex, role->Appearance, men != nullptr && men->OwnMan != nullptr ? men->OwnMan->GetAppearance() : 0);
   }
   Visible = false;
 }
@@ -289,6 +288,8 @@ void TOrb_store::ResetMallView() {
     const std::uint16_t id = MallFeaturedItems()[i];
     if (id != 0) FeaturedCells[i]->SetItem(id, StandardSub(id), 0, 0, TOrb_ItemImage::kNoPrice);
   }
+  // The load field other windows read (the treasure box's carrying test) follows the bag.
+  if (Tqe_Role* role = Role()) role->Load = static_cast<std::uint16_t>(role->CurrentLoad());
   ClearCart();
 }
 
@@ -507,7 +508,8 @@ void TOrb_store::ShowBulletinEntry(int bar) {
 void TOrb_store::Paint() {
   const WidgetRect r = ScreenRect();
   DrawMenuPicture(Picture, r.left, r.top, false);
-  if (const std::int32_t face = OwnPortraitPicture(); face >= 0) DrawMenuPicture(face, 34, 32, true);
+  if (Portrait && CachePicDBExists())
+    DrawMenuPicture(CachePicDB().BorderPicture(Portrait->set, Portrait->style, Portrait->index), 34, 32, true);
   DrawMenuPicture(MenuPicture("OrbF003"), 664, 158, true);
   if (CurrentPage == 0) DrawMenuPicture(MenuPicture("OrbF002"), 305, 147, true);
   DrawMenuPicture(MenuPicture("OrbSman"), 605, 365, true);

@@ -13,6 +13,7 @@
 
 #include "core/byte_string.h"
 #include "ui/qe_form.h"
+#include "windows/character_sheet.h"
 
 namespace xv {
 
@@ -109,6 +110,8 @@ class TOrb_store : public Tqe_Form {
   std::int64_t TotalPrice = 0, TotalWeight = 0;
   int PendingEntry = -1;
   Bytes PendingBody;
+  // The own portrait as the window was made (the merchant faces by the map figure).
+  std::optional<SheetPortrait> Portrait;
 
   std::array<TOrb_TabButton*, kTabs> Tabs{};
   std::array<TOrb_StrBtn*, kSeriesButtons> SeriesButtons{};

@@ -175,8 +175,10 @@ void TLF_PlayerTradeItemImage::MouseLeave() {
   if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetPopup(nullptr);
 }
 
-// The press acts at once: the server's answer moves the item, so no drag begins here.
-void TLF_PlayerTradeItemImage::MouseLeftDown(ShiftState, std::int32_t, std::int32_t) {
+// The image's own press first: the cursor shows the item while the button is held (no drop is
+// bound, so the release only ends that); the request goes at once, the server's answer moves it.
+void TLF_PlayerTradeItemImage::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) {
+  Tqe_Image::MouseLeftDown(shift, x, y);
   if (!Inactive) form_.OnCellPressed(*this);
 }
 

@@ -183,6 +183,8 @@ Tmir_JewelBox::Tmir_JewelBox() {
   DownButton->OnClick = [this] { ScrollDown(); };
   Thumb = &AddVerticalThumb(*this, {257, kThumbTop, 10, 10, kThumbBottom}, MenuPicture("scr005"), [this] { ThumbDragged(); },
                             [this] { PlaceThumb(); });
+  // The thumb stands two pixels above its track until it is first placed.
+  Thumb->Top = kThumbStart;
   CloseButton = &AddPictureButton(*this, 320, 30, 16, 16, MenuPicture("cls002"));
   CloseButton->OnClick = [] { CloseTreasureBox(); };
   BagGrid = &NewChild<TOds_Grid>();

@@ -76,7 +76,7 @@ class Tmir_JewelBox : public Tqe_Form {
   static constexpr std::size_t kKinds = 30;
   static constexpr std::int32_t kRows = 6;
   static constexpr std::uint8_t kMostPieces = 5;
-  static constexpr std::int32_t kThumbTop = 280, kThumbBottom = 412;
+  static constexpr std::int32_t kThumbStart = 278, kThumbTop = 280, kThumbBottom = 412;
   struct Content {
     std::uint16_t ItemId = 0;
     std::uint8_t Count = 0;

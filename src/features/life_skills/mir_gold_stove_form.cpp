@@ -285,7 +285,8 @@ void Tmir_GoldStoveForm::ConfirmCount(bool ok, std::string_view text) {
   if (!ok || holder == nullptr) return;
   const bool servant = ServantHired();
   const std::int32_t count = servant ? kAutoCount : CountOf(text);
-  // A count of 0 (or nothing typed) starts nothing.
+  // A count of 0 (or nothing typed) starts nothing; a refused count leaves the remaining count of
+  // a run in progress as it was.
   if (count == 0) return;
   const bool unchecked = (ServerKindFlag() && AlchemyLevel() <= kLowServerLevel) || servant;
   if (!unchecked && count > MaxCount) return AddStageNote("超过可合成数量数量"_gbk);

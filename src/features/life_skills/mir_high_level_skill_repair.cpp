@@ -410,6 +410,8 @@ void Tmir_HighLevelSkillRepair::ShowGridItem(int grid, std::uint16_t id, std::ui
     if (rGridCell* r = target->RecordAt(0, 0)) {
       *r = rGridCell{id, value, sub, 0, kGridKindShown, 1, kSlotTag};
     }
+    // The item's recipe as its drop found it: attribute armour has none of its own and goes by
+    // its block's first id, so the repairer's side can take the crystals the owner's side does.
     LoadRecipe(id);
     return;
   }

@@ -170,6 +170,14 @@ void AskAboutMaster(std::int32_t id) {
   sender->SendServiceCmd6(PackDWord(static_cast<std::uint32_t>(id)));
 }
 
+// The answers to an inquiry (the master's offer list and introduction) then go to the offer
+// window, which shows the master looked up; its closing ends the viewing.
+void InquireAbout(std::int32_t id) {
+  InquiryTarget = id;
+  CommandForm().OfferViewMode = true;
+  AskAboutMaster(id);
+}
+
 }  // namespace
 
 void ChooseInquiryWay(std::int32_t row) {
@@ -182,8 +190,7 @@ void ChooseInquiryWay(std::int32_t row) {
 void InquireClicked(const Tqe_Man& target) {
   const Tqe_Role* role = Role();
   if (role == nullptr || target.Id == static_cast<std::int32_t>(role->OwnId)) return;
-  InquiryTarget = target.Id;
-  AskAboutMaster(target.Id);
+  InquireAbout(target.Id);
 }
 
 void InquireByName(bool ok, std::string_view name) {
@@ -193,8 +200,7 @@ void InquireByName(bool ok, std::string_view name) {
   if (player == nullptr) return Notice(kNotOnline);
   const Tqe_Role* role = Role();
   if (role == nullptr || player->Id == static_cast<std::int32_t>(role->OwnId)) return Notice(kNotSelf);
-  InquiryTarget = player->Id;
-  AskAboutMaster(player->Id);
+  InquireAbout(player->Id);
 }
 
 std::int32_t MasterInquiryTarget() { return InquiryTarget; }

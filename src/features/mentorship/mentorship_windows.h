@@ -28,7 +28,8 @@ void AskClickedMaster(const Tqe_Man& target);
 enum ApprenticeActionKind : std::uint8_t { kExpel = 1, kWarningLetter = 2, kCancelWarning = 3 };
 // The master inquiry ("请选择": "直接点选玩家", "输入玩家名字"): row 1 arms a world click on another
 // character, row 2 asks a name; a known player other than the own character is asked about
-// (0x99 0x14, then 0x99 0x06 with his id) and kept as the inquiry target.
+// (0x99 0x14, then 0x99 0x06 with his id) and kept as the inquiry target; the command menu is then
+// viewing a master.
 void ChooseInquiryWay(std::int32_t row);
 void InquireClicked(const Tqe_Man& target);
 void InquireByName(bool ok, std::string_view name);

@@ -11,6 +11,7 @@
 #include "core/qe_util.h"
 #include "features/event_windows/window_lifetime.h"
 #include "features/mentorship/mentor_window_parts.h"
+#include "features/mentorship/mentorship_windows.h"
 #include "features/mentorship/mir_wu_gon_train.h"
 #include "messages/family_common.h"
 #include "messages/mentorship_messages.h"
@@ -49,7 +50,7 @@ constexpr std::string_view kCombatRefusal = "你设定实战经验不能大于�
 constexpr int kCombatField = 25, kFirstUnsignedField = 23;
 constexpr std::int64_t kTier31 = 8000000, kTier26 = 4000000, kTier21 = 2000000, kSpecialCombat = 5000000;
 constexpr std::int64_t kRelatedMinimum = 80;
-constexpr std::uint16_t kInfoSelfMadeFrom = 10000;
+constexpr std::uint16_t kConditionLastCatalogued = 9999;
 constexpr std::uint16_t kTitleInk = 2113, kFeatureInk = 21, kInfoHeadInk = 0xFFE0, kInfoRowInk = 0xFFFF, kCaptionInk = 2016;
 
 constexpr std::string_view kTier31Refusal =
@@ -88,10 +89,10 @@ std::int64_t ParseField(std::string_view text) {
 
 namespace learning {
 
-long double ArtPower(std::uint16_t art) {
+long double ArtPower(std::uint16_t art, std::uint16_t lastCatalogued) {
   const TLF_KFManager* arts = KFManager();
   if (arts == nullptr) return 0;
-  if (art <= kInfoSelfMadeFrom) return arts->SkillPower(art, 100);
+  if (art <= lastCatalogued) return arts->SkillPower(art, 100);
   for (const auto& [id, strength] : arts->SelfMadePowers)
     if (id == art) return strength;
   return 0;
@@ -111,7 +112,7 @@ bool IsSpecialSkill(std::uint16_t art) {
 int RelatedBasicField(std::uint16_t art) {
   const TLF_KFManager* arts = KFManager();
   if (arts == nullptr) return -1;
-  if (art > kInfoSelfMadeFrom) {
+  if (art > kLastCataloguedArt) {
     const int group = arts->SkillIndex(static_cast<std::int64_t>(art) * 100);
     return group >= 0 && group < kFields ? group : -1;
   }
@@ -176,7 +177,9 @@ Tmir_WuGonTrainInfo::Tmir_WuGonTrainInfo() {
 void Tmir_WuGonTrainInfo::SetOfferCount(int count) { OfferBar->SetCount(count); }
 
 void Tmir_WuGonTrainInfo::ShowOffer(std::string_view intro) {
-  if (const Tqe_Player* master = PlayerOfId(Mentorship().RequesterId)) {
+  // An open invitation shows the inviting master; otherwise the master the command menu looked up.
+  const std::int32_t masterId = Invitation ? Mentorship().RequesterId : MasterInquiryTarget();
+  if (const Tqe_Player* master = PlayerOfId(masterId)) {
     MasterName = CutOnCharacter(master->GetName(), 16);
     SectName = master->FactionId != 0 ? master->GetFactionName() : Bytes();
   } else if (Invitation) {
@@ -327,7 +330,7 @@ std::int64_t Tmir_LearnRestriction::FieldValue(int field) const {
 void Tmir_LearnRestriction::ShowForArt(std::uint16_t art, std::string_view name) {
   ArtName = Bytes(name);
   ArtId = art;
-  Power = learning::ArtPower(art);
+  Power = learning::ArtPower(art, kConditionLastCatalogued);
   RelatedField = learning::RelatedBasicField(art);
   for (Tqe_Editor* field : Fields) field->SetText("0");
   auto suggest = [this](int field, std::string_view text) {

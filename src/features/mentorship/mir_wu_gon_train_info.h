@@ -23,8 +23,10 @@ class TOds_ScrollBar;
 namespace learning {
 
 inline constexpr int kFields = 26;
-// An art's power: its power at level 100 up to id 10000, a self-made art's strength byte above.
-long double ArtPower(std::uint16_t art);
+// An art's power: its power at level 100 up to `lastCatalogued`, a self-made art's strength byte
+// above (the condition window counts id 10000 as self-made, the offer window does not).
+inline constexpr std::uint16_t kLastCataloguedArt = 10000;
+long double ArtPower(std::uint16_t art, std::uint16_t lastCatalogued = kLastCataloguedArt);
 // Whether an art of `power` may be learnt with `combatExperience` (below 21 always; 21..25 above
 // 2,000,000; 26..30 above 4,000,000; 31 and more above 8,000,000).
 bool PowerAllows(long double power, std::uint32_t combatExperience);

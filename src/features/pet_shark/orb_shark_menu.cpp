@@ -103,7 +103,7 @@ TOrb_SharkMenu::TOrb_SharkMenu() {
       Cells[static_cast<std::size_t>(4 * r + c)] = &cell;
     }
   Scroll = std::make_unique<TOrb_Scroll>(*this);
-  Scroll->SetSkin(248, 235, 24, 100);
+  Scroll->SetParts({{252, 217, 20, 18}, "OrbB017U", {252, 332, 20, 18}, "OrbB017D", {248, 235, 24, 100}, "Scr003", 240, 308});
   Scroll->OnChange = [this](TOrb_Scroll*) { RefreshItems(); };
   FeedAni = TOrb_Ani::CreateFromCache(MenuPicture("OrbSAni1"), 340, 260, 16, 1);
   FeedAni->EndMode = 2;
@@ -210,7 +210,7 @@ void TOrb_SharkMenu::RefreshItems() {
       TOrb_ItemImage& cell = *Cells[static_cast<std::size_t>(4 * r + c)];
       const std::size_t k = static_cast<std::size_t>(4 * Scroll->Position + 4 * r + c);
       if (k < Items.size() && Items[k].ItemId != 0) {
-        cell.SetItem(Items[k].ItemId, Items[k].Value, Items[k].Mode, 0, TOrb_ItemImage::kNoPrice);
+        cell.SetItem(Items[k].ItemId, Items[k].SubValue, Items[k].Mode, 0, TOrb_ItemImage::kNoPrice);
         cell.SetEnabled(true);
       } else {
         cell.SetItem(0, 0, 0, 0, TOrb_ItemImage::kNoPrice);
@@ -289,6 +289,13 @@ void TOrb_SharkMenu::Paint() {
   if (KindPicture >= 0) DrawMenuPicture(KindPicture, Left + 139, Top + 45, true);
   for (std::size_t i = 0; i < Texts.size(); ++i)
     SharkText(Left + 309, Top + 189 + 23 * static_cast<std::int32_t>(i), Bytes(kLabels[i]) + Texts[i], 0xFFFF);
+}
+
+void TOrb_SharkMenu::PaintAndHitTest(PaintHandler& handler) {
+  PaintWindow(handler);
+  if (!Visible || FeedAni->Playing == 0) return;
+  if (FeedOverlay >= 0) DrawMenuPicture(FeedOverlay, Left + 92, Top + 75, true);
+  FeedAni->Step();
 }
 
 // --- the attribute window ---

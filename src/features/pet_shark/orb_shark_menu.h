@@ -43,7 +43,8 @@ class TOrb_SharkMenu : public Tqe_Form {
   ~TOrb_SharkMenu() override;
 
   void Paint() override;
-  void PaintAndHitTest(PaintHandler& handler) override { PaintWindow(handler); }
+  // The window, its children, then the feeding overlay and frame while the feeding plays.
+  void PaintAndHitTest(PaintHandler& handler) override;
 
   void OpenShark();
   void CloseShark();

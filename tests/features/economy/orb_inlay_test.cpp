@@ -17,7 +17,7 @@
 namespace xv::test {
 namespace {
 
-constexpr std::uint16_t kSuitArmour = 61811, kSuitStone = 61851, kHighStone = 61852;
+constexpr std::uint16_t kSuitArmour = 61811, kSuitStone = 61851, kHighStone = 61852, kNoHoleStone = 61853;
 
 class InlayTest : public FamilyTest {
  protected:
@@ -26,11 +26,12 @@ class InlayTest : public FamilyTest {
     RegisterSharedDialogs();
     CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
     RegisterInlayWindow();
-    SuitStoneCount = 3;
+    SuitStoneCount = 4;
     SuitStoneTable[1] = {kSuitArmour, 0, 1, 12, {}};
     for (int i = 0; i < 15; ++i) SuitStoneTable[1].bonus[i] = 10 * (i + 1);
     SuitStoneTable[2] = {kSuitStone, 2, 0, 0, {}};
     SuitStoneTable[3] = {kHighStone, 4, 0, 0, {}};
+    SuitStoneTable[4] = {kNoHoleStone, 0, 0, 0, {}};
     ASSERT_EQ(StoreInlayRecords(fixture::InlayRecordsBody({{700, 1, 0}, {701, 3, 0b010}}).substr(1)), 0);
   }
   void TearDown() override {
@@ -95,10 +96,12 @@ TEST_F(InlayTest, StonesGoOnlyIntoFreeHolesTheEquipmentHas) {
   EXPECT_FALSE(window.AcceptMaterial(kSuitStone));           // a stone for hole 2
   window.SetEquipment({kSuitArmour, 701, 1});                // three holes, the second filled
   EXPECT_FALSE(window.AcceptMaterial(kSuitStone));
-  EXPECT_FALSE(window.AcceptMaterial(kHighStone));           // hole 4: no hole of the record
+  EXPECT_FALSE(window.AcceptMaterial(kHighStone));           // hole 4: more than the three made
+  EXPECT_TRUE(window.AcceptMaterial(kNoHoleStone));          // hole 0: within the holes, no slot to fill
   window.SetEquipment({kSuitArmour, 999, 1});                // no inlay record
   EXPECT_FALSE(window.AcceptMaterial(kSuitStone));
-  EXPECT_EQ(Notes(), (std::vector<std::string>{"请放入相对应之原料", "请放入相对应之原料", "未放入武器防具,或武器防具不符"}));
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"请放入相对应之原料", "请放入相对应之原料", "请放入相对应之原料",
+                                               "未放入武器防具,或武器防具不符"}));
 }
 
 TEST_F(InlayTest, OkInTheFirstModesSendsAndCloses) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "core/common_operator.h"
 #include "core/errors.h"
@@ -73,9 +74,37 @@ TEST_F(MallTest, WithoutACatalogueOnlyTheBulletinPageIsShown) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"3177"});
 }
 
+// The portrait is the face of the appearance byte, or a merchant face by the map figure.
+TEST_F(MallTest, ThePortraitFollowsTheFaceOrTheMerchantFigure) {
+  struct Case {
+    std::uint8_t sex, appearance, figure;
+    std::optional<SheetPortrait> portrait;
+  };
+  const Case cases[] = {
+      {1, 5, 1, SheetPortrait{0, 1, 5}},   {2, 131, 1, SheetPortrait{1, 1, 4}},  {1, 5, 11, SheetPortrait{0, 4, 2}},
+      {1, 5, 139, SheetPortrait{0, 4, 4}}, {1, 5, 15, SheetPortrait{0, 4, 13}}, {2, 140, 142, SheetPortrait{1, 4, 13}},
+      {0, 5, 1, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Role()->Sex = c.sex;
+    Role()->Appearance = c.appearance;
+    Own().SetAppearance(c.figure);
+    EXPECT_EQ(Open().Portrait, c.portrait) << int(c.sex) << " " << int(c.appearance) << " " << int(c.figure);
+    ClearRegisteredWindows();
+    RegisterMallWindow();
+  }
+}
+
 TEST_F(MallTest, TheCartTakesFiftyUnitsAndChecksLoadPointsAndLimits) {
   Catalogue({{"B", {Series("S", {{kTeaItem, 10}, {kJadeItem, 1000}})}}});
+  ItemTable[41].weight = 3;
+  Role()->AddItem({kTeaItem, 0, 0}, ItemState::Ready);
+  Role()->Load = 0;
   TOrb_store& store = Open();
+  // Opening writes the current load into the load field.
+  EXPECT_EQ(Role()->Load, 3);
+  Role()->ClearItemLists();
+  ItemTable[41].weight = 0;
   store.SelectTab(1);
   ASSERT_EQ(store.CurrentPage, 1);
   Buy(store, 0, 0);

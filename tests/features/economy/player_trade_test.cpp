@@ -17,6 +17,7 @@
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/role/handover_rules.h"
 
@@ -326,6 +327,28 @@ TEST_F(TradeTest, TheTabChecksRefuseOrOfferBagItems) {
   ClearSent();
   PressBag(3, 0);
   EXPECT_TRUE(Sent().empty());
+}
+
+// A press on a shown bag cell carries the item on the cursor while the button is held and
+// offers it at once; an empty cell does neither.
+TEST_F(TradeTest, APressedBagCellCarriesItsItemOnTheCursorAndOffersIt) {
+  Give(kSword);
+  Start();
+  ClearSent();
+  Window().SelectTab(1);
+  TLF_PlayerTradeItemImage& empty = *Window().BagCells[1];
+  empty.Paint();
+  empty.MouseLeftDown({}, 0, 0);
+  EXPECT_FALSE(GameCursor()->Carrying);
+  EXPECT_TRUE(Sent().empty());
+  TLF_PlayerTradeItemImage& cell = *Window().BagCells[0];
+  cell.Paint();
+  cell.MouseLeftDown({}, 0, 0);
+  EXPECT_TRUE(GameCursor()->Carrying);
+  EXPECT_TRUE(GameCursor()->DrawCarried);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"1c0103010400112700000101"});
+  cell.MouseLeftUp({}, 0, 0);
+  EXPECT_FALSE(GameCursor()->Carrying);
 }
 
 TEST_F(TradeTest, TheOwnOfferCellsTakeBackAndSwitchedOnItemsStay) {

@@ -161,9 +161,11 @@ TEST_F(WishWindowsTest, TheTreasureBoxScrollsOverItsRowsPastTheSixth) {
     OpenTreasureBox(body.Body());
     Tmir_JewelBox& box = *JewelBoxWindow();
     EXPECT_EQ(box.VisibleRows, std::min(c.entries, 6));
+    EXPECT_EQ(box.Thumb->Top, 278);
     for (int k = 0; k < 5; ++k) box.ScrollDown();
     EXPECT_EQ(box.FirstRow, c.lastFirstRow);
-    EXPECT_EQ(box.Thumb->Top, c.lastFirstRow == 0 ? 280 : 412);
+    // Nothing to scroll leaves the thumb where it was made.
+    EXPECT_EQ(box.Thumb->Top, c.lastFirstRow == 0 ? 278 : 412);
     box.ScrollUp();
     EXPECT_EQ(box.FirstRow, std::max(c.lastFirstRow - 1, 0));
     // A thumb dragged half-way: the row follows only when there is something to scroll.

@@ -329,6 +329,11 @@ TEST_F(MentorshipWindowsTest, LearningConditionsFollowTheArtsStrength) {
   EXPECT_EQ(window.Slot, 0);
   EXPECT_EQ(window.Fields[0]->Text, "5");
   EXPECT_EQ(CheckField(23, -5), std::nullopt);
+  // Id 10000 is a self-made art to this window, a catalogued one to the offer window.
+  KFManager()->SelfMadePowers[0] = {10000, 32};
+  window.ShowForArt(10000, "Own");
+  EXPECT_EQ(window.Power, 32);
+  EXPECT_EQ(learning::ArtPower(10000), KFManager()->SkillPower(10000, 100));
 }
 
 // The command menu's cell "为人师表" (menu number 8025) goes by the rule pages (none here) to the
@@ -474,6 +479,18 @@ TEST_F(MentorshipWindowsTest, TheMasterInquiryAsksAboutAClickedOrNamedPlayer) {
   InquireClicked(*ManManager()->ManAt(ManManager()->IndexOfId(kMasterId)));
   EXPECT_EQ(TakeSent(), (std::vector<std::string>{"9914f5010000", "9906f5010000"}));
   EXPECT_EQ(MasterInquiryTarget(), kMasterId);
+  // The answers show the master looked up in the offer window, without answer buttons; closing
+  // it ends the viewing.
+  EXPECT_TRUE(CommandForm().OfferViewMode);
+  mentorship::HandleTeachableArts(Ctrl(), fixture::TeachableArts({{kWeakArt, 30}}).substr(1));
+  mentorship::HandleTeachingText(Ctrl(), fixture::TeachingText("intro").substr(1));
+  ASSERT_NE(OfferWindow(), nullptr);
+  EXPECT_EQ(platform::GbkToUtf8(OfferWindow()->MasterName), "师父");
+  EXPECT_EQ(OfferWindow()->Intro, "intro");
+  EXPECT_EQ(OfferWindow()->AcceptButton, nullptr);
+  OfferWindow()->CloseAndFree();
+  EXPECT_FALSE(CommandForm().OfferViewMode);
+  EXPECT_TRUE(TakeSent().empty());
   Tqe_TextInputForm& prompt = *TextInputForm();
   for (const char* name : {"无人", "我", "师父"}) {
     ChooseInquiryWay(2);

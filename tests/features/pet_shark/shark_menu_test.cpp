@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "features/minigames/orb_game_kit.h"
 #include "features/pet_shark/orb_shark_menu.h"
 #include "fixture_writers/horse_shark_bodies.h"
 #include "messages/family_test_support.h"
@@ -14,6 +15,9 @@
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
+#include "ui/game_clock.h"
+#include "ui/orb_widgets.h"
+#include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
 
 namespace xv::test {
@@ -85,10 +89,11 @@ TEST_F(SharkMenuTest, SharkItemsAreReservedUntilTheReply) {
   NameItem(54103, 41, "强化丹");
   ItemTable[41].kind = 20;
   OwnRole().AddItem({54103, 1, 0}, ItemState::Ready);
-  OwnRole().AddItem({54101, 2, 0}, ItemState::Ready);
+  OwnRole().AddItem({54101, 2, 7}, ItemState::Ready);
   TOrb_SharkMenu& menu = Menu();
   ASSERT_EQ(menu.Items.size(), 2u);
   EXPECT_EQ(menu.Items[0].ItemId, 54101) << "listed by item id";
+  EXPECT_EQ(menu.Cells[0]->SubValue, 7) << "the cell shows the item's sub-value";
   menu.UseSharkItem(2);
   EXPECT_EQ(Requests(), std::vector<std::string>{"9f1c57d3010000"});
   EXPECT_EQ(OwnRole().ItemList(3).Entries[0].State, kReservedItem);
@@ -100,6 +105,25 @@ TEST_F(SharkMenuTest, SharkItemsAreReservedUntilTheReply) {
   menu.OnSharkReply(38, std::string("\x00", 1));
   EXPECT_EQ(OwnRole().ItemList(3).Count, 1);
   EXPECT_EQ(menu.Items.size(), 1u);
+}
+
+// The feeding plays once over the window's paints; then the button asks again.
+TEST_F(SharkMenuTest, FeedingPlaysItsAnimationOnceAndThenFeedsAgain) {
+  TOrb_SharkMenu& menu = Menu();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    menu.AskFeed();
+    OKCancelForm()->Answer(true);
+    EXPECT_EQ(Requests(), std::vector<std::string>{"9f0c"});
+    ASSERT_EQ(menu.FeedAni->Playing, 1);
+    menu.AskFeed();  // nothing while it plays
+    EXPECT_TRUE(Requests().empty());
+    for (int frame = 0; frame < 20 && menu.FeedAni->Playing != 0; ++frame) {
+      FrameClock += 201;
+      menu.PaintAndHitTest(*MenuHandler());
+    }
+    EXPECT_EQ(menu.FeedAni->Playing, 0);
+  }
 }
 
 TEST_F(SharkMenuTest, FreePointsAreGivenAndOnlyTheirOwnTakenBack) {
