@@ -50,10 +50,7 @@ void ReplaceWorn(int slot, const StatusItem& old, const StatusItem& fresh, std::
     worn = {fresh.id, fresh.value, fresh.sub, 0};
     if (own != nullptr) own->SetLook(slot, fresh.id, fresh.sub, fresh.value);
   }
-  // A change of the weapon slot during a battle works out the battle's usable arts again.
-  const RoleHooks& hooks = RoleHookSet();
-  if (slot == kFirearmSlot && hooks.runningBattleKind && hooks.runningBattleKind() && hooks.rebuildSkillTables)
-    hooks.rebuildSkillTables();
+  RoleEquipmentSlotChanged(slot);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ void ActivityPracticeRefused(std::string_view body) {
 void ActivityRiddleAsked(std::string_view body) {
   RequireBodyBytes(body, 1, 181);
   const TOds_GuessLightHandler* lights = GuessLights();
-  if (StitchQA() != nullptr || lights == nullptr || ActivityByte(body) != lights->ClickedLantern) return;
+  if (lights == nullptr || ActivityByte(body) != lights->ClickedLantern) return;
   OpenStitchQA(2, body.substr(1), ActivityByte(body));
 }
 
@@ -197,9 +197,8 @@ void RegisterActivityRows(SubCodeRouter& router) {
   router.Register(10, [](Tqe_StageCtrl&, std::string_view body) { OpenNpcTalk(TOds_NpcTalk::kSiegeKeeper, body, 0); });
   router.Register(11, [](Tqe_StageCtrl&, std::string_view body) { OpenOrgFightDayBooking(body); });
   router.Register(12, [](Tqe_StageCtrl&, std::string_view body) { ActivityBookingResult(body); });
-  router.Register(15, [](Tqe_StageCtrl&, std::string_view body) {
-    if (StitchQA() == nullptr) OpenStitchQA(1, body);
-  });
+  // A quiz already open stays as it is: the opening ignores the start.
+  router.Register(15, [](Tqe_StageCtrl&, std::string_view body) { OpenStitchQA(1, body); });
   router.Register(16, [](Tqe_StageCtrl&, std::string_view body) {
     MiniGameResult = ActivityByte(body) == 1 ? 1 : 0;
     if (MiniGameResult == 1) Notice("成功"_gbk);

@@ -204,6 +204,17 @@ TEST_F(HallTalkTest, AStartWhileAQuizIsOpenIsIgnored) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// The ten-question start of the hall's activity message meets the same rule.
+TEST_F(HallTalkTest, TheActivityQuizStartLeavesAnOpenQuizAsItIs) {
+  WriteQuizFile(5, fixture::SampleStitchQuestions());
+  WriteQuizFile(1, fixture::SampleStitchQuestions());
+  ASSERT_TRUE(OpenStitchQA(5, BodyWriter().U16(2).U8(3).Body()));
+  TOds_StitchQA* open = StitchQA();
+  Send(Bytes(1, 15) + Codes({1, 2, 3, 4, 1, 2, 3, 4, 1, 2}));
+  EXPECT_EQ(StitchQA(), open);
+  EXPECT_EQ(StitchQA()->QuizType, 5);
+}
+
 TEST_F(HallTalkTest, AQuizWithoutQuestionsIsNotShownAndGivesUp) {
   struct Case {
     const char* name;

@@ -181,8 +181,6 @@ void TOds_Jigsaw::SwapCells(std::uint8_t a, std::uint8_t b) {
   std::swap(Board[a], Board[b]);
 }
 
-std::int32_t TOds_Jigsaw::IndexOfBagItem(std::uint16_t itemId) { return xv::IndexOfBagItem(itemId); }
-
 std::int32_t TOds_Jigsaw::CellAt(std::int32_t originX, std::int32_t x, std::int32_t y) const {
   if (PieceWidth == 0 || PieceHeight == 0) return -1;
   const std::int32_t dx = x - originX;

@@ -55,8 +55,6 @@ class TOds_Jigsaw final : public IMiniGame {
   bool IsComplete() const;
   void PlacePiece(std::uint8_t cell, std::uint8_t piece);
   void SwapCells(std::uint8_t a, std::uint8_t b);
-  // The first entry of the item in the own character's third list, -1 when none.
-  static std::int32_t IndexOfBagItem(std::uint16_t itemId);
 
   // The picture lists of level 0 and of levels 1..3, and a picture's preview name.
   static const std::vector<std::string>& PictureList(std::int32_t level);

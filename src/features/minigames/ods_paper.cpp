@@ -7,11 +7,11 @@
 #include "client/msg_sender.h"
 #include "core/gbk_text.h"
 #include "features/minigames/mover_common.h"
-#include "features/minigames/ods_jigsaw.h"
 #include "resources/qe_sound.h"
 #include "resources/screen_pictures.h"
 #include "resources/script_setting.h"
 #include "ui/game_clock.h"
+#include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 
@@ -58,7 +58,7 @@ void TOds_Paper::MouseUp(platform::MouseButton, platform::ShiftState, std::int32
 void TOds_Paper::Finish() {
   const bool won = SheetsLeft == 0;
   if (gameNumber_ == kContestGame) {
-    if (const std::int32_t index = TOds_Jigsaw::IndexOfBagItem(kContestPaperItem); index >= 0)
+    if (const std::int32_t index = IndexOfBagItem(kContestPaperItem); index >= 0)
       if (Tqe_Role* role = Role()) role->UseItem(3, index, 0);
     if (Tqe_MsgSender* sender = GameSender()) sender->SendContestCommand(kContestPaperResult, won ? "\x01" : "\x02");
   }

@@ -34,6 +34,13 @@ RoleHooks& RoleHookSet() {
 
 void ResetRoleHooks() { RoleHookSet() = {}; }
 
+void RoleEquipmentSlotChanged(int slot) {
+  constexpr int kWeaponSlot = 6;
+  const RoleHooks& hooks = RoleHookSet();
+  if (slot != kWeaponSlot || !hooks.runningBattleKind || !hooks.runningBattleKind() || !hooks.rebuildSkillTables) return;
+  hooks.rebuildSkillTables();
+}
+
 Tqe_Role::Tqe_Role() = default;
 
 Tqe_Player* Tqe_Role::OwnPlayer() const {

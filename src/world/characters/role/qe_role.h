@@ -175,6 +175,9 @@ struct RoleHooks {
 };
 RoleHooks& RoleHookSet();
 void ResetRoleHooks();
+// A change of equipment slot `slot` (1-based): while a battle runs, a new weapon in hand (slot 6)
+// works out the battle's usable arts again.
+void RoleEquipmentSlotChanged(int slot);
 
 class Tqe_Role {
  public:

@@ -192,9 +192,7 @@ void Tqe_Role::ApplyEquipmentWear(std::uint16_t itemId, std::uint16_t value, std
   const int lookSlot = wornSlot != 0 ? wornSlot : ItemRecord(itemId).equipSlot;
   if (men && men->OwnMan && lookSlot != 0) men->OwnMan->ClearLook(lookSlot);
   // A weapon broken in battle takes its arts out of the battle's lists.
-  constexpr int kWeaponSlot = 6;
-  if (inBattle && lookSlot == kWeaponSlot)
-    if (const auto& rebuild = hooks.rebuildSkillTables) rebuild();
+  RoleEquipmentSlotChanged(lookSlot);
 }
 
 }  // namespace xv
