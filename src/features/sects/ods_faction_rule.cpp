@@ -500,7 +500,9 @@ void TOds_FactionRule::PaintAndHitTest(PaintHandler& handler) {
     if (EditButtons[i] != nullptr) {
       const std::size_t n = FirstLine + i;
       EditButtons[i]->SetVisible(!punishPage && RulesPage == 1);
-      const bool hasText = n <= kRuleLines && !(Trimmed(RuleHalves[n - 1][0]).size() <= 3 && RuleHalves[n - 1][1].empty());
+      // Judged on the text without its "n." prefix: a line of a single character is not empty.
+      const bool hasText =
+          n <= kRuleLines && !Trimmed(Bytes(WithoutPrefix(RuleHalves[n - 1][0])) + RuleHalves[n - 1][1]).empty();
       EditButtons[i]->Picture = hasText ? LinePicture : EmptyLinePicture;
     }
   }

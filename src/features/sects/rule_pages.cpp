@@ -256,7 +256,7 @@ void TOds_Simulate::Paint() {
   for (std::size_t i = 0; i < RulePage::kChoices; ++i) {
     if (!ChoiceShown[i]) continue;
     PageText(Left + 17, Top + ChoiceY[i], std::to_string(i + 1) + ".", kPageWhite);
-    PageText(Left + 33, Top + ChoiceY[i], page.choices[i], kPageWhite, 417);
+    PageText(Left + 33, Top + ChoiceY[i], page.choices[i], kPageWhite);
   }
 }
 
@@ -294,7 +294,7 @@ void TOds_Simulate::PaintAndHitTest(PaintHandler& handler) {
   if (const std::optional<std::size_t> choice = ChoiceAt(mx, my); choice && !Pages.empty()) {
     const RulePage& page = Pages[static_cast<std::size_t>(CurrentPage)];
     PageText(Left + 17, Top + ChoiceY[*choice], std::to_string(*choice + 1) + ".", kPageHoverInk, 16, kPageHoverBack);
-    PageText(Left + 33, Top + ChoiceY[*choice], page.choices[*choice], kPageHoverInk, 417, kPageHoverBack);
+    PageText(Left + 33, Top + ChoiceY[*choice], page.choices[*choice], kPageHoverInk, 450, kPageHoverBack);
   }
   if (ScreenRect().Contains(handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
   Tqe_Form::PaintAndHitTest(handler);

@@ -117,6 +117,7 @@ TOds_MyFactionMember::TOds_MyFactionMember(std::uint8_t mode) : Mode(mode == 1 ?
     SeatBar = &DutyMakeBar(*this, 345, 162, 206, 338, kModeOneRows);
     NameBar = &DutyMakeBar(*this, 655, 162, 206, 338, kModeOneRows);
   } else {
+    // A bar 358 high from y 63 would run past the window's bottom (408): it ends 16 below y 358.
     NameBar = &DutyMakeBar(*this, 655, 63, 358 - 63 + 16, 338, kModeTwoRows);
   }
   SetVisible(false);

@@ -58,7 +58,10 @@ void RegisterSectWindows() {
     router.Register(list, [list](Tqe_StageCtrl&, std::string_view body) { BuildServerList(191, list, body); });
   router.Register(48, [](Tqe_StageCtrl&, std::string_view body) { BuildServerList(255, 107, body); });
   SectPorts().openSkillPointWindow = [](std::uint8_t sectType) {
-    if (SectFeatureWindow() == nullptr) OpenSectFeatureWindow().Fill(sectType, {});
+    if (SectFeatureWindow() != nullptr) return;
+    // A founding of type 0 has no body to fill from: a window left unshown would refuse every
+    // later skill-point answer.
+    if (!OpenSectFeatureWindow().Fill(sectType, {})) DestroySectFeatureWindow();
   };
   RegisterSectLists();
   RegisterRulePages();

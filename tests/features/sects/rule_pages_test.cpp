@@ -103,6 +103,24 @@ TEST_F(RulePagesTest, ChoicesStandBelowTheTextAndOnlyShownOnesTakePresses) {
   EXPECT_EQ(RulePagesWindow()->ChoiceY[2], 70 + 20);
 }
 
+TEST_F(RulePagesTest, AChoiceOfOneLinesBytesIsDrawnOnTheOneLineItIsGiven) {
+  // 54 bytes make one line: the next choice stands 20 below, so the text must not wrap into it.
+  Book({{"t", {{std::string(54, 'A'), 1}}, ""}});
+  CommandForm().OpenRulePages(3);
+  TOds_Simulate& w = *RulePagesWindow();
+  ASSERT_EQ(w.ChoiceLines[0], 1);
+  MenuHandler()->PaintWindows();
+  const std::int32_t top = w.Top + w.ChoiceY[0];
+  int firstLine = 0, below = 0;
+  for (std::int32_t x = w.Left; x < w.Left + w.Width; ++x)
+    for (std::int32_t dy = 0; dy < 20; ++dy) {
+      firstLine += scope.canvas().Pixel(x, top + dy) != 0 ? 1 : 0;
+      below += scope.canvas().Pixel(x, top + 20 + dy) != 0 ? 1 : 0;
+    }
+  EXPECT_GT(firstLine, 0);
+  EXPECT_EQ(below, 0) << "the line's last characters wrapped below it";
+}
+
 TEST_F(RulePagesTest, TheExampleSplitsAtItsSeparators) {
   EXPECT_EQ(SplitExampleParts("no separator"), (std::array<Bytes, 4>{"", "", "", "no separator"}));
   EXPECT_EQ(SplitExampleParts("aaaaaa1@bbbbbb2@cccccc3@dddddddddd4"),

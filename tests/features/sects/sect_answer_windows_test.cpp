@@ -4,6 +4,7 @@
 // shared dialogs, what they send read from the send queue.
 #include <gtest/gtest.h>
 
+#include "core/qe_util.h"
 #include "fixture_writers/sect_bodies.h"
 #include "features/sects/ods_my_faction_form.h"
 #include "features/sects/sect_duties.h"
@@ -237,6 +238,10 @@ TEST_F(SectAnswerWindowTest, AFoundingStartsFromTheTypesValuesAndShortOrStrangeB
   DestroySectFeatureWindow();
   Dispatch(20, fixture::SectFeatures(3, {}).substr(0, 20));
   EXPECT_EQ(SectFeatureWindow(), nullptr) << "a body under 21 bytes opens nothing";
+  Dispatch(1, PackDWord(static_cast<std::uint32_t>(kOwnId)) + PackWord(kAnswerSect) + Bytes(1, '\0') + Gbk("青云"));
+  EXPECT_EQ(SectFeatureWindow(), nullptr) << "a founding of type 0 leaves no window behind";
+  Dispatch(20, fixture::SectFeatures(3, {}));
+  EXPECT_NE(SectFeatureWindow(), nullptr) << "so the next answer opens it";
 }
 
 TEST_F(SectAnswerWindowTest, NotesShowEmptySlotsAndCloseSendsOnlyTheChanges) {

@@ -19,6 +19,7 @@
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
+#include "ui/qe_button.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/ods_editor.h"
@@ -252,6 +253,19 @@ TEST_F(SectWindowTest, RuleLinesSplitOnACharacterBoundaryAndKeepEveryByte) {
   EXPECT_EQ(rules.ChangedRuleLines(), Bytes("\x02\x03new"));
   rules.SaveChanges();
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"a10202036e6577"});
+}
+
+TEST_F(SectWindowTest, TheEditButtonsShowWhichLinesHoldText) {
+  Bytes block = RuleLine("a") + RuleLine("") + RuleLine("  ") + RuleLine("rule");
+  block.resize(TOds_FactionRule::kBlockBytes, '\0');
+  TOds_FactionRule& rules = OpenFactionRule(1, block);
+  rules.LinePicture = 1;  // no picture cache here: two distinct numbers stand for the two looks
+  rules.EmptyLinePicture = 2;
+  rules.ShowRulesPage();
+  MenuHandler()->PaintWindows();
+  std::vector<bool> holdText;
+  for (Tqe_Button* button : rules.EditButtons) holdText.push_back(button->Picture == rules.LinePicture);
+  EXPECT_EQ(holdText, (std::vector<bool>{true, false, false, true, false})) << "a single character is text";
 }
 
 TEST_F(SectWindowTest, AMemberPagesThroughTheRulesToThePunishments) {
