@@ -274,7 +274,9 @@ void ReadLogisticsGrantees(Tqe_StageCtrl&, std::string_view body) {
 void AskLogisticsDeposit(std::int32_t row) {
   const Tmir_HighLevelSkill* skills = HighLevelSkill();
   if (skills == nullptr || row < 1 || static_cast<std::size_t>(row) > skills->StoreListA.size()) return;
-  const std::uint8_t kind = ItemRecord(static_cast<std::uint16_t>(skills->StoreListA[static_cast<std::size_t>(row - 1)].Key)).kind;
+  // The handling class (not the category that chooses the bag list) keeps an item out.
+  const std::uint8_t kind =
+      ItemRecord(static_cast<std::uint16_t>(skills->StoreListA[static_cast<std::size_t>(row - 1)].Key)).handlingClass;
   if (kind == kItemKindKept9 || kind == kItemKindKept12) return Notice(kNotForCentre);
   AskQuantity(row, skills->StoreListA, &Tmir_HighLevelSkill::AnswerStoreQuantity);
 }

@@ -50,6 +50,7 @@ void SetDepositing(bool deposit) {
 
 Trov_InputEditForm::Trov_InputEditForm() {
   SetBounds(kMoneyLeft, kMoneyTop, kMoneyWidth, kMoneyHeight);
+  SetBorderWidth(8);
   Picture = MenuPicture("add004");
   Amount = &NewChild<Tqe_Editor>();
   Amount->SetBounds(18, 45, 140, 32);

@@ -134,12 +134,22 @@ TEST_F(LogisticsListsTest, StoringThreeOfTenRewritesTheRow) {
   EXPECT_EQ(HighLevelSkill()->StoreListA[1].Count, 7);
 }
 
+// The item's handling class 9 or 12 keeps it out; its category (the bag list's byte) does not.
 TEST_F(LogisticsListsTest, KindsNineAndTwelveStayOutOfTheCentre) {
-  ItemTable[42].kind = 12;
-  Estate(fixture::LogisticsGoodsBody(48, {{kBoxTea, 10}}));
-  OdsForm()->OnRowChosen(1);
-  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"此物品不能放入物流中心"});
-  EXPECT_TRUE(TextInputForm()->Prompt().empty());
+  struct Case {
+    std::uint8_t category, handlingClass;
+    bool refused;
+  };
+  for (const Case& c : {Case{0, 12, true}, Case{0, 9, true}, Case{12, 0, false}, Case{9, 0, false}}) {
+    ItemTable[42].kind = c.category;
+    ItemTable[42].handlingClass = c.handlingClass;
+    Estate(fixture::LogisticsGoodsBody(48, {{kBoxTea, 10}}));
+    OdsForm()->OnRowChosen(1);
+    EXPECT_EQ(TakeNotes(), c.refused ? std::vector<std::string>{"此物品不能放入物流中心"} : std::vector<std::string>{})
+        << int(c.category) << "/" << int(c.handlingClass);
+    EXPECT_EQ(TextInputForm()->Prompt().empty(), c.refused) << int(c.category) << "/" << int(c.handlingClass);
+    if (!c.refused) TextInputForm()->Answer(false, "");
+  }
 }
 
 TEST_F(LogisticsListsTest, GrantorGoodsAreTakenIntoTheBank) {

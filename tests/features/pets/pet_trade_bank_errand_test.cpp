@@ -449,6 +449,19 @@ TEST_F(PetFeatureTest, TheMoneyDialogChecksBothCapsAndBothPursesBeforeItSends) {
   }
 }
 
+// The dialog's field and buttons sit inside its 8-pixel border, where its background shows them.
+TEST_F(PetFeatureTest, TheMoneyDialogPlacesItsWidgetsInsideItsBorder) {
+  OpenPetBank();
+  PetBankForm()->MouseLeftDown({}, 420, 80);  // the money icon
+  Trov_InputEditForm* dialog = PetMoneyDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->Amount->ScreenRect(), (WidgetRect{326, 253, 466, 285}));
+  EXPECT_EQ(dialog->OkButton->ScreenRect(), (WidgetRect{338, 310, 386, 330}));
+  EXPECT_EQ(dialog->CancelButton->ScreenRect(), (WidgetRect{420, 310, 468, 330}));
+  dialog->CancelButton->OnClick();
+  MenuHandler()->ProcessQueues();
+}
+
 TEST_F(PetFeatureTest, TheSkillListShowsLevelsAndOpensTheErrandOfALearnedSkill) {
   // Profession levels by proficiency; life-skill levels by the pet curve.
   for (const auto& [proficiency, level] : {std::pair{0, 0}, std::pair{149, 1}, std::pair{150, 2}, std::pair{600, 3}})
