@@ -708,9 +708,10 @@ TEST_F(MagicBallTest, TheEndHidesTheFallingBallsSetsItsSoundOnceAndLeaves31Ticks
   EXPECT_EQ(game->SoundRepeats, 0);
   EXPECT_FALSE(game->EndSoundDue);
   game->PendingSound.clear();
-  for (int tick = 2; tick <= 31; ++tick) Frame();
+  for (int tick = 2; tick <= 31; ++tick) Frame(1000);
   ASSERT_EQ(RunningMiniGame(), game);
   EXPECT_TRUE(game->PendingSound.empty());  // set once only
+  EXPECT_EQ(game->ElapsedSec, 0u);          // the clock stopped with the end
   EXPECT_EQ(game->EndCount, 31);
   Frame();
   EXPECT_EQ(RunningMiniGame(), nullptr);
