@@ -143,17 +143,17 @@ void TLF_CatchFishHandle::Update() {
   if (MissSplash.Active) FishAnimate(MissSplash, 6, false);
   if (CatchSplash.Active) FishAnimate(CatchSplash, 6, false);
   FishAnimate(WaterFall, 4, true);
-  // Turned fish join the lists after the loop: a far fish's record may move with them.
-  std::vector<std::pair<FishSprite, bool>> turned;
+  // Each landing fish draws its kind and then its direction before the next one is looked at,
+  // so a scripted generator gives every fish the values meant for it. Turning appends to the
+  // pool lists only, so the far fish's record stays where it is.
   for (FishSprite& far : FarFish) {
     if (!far.Active || !far.Due()) continue;
     ++far.Steps;
     if (++far.Frame < kFishFarFrames) continue;
     far.Active = false;
     --FarCount;
-    turned.emplace_back(far, MiniGameRandom(5) == 0);
+    TurnFish(far, MiniGameRandom(5) == 0);
   }
-  for (const auto& [far, big] : turned) TurnFish(far, big);
   for (FishSprite& f : SmallFish) FishSwim(f, 25, 8);
   for (FishSprite& f : BigFish) FishSwim(f, 35, 12);
   FishAnimate(Snow, 3, true);

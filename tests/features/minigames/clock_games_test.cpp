@@ -369,6 +369,33 @@ TEST_F(FlySwatTest, AHeldKeyStrikesOnceAndOnlyItsReleaseAfter500MsReArms) {
   EXPECT_EQ(game.Remaining, Trx_FlapFly::kTotal - 4);
 }
 
+TEST_F(FlySwatTest, AFlyChangesItsWayOnlyMoreThan1200MsAfterItsLastChange) {
+  const struct {
+    std::uint32_t draw;
+    std::int32_t heading;
+    bool resting;
+    std::int32_t wantHeading;
+    bool wantResting;
+  } cases[] = {{0, 4, true, 4, false}, {1, 8, true, 1, false}, {2, 1, false, 8, false}, {3, 6, false, 6, true}};
+  for (const auto& c : cases) {
+    Trx_FlapFly& game = Start();
+    Trx_Fly& fly = game.Flies[0];
+    fly.Heading = c.heading;
+    fly.Resting = c.resting;
+    SetMiniGameRandomSource([&c](std::uint32_t) { return c.draw; });
+    FrameClock += 1200;
+    game.Tick();
+    EXPECT_EQ(fly.Heading, c.heading) << c.draw;
+    EXPECT_EQ(fly.Resting, c.resting) << c.draw;
+    FrameClock += 1;
+    game.Tick();
+    EXPECT_EQ(fly.Heading, c.wantHeading) << c.draw;
+    EXPECT_EQ(fly.Resting, c.wantResting) << c.draw;
+    EXPECT_EQ(fly.ChangeTime, FrameClock);
+    SetMiniGameRandomSource([](std::uint32_t) { return 0u; });
+  }
+}
+
 TEST_F(FlySwatTest, FliesTurnOffTheEdgesAndDeadOnesFallAway) {
   Trx_FlapFly& game = Start();
   const struct {
@@ -769,6 +796,25 @@ TEST_F(FishingTest, AtMostTenSmallAndFarFishAndFarFishDriftThenTurn) {
   ASSERT_EQ(game.BigFish.size(), 1u);  // a draw of 0 of 5 makes a big fish
   EXPECT_EQ(game.BigFish[0].X, 234 + 35);  // at its lane, then its first swim of the same frame
   EXPECT_EQ(game.BigCount, 6);
+}
+
+TEST_F(FishingTest, EachFarFishThatLandsDrawsItsKindThenItsDirectionBeforeTheNextOne) {
+  TLF_CatchFishHandle& game = Start();
+  for (std::int32_t lane : {0, 2}) game.FarFish.push_back(FishSprite{.X = 234 + 100 * lane, .Y = 280, .Lane = lane, .Interval = 5, .Active = true});
+  game.FarCount += 2;
+  FishFrame(10);  // their stopwatches start
+  const std::size_t first = game.FarFish.size() - 2;
+  for (std::size_t i = first; i < game.FarFish.size(); ++i) game.FarFish[i].Frame = 9;
+  std::vector<std::uint32_t> asked;
+  SetMiniGameRandomSource([&asked](std::uint32_t n) {
+    asked.push_back(n);
+    return 1u;  // small fish, heading down
+  });
+  FishFrame(10);
+  SetMiniGameRandomSource([](std::uint32_t) { return 0u; });
+  ASSERT_GE(asked.size(), 4u);
+  EXPECT_EQ(std::vector<std::uint32_t>(asked.begin(), asked.begin() + 4), (std::vector<std::uint32_t>{5, 4, 5, 4}));
+  EXPECT_EQ(game.SmallFish.size(), 2u);
 }
 
 TEST_F(FishingTest, OneStrikeCatchesOneFishSmallBeforeBigAndAMissSplashes) {

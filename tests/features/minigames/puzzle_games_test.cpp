@@ -695,6 +695,28 @@ TEST_F(MagicBallTest, ATopRowBallEndsTheGameAndTheScoresBreakATie) {
   }
 }
 
+TEST_F(MagicBallTest, TheEndHidesTheFallingBallsSetsItsSoundOnceAndLeaves31TicksLater) {
+  Scene().StartMiniGame(20);
+  auto* game = dynamic_cast<Tny_MagicBall*>(RunningMiniGame());
+  ASSERT_NE(game, nullptr);
+  Put(*game, 1, {{0, 4}}, 1);
+  Frame();  // the player's landing step finds the computer's top row taken
+  EXPECT_EQ(game->GameState, 5);
+  EXPECT_EQ(game->Outcome, 1);
+  EXPECT_FALSE(game->FallingBall[0].Visible || game->FallingBall[1].Visible);
+  EXPECT_EQ(game->PendingSound, "sg17");
+  EXPECT_EQ(game->SoundRepeats, 0);
+  EXPECT_FALSE(game->EndSoundDue);
+  game->PendingSound.clear();
+  for (int tick = 2; tick <= 31; ++tick) Frame(1000);
+  ASSERT_EQ(RunningMiniGame(), game);
+  EXPECT_TRUE(game->PendingSound.empty());  // set once only
+  EXPECT_EQ(game->ElapsedSec, 0u);          // the clock stopped with the end
+  EXPECT_EQ(game->EndCount, 31);
+  Frame();
+  EXPECT_EQ(RunningMiniGame(), nullptr);
+}
+
 TEST_F(MagicBallTest, KeysSteerWithinTheBoardAndPushDownToTheLimit) {
   Tny_MagicBall game(0);
   const auto press = [&](std::uint16_t key) { game.KeyDown(key, 0); };
