@@ -183,7 +183,9 @@ void ConnectAlchemyFurnace() {
   RegisterPracticeSkillCommands();
   // Practice progress, the owl, the furnace servant, experts and the transformation marks.
   RegisterPracticeOwlSubCodes(EstateRouter());
-  // The elemental totals follow the worn items and the charm items held.
+  // The elemental totals follow the worn items and the charm items held. The server's slot
+  // confirmation recomputes them like every other change (marks adding): its handler names no
+  // subtracting pass, and one would take the confirmed item's marks off totals just rebuilt.
   RoleHookSet().recalcSkillBonuses = [] {
     if (Tmir_HighLevelSkill* skills = HighLevelSkill()) {
       skills->RecalcEquipBonuses(0);

@@ -573,6 +573,15 @@ TEST_F(HighLevelSkillTest, IceMarksStopAtTheFirstStoppingItem) {
   EXPECT_EQ(Skills().IceDefence, 100);
 }
 
+TEST_F(HighLevelSkillTest, HeadquartersLevelsComeInCodeLevelPairs) {
+  using namespace std::string_literals;
+  // Codes 1..4 are sun, moon, star and ice defence; others are skipped; a lone last byte is no pair.
+  Skills().SetBonusLevels("\x01\x02\x09\x05\x04\x03\x00\x07\x02"s);
+  EXPECT_EQ(Skills().BonusLevels, (std::array<std::uint8_t, 4>{2, 0, 0, 3}));
+  Skills().SetBonusLevels("\x03\x01\x01\x00"s);
+  EXPECT_EQ(Skills().BonusLevels, (std::array<std::uint8_t, 4>{0, 0, 1, 3}));
+}
+
 TEST_F(HighLevelSkillTest, ArtRankBonusByLevel) {
   OwnRole().ArtCount = 2;
   struct Case {

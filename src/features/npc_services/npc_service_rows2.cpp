@@ -98,7 +98,9 @@ int RunRow(const ServiceCall& call) {
       const NpcServicePorts& p = NpcServicePortSet();
       if (p.movingTrapExists && p.movingTrapExists()) return 1;
       if (p.makeMovingTrap) p.makeMovingTrap(v - 2, call.npcX, call.npcY);
-      if (p.deactivateNpc) p.deactivateNpc(call.npcId);
+      // Only a trap that runs gives the keeper back when it ends; without one (a type that names
+      // no picture) the keeper would stay hidden for the rest of the scene.
+      if (p.deactivateNpc && p.movingTrapExists && p.movingTrapExists()) p.deactivateNpc(call.npcId);
       return 1;
     }
     case 5:

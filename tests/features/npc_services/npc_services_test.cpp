@@ -489,7 +489,11 @@ TEST_F(NpcServicesTest, TheSecondFamilysTrapBidAndLogisticsRows) {
   std::vector<std::uint16_t> inactive;
   NpcServicePorts& p = NpcServicePortSet();
   p.movingTrapExists = [&trap] { return trap; };
-  p.makeMovingTrap = [&made](std::int32_t kind, std::int32_t x, std::int32_t y) { made = {kind, x, y}; };
+  // The trap is made only for a type that names a picture (1..10).
+  p.makeMovingTrap = [&made, &trap](std::int32_t kind, std::int32_t x, std::int32_t y) {
+    made = {kind, x, y};
+    trap = kind >= 1 && kind <= 10;
+  };
   p.deactivateNpc = [&inactive](std::uint16_t npc) { inactive.push_back(npc); };
   RunNpcService2(call);  // a trap is out: nothing
   EXPECT_TRUE(made.empty());
@@ -501,7 +505,14 @@ TEST_F(NpcServicesTest, TheSecondFamilysTrapBidAndLogisticsRows) {
   RunNpcService2(call);
   EXPECT_EQ(made, (std::vector<std::int32_t>{3, 300, 200}));
   EXPECT_EQ(inactive, std::vector<std::uint16_t>{41240});
-  EXPECT_EQ(finished, (std::vector<std::uint32_t>{7, 7, 7}));
+  // A parameter whose type names no picture makes no trap, so the keeper stays.
+  trap = false;
+  call.param2 = 13;
+  RunNpcService2(call);
+  EXPECT_EQ(made, (std::vector<std::int32_t>{11, 300, 200}));
+  EXPECT_EQ(inactive, std::vector<std::uint16_t>{41240});
+  call.param2 = 5;
+  EXPECT_EQ(finished, (std::vector<std::uint32_t>{7, 7, 7, 7}));
   // The bid needs the head of the organisation; the logistics variants send their requests.
   Run27(3, 2);
   EXPECT_EQ(notes, (std::vector<Note>{{GbkString<"非帮主">(), 0}}));
