@@ -14,10 +14,9 @@
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
-#include "support/ui/fake_paint.h"
 #include "support/ui/item_grid_fixture.h"
+#include "support/ui/tab_overlap_check.h"
 #include "support/ui/toolkit_scope.h"
-#include "ui/qe_tab_button.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_menu_handler.h"
 
@@ -302,19 +301,7 @@ TEST_F(AuctionTest, TheSelectedTabIsDrawnOverItsNeighboursAndTakesTheirOverlap) 
   OpenAuction();
   AuctionWindow()->SellClick(2);
   TLF_SellsSelectObjForm& select = *AuctionSelectWindow();
-  for (int selected = 1; selected <= TLF_SellsSelectObjForm::kTabs; ++selected) {
-    select.TabClick(selected);
-    const Tqe_TabButton& tab = *select.Tabs[static_cast<std::size_t>(selected - 1)];
-    const WidgetRect r = tab.ScreenRect();
-    // The 6 px each tab shares with the one before it and with the one after it.
-    for (const std::int32_t x : {r.left + 2, r.left + tab.Width - 3}) {
-      FakePaint paint;
-      paint.x = x;
-      paint.y = r.top + 5;
-      select.PaintAndHitTest(paint);
-      EXPECT_EQ(paint.hit, &tab) << "tab " << selected << " x " << x - r.left;
-    }
-  }
+  ExpectEachSelectedTabTakesItsOverlaps(select);
 }
 
 // The batch selection window: like entries only, counted right clicks within the batch's room,

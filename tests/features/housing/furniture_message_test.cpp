@@ -9,9 +9,8 @@
 #include "furnishing_fixture.h"
 #include "features/housing/permit_fri_list_form.h"
 #include "features/storage/storage_states.h"
-#include "support/ui/fake_paint.h"
 #include "support/ui/item_grid_fixture.h"
-#include "ui/qe_tab_button.h"
+#include "support/ui/tab_overlap_check.h"
 #include "ui/qe_scroll_bar.h"
 #include "world/characters/role/qe_role.h"
 
@@ -314,19 +313,7 @@ TEST_F(CabinetTabsTest, TheSelectedTabIsDrawnOverItsNeighboursAndTakesTheirOverl
   FloorOf({{3, 10, 10}});
   Send(5, BodyWriter().U8(1).U8(1).Body());
   ROV_PlayerBoxItemForm& box = PlayerBox()->Window();
-  for (int selected = 1; selected <= ROV_PlayerBoxItemForm::kTabs; ++selected) {
-    box.TabClick(selected);
-    const Tqe_TabButton& tab = *box.Tabs[static_cast<std::size_t>(selected - 1)];
-    const WidgetRect r = tab.ScreenRect();
-    // The 6 px each tab shares with the one before it and with the one after it.
-    for (const std::int32_t x : {r.left + 2, r.left + tab.Width - 3}) {
-      FakePaint paint;
-      paint.x = x;
-      paint.y = r.top + 5;
-      box.PaintAndHitTest(paint);
-      EXPECT_EQ(paint.hit, &tab) << "tab " << selected << " x " << x - r.left;
-    }
-  }
+  ExpectEachSelectedTabTakesItsOverlaps(box);
 }
 
 }  // namespace
