@@ -1,5 +1,6 @@
 #include "ui/qe_form.h"
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,15 @@ Tqe_Form::Tqe_Form() { LoadBorderStyle1(); }
 void Tqe_Form::PaintAndHitTest(PaintHandler& handler) {
   for (std::int32_t i = Children.Count() - 1; i >= 0; --i) {
     if (Tqe_GrBasic* child = Children.Items(i)) child->PaintAndHitTest(handler);
+  }
+}
+
+void Tqe_Form::PaintChildrenInOrder(PaintHandler& handler, const std::vector<Tqe_GrBasic*>& first) {
+  for (Tqe_GrBasic* child : first)
+    if (child != nullptr) child->PaintAndHitTest(handler);
+  for (std::int32_t i = Children.Count() - 1; i >= 0; --i) {
+    Tqe_GrBasic* child = Children.Items(i);
+    if (child != nullptr && std::find(first.begin(), first.end(), child) == first.end()) child->PaintAndHitTest(handler);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "ui/qe_gr_basic.h"
 
@@ -44,6 +45,8 @@ class Tqe_Form : public Tqe_GrBasic {
   void PaintWindow(PaintHandler& handler) {
     if (PaintAndClaim(handler)) Tqe_Form::PaintAndHitTest(handler);
   }
+  // `first` in its order, then the other children as PaintAndHitTest takes them; none twice.
+  void PaintChildrenInOrder(PaintHandler& handler, const std::vector<Tqe_GrBasic*>& first);
 };
 
 // Child kinds of the window stream: 1 labels, 2 text inputs, registered by their units.

@@ -3,6 +3,7 @@
 // button asks the starting price that offers the batch.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
@@ -201,7 +202,11 @@ void TLF_SellsSelectObjForm::PaintAndHitTest(PaintHandler& handler) {
   Paint();
   const std::int32_t mx = handler.PaintMouseX(), my = handler.PaintMouseY();
   if (mx >= Left && mx < Left + Width && my >= Top && my < Top + Height) handler.ClaimHit(this);
-  Tqe_Form::PaintAndHitTest(handler);
+  std::vector<Tqe_GrBasic*> order;
+  AppendTabsSelectedLast(order, Tabs, SelectedTab());
+  order.insert(order.end(), BagCells.begin(), BagCells.end());
+  order.insert(order.end(), PendingCells.begin(), PendingCells.end());
+  PaintChildrenInOrder(handler, order);
 }
 
 void TLF_SellsSelectObjForm::TabClick(int tab) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
@@ -348,7 +349,13 @@ void ROV_PlayerBoxItemForm::PaintAndHitTest(PaintHandler& handler) {
   Paint();
   const std::int32_t mx = handler.PaintMouseX(), my = handler.PaintMouseY();
   if (mx >= Left && mx < Left + Width && my >= Top && my < Top + Height) handler.ClaimHit(this);
-  Tqe_Form::PaintAndHitTest(handler);
+  // The tabs overlap by 6 px: the selected one is drawn over its neighbours and takes the
+  // overlap's clicks, whatever their creation order.
+  std::vector<Tqe_GrBasic*> order;
+  AppendTabsSelectedLast(order, Tabs, SelectedTab());
+  order.insert(order.end(), BagCells.begin(), BagCells.end());
+  order.insert(order.end(), {BagBar, CabinetBar, CloseButton});
+  PaintChildrenInOrder(handler, order);
 }
 
 ROV_PlayerBookItemForm::ROV_PlayerBookItemForm() : StorageItemForm(kBookLayout) {
@@ -396,7 +403,9 @@ void ROV_PlayerBookItemForm::PaintAndHitTest(PaintHandler& handler) {
   Paint();
   const std::int32_t mx = handler.PaintMouseX(), my = handler.PaintMouseY();
   if (mx >= Left && mx < Left + Width && my >= Top && my < Top + Height) handler.ClaimHit(this);
-  Tqe_Form::PaintAndHitTest(handler);
+  std::vector<Tqe_GrBasic*> order(ManualCells.begin(), ManualCells.end());
+  order.insert(order.end(), {CabinetBar, CloseButton});
+  PaintChildrenInOrder(handler, order);
 }
 
 void ClosePlayerStorage() {

@@ -14,6 +14,8 @@
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/item_grid_fixture.h"
+#include "support/ui/tab_overlap_check.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_menu_handler.h"
@@ -58,7 +60,8 @@ class AuctionTest : public FamilyTest {
   }
 
   int pouchLooks = 0;
-  ToolkitScope toolkit;
+  // The tab pictures loaded, so that the tabs take the hit where they are drawn.
+  ToolkitScope toolkit{ListControlPictures()};
 };
 
 TEST_F(AuctionTest, OffersFillTheirChannelAndStopAtBadFields) {
@@ -292,6 +295,13 @@ TEST_F(AuctionTest, ThePositionQueryWaitsMoreThanThreeSeconds) {
   EXPECT_EQ(Sent(), (std::vector<std::string>{"9413", "9413"}));
   platform::SetMonotonicClockForTests(nullptr);
   StartGameClock();
+}
+
+TEST_F(AuctionTest, TheSelectedTabIsDrawnOverItsNeighboursAndTakesTheirOverlap) {
+  OpenAuction();
+  AuctionWindow()->SellClick(2);
+  TLF_SellsSelectObjForm& select = *AuctionSelectWindow();
+  ExpectEachSelectedTabTakesItsOverlaps(select);
 }
 
 // The batch selection window: like entries only, counted right clicks within the batch's room,

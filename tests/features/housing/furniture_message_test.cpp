@@ -9,6 +9,8 @@
 #include "furnishing_fixture.h"
 #include "features/housing/permit_fri_list_form.h"
 #include "features/storage/storage_states.h"
+#include "support/ui/item_grid_fixture.h"
+#include "support/ui/tab_overlap_check.h"
 #include "ui/qe_scroll_bar.h"
 #include "world/characters/role/qe_role.h"
 
@@ -296,6 +298,22 @@ TEST_F(FurnitureMessageTest, CabinetWindowsStoreTakeOutAndClose) {
   Send(8, BodyWriter().U8(2).U16(56001).U16(0).U8(1).Body());
   EXPECT_EQ(book.BagPlaces[0].ItemId, 56001);
   ClosePlayerStorage();
+}
+
+// The cabinet with the tab pictures loaded, so that its tabs take the hit where they are drawn.
+class CabinetTabsTest : public FurnitureMessageTest {
+ protected:
+  void SetUp() override {
+    menuPictures = ListControlPictures();
+    FurnitureMessageTest::SetUp();
+  }
+};
+
+TEST_F(CabinetTabsTest, TheSelectedTabIsDrawnOverItsNeighboursAndTakesTheirOverlap) {
+  FloorOf({{3, 10, 10}});
+  Send(5, BodyWriter().U8(1).U8(1).Body());
+  ROV_PlayerBoxItemForm& box = PlayerBox()->Window();
+  ExpectEachSelectedTabTakesItsOverlaps(box);
 }
 
 }  // namespace
