@@ -292,12 +292,12 @@ void TOds_ChildMenu::RefreshPage() {
     SexText = Bytes("男"_gbk);
   }
   if (Kind == kProfilePage && children != nullptr) {
-    // The profile's first value is the birthday; the two before the guardian are the father's and
-    // the mother's ids.
+    // The profile's first value is the birthday; the two before the guardian are read as the
+    // mother's and then the father's id (the order in which the profile names the three ids).
     BirthdayText = GameDateText(children->ProfileB);
     GuardianText.clear();
-    if (children->GuardianId == children->ProfileE) GuardianText = children->MotherName;
-    else if (children->GuardianId == children->ProfileD) GuardianText = children->FatherName;
+    if (children->GuardianId == children->ProfileD) GuardianText = children->MotherName;
+    else if (children->GuardianId == children->ProfileE) GuardianText = children->FatherName;
     ItemCountText = std::to_string(children->ChildItemCount());
     LoadText = std::to_string(children->ChildItemLoad()) + "/" + std::to_string(ChildLimitsNow().shown);
   }

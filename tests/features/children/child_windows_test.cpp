@@ -14,6 +14,7 @@
 #include "features/storage/ods_super_pi_li.h"
 #include "fixture_writers/body_writer.h"
 #include "messages/family_test_support.h"
+#include "platform/code_page.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
@@ -217,6 +218,47 @@ TEST_F(ChildWindowsTest, TheCarryingLimitsFollowTheBagsOfSubValue200) {
   EXPECT_EQ(big.give, 350);
   EXPECT_EQ(big.count, 308);
   EXPECT_EQ(ChildCarryLimit(), 300);
+}
+
+TEST_F(ChildWindowsTest, TheProfileShowsThePortraitOfTheSexAndTheGuardianAmongTheParents) {
+  TOds_ChildMan& child = GiveOwnChild();
+  Table().ProfileD = 501;  // the mother
+  Table().ProfileE = 502;  // the father
+  Table().MotherName = "MA";
+  Table().FatherName = "PA";
+  struct Case {
+    std::uint8_t look;
+    std::uint32_t guardian;
+    const char *portrait, *sex, *guardianText;
+  } const cases[] = {{130, 501, "hgd103", "女", "MA"}, {2, 502, "hbd102", "男", "PA"}, {127, 999, "hbd10127", "男", ""}};
+  for (const Case& c : cases) {
+    child.Figure = c.look;
+    Table().GuardianId = c.guardian;
+    ASSERT_NE(OpenChildMenu(TOds_ChildMenu::kProfilePage), nullptr);
+    EXPECT_EQ(ChildMenu()->PortraitName, c.portrait);
+    EXPECT_EQ(platform::GbkToUtf8(ChildMenu()->SexText), c.sex);
+    EXPECT_EQ(ChildMenu()->GuardianText, c.guardianText);
+    CloseChildMenu();
+  }
+}
+
+TEST_F(ChildWindowsTest, TheSkillsPageArrowsStopAtTheFirstAndThirdSubPage) {
+  GiveOwnChild();
+  TOds_ChildMenu* menu = OpenChildMenu(TOds_ChildMenu::kSkillsPage);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->SubPage, 1);
+  EXPECT_FALSE(menu->PreviousArrow->Visible);
+  EXPECT_TRUE(menu->NextArrow->Visible);
+  menu->NextSubPage();
+  menu->NextSubPage();
+  EXPECT_EQ(menu->SubPage, 3);
+  EXPECT_TRUE(menu->PreviousArrow->Visible);
+  EXPECT_FALSE(menu->NextArrow->Visible);
+  menu->PreviousSubPage();
+  menu->PreviousSubPage();
+  EXPECT_EQ(menu->SubPage, 1);
+  EXPECT_FALSE(menu->PreviousArrow->Visible);
+  EXPECT_TRUE(menu->NextArrow->Visible);
 }
 
 TEST_F(ChildWindowsTest, AChildOnACartRefusesTheSellingTripButShowsItsProfile) {
