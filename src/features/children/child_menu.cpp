@@ -543,9 +543,8 @@ bool TOds_ChildMenu::EquipItem(std::uint16_t itemId, std::uint16_t value, std::u
 bool TOds_ChildMenu::DropOnSlot(std::uint16_t itemId, std::uint16_t value, int slotNumber, std::int32_t sourceCell,
                                 std::uint8_t sub) {
   if (!RequestGateOpen()) return false;
+  // Only the right-click equip and unequip start the 500 ms gap; a drop is held by it but leaves it.
   SendChild(10, Item5(itemId, value, sub) + Bytes(1, static_cast<char>(slotNumber)));
-  LastRequestTick = FrameClock;
-  RequestMade = true;
   PendingEquipPage = Source != nullptr ? Source->CurrentPage() + 1 : 1;
   PendingEquipCell = sourceCell;
   return false;

@@ -368,7 +368,7 @@ TEST_F(ChildWindowsTest, ADropOnASlotAsksTheServerAndRemembersTheDraggedCell) {
     std::uint32_t afterMs;  // added to the clock
     bool sent;
   };
-  const Case cases[] = {{0, 0, true}, {0, 600, true}, {1, 0, false}, {0, 100, false}};
+  const Case cases[] = {{0, 0, true}, {0, 600, true}, {1, 0, false}, {0, 100, true}};
   TOds_ChildMenu& menu = *OpenChildMenu(TOds_ChildMenu::kEquipmentPage);
   TOds_Grid& dragged = menu.NewChild<TOds_Grid>();
   dragged.Setup(1, 3, 0, 1);
@@ -389,6 +389,13 @@ TEST_F(ChildWindowsTest, ADropOnASlotAsksTheServerAndRemembersTheDraggedCell) {
     EXPECT_EQ(dragged.RecordAt(0, 2)->ItemId, kHat);
     EXPECT_EQ(slot.RecordAt(0, 0)->ItemId, 0);
   }
+  // A right-click equip starts the gap: a drop 100 ms later is refused without a request.
+  menu.EquipItem(kHat, 7, 2, 0);
+  Clear();
+  FrameClock = clock + 100;
+  dragged.PutItemAt(kHat, 7, 2, 0, 1, 2, true);
+  dragged.DropCell(*dragged.CellAt(2, 0), menu.SlotGrids[0]->CellAt(0, 0));
+  EXPECT_TRUE(Sent().empty());
 }
 
 // The appearance-change item is not worn: it shows the look chooser with the child's face and
