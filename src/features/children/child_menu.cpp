@@ -849,15 +849,17 @@ void TOds_ChildMenu::LoadResourceTab() {
     Marks[static_cast<std::size_t>(tab - 1)].assign(ids.size(), 0);
   }
   if (Kind == kKeepPage) {
+    MarkedCount = 0;
     if (const TOds_ChildManager* children = ChildTable()) {
+      // The count starts from the list's filled positions, also those no row shows.
       for (const std::uint16_t id : children->KeptResources) {
         if (id == 0) continue;
+        ++MarkedCount;
         for (std::size_t t = 0; t < 4; ++t)
           for (std::size_t k = 0; k < Ids[t].size(); ++k)
             if (Ids[t][k] == id) Marks[t][k] = 1;
       }
     }
-    MarkedCount = CountKeepChecks();
   } else if (const Tqe_GameSet* settings = GameSet()) {
     for (std::size_t t = 0; t < 4; ++t) {
       const std::size_t shown = ResourceRows(static_cast<int>(t + 1), Kind).size();

@@ -3,7 +3,9 @@
 // keep list's ten marks, the profile list's records and the storage bag's room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -298,6 +300,20 @@ TEST_F(ChildWindowsTest, TheKeepListTakesTenMarksAcrossTabsAndSendsThemTabByTab)
   // 44151..44156, 44169, then tab 2's 44002, 44003.
   EXPECT_EQ(sent[1], "a412" "77ac" "78ac" "79ac" "7aac" "7bac" "7cac" "89ac" "e2ab" "e3ab" "0000");
   EXPECT_EQ(ChildMenu(), nullptr);
+}
+
+TEST_F(ChildWindowsTest, TheKeepListCountsItsFilledPositionsAsItOpens) {
+  GiveOwnChild();
+  // Nine ids of the first tab's rows and one id no row shows.
+  const std::uint16_t kept[] = {44151, 44152, 44153, 44154, 44155, 44156, 44169, 44001, 44002, 12345};
+  std::copy(std::begin(kept), std::end(kept), Table().KeptResources.begin());
+  TOds_ChildMenu& menu = *OpenChildMenu(TOds_ChildMenu::kKeepPage);
+  EXPECT_EQ(menu.MarkedCount, 10);
+  menu.CurrentTab = 2;
+  menu.LoadResourceTab();
+  menu.ToggleRow(2);  // 44003, unmarked
+  EXPECT_EQ(Notes(), std::vector<std::string>{"最多只能设定10项"});
+  EXPECT_EQ(menu.Marks[1][2], 0);
 }
 
 TEST_F(ChildWindowsTest, ThePickListShowsAnUnlistedIdMarkedOnTop) {
