@@ -282,6 +282,42 @@ TEST_F(ChildWindowsTest, AChildOnACartRefusesTheSellingTripButShowsItsProfile) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"a40d"});
 }
 
+TEST_F(ChildWindowsTest, TheNannyIsTheSpouseWithinOneHundredAndFiftyPixels) {
+  GiveOwnChild();
+  OwnRole().Spouse = 5000;
+  Own().PlaceAt(500, 500, 0);
+  struct Case {
+    std::int32_t id, dx, dy;
+    std::vector<std::string> sent, notes;
+  };
+  const Case cases[] = {{5000, 90, 120, {"a416" "88130000"}, {}},
+                        {5000, 0, 151, {}, {"距离太远"}},
+                        {5001, 0, 10, {}, {"对方不是你的配偶"}}};
+  for (const Case& c : cases) {
+    Clear();
+    Table().NannyId = 0;
+    TOds_KidsMenu::NannyPicked(c.id, 500 + c.dx, 500 + c.dy);
+    EXPECT_EQ(Sent(), c.sent) << c.id << " " << c.dy;
+    EXPECT_EQ(Notes(), c.notes) << c.id << " " << c.dy;
+    EXPECT_EQ(Table().NannyId, c.sent.empty() ? 0 : c.id);
+  }
+}
+
+TEST_F(ChildWindowsTest, ARenameSendsAnAllowedNameAndClosesTheMenuInEveryCase) {
+  GiveOwnChild();
+  OpenKidsMenu().RunCommand(6);
+  ASSERT_NE(KidsMenu(), nullptr);
+  EXPECT_FALSE(KidsMenu()->Visible);
+  KidsMenu()->NameEntered(true, Bytes("AB"));
+  EXPECT_EQ(Sent(), std::vector<std::string>{"a40c" "4142"});
+  EXPECT_EQ(KidsMenu(), nullptr);
+  Clear();
+  OpenKidsMenu().RunCommand(6);
+  KidsMenu()->NameEntered(false, Bytes("AB"));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(KidsMenu(), nullptr);
+}
+
 TEST_F(ChildWindowsTest, TheKeepListTakesTenMarksAcrossTabsAndSendsThemTabByTab) {
   GiveOwnChild();
   TOds_ChildMenu& menu = *OpenChildMenu(TOds_ChildMenu::kKeepPage);
