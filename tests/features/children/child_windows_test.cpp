@@ -318,6 +318,39 @@ TEST_F(ChildWindowsTest, ARenameSendsAnAllowedNameAndClosesTheMenuInEveryCase) {
   EXPECT_EQ(KidsMenu(), nullptr);
 }
 
+TEST_F(ChildWindowsTest, TheVisitListPassesOverGrownUpsOfFullAffectionAndShowsAffectionAndVisits) {
+  struct Record {
+    std::uint16_t id;
+    std::uint8_t stage, father, mother;
+  } const records[] = {{1, 5, 16, 16}, {2, 5, 16, 15}, {3, 2, 2, 6}, {4, 1, 16, 0}};
+  BodyWriter body;
+  body.U8(4);
+  for (const Record& r : records)
+    body.U16(r.id).U8(1).U8(1).U8(r.stage).U8(0).U32(0).FixedName("C", 16).FixedName("F", 16).FixedName("M", 16).U8(r.father).U8(r.mother);
+  TOds_ViewChild& view = OpenViewChild();
+  view.ShowList(1, body.Body());
+  ASSERT_EQ(view.Children.size(), 3u);
+  EXPECT_EQ(view.Children[0].id, 2);
+  EXPECT_EQ(view.Children[0].stage, 4);  // a grown-up short of full affection is shown as stage 4
+  EXPECT_EQ(view.FatherAffection, "100 %");
+  EXPECT_FALSE(view.PreviousButton->Visible);
+  EXPECT_TRUE(view.NextButton->Visible);
+  view.Move(1);
+  EXPECT_EQ(view.FatherAffection, "12 %");
+  EXPECT_EQ(view.MotherAffection, "38 %");
+  view.Move(1);
+  EXPECT_TRUE(view.PreviousButton->Visible);
+  EXPECT_FALSE(view.NextButton->Visible);
+  // Child 4: the father never came; the mother's visit is a date; child 9 has no record.
+  const double never = 0.0, visited = 45000.5;  // 2023-03-15 12:00
+  BodyWriter visits;
+  visits.U8(1).U16(4).Raw(std::string_view(reinterpret_cast<const char*>(&never), 8)).Raw(std::string_view(reinterpret_cast<const char*>(&visited), 8));
+  view.SetVisits(visits.Body());
+  EXPECT_EQ(platform::GbkToUtf8(view.FatherVisit), "没有探视过");
+  EXPECT_EQ(view.MotherVisit, "2023/3/15,12:00");
+  EXPECT_TRUE(view.VisitText(true, 9).empty());
+}
+
 TEST_F(ChildWindowsTest, TheKeepListTakesTenMarksAcrossTabsAndSendsThemTabByTab) {
   GiveOwnChild();
   TOds_ChildMenu& menu = *OpenChildMenu(TOds_ChildMenu::kKeepPage);
