@@ -545,6 +545,37 @@ TEST_F(ChildWindowsTest, AWorkChoiceLetsTheMapViewPickThePlaceForTheClick) {
   DestroyTileMap();
 }
 
+TEST_F(ChildWindowsTest, TakingFromTheBagWeighsThePendingItemsAndTheLastTakeClearsTheFlag) {
+  ItemTable[40].weight = 3;
+  OwnRole().Strength = 1;
+  OwnRole().Constitution = 0;  // room for 5
+  OwnRole().BagFlag = 1;
+  BodyWriter records;
+  records.U16(kStone).U16(1).U8(1).U16(kStone).U16(2).U8(1);
+  TOds_SuperPiLi& bag = *OpenStorageBag(TOds_SuperPiLi::kTakeMode, records.Body());
+  bag.PickTakeItem(kStone, 1, 1, 0);
+  EXPECT_EQ(bag.PendingCount(), 1);
+  bag.PickTakeItem(kStone, 2, 1, 1);  // 3 pending + 3 is above 5
+  EXPECT_EQ(Notes(), std::vector<std::string>{"身上负重已满"});
+  bag.ReturnTakeItem(kStone, 1, 1, 0);
+  Clear();
+  bag.PickTakeItem(kStone, 2, 1, 1);  // only what is still pending counts
+  bag.PickTakeItem(kStone, 1, 1, 0);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"身上负重已满"});
+  EXPECT_EQ(bag.PendingCount(), 1);
+  bag.Confirm();
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(OwnRole().BagFlag, 1);  // one item is still in the bag
+  Clear();
+  OwnRole().Strength = 2;
+  TOds_SuperPiLi& last = *OpenStorageBag(TOds_SuperPiLi::kTakeMode, records.Body());
+  last.PickTakeItem(kStone, 1, 1, 0);
+  last.PickTakeItem(kStone, 2, 1, 1);
+  EXPECT_EQ(last.PendingCount(), 2);
+  last.Confirm();
+  EXPECT_EQ(OwnRole().BagFlag, 0);
+}
+
 TEST_F(ChildWindowsTest, AnEmptyBagConfirmSendsNothingAndCloses) {
   OpenStorageBag(TOds_SuperPiLi::kTakeMode, {})->Confirm();
   EXPECT_TRUE(Sent().empty());
