@@ -84,6 +84,17 @@ TEST_F(WorkTest, StartingChecksToolTileEnergyAndPractice) {
   EXPECT_EQ(TakeSent(), (std::vector<std::string>{"5b03" "a9ac"}));
 }
 
+TEST_F(WorkTest, OreArea59AsksTheMiningMasterUnlessAResumedWorkWaivedIt) {
+  map = 9350;
+  pointed = 3;
+  EXPECT_FALSE(Work().StartWork(100, 100, kPick, 0, 1));
+  EXPECT_TRUE(TakeSent().empty());
+  Work().MiningWaiver = 1;
+  EXPECT_TRUE(Work().StartWork(100, 100, kPick, 0, 1));
+  EXPECT_EQ(TakeSent().size(), 1u);
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"等级不足 无法在此工作区工作", "挖矿..."}));
+}
+
 TEST_F(WorkTest, StepsGoOutEvery8000MsCarryingAtMost2000) {
   ASSERT_TRUE(Work().StartWork(7600, 2800, kAxe, 0, 1));
   TakeSent();
