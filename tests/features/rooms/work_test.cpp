@@ -84,6 +84,22 @@ TEST_F(WorkTest, StartingChecksToolTileEnergyAndPractice) {
   EXPECT_EQ(TakeSent(), (std::vector<std::string>{"5b03" "a9ac"}));
 }
 
+TEST_F(WorkTest, TheHoeAndTheHarvestSendThePlotBeforeTheSubCode) {
+  pointed = 4;
+  plotUnderPointer = 3;
+  Work().SowPlot(5000, 3, kSeed);
+  ASSERT_TRUE(Work().StartWork(0, 0, kHoe, 0x0102, 7));
+  Work().HarvestOwnPlot(kHoe, 0x0102, 6);
+  // 0x5C: serial, plot 3, sub-code 1 (start) or 2 (harvest), tool 45014, value 0x0102, tool sub.
+  const std::vector<std::string> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].substr(0, 2), "5c");
+  EXPECT_EQ(sent[0].substr(10), "03" "01" "d6af" "0201" "07");
+  EXPECT_EQ(sent[1].substr(0, 2), "5c");
+  EXPECT_EQ(sent[1].substr(10), "03" "02" "d6af" "0201" "06");
+  EXPECT_EQ(Work().Plot(3)->Seed, 0);
+}
+
 TEST_F(WorkTest, OreArea59AsksTheMiningMasterUnlessAResumedWorkWaivedIt) {
   map = 9350;
   pointed = 3;
