@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/gbk_text.h"
@@ -878,6 +880,15 @@ TEST_F(CarveBeeTest, TimeUpFailsAndTheCreatureGameReusesTheRunningOne) {
   game.Draw();
   EXPECT_TRUE(game.Finished);
   EXPECT_NE(game.FinalResult().needleLetter, 'X');
+}
+
+TEST_F(CarveBeeTest, EachAcupointNameWrapsAt14PerByteSoItsTwoLargeGlyphsShareALine) {
+  using namespace xv::literals;
+  const std::array<std::string_view, 6> names{"委中"_gbk, "列缺"_gbk, "合谷"_gbk, "箕门"_gbk, "冲门"_gbk, "血海"_gbk};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(Tny_CarveBee::AcupointNames()[i], names[i]);
+    EXPECT_EQ(Tny_CarveBee::AcupointWrap(names[i]), 56);  // two 24-wide large glyphs fit in it
+  }
 }
 
 TEST_F(CarveBeeTest, TheHiddenKeyRaisesLivesTo15OnlyBehindTheSwitch) {
