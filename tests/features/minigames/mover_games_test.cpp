@@ -338,6 +338,16 @@ TEST_F(MoverGamesTest, DodgeFigureFollowsTheMouseInsideItsRegionAndSnapsWithin18
   }
 }
 
+TEST_F(MoverGamesTest, DodgeFigureStepIsWorkedOutInDoublePrecision) {
+  // 29 ms at speed 50 is 10.15 pixels: 20 x 10.15 / 29 is 7 exactly, one pixel less in single precision.
+  TPlayer player;
+  player.X = player.Y = 300;
+  player.MoveTime = FrameClock - 29;
+  player.Tick(300 + 54 + 20, 300 + 72 + 21, 30);
+  EXPECT_EQ(player.X, 307);
+  EXPECT_EQ(player.Y, 307);
+}
+
 TEST_F(MoverGamesTest, DodgeArrowsHitBeforeTheFirstVolleyAndTheHitEndsTheGame) {
   Draws() = {};
   Scene().StartMiniGame(3);
