@@ -551,7 +551,8 @@ TEST_F(MoverGamesTest, PaperBandByLevelWithBothEdgesInside) {
     std::int32_t level;
     std::uint16_t top, bottom, shrink;
   };
-  for (const Row& r : {Row{1, 147, 327, 16}, Row{10, 192, 282, 7}, Row{0, 147, 327, 16}, Row{40, 192, 282, 7}}) {
+  for (const Row& r : {Row{1, 147, 327, 16}, Row{10, 192, 282, 7}, Row{0, 147, 327, 16}, Row{13, 207, 267, 4},
+                          Row{16, 222, 252, 1}, Row{40, 222, 252, 1}}) {
     TOds_Paper game(r.level, 6);
     EXPECT_EQ(game.BandTop, r.top) << r.level;
     EXPECT_EQ(game.BandBottom, r.bottom) << r.level;
