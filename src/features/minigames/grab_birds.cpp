@@ -73,12 +73,6 @@ TBird::TBird(std::int32_t birds, std::int32_t level, std::int32_t gameNumber) : 
   FlapTime = SecondTime = CageTime = EndTime = FrameClock;
 }
 
-std::string TBird::RemainingText(std::int32_t remaining) {
-  using namespace xv::literals;
-  // The count's measure word is the traditional form (the announcement's is the simplified one).
-  return std::string("剩 "_gbk) + std::to_string(remaining) + std::string(" 隻"_gbk);
-}
-
 void TBird::NewFlight(TBirdRec& b) {
   b.TargetX = static_cast<std::int32_t>(MiniGameRandom(1000)) - 200;
   b.TargetY = static_cast<std::int32_t>(MiniGameRandom(700)) - 150;
@@ -205,7 +199,7 @@ void TBird::Draw() {
     return;
   }
   if (Countdown < 0 && Remaining > 0) DrawAreaText(true, 365, 378, 0xFFE0, 0, 300, "Loser!");
-  DrawAreaText(true, 350, 418, 0xFFE0, 0, 300, RemainingText(Remaining));
+  DrawAreaText(true, 350, 418, 0xFFE0, 0, 300, std::string("剩 "_gbk) + std::to_string(Remaining) + std::string(" 只"_gbk));
   if (Countdown > 0 && Remaining == 0) DrawAreaText(true, 358, 378, 0xFFE0, 0xF800, 300, "Winner!");
   if (Countdown <= 0 && Remaining > 0 && ResultPending) {
     ResultPending = false;

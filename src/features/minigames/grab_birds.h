@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "features/minigames/game_area.h"
@@ -31,8 +30,6 @@ class TBird final : public IMiniGame {
  public:
   // The cages' top left corners in the game area (1..4 at 0..3); a cage takes 110 x 116.
   static const std::array<std::pair<std::int32_t, std::int32_t>, 4>& Cages();
-  // The remaining count drawn under the birds.
-  static std::string RemainingText(std::int32_t remaining);
 
   // `birds` birds (at least one) at `level` (1..5) for the game number.
   TBird(std::int32_t birds, std::int32_t level, std::int32_t gameNumber);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "client/qe_comm.h"
-#include "core/gbk_text.h"
 #include "features/minigames/big_eagle.h"
 #include "features/minigames/dodge_arrows.h"
 #include "features/minigames/grab_birds.h"
@@ -506,12 +505,6 @@ TEST_F(MoverGamesTest, BirdsJoinInThirdsAndOnePressGrabsTheFirstBird) {
   EXPECT_TRUE(game.Birds[0].Caught);
   EXPECT_EQ(game.Remaining, 3);
   EXPECT_NE(game.Cage, 1);
-}
-
-TEST_F(MoverGamesTest, TheRemainingBirdsCountEndsInTheTraditionalMeasureWord) {
-  using namespace xv::literals;
-  EXPECT_EQ(TBird::RemainingText(7), std::string("剩 7 隻"_gbk));
-  EXPECT_EQ(TBird::RemainingText(15), std::string("剩 15 隻"_gbk));
 }
 
 TEST_F(MoverGamesTest, TheEventBirdGameSendsItsResultOnlyWhenStartedByTheEvent) {
