@@ -244,11 +244,19 @@ TEST_F(ChoiceKindsTest, MaterialsMergeByIdAndTheAmountIsChecked) {
   Pick(1);
   Tqe_TextInputForm& prompt = *TextInputForm();
   EXPECT_EQ(prompt.Prompt(), "确定选择「木材」？  请输入数量 1..2"_gbk);
-  prompt.Answer(true, "3");
-  EXPECT_TRUE(Sent().empty());
-  Pick(1);
+  CreateNoteForm();
+  // Too many, none, and a cancelled prompt are all told to type a right number.
+  for (const auto& [ok, typed] : {std::pair{true, "3"}, std::pair{true, "0"}, std::pair{false, ""}}) {
+    prompt.Answer(ok, typed);
+    EXPECT_TRUE(Sent().empty()) << typed;
+    ASSERT_EQ(NoteForm()->Notice.Queue.size(), 1u) << typed;
+    EXPECT_EQ(NoteForm()->Notice.Queue.back().text, "请输入正确数字"_gbk);
+    NoteForm()->Notice.Queue.clear();
+    Pick(1);
+  }
   prompt.Answer(true, "2");
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x6A\x00\x8C\xA0\x02\x00", 7)}));
+  DestroyNoteForm();
 }
 
 // Item removal never takes all: with 5 carried the prompt offers 1..4 on a three-digit editor,
