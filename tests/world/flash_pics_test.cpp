@@ -29,19 +29,7 @@ constexpr std::string_view kDay = "(1天)"_gbk;
 constexpr std::string_view kMinuteSecond = "(1分1秒)"_gbk;
 
 FlashPicRecord Overlay(std::int32_t id, std::string_view entry, std::int32_t frameW, std::int32_t frameH) {
-  FlashPicRecord r;
-  r.Id = id;
-  r.Enabled = 1;
-  r.ArchiveName.Assign("pic\\Flash.mrg");
-  r.EntryName.Assign(entry);
-  r.PictureKind = 1;
-  r.FrameMs = 100;
-  r.FrameSizeFrom = 1;
-  r.FrameWidth = frameW;
-  r.FrameHeight = frameH;
-  r.AnchorMode = 1;
-  r.DisplayName.Assign("星光"_gbk);
-  return r;
+  return FlashPicOverlay(id, entry, frameW, frameH, "星光"_gbk);
 }
 
 Bytes TableFile(const std::vector<FlashPicRecord>& records, std::int32_t count) {

@@ -1185,18 +1185,7 @@ TEST_F(PersonalCommandsTest, TheLightShadowListShowsEachShowingOverlayWithItsTim
                                                                        test::PackPaletteRows(std::vector<std::uint8_t>(64, 1), 8, 8)})}}));
   ResolveResourceRoot(root.path().string() + "/");
   const auto overlay = [](std::int32_t id, std::string_view entry, std::string_view name) {
-    FlashPicRecord r;
-    r.Id = id;
-    r.Enabled = 1;
-    r.ArchiveName.Assign("pic\\Flash.mrg");
-    r.EntryName.Assign(entry);
-    r.PictureKind = 1;
-    r.FrameMs = 100;
-    r.FrameSizeFrom = 1;
-    r.FrameWidth = 8;
-    r.FrameHeight = 8;
-    r.DisplayName.Assign(name);
-    return r;
+    return test::FlashPicOverlay(id, entry, 8, 8, name);
   };
   const bool made = FlashPics() == nullptr;
   TFlashPicManager& pictures = made ? CreateFlashPics() : *FlashPics();
