@@ -60,12 +60,7 @@ Trov_SelectJob_Pop::Trov_SelectJob_Pop() {
   Picture = MenuPicture("ash002");
 }
 
-// Two lines need less of the frame than the option pop-up: its top, then only the last ten rows.
-void Trov_SelectJob_Pop::Paint() {
-  constexpr std::int32_t kFoot = 10;
-  ep::Part(Picture, 0, 0, Width, Height - 140, Left, Top);
-  ep::Part(Picture, 0, Height - kFoot, Width, Height, Left, Top + 100);
-}
+void Trov_SelectJob_Pop::Paint() { ep::SmallPopBackground(*this); }
 
 void Trov_SelectJob_Pop::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;

@@ -7,10 +7,7 @@
 #include "event_window_world.h"
 #include "features/event_windows/holy_beast_windows.h"
 #include "features/event_windows/zone_services.h"
-#include "resources/qe_cache_pic_db.h"
 #include "screens/new_role_path.h"
-#include "support/resources/mrg_writer.h"
-#include "support/ui/menu_archive_writer.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/screen_stages.h"
 #include "world/characters/world_population.h"
@@ -192,26 +189,6 @@ TEST_F(HolyBeastZoneTest, ProfessionPathSetsTheScreensCodes) {
   EXPECT_EQ(screen.Flag, 1);
   EXPECT_EQ(screen.Codes, (std::array<std::uint8_t, 8>{11, 138, 11, 138, 14, 18, 142, 145}));
   FreeNewRoleWindows();
-}
-
-TEST_F(HolyBeastZoneTest, TheProfessionPopUpEndsOnTheLastTenRowsOfItsPicture) {
-  scope.resources().dir().Write("pic/menu.mrg", test::BuildMrgArchive({{"aaa000", test::SeededMenuPicture(16, 16, 1)}, {"ash002", test::SeededMenuPicture(254, 240, 1000)}}));
-  DestroyCachePicDB();
-  CreateCachePicDB("pic\\menu.mrg", MenuBlockBudgetFor(1));
-  CachePicDB().SetSurfaceBudget(MenuSurfaceBudgetFor(2).bytes, false);
-  OpenProfessionChoice();
-  auto& pop = static_cast<Trov_SelectJob_Pop&>(*WindowInstance(RegisteredWindow::ProfessionPath));
-  ASSERT_GT(pop.Picture, 0);
-  pop.Paint();
-  const auto at = [this, &pop](std::int32_t x, std::int32_t y) {
-    return scope.canvas().Pixels()[static_cast<std::size_t>((pop.Top + y) * 800 + pop.Left + x)];
-  };
-  const auto seeded = [](std::int32_t x, std::int32_t row) { return static_cast<std::uint16_t>(1000 + x + 64 * row); };
-  EXPECT_EQ(at(5, 99), seeded(5, 99)) << "the top cut ends at row 99";
-  EXPECT_EQ(at(5, 100), seeded(5, 230));
-  EXPECT_EQ(at(5, 109), seeded(5, 239));
-  EXPECT_EQ(at(5, 110), 0) << "nothing below the last ten rows";
-  pop.Close();
 }
 
 // The leader's upgrade request (2) and the beast choice (3) off the beast maps keep the pop-up;

@@ -1,6 +1,7 @@
 // The quiz and clan battle windows: the answer byte and the hidden question window, the score
 // query's lines, the exchange count's limits, the match choice and its list, the camp window's
 // opener and joiner requests, the champion pages and the purchase.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 #include "features/event_windows/clan_battle_windows.h"
 #include "features/event_windows/quiz_windows.h"
 #include "features/event_windows/role_play_choice.h"
+#include "features/event_windows/zone_services.h"
+#include "resources/qe_cache_pic_db.h"
+#include "support/resources/mrg_writer.h"
+#include "support/ui/menu_archive_writer.h"
 #include "ui/game_clock.h"
 
 namespace xv {
@@ -41,6 +46,9 @@ TEST_F(EventWindowsTest, QuestionWindowSendsThePickAndHidesForTheNextQuestion) {
   QuizQuestionTexts* texts = QuizPortSet().showQuestionWindow();
   ASSERT_NE(texts, nullptr);
   Trov_StitchQA& window = *QuizQuestionWindow();
+  Tqe_Form styled;
+  styled.LoadBorderStyle3();
+  EXPECT_EQ(window.BorderPictures, styled.BorderPictures) << "the third border style";
   window.Answer();
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x31\x09\x0B", 3)}) << "no pick yet";
   EXPECT_FALSE(window.Visible);
@@ -115,6 +123,33 @@ TEST_F(EventWindowsTest, ExchangeCountStaysWithinThePointsAndDigits) {
   ex.Confirm();
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x31\x0B\x2C\x01\x01\x00", 6)});
   EXPECT_EQ(QuizExchangeWindow(), nullptr);
+}
+
+// The small pop-ups of two lines draw the top of "ash002" and then only its last ten rows.
+TEST_F(EventWindowsTest, SmallPopUpsEndOnTheLastTenRowsOfTheirPicture) {
+  scope.resources().dir().Write("pic/menu.mrg", test::BuildMrgArchive({{"aaa000", test::SeededMenuPicture(16, 16, 1)},
+                                                                      {"ash002", test::SeededMenuPicture(254, 240, 1000)}}));
+  DestroyCachePicDB();
+  CreateCachePicDB("pic\\menu.mrg", MenuBlockBudgetFor(1));
+  CachePicDB().SetSurfaceBudget(MenuSurfaceBudgetFor(2).bytes, false);
+  RegisterZoneWindows();
+  ClanBattlePortSet().openMatchChoice(FamousMatchTable{});
+  for (const RegisteredWindow kind : {RegisteredWindow::ProfessionPath, RegisteredWindow::QuizScore}) EnsureWindow(kind);
+  const std::vector<Tqe_GrBasic*> pops = {WindowInstance(RegisteredWindow::ProfessionPath),
+                                          WindowInstance(RegisteredWindow::QuizScore), FamousMatchChoice()};
+  for (Tqe_GrBasic* pop : pops) {
+    ASSERT_NE(pop, nullptr);
+    std::fill_n(scope.canvas().Pixels(), 800 * 600, std::uint16_t{0});
+    pop->Paint();
+    const auto at = [this, pop](std::int32_t x, std::int32_t y) {
+      return scope.canvas().Pixels()[static_cast<std::size_t>((pop->Top + y) * 800 + pop->Left + x)];
+    };
+    const auto seeded = [](std::int32_t x, std::int32_t row) { return static_cast<std::uint16_t>(1000 + x + 64 * row); };
+    EXPECT_EQ(at(5, 99), seeded(5, 99)) << "the top cut ends at row 99";
+    EXPECT_EQ(at(5, 100), seeded(5, 230));
+    EXPECT_EQ(at(5, 109), seeded(5, 239));
+    EXPECT_EQ(at(5, 110), 0) << "nothing below the last ten rows";
+  }
 }
 
 TEST_F(EventWindowsTest, MatchChoiceOpensJoinsAndRefusesAStartedMatch) {
