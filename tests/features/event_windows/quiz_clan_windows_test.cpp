@@ -10,10 +10,8 @@
 #include "features/event_windows/quiz_windows.h"
 #include "features/event_windows/role_play_choice.h"
 #include "features/event_windows/zone_services.h"
-#include "resources/qe_cache_pic_db.h"
-#include "support/resources/mrg_writer.h"
-#include "support/ui/menu_archive_writer.h"
 #include "ui/game_clock.h"
+#include "ui/picture_names.h"
 
 namespace xv {
 namespace {
@@ -127,11 +125,7 @@ TEST_F(EventWindowsTest, ExchangeCountStaysWithinThePointsAndDigits) {
 
 // The small pop-ups of two lines draw the top of "ash002" and then only its last ten rows.
 TEST_F(EventWindowsTest, SmallPopUpsEndOnTheLastTenRowsOfTheirPicture) {
-  scope.resources().dir().Write("pic/menu.mrg", test::BuildMrgArchive({{"aaa000", test::SeededMenuPicture(16, 16, 1)},
-                                                                      {"ash002", test::SeededMenuPicture(254, 240, 1000)}}));
-  DestroyCachePicDB();
-  CreateCachePicDB("pic\\menu.mrg", MenuBlockBudgetFor(1));
-  CachePicDB().SetSurfaceBudget(MenuSurfaceBudgetFor(2).bytes, false);
+  UseMenuPictures({{"ash002", test::SeededMenuPicture(254, 240, 1000)}});
   RegisterZoneWindows();
   ClanBattlePortSet().openMatchChoice(FamousMatchTable{});
   for (const RegisteredWindow kind : {RegisteredWindow::ProfessionPath, RegisteredWindow::QuizScore}) EnsureWindow(kind);
@@ -218,7 +212,9 @@ TEST_F(EventWindowsTest, CampWindowRequestsOfOpenerAndJoiner) {
 }
 
 TEST_F(EventWindowsTest, CampCountdownAndOwnJoin) {
+  UseMenuPictures({{"Famous1", test::SeededMenuPicture(8, 8, 10)}, {"Famous1s", test::SeededMenuPicture(8, 8, 20)}});
   Trov_FamousFight& camp = Camp(false);
+  EXPECT_EQ(camp.Headings[0], MenuPicture("Famous1s")) << "the lettered heading of simplified mode";
   camp.Table.Countdown = 61;
   camp.Table.CountdownTick = FrameClock;
   FrameClock += 1001;
