@@ -124,8 +124,8 @@ TRov_DotaStore::TRov_DotaStore(int kind, const std::optional<StoreTable>& table)
   if (TOds_ScrollBar* bar = GoodsGrid->Bar()) {
     bar->SetTrackPicture({});
     bar->SetBackPicture({});
-    // "Its two track limits, 27 and 168": read as the two rows that split the track picture,
-    // which this bar, having none, never draws.
+    // The track's two limits are the rows that split a track picture; this bar has none, so
+    // they are kept only as the values the store sets.
     bar->TrackTopPart = 27;
     bar->TrackBottomFrom = 168;
   }
