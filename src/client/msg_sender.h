@@ -693,7 +693,8 @@ class Tqe_MsgSender {
   void SendTradeItem(int direction, int itemId, int itemValue, int itemByte);
   void SendTradeMoney(std::uint32_t amount);
   void SendBankMoney(int subCode, std::uint32_t amount);
-  void SendBankRemit(std::uint32_t amount, std::string_view receiver);
+  // A negative amount sends nothing: the signed field would move money from the receiver.
+  void SendBankRemit(std::int32_t amount, std::string_view receiver);
   void SendDepositItem(int kind, int itemId, int itemValue, int itemByte, int count);
   void SendOpenBank();
   void SendAuctionClose();
