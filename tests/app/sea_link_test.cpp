@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_ports.h"
+#include "battle/gu.h"
 #include "core/gbk_text.h"
 #include "features/sea/naval_links.h"
 #include "features/sea/ods_build_stock.h"
@@ -345,6 +346,18 @@ TEST(SeaLink, NearbyChatGoesToThePassengersOnlyWhileTheVehicleIsShownFromInside)
   carts->InsideView = true;
   EXPECT_EQ(ControlFormServices().cartPassengers(), std::optional<std::vector<std::uint32_t>>(std::vector<std::uint32_t>{}));
   carts->ClearCarts();
+}
+
+TEST(SeaLink, TheBoardingFightLeavesItsWholeStartRequestWithTheBattleController) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_TRUE(TheSeaLinks().storeBattleRequest);
+  BattleRequest& request = BattleCtrl().Request;
+  request = BattleRequest{};
+  request.WarKind = 4;  // what an earlier battle on a tile map left
+  TheSeaLinks().storeBattleRequest({1, 1, 1, 8, 0, 1}, 990400, 77);
+  EXPECT_EQ(std::tuple(request.RequestKind, request.RequestOption, request.TargetKind, request.WarKind, request.SideMode,
+                       request.SideOption, request.FieldNumber, request.Seed),
+            std::tuple(1, 1, 1, 8, 0, 1, 990400, 77));
 }
 
 }  // namespace xv::test
