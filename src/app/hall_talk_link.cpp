@@ -30,6 +30,7 @@
 #include "windows/ods_drill_wugon.h"
 #include "windows/ods_treasure.h"
 #include "messages/map_event_npcs.h"
+#include "world/characters/qe_npc.h"
 #include "windows/qe_item_form.h"
 #include "world/characters/role/qe_role.h"
 #include "windows/guess_light.h"
@@ -62,6 +63,8 @@ void ConnectNpcTalk() {
   talk.merchantItemPlace = [] { return CommandForm().RememberedSubValue; };
   talk.createNpcStore = [] { TVex_Store::Create(); };
   talk.optionPopOpen = [] { return OptionPop() != nullptr; };
+  TheNpcHooks().optionPopOpen = [] { return OptionPop() != nullptr; };
+  TheNpcHooks().openOptionPop = [](std::uint8_t lines, std::uint8_t kind) { OpenOptionPop(lines, kind); };
   // A siege entry's battle request waits like a scene effect's, so the scene sends no second one.
   OptionPopPortSet().markBattleRequested = [] {
     if (Tqe_SceneCtrl* scene = SceneCtrl()) {

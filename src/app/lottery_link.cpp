@@ -15,9 +15,11 @@
 #include "messages/activity_message.h"
 #include "messages/estate_message.h"
 #include "messages/family_common.h"
+#include "ui/window_registry.h"
 #include "windows/item_use.h"
 #include "windows/qe_item_form.h"
 #include "windows/qe_item_info_form.h"
+#include "world/characters/qe_npc.h"
 
 namespace xv::app {
 
@@ -27,6 +29,10 @@ void ConnectLottery() {
   RegisterChanceSubCodes(ActivityRouter());
   EstateRouter().Register(78, [](Tqe_StageCtrl&, std::string_view body) { SetLottoPeriod(body); });
   RegisterSlotPrizeChoiceWindow();
+  TheNpcHooks().openSlotPrizeChoice = [] {
+    EnsureWindow(RegisteredWindow::SlotPrizeChoice);
+    OpenWindow(RegisteredWindow::SlotPrizeChoice);
+  };
   Services().pokeBoardOpen = [] { return PokeBoard() != nullptr; };
   Services().closePokeBoard = [] { TRov_HappyPoke::Close(); };
   SmallConfirmPortSet().setSpinAllowed = [](bool allowed) {

@@ -83,6 +83,24 @@ TEST_F(LifeSkillZoneTest, SkillRecordsPackingAndPractice) {
   EXPECT_THROW(Zone(4, seventeen.Body()), RangeError);
 }
 
+// The character's practice-skill lookups (crafting lists, event conditions, the practice
+// commands) read the entries the server sent, and see a deletion at once.
+TEST_F(LifeSkillZoneTest, TheSentSkillRecordsAnswerThePracticeLookups) {
+  // grade 2 of kind 8 at level 0, grade 3 of kind 8 at 300, grade 1 of kind 6 at 100
+  Zone(4, BodyWriter().U8(2).U8(8).U16(0).U32(0).U8(3).U8(8).U16(300).U32(5).U8(1).U8(6).U16(100).U32(0).Body());
+  const Tqe_Role& role = *Role();
+  struct Case {
+    int grade, kind;
+    std::uint16_t level;
+  } cases[] = {{0, 8, 300}, {2, 8, 0}, {3, 8, 300}, {1, 6, 100}, {0, 6, 100}, {0, 7, 0}};
+  for (const Case& c : cases) EXPECT_EQ(role.PracticeSkillLevel(c.grade, c.kind), c.level) << c.grade << "/" << c.kind;
+  EXPECT_EQ(role.IndexOfPracticeSkill(3, 8), 1);
+  EXPECT_EQ(role.PracticeSkillCount(), 3);
+  Zone(7, BodyWriter().U8(3).U8(8).Body());
+  EXPECT_EQ(role.PracticeSkillLevel(0, 8), 0);
+  EXPECT_EQ(role.IndexOfPracticeSkill(1, 6), 1);
+}
+
 TEST_F(LifeSkillZoneTest, RadarWorkersAndTheLifeSkillTable) {
   Zone(1, BodyWriter().U8(3).Body());
   EXPECT_EQ(Notes().back(), "你目前的资源区已经有3个了 不能在探勘了");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/gbk_text.h"
+#include "core/item_table.h"
 #include "core/npc_table.h"
 #include "client/qe_comm.h"
 #include "platform/cursor.h"
@@ -633,6 +634,63 @@ TEST_F(NpcSelectTest, TheFightCursorStartsABattleWithSectNpcsOfLargeIds) {
   ClickLater();
   EXPECT_TRUE(battles.empty());
   EXPECT_TRUE(log.Contains("Tqe_NPC.DoSelect(aid = 9999)! account="));
+}
+
+// Map 8000's match envoy (39003, number 200) opens the slot machine's prize choice for a holder
+// of the match token, else says why; its exchanger (39007, number 199) opens the exchange's option
+// pop-up unless one is open. Both end the click; elsewhere or with other numbers they talk.
+TEST_F(NpcSelectTest, TheMatchEnvoyAndTheExchangerOfTheMatchMap) {
+  std::vector<Bytes> notes;
+  Services().addNoteLine = [&notes](std::string_view text, int) { notes.emplace_back(text); };
+  int prizeChoices = 0;
+  std::vector<std::pair<int, int>> pops;
+  bool popOpen = false;
+  TheNpcHooks().openSlotPrizeChoice = [&prizeChoices] { ++prizeChoices; };
+  TheNpcHooks().optionPopOpen = [&popOpen] { return popOpen; };
+  TheNpcHooks().openOptionPop = [&pops](std::uint8_t lines, std::uint8_t kind) { pops.emplace_back(lines, kind); };
+  const auto token = static_cast<std::uint16_t>(++ItemCount);
+  ItemTable[token].id = 63057;
+  ItemTable[token].kind = 46;
+  FillItemIndexMap();
+  struct Case {
+    std::uint16_t map, id, number;
+    bool token, open;
+    int prizeChoices;
+    std::vector<std::pair<int, int>> pops;
+    bool refused, talks;
+  } cases[] = {
+      {8000, 39003, 200, true, false, 1, {}, false, false},
+      {8000, 39003, 200, false, false, 0, {}, true, false},
+      {8000, 39003, 201, true, false, 0, {}, false, true},
+      {8001, 39003, 200, true, false, 0, {}, false, true},
+      {8000, 39007, 199, false, false, 0, {{2, 251}}, false, false},
+      {8000, 39007, 199, false, true, 0, {}, false, false},
+      {8206, 39007, 199, false, false, 0, {}, false, true},
+  };
+  for (const Case& c : cases) {
+    prizeChoices = 0;
+    pops.clear();
+    notes.clear();
+    talks.clear();
+    popOpen = c.open;
+    Own().MapId = c.map;
+    npc->Id = c.id;
+    npc->Number = c.number;
+    if (c.token) {
+      ASSERT_TRUE(OwnRole().AddItem({63057, 0, 0}, ItemState::Ready));
+    }
+    ASSERT_EQ(OwnRole().CompareItemCount(63057, 0, 1), c.token);
+    ClickLater();
+    if (c.token) OwnRole().RemoveItem({63057, 0, 0}, ItemState::Ready);
+    EXPECT_EQ(prizeChoices, c.prizeChoices) << c.map << " " << c.id << " " << c.number;
+    EXPECT_EQ(pops, c.pops) << c.id << " " << c.open;
+    EXPECT_EQ(notes, c.refused ? std::vector<Bytes>{Bytes("需有岱川对对碰代币才能玩!"_gbk)} : std::vector<Bytes>{}) << c.id;
+    EXPECT_EQ(talks.size(), c.talks ? 1u : 0u) << c.map << " " << c.id << " " << c.number;
+  }
+  Services().addNoteLine = nullptr;
+  TheNpcHooks().openSlotPrizeChoice = nullptr;
+  TheNpcHooks().optionPopOpen = nullptr;
+  TheNpcHooks().openOptionPop = nullptr;
 }
 
 // The event's crafting stations and the shaped NPCs under the crafting cursor work only within

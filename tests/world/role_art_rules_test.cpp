@@ -127,19 +127,19 @@ TEST_F(RoleArtRulesTest, SchoolRulesOfEquippedArts) {
 }
 
 TEST_F(RoleArtRulesTest, PracticeEntriesAndMaterials) {
-  auto& table = R().Helpers.PracticeSkills;
-  table[0] = {1, 5, 0, 0, 0, 0, 0, 0};
-  table[1] = {2, 6, 0, 0, 0, 0, 0, 0};
-  table[3] = {3, 7, 0, 0, 0, 0, 0, 0};
+  auto& table = R().Sheet.AdvancedSkills;
+  table[0] = {1, 5, 0, 0};
+  table[1] = {2, 6, 0, 0};
+  table[3] = {3, 7, 0, 0};
   EXPECT_EQ(R().PracticeSkillCount(), 3);
   R().DeletePracticeSkill(9, 9);  // missing: no notice, the gap still closes
   EXPECT_TRUE(services.Notes.empty());
-  EXPECT_EQ(table[2][0], 3);
+  EXPECT_EQ(table[2].Grade, 3);
   R().DeletePracticeSkill(1, 5);
   EXPECT_EQ(services.NoteTexts(), std::vector<Bytes>{Bytes("删除成功"_gbk)});
-  EXPECT_EQ(table[0][0], 2);
-  EXPECT_EQ(table[1][0], 3);
-  EXPECT_EQ(table[2][1], 0);
+  EXPECT_EQ(table[0].Grade, 2);
+  EXPECT_EQ(table[1].Grade, 3);
+  EXPECT_EQ(table[2].Kind, 0);
 
   EXPECT_TRUE(R().MaterialsEmpty());
   R().AddMaterial(7, 10);

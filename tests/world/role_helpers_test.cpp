@@ -21,10 +21,10 @@ class RoleHelpersTest : public WorldTest {
 };
 
 TEST_F(RoleHelpersTest, PracticeSkillsAreFoundBySlotAndKindAndSlotZeroSkipsEmptyValues) {
-  auto& table = OwnRole().Helpers.PracticeSkills;
-  table[0] = {2, 8, 0, 0, 0, 0, 0, 0};      // slot 2, kind 8, value 0
-  table[1] = {3, 8, 0x2C, 0x01, 0, 0, 0, 0};  // slot 3, kind 8, value 300
-  table[4] = {1, 9, 0, 0, 0, 0, 0, 0};      // kind 9 holds only a 0
+  auto& table = OwnRole().Sheet.AdvancedSkills;
+  table[0] = {2, 8, 0, 0};    // slot 2, kind 8, value 0
+  table[1] = {3, 8, 300, 0};  // slot 3, kind 8, value 300
+  table[4] = {1, 9, 0, 0};    // kind 9 holds only a 0
   struct Case {
     int slot, kind;
     std::uint16_t level;

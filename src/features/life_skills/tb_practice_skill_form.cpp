@@ -59,12 +59,7 @@ std::unique_ptr<TB_PracticeSKillForm>& PracticeSlot() {
 
 int OwnPracticeLevel(int grade, int kind) {
   const Tqe_Role* role = Role();
-  if (role == nullptr) return 0;
-  for (const RoleSheetValues::AdvancedSkill& e : role->Sheet.AdvancedSkills) {
-    if (e.Kind != kind || e.Kind == 0) continue;
-    if (grade == 0 ? e.Level > 0 : e.Grade == grade) return e.Level;
-  }
-  return 0;
+  return role != nullptr && kind != 0 ? role->PracticeSkillLevel(grade, kind) : 0;
 }
 
 TB_PracticeSKillForm::TB_PracticeSKillForm(int kind) : Kind(kind) {

@@ -152,8 +152,8 @@ struct PracticeEntry {
 };
 
 PracticeEntry PracticeEntryAt(const Tqe_Role& role, std::size_t i) {
-  const auto& e = role.Helpers.PracticeSkills[i];
-  return {e[0], e[1], e[2] | e[3] << 8};
+  const RoleSheetValues::AdvancedSkill& e = role.Sheet.AdvancedSkills[i];
+  return {e.Grade, e.Kind, e.Level};
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ PracticeEntry PracticeEntryAt(const Tqe_Role& role, std::size_t i) {
 // Types 21..23 are the sun, moon and star branches; 20 and 24 accept any branch; any other type
 // names the branch itself.
 bool HasAdvancedSkillLevel(const Tqe_Role& role, int type, int number, int level) {
-  for (std::size_t i = 0; i < role.Helpers.PracticeSkills.size(); ++i) {
+  for (std::size_t i = 0; i < role.Sheet.AdvancedSkills.size(); ++i) {
     const PracticeEntry e = PracticeEntryAt(role, i);
     if (e.number != number || e.number == 0 || e.level < level) continue;
     if (type == 20 || type == 24) return true;

@@ -198,8 +198,8 @@ bool TVex_Work::HasEnergy() const {
 bool TVex_Work::HasPracticeMaster(std::int32_t skillNumber) const {
   const Tqe_Role* role = WorkRole();
   if (role == nullptr) return false;
-  for (const auto& e : role->Helpers.PracticeSkills)
-    if (e[1] == skillNumber && (e[2] | e[3] << 8) == kMasterLevel) return true;
+  for (const RoleSheetValues::AdvancedSkill& e : role->Sheet.AdvancedSkills)
+    if (e.Kind == skillNumber && e.Level == kMasterLevel) return true;
   return false;
 }
 

@@ -15,6 +15,7 @@
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_npc.h"
+#include "world/characters/role/qe_role.h"
 #include "world/characters/scene_link.h"
 #include "world/characters/world_population.h"
 #include "world/view/qe_map_ctrl.h"
@@ -34,6 +35,10 @@ constexpr std::array<std::uint8_t, 7> kSwitchTableA = {5, 4, 6, 3, 2, 7, 1};  //
 constexpr std::uint16_t kFirstStation = 41262, kChoiceStation = 41268;
 constexpr std::uint8_t kStationChoiceKind = 22;
 constexpr std::string_view kTooFar = "距离太远，无法合成物品"_gbk;
+constexpr std::uint16_t kMatchMap = 8000, kMatchEnvoy = 39003, kMatchEnvoyNumber = 200;
+constexpr std::uint16_t kExchanger = 39007, kExchangerNumber = 199, kMatchToken = 63057;
+constexpr std::uint8_t kExchangeLines = 2, kExchangeKind = 251;
+constexpr int kAtLeast = 0;
 
 std::string NpcSelectAccount() {
   const Tqe_StageCtrl* stage = StageCtrl();
@@ -124,6 +129,20 @@ void Tqe_NPC::DoSelect() {
   Tqe_ManManager* men = ManManager();
   Tqe_Man* own = men ? men->OwnMan : nullptr;
   const std::uint16_t m = own ? static_cast<std::uint16_t>(own->MapId) : TheSceneLink().MapId();
+  if (m == kMatchMap && Id == kMatchEnvoy && Number == kMatchEnvoyNumber) {
+    const Tqe_Role* role = Role();
+    if (role != nullptr && role->CompareItemCount(kMatchToken, kAtLeast, 1)) {
+      if (hooks.openSlotPrizeChoice) hooks.openSlotPrizeChoice();
+    } else {
+      AddStageNote("需有岱川对对碰代币才能玩!"_gbk);
+    }
+    return;
+  }
+  if (m == kMatchMap && Id == kExchanger && Number == kExchangerNumber) {
+    if (!(hooks.optionPopOpen && hooks.optionPopOpen()) && hooks.openOptionPop)
+      hooks.openOptionPop(kExchangeLines, kExchangeKind);
+    return;
+  }
   if (hooks.specialAction && hooks.specialAction(*this)) return;
   if (IsTownEventNpcClick(m, Id) && hooks.eventNpcClicked) hooks.eventNpcClicked(*this);
   constexpr std::uint16_t kFirstEventFourNpc = 55001, kLastEventFourNpc = 55004;

@@ -320,7 +320,7 @@ TEST_F(CraftingTest, SpiritAndPracticeEntries) {
   EXPECT_TRUE(HasEnoughSpirit());
   OwnRole().Shen = 25;
   EXPECT_FALSE(HasEnoughSpirit());
-  OwnRole().Helpers.PracticeSkills[3] = {2, 8, 100, 0, 0, 0, 0, 0};
+  OwnRole().Sheet.AdvancedSkills[3] = {2, 8, 100, 0};
   EXPECT_EQ(OwnRole().PracticeSkillLevel(2, 8), 100);
   EXPECT_EQ(OwnRole().PracticeSkillLevel(0, 8), 100);
   EXPECT_EQ(OwnRole().IndexOfPracticeSkill(1, 8), Tqe_Role::kNoPracticeSkill);

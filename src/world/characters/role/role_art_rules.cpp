@@ -177,20 +177,19 @@ bool Tqe_Role::ArtFitsFaction(std::uint16_t artId) const {
 }
 
 int Tqe_Role::PracticeSkillCount() const {
-  return static_cast<int>(std::count_if(Helpers.PracticeSkills.begin(), Helpers.PracticeSkills.end(),
-                                        [](const auto& e) { return e[1] != 0; }));
+  return Sheet.AdvancedSkillCount();
 }
 
 void Tqe_Role::DeletePracticeSkill(std::uint8_t slot, std::uint8_t kind) {
-  auto& table = Helpers.PracticeSkills;
+  auto& table = Sheet.AdvancedSkills;
   for (auto& e : table) {
-    if (e[1] == 0 || e[0] != slot || e[1] != kind) continue;
+    if (e.Kind == 0 || e.Grade != slot || e.Kind != kind) continue;
     e = {};
     AddStageNote("删除成功"_gbk, 0);
     break;
   }
-  const auto end = std::stable_partition(table.begin(), table.end(), [](const auto& e) { return e[1] != 0; });
-  std::fill(end, table.end(), std::array<std::uint8_t, 8>{});
+  const auto end = std::stable_partition(table.begin(), table.end(), [](const auto& e) { return e.Kind != 0; });
+  std::fill(end, table.end(), RoleSheetValues::AdvancedSkill{});
 }
 
 int Tqe_Role::IndexOfMaterial(std::int16_t id) const {

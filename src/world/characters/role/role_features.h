@@ -258,10 +258,8 @@ struct RoleSelfPracticeState {
   std::uint8_t BookBoy = 0;
 };
 
-// The own character's helpers: the practice-skill table (an entry is in use when its second
-// byte is non-zero) and the NPC selection's dungeon-message block.
+// The own character's helpers: the NPC selection's dungeon-message block.
 struct RoleHelperState {
-  std::array<std::array<std::uint8_t, 8>, 16> PracticeSkills{};
   std::uint8_t DungeonMessageBlock = 0;
 };
 

@@ -28,15 +28,17 @@ struct PracticeRow {
   std::uint16_t value;
 };
 
+// The practice-skill table is the 16 advanced-skill entries the server sends: slot is the
+// entry's grade, kind its life skill, value its level.
 PracticeRow PracticeRowAt(const Tqe_Role& role, std::size_t i) {
-  const auto& e = role.Helpers.PracticeSkills[i];
-  return {e[0], e[1], static_cast<std::uint16_t>(e[2] | e[3] << 8)};
+  const RoleSheetValues::AdvancedSkill& e = role.Sheet.AdvancedSkills[i];
+  return {e.Grade, e.Kind, e.Level};
 }
 
 }  // namespace
 
 std::uint16_t Tqe_Role::PracticeSkillLevel(int slot, int kind) const {
-  for (std::size_t i = 0; i < Helpers.PracticeSkills.size(); ++i) {
+  for (std::size_t i = 0; i < Sheet.AdvancedSkills.size(); ++i) {
     const PracticeRow e = PracticeRowAt(*this, i);
     if (e.kind != kind) continue;
     if (slot == 0 ? e.value > 0 : e.slot == slot) return e.value;
@@ -45,7 +47,7 @@ std::uint16_t Tqe_Role::PracticeSkillLevel(int slot, int kind) const {
 }
 
 std::uint8_t Tqe_Role::IndexOfPracticeSkill(int slot, int kind) const {
-  for (std::size_t i = 0; i < Helpers.PracticeSkills.size(); ++i) {
+  for (std::size_t i = 0; i < Sheet.AdvancedSkills.size(); ++i) {
     const PracticeRow e = PracticeRowAt(*this, i);
     if (e.kind == kind && (slot == 0 || e.slot == slot)) return static_cast<std::uint8_t>(i);
   }
