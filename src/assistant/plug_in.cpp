@@ -228,6 +228,7 @@ void TForm3::AddControls() {
 }
 
 void TForm3::ApplyTexts() {
+  window_.SetTextCodePage(DisplayCodePage());
   window_.SetWindowCaption(Shown("内挂"_gbk));
   const std::pair<const char*, std::string_view> texts[] = {
       {"TabSheet1", "自动加药"_gbk}, {"TabSheet2", "移动地图"_gbk}, {"ts1", "自动合成"_gbk},
@@ -380,7 +381,7 @@ bool TForm3::MatchHotKey(std::uint16_t key, std::uint8_t shift) {
   return true;
 }
 
-std::string TForm3::SettingsFile(std::int64_t id) const { return PrlFileName("PlugIn_", id, 0, ".ini"); }
+std::string TForm3::SettingsFile(std::int64_t id) const { return "mainpic\\PlugIn_" + std::to_string(id) + ".ini"; }
 
 void TForm3::LoadSettings() {
   const std::int64_t id = settingsOwner_.value_or(OwnId());
@@ -423,7 +424,7 @@ void TForm3::SaveSettings() {
   for (int i = 0; i < HotKeyChords::kFields; ++i)
     ini.SetValue(kSettingsSection, ChordKey(HotKeyChords::Actions()[static_cast<std::size_t>(i)].field),
                  Chords.Texts[static_cast<std::size_t>(i)]);
-  WritePrlFile(SettingsFile(*settingsOwner_), ini.Text());
+  PrlRootFiles().WriteFileAtomically(SettingsFile(*settingsOwner_), ini.Text());
 }
 
 void TForm3::ShowItemCount(std::string_view label, std::int32_t count) {

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "assistant/batch_top_up.h"
+#include "core/code_convert.h"
 #include "platform/side_window.h"
+#include "platform/code_page.h"
 #include "support/ui/toolkit_scope.h"
 
 namespace xv::app {
@@ -28,6 +32,30 @@ TEST(AssistantPainter, BlackLabelsAreDrawn) {
     window.At("label" + std::to_string(colour)).visible = false;
   }
   FreeAssistantWindows();
+}
+
+// The windows' texts are in the system's code page, BIG5 on a traditional Chinese system; the
+// glyph renderer is handed them in GBK, traditional characters kept.
+TEST(AssistantPainter, TextsReachTheGlyphRendererInGbkOnEitherSystem) {
+  const bool kept = SimplifiedSystemFlag;
+  struct Case {
+    bool simplified;
+    const char* shown;
+  };
+  for (const Case c : {Case{true, "每行一个，卡号与密码之间请保留空格"}, Case{false, "每行一個，卡號與密碼之間請保留空格"}}) {
+    SCOPED_TRACE(c.simplified);
+    SimplifiedSystemFlag = c.simplified;
+    test::ToolkitScope scope;
+    CreateAssistantWindows(platform::Backend::Null);
+    const platform::SideWindow& window = TopUpForm()->Window();
+    std::vector<std::string> drawn;
+    std::vector<std::uint16_t> pixels(static_cast<std::size_t>(window.Placement().w * window.Placement().h));
+    PaintSideWindowWith(window, pixels.data(), window.Placement().w, window.Placement().h, window.Placement().w,
+                        [&drawn](int, int, int, std::string_view gbk, std::uint16_t) { drawn.emplace_back(gbk); });
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), platform::Utf8ToGbk(c.shown)), drawn.end());
+    FreeAssistantWindows();
+  }
+  SimplifiedSystemFlag = kept;
 }
 
 }  // namespace
