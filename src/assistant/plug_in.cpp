@@ -252,6 +252,9 @@ void TForm3::ApplyTexts() {
   };
   for (const auto& [name, text] : texts) window_.SetCaption(name, Shown(text), kAssistantBlack);
   for (const AssistantRuleControls& rc : kRuleControls) window_.SetCaption(rc.label, Shown("数量:0"_gbk), kAssistantBlack);
+  for (int i = 0; i < HotKeyChords::kFields; ++i)
+    window_.SetCaption("HotKeyLabel" + std::to_string(i + 1), Shown(HotKeyChords::Actions()[static_cast<std::size_t>(i)].label),
+                       kAssistantBlack);
 }
 
 void TForm3::FillItemLists() {

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assistant/batch_top_up.h"
+#include "assistant/plug_in.h"
 #include "core/code_convert.h"
 #include "platform/side_window.h"
 #include "platform/code_page.h"
@@ -40,19 +42,25 @@ TEST(AssistantPainter, TextsReachTheGlyphRendererInGbkOnEitherSystem) {
   const bool kept = SimplifiedSystemFlag;
   struct Case {
     bool simplified;
-    const char* shown;
+    const char* topUpLabel;
+    const char* hotKeyLabel;
   };
-  for (const Case c : {Case{true, "每行一个，卡号与密码之间请保留空格"}, Case{false, "每行一個，卡號與密碼之間請保留空格"}}) {
+  for (const Case c : {Case{true, "每行一个，卡号与密码之间请保留空格", "移动热键"},
+                       Case{false, "每行一個，卡號與密碼之間請保留空格", "移動熱鍵"}}) {
     SCOPED_TRACE(c.simplified);
     SimplifiedSystemFlag = c.simplified;
     test::ToolkitScope scope;
     CreateAssistantWindows(platform::Backend::Null);
-    const platform::SideWindow& window = TopUpForm()->Window();
-    std::vector<std::string> drawn;
-    std::vector<std::uint16_t> pixels(static_cast<std::size_t>(window.Placement().w * window.Placement().h));
-    PaintSideWindowWith(window, pixels.data(), window.Placement().w, window.Placement().h, window.Placement().w,
-                        [&drawn](int, int, int, std::string_view gbk, std::uint16_t) { drawn.emplace_back(gbk); });
-    EXPECT_NE(std::find(drawn.begin(), drawn.end(), platform::Utf8ToGbk(c.shown)), drawn.end());
+    AssistantForm()->Window().SetActivePage(kPageHotKeys);
+    for (const auto& [window, shown] : {std::pair{&TopUpForm()->Window(), c.topUpLabel},
+                                        std::pair{&AssistantForm()->Window(), c.hotKeyLabel}}) {
+      std::vector<std::string> drawn;
+      const platform::SideRect place = window->Placement();
+      std::vector<std::uint16_t> pixels(static_cast<std::size_t>(place.w * place.h));
+      PaintSideWindowWith(*window, pixels.data(), place.w, place.h, place.w,
+                          [&drawn](int, int, int, std::string_view gbk, std::uint16_t) { drawn.emplace_back(gbk); });
+      EXPECT_NE(std::find(drawn.begin(), drawn.end(), platform::Utf8ToGbk(shown)), drawn.end()) << shown;
+    }
     FreeAssistantWindows();
   }
   SimplifiedSystemFlag = kept;
