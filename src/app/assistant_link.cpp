@@ -205,6 +205,10 @@ void ConnectAssistant() {
     const TForm4* topUp = TopUpForm();
     return topUp != nullptr && topUp->IsWaitingForResult();
   };
+  Services().batchTopUpShown = [] {
+    TForm4* topUp = TopUpForm();
+    return topUp != nullptr && topUp->Window().Shown();
+  };
   Services().batchTopUpResult = [](std::string_view card, int result) {
     if (TForm4* topUp = TopUpForm()) topUp->TakeAnswer(card, result);
   };
