@@ -106,6 +106,17 @@ bool LoadEnemyGroupRecords(std::string_view path) {
 
 void LoadBattleRoleInfo(std::string_view path) { LoadEnemyGroupRecords(path); }
 
+namespace {
+
+// The fight is with the roaming monster that caught the own character last.
+std::uint16_t CaughtMonsterId() {
+  const Tqe_HunterManager* hunters = HunterManager();
+  const std::int32_t key = hunters != nullptr ? hunters->CurrentFightKey : 0;
+  return key >= 0 && key <= 0xFFFF ? static_cast<std::uint16_t>(key) : 0;
+}
+
+}  // namespace
+
 void StartScriptedBattle(std::int32_t effectIndex, std::uint16_t /*objectIndex*/, const ScriptedWar& war,
                          bool objectIsRoamingMonster, std::uint16_t monsterId) {
   const std::uint8_t t = objectIsRoamingMonster ? 2 : 0;
@@ -138,8 +149,7 @@ void StartScriptedBattle(std::int32_t effectIndex, std::uint16_t /*objectIndex*/
 void StartEncounterBattle() {
   const TVex_objArray* objects = SceneObjects();
   const bool monster = objects != nullptr && objects->At(0).ObjType == kRoamingMonster;
-  // The hunters keep no engaged monster yet: monster 0.
-  StartScriptedBattle(0, 0, ScriptedWar{kEncounterEnemyGroup, false}, monster, 0);
+  StartScriptedBattle(0, 0, ScriptedWar{kEncounterEnemyGroup, false}, monster, CaughtMonsterId());
 }
 
 void StartScriptedBattleOfEffect(std::int32_t effectIndex, std::int32_t slot) {
@@ -150,11 +160,7 @@ void StartScriptedBattleOfEffect(std::int32_t effectIndex, std::int32_t slot) {
       war = ScriptedWar{effect->War.Param, effect->War.HasExtra != 0};
     monster = slot >= 0 && slot < kMaxSceneObjects && objects->At(slot).ObjType == kRoamingMonster;
   }
-  // The fight is with the roaming monster that caught the own character last.
-  const Tqe_HunterManager* hunters = HunterManager();
-  const std::int32_t key = hunters != nullptr ? hunters->CurrentFightKey : 0;
-  const std::uint16_t monsterId = key >= 0 && key <= 0xFFFF ? static_cast<std::uint16_t>(key) : 0;
-  StartScriptedBattle(effectIndex, static_cast<std::uint16_t>(slot), war, monster, monsterId);
+  StartScriptedBattle(effectIndex, static_cast<std::uint16_t>(slot), war, monster, CaughtMonsterId());
 }
 
 }  // namespace xv

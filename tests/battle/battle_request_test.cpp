@@ -177,6 +177,26 @@ TEST_F(ScriptedEffectRequestTest, ARoamingMonstersBattleNamesTheMonsterThatCaugh
   }
 }
 
+// Road encounter 1's fight names, as its last value, the monster that caught the own character
+// when the scene's first object is a roaming monster, and none otherwise.
+TEST_F(ScriptedEffectRequestTest, TheEncounterBattleNamesTheMonsterThatCaughtTheOwnCharacter) {
+  StageCtrl()->EnterStage(kStageLogin);
+  StageCtrl()->OwnId = 5000;
+  HunterManager()->CurrentFightKey = 0x0456;
+  TVex_objArray& objects = *SceneObjects();
+  for (const auto& [kind, monster] : {std::pair<std::uint8_t, std::uint16_t>{kRoamingMonster, 0x0456}, {kObjectNpc, 0}}) {
+    StageCtrl()->Commute().ClearSendQueues();
+    objects.At(0).ObjType = kind;
+    StartEncounterBattle();
+    const auto& queue = StageCtrl()->Commute().NormalQueue();
+    ASSERT_EQ(queue.size(), 1u) << int{kind};
+    const Bytes& sent = queue.front();
+    ASSERT_EQ(static_cast<std::uint8_t>(sent[0]), 0x30);
+    const std::size_t at = sent.size() - 6;
+    EXPECT_EQ(static_cast<std::uint8_t>(sent[at]) | static_cast<std::uint8_t>(sent[at + 1]) << 8, monster) << int{kind};
+  }
+}
+
 // Road encounter 1's fight: group 14015, its sides from the first record's byte 17, against the
 // roaming monster when the scene's first object is one; an entry short of its 52 bytes keeps the
 // records read before.

@@ -292,12 +292,12 @@ void TOds_ChildMenu::RefreshPage() {
     SexText = Bytes("男"_gbk);
   }
   if (Kind == kProfilePage && children != nullptr) {
-    // The profile's first value is the birthday; the two before the guardian are the father's and
-    // the mother's ids.
+    // The profile's first value is the birthday; the two before the guardian are read as the
+    // mother's and then the father's id (the order in which the profile names the three ids).
     BirthdayText = GameDateText(children->ProfileB);
     GuardianText.clear();
-    if (children->GuardianId == children->ProfileE) GuardianText = children->MotherName;
-    else if (children->GuardianId == children->ProfileD) GuardianText = children->FatherName;
+    if (children->GuardianId == children->ProfileD) GuardianText = children->MotherName;
+    else if (children->GuardianId == children->ProfileE) GuardianText = children->FatherName;
     ItemCountText = std::to_string(children->ChildItemCount());
     LoadText = std::to_string(children->ChildItemLoad()) + "/" + std::to_string(ChildLimitsNow().shown);
   }
@@ -543,9 +543,8 @@ bool TOds_ChildMenu::EquipItem(std::uint16_t itemId, std::uint16_t value, std::u
 bool TOds_ChildMenu::DropOnSlot(std::uint16_t itemId, std::uint16_t value, int slotNumber, std::int32_t sourceCell,
                                 std::uint8_t sub) {
   if (!RequestGateOpen()) return false;
+  // Only the right-click equip and unequip start the 500 ms gap; a drop is held by it but leaves it.
   SendChild(10, Item5(itemId, value, sub) + Bytes(1, static_cast<char>(slotNumber)));
-  LastRequestTick = FrameClock;
-  RequestMade = true;
   PendingEquipPage = Source != nullptr ? Source->CurrentPage() + 1 : 1;
   PendingEquipCell = sourceCell;
   return false;
@@ -850,15 +849,17 @@ void TOds_ChildMenu::LoadResourceTab() {
     Marks[static_cast<std::size_t>(tab - 1)].assign(ids.size(), 0);
   }
   if (Kind == kKeepPage) {
+    MarkedCount = 0;
     if (const TOds_ChildManager* children = ChildTable()) {
+      // The count starts from the list's filled positions, also those no row shows.
       for (const std::uint16_t id : children->KeptResources) {
         if (id == 0) continue;
+        ++MarkedCount;
         for (std::size_t t = 0; t < 4; ++t)
           for (std::size_t k = 0; k < Ids[t].size(); ++k)
             if (Ids[t][k] == id) Marks[t][k] = 1;
       }
     }
-    MarkedCount = CountKeepChecks();
   } else if (const Tqe_GameSet* settings = GameSet()) {
     for (std::size_t t = 0; t < 4; ++t) {
       const std::size_t shown = ResourceRows(static_cast<int>(t + 1), Kind).size();

@@ -51,6 +51,8 @@ constexpr std::string_view kFameTooLow = "名声低于2000不能开除徒弟"_gb
 constexpr std::string_view kAlreadyApprentice = "他已经是你的徒弟了"_gbk;
 constexpr std::string_view kMerchantRefused = "商人无法拜师"_gbk;
 constexpr std::string_view kOtherSectMaster = "只能拜同门派的人为师"_gbk;
+constexpr std::string_view kHasMaster = "你已经有师父了 需叛师才能再拜师"_gbk;
+constexpr std::string_view kHasApprentices = "你已经有徒弟了 不能再拜师了"_gbk;
 constexpr std::string_view kInquiryNamePrompt = "请输入师父玩家的名字"_gbk;
 constexpr std::string_view kNotOnline = "此人目前不在线上"_gbk;
 constexpr std::string_view kNotSelf = "不能查询自己"_gbk;
@@ -306,6 +308,21 @@ void TakeClickedApprentice(const Tqe_Man& target) {
 
 void ArmTakeMaster() { ArmCharacterPick(AskClickedMaster); }
 
+void SeekMaster() {
+  const Tqe_GameSet* settings = GameSet();
+  if (settings == nullptr || settings->Options[kMentorSwitchOption] == 0) return Notice(kSwitchOff);
+  const Tqe_Role* role = Role();
+  if (role == nullptr) return;
+  if (role->Messages.PlayerMasterId != 0) return Notice(kHasMaster);
+  if (role->ApprenticeCount() > 0) return Notice(kHasApprentices);
+  const Tqe_ManManager* men = ManManager();
+  if (men != nullptr && men->OwnMan != nullptr) {
+    const int figure = men->OwnMan->GetAppearance();
+    if ((figure >= 11 && figure <= 18) || (figure >= 138 && figure <= 145)) return Notice(kMerchantRefused);
+  }
+  ArmTakeMaster();
+}
+
 void AskClickedMaster(const Tqe_Man& target) {
   const Tqe_Role* role = Role();
   if (role == nullptr || target.Id == static_cast<std::int32_t>(role->OwnId)) return;
@@ -355,9 +372,10 @@ void ConnectMentorshipWindows() {
   ports.showOffer = [](std::string_view intro) { EnsureOfferWindow().ShowOffer(intro); };
   ports.teachListFilled = [](int count) { MakeTeachingWindow().RightBar->SetCount(count); };
   // The command menu's "take an apprentice" after the rule pages opens the master's list;
-  // "become an apprentice" arms the pick of the master (the animation before it is the menu's own).
+  // "become an apprentice" checks the own character, then arms the pick of the master (the
+  // animation before it is the menu's own).
   RuleEntryPortSet().actions[kTakeApprenticeEntry] = OpenMasterCommandList;
-  RuleEntryPortSet().actions[2] = ArmTakeMaster;
+  RuleEntryPortSet().actions[2] = SeekMaster;
   RegisterCommandAction(kTakeApprenticeCommand, [](Tqe_CommandForm& menu) { menu.OpenRulePages(kTakeApprenticeEntry); });
   // The characters' frame pass greets the own master once he stands near.
   TheCharacterHooks().greetOwnMaster = BowToMaster;

@@ -25,6 +25,9 @@ void TakeClickedApprentice(const Tqe_Man& target);
 // of another sect is refused to a character who has a sect; else 0x99 0x07 with his id.
 void ArmTakeMaster();
 void AskClickedMaster(const Tqe_Man& target);
+// "Become an apprentice" after the rule pages: the master-and-apprentice switch on, no master yet,
+// no apprentices and not a merchant's figure; then the pick of the master.
+void SeekMaster();
 enum ApprenticeActionKind : std::uint8_t { kExpel = 1, kWarningLetter = 2, kCancelWarning = 3 };
 // The master inquiry ("请选择": "直接点选玩家", "输入玩家名字"): row 1 arms a world click on another
 // character, row 2 asks a name; a known player other than the own character is asked about

@@ -3,7 +3,9 @@
 // keep list's ten marks, the profile list's records and the storage bag's room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -14,6 +16,7 @@
 #include "features/storage/ods_super_pi_li.h"
 #include "fixture_writers/body_writer.h"
 #include "messages/family_test_support.h"
+#include "platform/code_page.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
@@ -219,6 +222,47 @@ TEST_F(ChildWindowsTest, TheCarryingLimitsFollowTheBagsOfSubValue200) {
   EXPECT_EQ(ChildCarryLimit(), 300);
 }
 
+TEST_F(ChildWindowsTest, TheProfileShowsThePortraitOfTheSexAndTheGuardianAmongTheParents) {
+  TOds_ChildMan& child = GiveOwnChild();
+  Table().ProfileD = 501;  // the mother
+  Table().ProfileE = 502;  // the father
+  Table().MotherName = "MA";
+  Table().FatherName = "PA";
+  struct Case {
+    std::uint8_t look;
+    std::uint32_t guardian;
+    const char *portrait, *sex, *guardianText;
+  } const cases[] = {{130, 501, "hgd103", "女", "MA"}, {2, 502, "hbd102", "男", "PA"}, {127, 999, "hbd10127", "男", ""}};
+  for (const Case& c : cases) {
+    child.Figure = c.look;
+    Table().GuardianId = c.guardian;
+    ASSERT_NE(OpenChildMenu(TOds_ChildMenu::kProfilePage), nullptr);
+    EXPECT_EQ(ChildMenu()->PortraitName, c.portrait);
+    EXPECT_EQ(platform::GbkToUtf8(ChildMenu()->SexText), c.sex);
+    EXPECT_EQ(ChildMenu()->GuardianText, c.guardianText);
+    CloseChildMenu();
+  }
+}
+
+TEST_F(ChildWindowsTest, TheSkillsPageArrowsStopAtTheFirstAndThirdSubPage) {
+  GiveOwnChild();
+  TOds_ChildMenu* menu = OpenChildMenu(TOds_ChildMenu::kSkillsPage);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->SubPage, 1);
+  EXPECT_FALSE(menu->PreviousArrow->Visible);
+  EXPECT_TRUE(menu->NextArrow->Visible);
+  menu->NextSubPage();
+  menu->NextSubPage();
+  EXPECT_EQ(menu->SubPage, 3);
+  EXPECT_TRUE(menu->PreviousArrow->Visible);
+  EXPECT_FALSE(menu->NextArrow->Visible);
+  menu->PreviousSubPage();
+  menu->PreviousSubPage();
+  EXPECT_EQ(menu->SubPage, 1);
+  EXPECT_FALSE(menu->PreviousArrow->Visible);
+  EXPECT_TRUE(menu->NextArrow->Visible);
+}
+
 TEST_F(ChildWindowsTest, AChildOnACartRefusesTheSellingTripButShowsItsProfile) {
   TOds_ChildMan& child = GiveOwnChild();
   child.CartId = 9;
@@ -236,6 +280,75 @@ TEST_F(ChildWindowsTest, AChildOnACartRefusesTheSellingTripButShowsItsProfile) {
   EXPECT_EQ(Notes().back(), "请先停止小孩做技能状态");
   OpenKidsMenu().RunCommand(7);
   EXPECT_EQ(Sent(), std::vector<std::string>{"a40d"});
+}
+
+TEST_F(ChildWindowsTest, TheNannyIsTheSpouseWithinOneHundredAndFiftyPixels) {
+  GiveOwnChild();
+  OwnRole().Spouse = 5000;
+  Own().PlaceAt(500, 500, 0);
+  struct Case {
+    std::int32_t id, dx, dy;
+    std::vector<std::string> sent, notes;
+  };
+  const Case cases[] = {{5000, 90, 120, {"a416" "88130000"}, {}},
+                        {5000, 0, 151, {}, {"距离太远"}},
+                        {5001, 0, 10, {}, {"对方不是你的配偶"}}};
+  for (const Case& c : cases) {
+    Clear();
+    Table().NannyId = 0;
+    TOds_KidsMenu::NannyPicked(c.id, 500 + c.dx, 500 + c.dy);
+    EXPECT_EQ(Sent(), c.sent) << c.id << " " << c.dy;
+    EXPECT_EQ(Notes(), c.notes) << c.id << " " << c.dy;
+    EXPECT_EQ(Table().NannyId, c.sent.empty() ? 0 : c.id);
+  }
+}
+
+TEST_F(ChildWindowsTest, ARenameSendsAnAllowedNameAndClosesTheMenuInEveryCase) {
+  GiveOwnChild();
+  OpenKidsMenu().RunCommand(6);
+  ASSERT_NE(KidsMenu(), nullptr);
+  EXPECT_FALSE(KidsMenu()->Visible);
+  KidsMenu()->NameEntered(true, Bytes("AB"));
+  EXPECT_EQ(Sent(), std::vector<std::string>{"a40c" "4142"});
+  EXPECT_EQ(KidsMenu(), nullptr);
+  Clear();
+  OpenKidsMenu().RunCommand(6);
+  KidsMenu()->NameEntered(false, Bytes("AB"));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(KidsMenu(), nullptr);
+}
+
+TEST_F(ChildWindowsTest, TheVisitListPassesOverGrownUpsOfFullAffectionAndShowsAffectionAndVisits) {
+  struct Record {
+    std::uint16_t id;
+    std::uint8_t stage, father, mother;
+  } const records[] = {{1, 5, 16, 16}, {2, 5, 16, 15}, {3, 2, 2, 6}, {4, 1, 16, 0}};
+  BodyWriter body;
+  body.U8(4);
+  for (const Record& r : records)
+    body.U16(r.id).U8(1).U8(1).U8(r.stage).U8(0).U32(0).FixedName("C", 16).FixedName("F", 16).FixedName("M", 16).U8(r.father).U8(r.mother);
+  TOds_ViewChild& view = OpenViewChild();
+  view.ShowList(1, body.Body());
+  ASSERT_EQ(view.Children.size(), 3u);
+  EXPECT_EQ(view.Children[0].id, 2);
+  EXPECT_EQ(view.Children[0].stage, 4);  // a grown-up short of full affection is shown as stage 4
+  EXPECT_EQ(view.FatherAffection, "100 %");
+  EXPECT_FALSE(view.PreviousButton->Visible);
+  EXPECT_TRUE(view.NextButton->Visible);
+  view.Move(1);
+  EXPECT_EQ(view.FatherAffection, "12 %");
+  EXPECT_EQ(view.MotherAffection, "38 %");
+  view.Move(1);
+  EXPECT_TRUE(view.PreviousButton->Visible);
+  EXPECT_FALSE(view.NextButton->Visible);
+  // Child 4: the father never came; the mother's visit is a date; child 9 has no record.
+  const double never = 0.0, visited = 45000.5;  // 2023-03-15 12:00
+  BodyWriter visits;
+  visits.U8(1).U16(4).Raw(std::string_view(reinterpret_cast<const char*>(&never), 8)).Raw(std::string_view(reinterpret_cast<const char*>(&visited), 8));
+  view.SetVisits(visits.Body());
+  EXPECT_EQ(platform::GbkToUtf8(view.FatherVisit), "没有探视过");
+  EXPECT_EQ(view.MotherVisit, "2023/3/15,12:00");
+  EXPECT_TRUE(view.VisitText(true, 9).empty());
 }
 
 TEST_F(ChildWindowsTest, TheKeepListTakesTenMarksAcrossTabsAndSendsThemTabByTab) {
@@ -256,6 +369,20 @@ TEST_F(ChildWindowsTest, TheKeepListTakesTenMarksAcrossTabsAndSendsThemTabByTab)
   // 44151..44156, 44169, then tab 2's 44002, 44003.
   EXPECT_EQ(sent[1], "a412" "77ac" "78ac" "79ac" "7aac" "7bac" "7cac" "89ac" "e2ab" "e3ab" "0000");
   EXPECT_EQ(ChildMenu(), nullptr);
+}
+
+TEST_F(ChildWindowsTest, TheKeepListCountsItsFilledPositionsAsItOpens) {
+  GiveOwnChild();
+  // Nine ids of the first tab's rows and one id no row shows.
+  const std::uint16_t kept[] = {44151, 44152, 44153, 44154, 44155, 44156, 44169, 44001, 44002, 12345};
+  std::copy(std::begin(kept), std::end(kept), Table().KeptResources.begin());
+  TOds_ChildMenu& menu = *OpenChildMenu(TOds_ChildMenu::kKeepPage);
+  EXPECT_EQ(menu.MarkedCount, 10);
+  menu.CurrentTab = 2;
+  menu.LoadResourceTab();
+  menu.ToggleRow(2);  // 44003, unmarked
+  EXPECT_EQ(Notes(), std::vector<std::string>{"最多只能设定10项"});
+  EXPECT_EQ(menu.Marks[1][2], 0);
 }
 
 TEST_F(ChildWindowsTest, ThePickListShowsAnUnlistedIdMarkedOnTop) {
@@ -326,7 +453,7 @@ TEST_F(ChildWindowsTest, ADropOnASlotAsksTheServerAndRemembersTheDraggedCell) {
     std::uint32_t afterMs;  // added to the clock
     bool sent;
   };
-  const Case cases[] = {{0, 0, true}, {0, 600, true}, {1, 0, false}, {0, 100, false}};
+  const Case cases[] = {{0, 0, true}, {0, 600, true}, {1, 0, false}, {0, 100, true}};
   TOds_ChildMenu& menu = *OpenChildMenu(TOds_ChildMenu::kEquipmentPage);
   TOds_Grid& dragged = menu.NewChild<TOds_Grid>();
   dragged.Setup(1, 3, 0, 1);
@@ -347,6 +474,13 @@ TEST_F(ChildWindowsTest, ADropOnASlotAsksTheServerAndRemembersTheDraggedCell) {
     EXPECT_EQ(dragged.RecordAt(0, 2)->ItemId, kHat);
     EXPECT_EQ(slot.RecordAt(0, 0)->ItemId, 0);
   }
+  // A right-click equip starts the gap: a drop 100 ms later is refused without a request.
+  menu.EquipItem(kHat, 7, 2, 0);
+  Clear();
+  FrameClock = clock + 100;
+  dragged.PutItemAt(kHat, 7, 2, 0, 1, 2, true);
+  dragged.DropCell(*dragged.CellAt(2, 0), menu.SlotGrids[0]->CellAt(0, 0));
+  EXPECT_TRUE(Sent().empty());
 }
 
 // The appearance-change item is not worn: it shows the look chooser with the child's face and
@@ -409,6 +543,37 @@ TEST_F(ChildWindowsTest, AWorkChoiceLetsTheMapViewPickThePlaceForTheClick) {
   EXPECT_EQ(Notes(), std::vector<std::string>{"小孩身上没有此技能的工具"});
   EXPECT_EQ(Table().WorkKind, 0);
   DestroyTileMap();
+}
+
+TEST_F(ChildWindowsTest, TakingFromTheBagWeighsThePendingItemsAndTheLastTakeClearsTheFlag) {
+  ItemTable[40].weight = 3;
+  OwnRole().Strength = 1;
+  OwnRole().Constitution = 0;  // room for 5
+  OwnRole().BagFlag = 1;
+  BodyWriter records;
+  records.U16(kStone).U16(1).U8(1).U16(kStone).U16(2).U8(1);
+  TOds_SuperPiLi& bag = *OpenStorageBag(TOds_SuperPiLi::kTakeMode, records.Body());
+  bag.PickTakeItem(kStone, 1, 1, 0);
+  EXPECT_EQ(bag.PendingCount(), 1);
+  bag.PickTakeItem(kStone, 2, 1, 1);  // 3 pending + 3 is above 5
+  EXPECT_EQ(Notes(), std::vector<std::string>{"身上负重已满"});
+  bag.ReturnTakeItem(kStone, 1, 1, 0);
+  Clear();
+  bag.PickTakeItem(kStone, 2, 1, 1);  // only what is still pending counts
+  bag.PickTakeItem(kStone, 1, 1, 0);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"身上负重已满"});
+  EXPECT_EQ(bag.PendingCount(), 1);
+  bag.Confirm();
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(OwnRole().BagFlag, 1);  // one item is still in the bag
+  Clear();
+  OwnRole().Strength = 2;
+  TOds_SuperPiLi& last = *OpenStorageBag(TOds_SuperPiLi::kTakeMode, records.Body());
+  last.PickTakeItem(kStone, 1, 1, 0);
+  last.PickTakeItem(kStone, 2, 1, 1);
+  EXPECT_EQ(last.PendingCount(), 2);
+  last.Confirm();
+  EXPECT_EQ(OwnRole().BagFlag, 0);
 }
 
 TEST_F(ChildWindowsTest, AnEmptyBagConfirmSendsNothingAndCloses) {

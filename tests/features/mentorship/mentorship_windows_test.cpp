@@ -468,6 +468,39 @@ TEST_F(MentorshipWindowsTest, AMasterIsAskedOnlyInTheOwnSect) {
   EXPECT_EQ(TakeSent(), (std::vector<std::string>{"9907c7020000", "9907c8020000"}));
 }
 
+// Becoming an apprentice after the rule pages: the switch, a master already, apprentices and a
+// merchant's figure are refused in that order, each without a pick; then the pick of the master.
+TEST_F(MentorshipWindowsTest, BecomingAnApprenticeChecksTheOwnCharacterBeforeThePick) {
+  const bool ownSettings = GameSet() == nullptr;
+  if (ownSettings) CreateGameSet();
+  const auto& seek = RuleEntryPortSet().actions[2];
+  ASSERT_TRUE(seek);
+  const auto refused = [&](std::string_view note) {
+    seek();
+    EXPECT_EQ(TakeNotes(), (std::vector<std::string>{std::string(note)}));
+    EXPECT_FALSE(GameCursor()->Armed);
+  };
+  GameSet()->Options[79] = 0;
+  refused("请先打开师徒关系开关");
+  GameSet()->Options[79] = 1;
+  OwnRole().Messages.PlayerMasterId = kMasterId;
+  refused("你已经有师父了 需叛师才能再拜师");
+  OwnRole().Messages.PlayerMasterId = 0;
+  OwnRole().Apprentices[0] = {kMasterId, fixture::Gbk("师父")};
+  refused("你已经有徒弟了 不能再拜师了");
+  OwnRole().Apprentices[0] = {};
+  for (const int merchant : {11, 18, 138, 145}) {
+    Own().SetAppearance(merchant);
+    refused("商人无法拜师");
+  }
+  Own().SetAppearance(146);
+  seek();
+  EXPECT_TRUE(TakeNotes().empty());
+  EXPECT_TRUE(GameCursor()->Armed);
+  EXPECT_EQ(GameCursor()->Kind, 6);
+  if (ownSettings) DestroyGameSet();
+}
+
 // The master inquiry: row 1 arms a click on another character, row 2 asks a name; an unknown
 // name and the own are refused; a known player is asked about (0x99 0x14, then 0x99 0x06).
 TEST_F(MentorshipWindowsTest, TheMasterInquiryAsksAboutAClickedOrNamedPlayer) {
