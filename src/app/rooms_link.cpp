@@ -289,7 +289,7 @@ void ConnectWorkLinks() {
     return WorkAreas() != nullptr ? WorkAreas()->AreaState(type, area) : std::uint8_t{0};
   };
   ResumeWindowLinkSet().markWorkAreasResumed = [] {
-    if (TVex_Work* areas = WorkAreas()) areas->Resumed = 1;
+    if (TVex_Work* areas = WorkAreas()) areas->MiningWaiver = 1;
   };
   work.cursorKind = GameCursorKind;
   work.setCursorKind = SetGameCursorKind;

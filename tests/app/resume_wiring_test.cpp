@@ -67,17 +67,17 @@ TEST(ResumeWiring, TheFirstMapEntryAfterAReLoginTakesEachActivityUpByTypeAndFlag
     r.Records = {{{28001, 3, 1}, {0, 9, 9}, {28003, 5, 2}}};
   };
   const ResumeCase cases[] = {
-      {"a work by tool without its parameter starts the automatic work again and flags the work areas",
+      {"a work by tool without its parameter starts the automatic work again and waives the mining level of the work areas",
        [](ResumeActivityRecord& r) { r.Type = 2; }, 0, {}, 2, {},
        [] {
-         EXPECT_EQ(WorkAreas()->Resumed, 1);
+         EXPECT_EQ(WorkAreas()->MiningWaiver, 1);
          EXPECT_TRUE(GameCursor()->HasShape(22));
          EXPECT_FALSE(GameCursor()->TimedMode);
        }},
       {"mining without its parameter leaves the work areas' flag",
        [](ResumeActivityRecord& r) { r.Type = 3; }, 0, {}, 2, {},
        [] {
-         EXPECT_EQ(WorkAreas()->Resumed, 0);
+         EXPECT_EQ(WorkAreas()->MiningWaiver, 0);
          EXPECT_TRUE(GameCursor()->HasShape(22));
        }},
       {"a ship work in its timed mode keeps the cursor",

@@ -10,6 +10,7 @@
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
+#include "core/small_utils.h"
 #include "features/mentorship/mentor_window_parts.h"
 #include "features/mentorship/mir_wu_gon_train.h"
 #include "features/mentorship/mir_wu_gon_train_info.h"
@@ -294,6 +295,15 @@ void ChooseApprentice(std::int32_t row) {
   }
 }
 
+namespace {
+
+bool HasMerchantFigure(const Tqe_Man& man) {
+  const int figure = man.GetAppearance();
+  return figure >= 0 && figure <= 255 && IsMerchantProfession(static_cast<std::uint8_t>(figure));
+}
+
+}  // namespace
+
 void TakeClickedApprentice(const Tqe_Man& target) {
   const Tqe_Role* role = Role();
   if (role == nullptr || target.Id == static_cast<std::int32_t>(role->OwnId)) return;
@@ -301,8 +311,7 @@ void TakeClickedApprentice(const Tqe_Man& target) {
     if (apprentice.Id == 0) break;
     if (apprentice.Id == target.Id) return Notice(kAlreadyApprentice);
   }
-  const int figure = target.GetAppearance();
-  if ((figure >= 11 && figure <= 18) || (figure >= 138 && figure <= 145)) return Notice(kMerchantRefused);
+  if (HasMerchantFigure(target)) return Notice(kMerchantRefused);
   if (Tqe_MsgSender* sender = MentorSender()) sender->SendServiceCmd8(static_cast<std::uint32_t>(target.Id));
 }
 
@@ -316,10 +325,7 @@ void SeekMaster() {
   if (role->Messages.PlayerMasterId != 0) return Notice(kHasMaster);
   if (role->ApprenticeCount() > 0) return Notice(kHasApprentices);
   const Tqe_ManManager* men = ManManager();
-  if (men != nullptr && men->OwnMan != nullptr) {
-    const int figure = men->OwnMan->GetAppearance();
-    if ((figure >= 11 && figure <= 18) || (figure >= 138 && figure <= 145)) return Notice(kMerchantRefused);
-  }
+  if (men != nullptr && men->OwnMan != nullptr && HasMerchantFigure(*men->OwnMan)) return Notice(kMerchantRefused);
   ArmTakeMaster();
 }
 

@@ -134,6 +134,15 @@ const std::array<Tny_CarveBee::CheckpointRow, 6>& Tny_CarveBee::Checkpoints() {
   return kRows;
 }
 
+const std::array<std::string_view, 6>& Tny_CarveBee::AcupointNames() {
+  using namespace xv::literals;
+  static constexpr std::array<std::string_view, 6> kNames{"委中"_gbk, "列缺"_gbk, "合谷"_gbk,
+                                                          "箕门"_gbk, "冲门"_gbk, "血海"_gbk};
+  return kNames;
+}
+
+std::int32_t Tny_CarveBee::AcupointWrap(std::string_view name) { return 14 * static_cast<std::int32_t>(name.size()); }
+
 bool Tny_CarveBee::OnPath(std::int32_t x, std::int32_t y) {
   return std::any_of(PathRects().begin(), PathRects().end(),
                      [&](const PixelRect& r) { return PointInRect(x, y, r.left, r.top, r.right, r.bottom); });
@@ -374,13 +383,12 @@ void Tny_CarveBee::Draw() {
   PlayMusic("sg12");
   DrawPicturePart(Background, PixelRect{0, 0, 800, 600}, 10, 0);
   CarveText(false, 220, 5, 16, 640, 0xFFE0, "请使用滑鼠按住金针的中间处，拖曳进行游戏"_gbk);
-  static constexpr std::array<std::string_view, 6> kPoints{"委中"_gbk, "列缺"_gbk, "合谷"_gbk, "箕门"_gbk, "冲门"_gbk, "血海"_gbk};
+  const auto& kPoints = AcupointNames();
   for (std::size_t i = 0; i < Reached.size(); ++i) {
     if (!Reached[i]) continue;
     const CheckpointRow& row = Checkpoints()[i];
     if (InsectMode) {
-      CarveText(true, row.labelX, row.labelY + 11, 14, 14 * static_cast<std::int32_t>(kPoints[i].size() / 2), 0xFFFF,
-                kPoints[i]);
+      CarveText(true, row.labelX, row.labelY + 11, 14, AcupointWrap(kPoints[i]), 0xFFFF, kPoints[i]);
     } else {
       const std::int32_t w = WordPic.Width() / 6;
       const auto f = static_cast<std::int32_t>(i);
@@ -435,6 +443,8 @@ void Tny_CarveBee::Draw() {
     ++SoundCount;
   }
   const std::int32_t bw = BeeSheet.Width() / 8, bh = BeeSheet.Height() / 2;
+  // A life is direction 1's first frame (column 2 of the upper row): "frame 1" read as the first of
+  // the direction's two frames, as the creatures count their frames from 1.
   for (std::int32_t i = 0; i < Lives; ++i) DrawSheetPart(BeeSheet, PixelRect{2 * bw, 0, 3 * bw, bh}, 10 + 45 * i, 418);
   if (CarveNeedle)
     DrawSheetPart(CarveNeedle->Pic, PixelRect{0, 0, CarveNeedle->Pic.Width(), CarveNeedle->Pic.Height()}, CarveNeedle->X,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,10 @@ class Tny_CarveBee final : public IMiniGame {
   };
   static const std::array<CheckpointRow, 6>& Checkpoints();
   static bool OnPath(std::int32_t x, std::int32_t y);
+  // The second mode's acupoint names (checkpoints 0..5) and the wrap width each is drawn with:
+  // 14 for every byte of the name, so a name stays on one line of large glyphs.
+  static const std::array<std::string_view, 6>& AcupointNames();
+  static std::int32_t AcupointWrap(std::string_view name);
 
   Tny_CarveBee();
   void Destroy() override;

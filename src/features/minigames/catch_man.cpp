@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/msg_sender.h"
+#include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "features/minigames/clock_games.h"
 #include "features/minigames/game_area.h"
@@ -97,7 +98,7 @@ void TLF_CatchManHandle::Spawn() {
   p = TCatchPerson{};
   p.Kind = static_cast<std::uint8_t>(MiniGameRandom(5) + 1);
   p.FallSpeed = static_cast<std::uint8_t>(MiniGameRandom(3) + 1);
-  p.X = DebugDropAt500 ? 500 : 100 * p.Kind;
+  p.X = DebugFlag != 0 ? 500 : 100 * p.Kind;  // the client's debug switch drops everyone at x 500
   p.Y = 30;
 }
 

@@ -62,8 +62,6 @@ class TLF_CatchManHandle final : public IMiniGame {
   std::uint8_t Variant = 0;
   std::uint8_t MissLimit = 0;
   std::int32_t CatcherH = 0, CatcherW = 0, PersonW = 0, PersonH = 0;
-  // Every person drops at x 500 (a test aid, off unless a test sets it).
-  bool DebugDropAt500 = false;
   bool Ended = false;
 };
 

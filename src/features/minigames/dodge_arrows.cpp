@@ -121,7 +121,8 @@ void TPlayer::Tick(std::int32_t mx, std::int32_t my, std::int32_t countdown) {
   my = std::min(std::max(my, 570 - 3 * mx / 4), 435);
   PrevX = X;
   PrevY = Y;
-  const auto d = static_cast<float>((FrameClock - MoveTime) * static_cast<double>(Speed) * kMoverStepFactor);
+  // The figure's step is not rounded to single precision (the archers' and the arrows' are).
+  const double d = (FrameClock - MoveTime) * static_cast<double>(Speed) * kMoverStepFactor;
   DX = mx - PrevX - OffsetX;
   DY = my - PrevY - OffsetY;
   const double length = std::sqrt(static_cast<double>(DX) * DX + static_cast<double>(DY) * DY);

@@ -1,8 +1,10 @@
 #include "features/minigames/drink_wine.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/gbk_text.h"
+#include "features/minigames/clock_games.h"
 #include "features/minigames/game_area.h"
 #include "features/minigames/mover_common.h"
 #include "resources/qe_sound.h"
@@ -32,6 +34,11 @@ constexpr PixelRect kDrinkEmptyCup{944, 53, 1005, 106};
 constexpr PixelRect kDrinkGaugeFrame{0, 0, 40, 236};
 constexpr std::int32_t kDrinkPlayerX = 446, kDrinkFigureY = 184;
 constexpr std::int32_t kDrinkCupX = 421, kDrinkCupY = 289;
+
+// The contest's texts: large glyphs, outlined (style 1), lines 24 apart.
+void DrinkText(std::int32_t x, std::int32_t y, std::string_view text) {
+  DrawGameText(true, x, y, 1, kDrinkTextColour, kDrinkTextWrap, 24, text);
+}
 
 bool DrinkElapsed(std::uint32_t since, std::uint32_t ms) { return FrameClock - since > ms; }
 
@@ -220,13 +227,13 @@ void TVex_DrinkWine::Draw() {
   DrawAreaSprite(GaugePic, kDrinkGaugeFrame, 644, 124);
   DrawAreaSprite(GaugePic, PlayerGauge, 650, PlayerGauge.top + 124);
   if (State == 0) {
-    DrawAreaText(true, 204, 44, kDrinkTextColour, 0, kDrinkTextWrap, "朋友！敢不敢跟我比试一下酒量呀？"_gbk);
+    DrinkText(204, 44, "朋友！敢不敢跟我比试一下酒量呀？"_gbk);
     DrawIdle();
     return;
   }
   if (State == 2) {
-    if (NpcGauge.top <= NpcGaugeLimit) DrawAreaText(true, 104, 44, kDrinkTextColour, 0, kDrinkTextWrap, "不自量力"_gbk);
-    else if (PlayerGauge.top <= PlayerGaugeLimit) DrawAreaText(true, 104, 44, kDrinkTextColour, 0, kDrinkTextWrap, "我输了???"_gbk);
+    if (NpcGauge.top <= NpcGaugeLimit) DrinkText(104, 44, "不自量力"_gbk);
+    else if (PlayerGauge.top <= PlayerGaugeLimit) DrinkText(104, 44, "我输了???"_gbk);
   }
   DrawFigures();
 }

@@ -199,6 +199,7 @@ void TBird::Draw() {
     return;
   }
   if (Countdown < 0 && Remaining > 0) DrawAreaText(true, 365, 378, 0xFFE0, 0, 300, "Loser!");
+  // The count's traditional measure word is drawn by its GB2312 form, as every drawn text.
   DrawAreaText(true, 350, 418, 0xFFE0, 0, 300, std::string("剩 "_gbk) + std::to_string(Remaining) + std::string(" 只"_gbk));
   if (Countdown > 0 && Remaining == 0) DrawAreaText(true, 358, 378, 0xFFE0, 0xF800, 300, "Winner!");
   if (Countdown <= 0 && Remaining > 0 && ResultPending) {

@@ -41,9 +41,9 @@ std::int32_t TruncPixels(double value) {
   return static_cast<std::int32_t>(value);
 }
 
-std::int32_t WalkAxis(std::int32_t start, std::int32_t delta, float d, double length) {
+std::int32_t WalkAxis(std::int32_t start, std::int32_t delta, double d, double length) {
   if (delta == 0 || length <= 0) return start;
-  const std::int32_t step = TruncPixels(std::fabs(static_cast<double>(delta) * static_cast<double>(d)) / length);
+  const std::int32_t step = TruncPixels(std::fabs(static_cast<double>(delta) * d) / length);
   return delta > 0 ? start + step : start - step;
 }
 

@@ -35,7 +35,7 @@ inline bool PointInRect(std::int32_t x, std::int32_t y, std::int32_t left, std::
 }
 // The walk of a step d along (dx, dy) of length l from `start`: the share of |dx x d| / l,
 // toward the sign of dx (nothing for 0).
-std::int32_t WalkAxis(std::int32_t start, std::int32_t delta, float d, double length);
+std::int32_t WalkAxis(std::int32_t start, std::int32_t delta, double d, double length);
 
 // The part of a sheet at screen (x, y), clipped to the game area, black transparent. An empty
 // sheet (a missing entry) draws nothing.

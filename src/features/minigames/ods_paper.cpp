@@ -36,8 +36,9 @@ TOds_Paper::TOds_Paper(std::int32_t level, std::int32_t gameNumber) : gameNumber
   LoadGameSprite(kOdsGameArchive, "Cut05", FlySheet);
   LoadGameSprite(kOdsGameArchive, IsSimplifiedMode(false) ? "Cut01" : "Cut02", FailPicture);
   LoadGameSprite(kOdsGameArchive, "Cut04", WinPicture);
-  // Beyond 10 the band would stop narrowing and then vanish, failing every cut.
-  Level = std::clamp(level, 1, 10);
+  // Up to 16 the band narrows with every cut; beyond, it would stop narrowing, then widen and
+  // vanish (every cut failing): a higher level plays as 16, the hardest that still narrows.
+  Level = std::clamp(level, 1, 16);
   BandHeight = 10 * (11 - Level) + 87;
   Shrink = static_cast<std::uint16_t>((BandHeight - 7 - 20) / 10);
   BandTop = static_cast<std::uint16_t>((221 - (BandHeight - 7)) / 2 + 127);

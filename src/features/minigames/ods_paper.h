@@ -23,7 +23,7 @@ class TOds_Paper final : public IMiniGame {
   static constexpr std::int32_t kBladeTop = 118;
   static constexpr std::int32_t kBladeBottom = 339;
 
-  // Level 1 (easiest) .. 10; others are taken to the nearer end.
+  // Level 1 (easiest) .. 16; others are taken to the nearer end.
   TOds_Paper(std::int32_t level, std::int32_t gameNumber);
 
   void Tick() override;

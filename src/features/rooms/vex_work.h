@@ -103,10 +103,9 @@ class TVex_Work {
   std::array<std::uint8_t, kFishingAreas> FishingStates{};
   std::array<std::uint8_t, kOreAreas> OreStates{};
   std::array<FarmPlot, kPlots> Plots{};
+  // 1 once a mining work was taken up without its parameter after a re-login: ore area 59 then
+  // asks no mining practice level.
   std::uint8_t MiningWaiver = 0;
-  // Set when a work on the map was taken up without its parameter after a re-login; nothing of
-  // the work reads it yet.
-  std::uint8_t Resumed = 0;
 
  private:
   std::uint8_t* StateOf(std::int32_t type, std::int32_t number);

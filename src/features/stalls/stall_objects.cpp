@@ -394,13 +394,7 @@ const StallObject* TOds_ItemNpcManager::StallOf(std::uint32_t ownerId) const {
   return nullptr;
 }
 
-bool TOds_ItemNpcManager::IsNearItemNpc(int x, int y, std::uint8_t category) const {
-  if (category != kStallCategory) return false;
-  constexpr int kHalfWidth = 140, kDepth = 140;
-  return std::any_of(stalls_.begin(), stalls_.end(), [&](const StallObject& s) {
-    return x >= s.X - 2 * kHalfWidth && x <= s.X + 2 * kHalfWidth && y >= s.Y - kDepth && y <= s.Y + kDepth;
-  });
-}
+bool TOds_ItemNpcManager::IsNearItemNpc(int x, int y, std::uint8_t) const { return IsNearItemNpc(x, y); }
 
 std::uint8_t CampfireGradeOfSize(std::uint8_t size) {
   switch (size) {

@@ -144,8 +144,8 @@ class TOds_ItemNpcManager {
   // object was there.
   bool RemoveStall(std::uint32_t ownerId);
   const StallObject* StallOf(std::uint32_t ownerId) const;
-  // A placed object of the category within its footprint of (x, y): a stall covers the 18 x 9
-  // cells of 16 pixels that its own setting-out test scans.
+  // The stall's setting-out asks with its own kind, but the answer is the placing check over
+  // every placed object: a castle, a worked ore area or another stall near (x, y) refuses it.
   bool IsNearItemNpc(int x, int y, std::uint8_t category) const;
   bool HasCategory(std::uint8_t category) const { return KindLoaded(category); }
   void EnsureCategory(std::uint8_t category) { LoadKindPictures(category); }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "client/qe_comm.h"
+#include "client/qe_stage.h"
 #include "features/minigames/bee_game.h"
 #include "features/minigames/catch_fish.h"
 #include "features/minigames/catch_man.h"
@@ -189,10 +190,10 @@ TEST_F(ClockGamesTest, AFallingPersonOverTheCatcherIsCaughtAndTheDebugDropFallsA
   EXPECT_EQ(game.Person(1).PersonState, TCatchPerson::kCaught);
   EXPECT_EQ(game.CatcherState, TLF_CatchManHandle::kCatching);
 
-  game.DebugDropAt500 = true;
+  DebugFlag = 1;  // the client's debug switch
   game.Spawn();
+  DebugFlag = 0;
   EXPECT_EQ(game.Person(2).X, 500);
-  game.DebugDropAt500 = false;
   game.Spawn();
   EXPECT_EQ(game.Person(3).X, 100);  // kind 1 of the fixed generator
 }

@@ -338,6 +338,16 @@ TEST_F(MoverGamesTest, DodgeFigureFollowsTheMouseInsideItsRegionAndSnapsWithin18
   }
 }
 
+TEST_F(MoverGamesTest, DodgeFigureStepIsWorkedOutInDoublePrecision) {
+  // 29 ms at speed 50 is 10.15 pixels: 20 x 10.15 / 29 is 7 exactly, one pixel less in single precision.
+  TPlayer player;
+  player.X = player.Y = 300;
+  player.MoveTime = FrameClock - 29;
+  player.Tick(300 + 54 + 20, 300 + 72 + 21, 30);
+  EXPECT_EQ(player.X, 307);
+  EXPECT_EQ(player.Y, 307);
+}
+
 TEST_F(MoverGamesTest, DodgeArrowsHitBeforeTheFirstVolleyAndTheHitEndsTheGame) {
   Draws() = {};
   Scene().StartMiniGame(3);
@@ -534,7 +544,8 @@ TEST_F(MoverGamesTest, PaperBandByLevelWithBothEdgesInside) {
     std::int32_t level;
     std::uint16_t top, bottom, shrink;
   };
-  for (const Row& r : {Row{1, 147, 327, 16}, Row{10, 192, 282, 7}, Row{0, 147, 327, 16}, Row{40, 192, 282, 7}}) {
+  for (const Row& r : {Row{1, 147, 327, 16}, Row{10, 192, 282, 7}, Row{0, 147, 327, 16}, Row{13, 207, 267, 4},
+                          Row{16, 222, 252, 1}, Row{40, 222, 252, 1}}) {
     TOds_Paper game(r.level, 6);
     EXPECT_EQ(game.BandTop, r.top) << r.level;
     EXPECT_EQ(game.BandBottom, r.bottom) << r.level;

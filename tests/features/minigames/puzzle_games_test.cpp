@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/gbk_text.h"
@@ -18,8 +20,12 @@
 #include "features/minigames/mini_game_world.h"
 #include "features/minigames/minigame_registry.h"
 #include "fixture_writers/diff_points_file.h"
+#include "resources/glyph_tables.h"
+#include "resources/qe_chinese.h"
 #include "resources/screen_pictures.h"
+#include "resources/script_setting.h"
 #include "support/resources/game_archives.h"
+#include "support/ui/test_glyphs.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
@@ -183,6 +189,26 @@ TEST_F(PuzzleGamesTest, AFullGaugeEndsTheContestAndOnlyTheEventGameReports) {
     EXPECT_EQ(RunningMiniGame(), nullptr) << r.name;
     EXPECT_EQ(SentWith(0x31, 0x7C), r.sent) << r.name;
   }
+}
+
+TEST_F(PuzzleGamesTest, TheContestsTextIsDrawnLargeAndOutlined) {
+  // Pattern glyphs for the ASCII characters; the three Chinese glyphs before the '?' stay blank.
+  WritePatternGlyphs(scope.dir().path());
+  SetChineseType(0);
+  SetScriptMode(0);
+  CreateChinese(GlyphCacheConfigFor(2));
+  TVex_DrinkWine& game = StartContest(1);
+  game.NpcGauge.top = 100;
+  game.PlayerGauge.top = 5;
+  Frame();
+  EXPECT_EQ(game.State, 2);
+  // "我输了???" at (104, 44): an outlined half glyph steps 13, so the first '?' (a frame from its
+  // third row) stands at 104 + 6 x 13, its outline one column right and one row down.
+  const std::int32_t x = 104 + 6 * 13, y = 44 + 2;
+  EXPECT_EQ(ScreenPic().Pixel(x, y), 0xFFE0);
+  EXPECT_EQ(ScreenPic().Pixel(x + 1, y + 1), OutlineColourOf(0xFFE0));
+  DestroyChinese();
+  FreeGlyphFiles();
 }
 
 // --- acupoint lights ---
@@ -878,6 +904,15 @@ TEST_F(CarveBeeTest, TimeUpFailsAndTheCreatureGameReusesTheRunningOne) {
   game.Draw();
   EXPECT_TRUE(game.Finished);
   EXPECT_NE(game.FinalResult().needleLetter, 'X');
+}
+
+TEST_F(CarveBeeTest, EachAcupointNameWrapsAt14PerByteSoItsTwoLargeGlyphsShareALine) {
+  using namespace xv::literals;
+  const std::array<std::string_view, 6> names{"委中"_gbk, "列缺"_gbk, "合谷"_gbk, "箕门"_gbk, "冲门"_gbk, "血海"_gbk};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(Tny_CarveBee::AcupointNames()[i], names[i]);
+    EXPECT_EQ(Tny_CarveBee::AcupointWrap(names[i]), 56);  // two 24-wide large glyphs fit in it
+  }
 }
 
 TEST_F(CarveBeeTest, TheHiddenKeyRaisesLivesTo15OnlyBehindTheSwitch) {

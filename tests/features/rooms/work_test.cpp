@@ -84,6 +84,33 @@ TEST_F(WorkTest, StartingChecksToolTileEnergyAndPractice) {
   EXPECT_EQ(TakeSent(), (std::vector<std::string>{"5b03" "a9ac"}));
 }
 
+TEST_F(WorkTest, TheHoeAndTheHarvestSendThePlotBeforeTheSubCode) {
+  pointed = 4;
+  plotUnderPointer = 3;
+  Work().SowPlot(5000, 3, kSeed);
+  ASSERT_TRUE(Work().StartWork(0, 0, kHoe, 0x0102, 7));
+  Work().HarvestOwnPlot(kHoe, 0x0102, 6);
+  // 0x5C: serial, plot 3, sub-code 1 (start) or 2 (harvest), tool 45014, value 0x0102, tool sub.
+  const std::vector<std::string> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].substr(0, 2), "5c");
+  EXPECT_EQ(sent[0].substr(10), "03" "01" "d6af" "0201" "07");
+  EXPECT_EQ(sent[1].substr(0, 2), "5c");
+  EXPECT_EQ(sent[1].substr(10), "03" "02" "d6af" "0201" "06");
+  EXPECT_EQ(Work().Plot(3)->Seed, 0);
+}
+
+TEST_F(WorkTest, OreArea59AsksTheMiningMasterUnlessAResumedWorkWaivedIt) {
+  map = 9350;
+  pointed = 3;
+  EXPECT_FALSE(Work().StartWork(100, 100, kPick, 0, 1));
+  EXPECT_TRUE(TakeSent().empty());
+  Work().MiningWaiver = 1;
+  EXPECT_TRUE(Work().StartWork(100, 100, kPick, 0, 1));
+  EXPECT_EQ(TakeSent().size(), 1u);
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"等级不足 无法在此工作区工作", "挖矿..."}));
+}
+
 TEST_F(WorkTest, StepsGoOutEvery8000MsCarryingAtMost2000) {
   ASSERT_TRUE(Work().StartWork(7600, 2800, kAxe, 0, 1));
   TakeSent();

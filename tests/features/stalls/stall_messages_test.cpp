@@ -448,6 +448,39 @@ TEST_F(StallTest, SettingOutTestsTheCellsOfTheKindsArea) {
   EXPECT_EQ(TB_StallInOutItemForm::Instance(), nullptr);
 }
 
+TEST_F(StallTest, SettingOutIsRefusedWhereThePlacingCheckFindsAnyPlacedObjectNear) {
+  Role()->AddStallItem(Entry(kTea, 2, 0, 0, 5));
+  StallLinkSet().ownPosition = [] { return std::optional<std::pair<int, int>>{{320, 320}}; };
+  StallLinkSet().tileBlocked16 = [](int, int) { return false; };
+  const auto setOut = [this] {
+    TakeSent();
+    TB_StallInOutItemForm::OpenInstance().DoAction(2);
+    const std::vector<std::string> sent = TakeSent();
+    CloseStallWindows(StallKind::Portable);
+    return sent == std::vector<std::string>{"a018"};
+  };
+  TOds_ItemNpcManager& placed = EnsureItemNpcManager();
+  // A sand castle whose box (half 100 around (325, 319)) holds the own man's point.
+  placed.AddItemNpc(1, kSandCastleKind, 300, 400, 1, 10);
+  EXPECT_FALSE(setOut());
+  ASSERT_FALSE(Notes().empty());
+  EXPECT_EQ(Notes().back(), "这个地方太小了");
+  placed.Clear();
+  // Another stall 270 pixels to the right: its rectangle (465, 320)..(715, 450) shares nothing
+  // with the own one (195, 320)..(445, 470), so the stall may stand beside it.
+  StallObject neighbour;
+  neighbour.OwnerId = kNeighbour;
+  neighbour.X = 590;
+  neighbour.Y = 320;
+  neighbour.Kind = 1;
+  placed.AddStall(neighbour);
+  EXPECT_TRUE(setOut());
+  // Nearer, the rectangles overlap and the stall is refused.
+  neighbour.X = 560;
+  placed.AddStall(neighbour);
+  EXPECT_FALSE(setOut());
+}
+
 TEST_F(StallTest, TheRentedStallRefusesAnExpiredTermButTakesDown) {
   StallLinks& links = StallLinkSet();
   bool open = true;
