@@ -10,6 +10,7 @@
 #include "features/rooms/vex_com_pos.h"
 #include "features/rooms/work_messages.h"
 #include "messages/family_ports.h"
+#include "platform/code_page.h"
 #include "platform/side_window.h"
 #include "resources/qe_chinese.h"
 #include "resources/surface_view.h"
@@ -33,6 +34,8 @@ constexpr int kSideRow = 16, kSideIndent = 12, kSideBoxSize = 11;
 struct SideCanvas {
   std::uint16_t* pixels;
   int width, height, pitch;
+  platform::CodePage codePage;
+  const SideTextDrawer& drawText;
 
   void Fill(int x, int y, int w, int h, std::uint16_t colour) const {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
@@ -47,8 +50,12 @@ struct SideCanvas {
   }
   void Text(int x, int y, int w, std::string_view text, std::uint16_t colour) const {
     if (text.empty() || w <= 0) return;
-    const SurfaceView view{pixels, width, height, pitch * 2};
-    Chinese().DrawString(x, y, 0, colour == 0 ? kSideBlackInk : colour, 0, w, kSideRow, text, view, 1);
+    if (codePage == platform::CodePage::Gbk) {
+      drawText(x, y, w, text, colour);
+      return;
+    }
+    // The glyph renderer reads GBK: a BIG5 text keeps its traditional characters in GBK.
+    drawText(x, y, w, platform::Utf8ToGbk(platform::CodePageToUtf8(text, codePage)), colour);
   }
 };
 
@@ -67,7 +74,16 @@ void PaintScrollBar(const SideCanvas& canvas, const SideControl& c) {
 }  // namespace
 
 void PaintSideWindow(const platform::SideWindow& window, std::uint16_t* pixels, int width, int height, int pitch) {
-  const SideCanvas canvas{pixels, width, height, pitch};
+  const SurfaceView view{pixels, width, height, pitch * 2};
+  PaintSideWindowWith(window, pixels, width, height, pitch,
+                      [&view](int x, int y, int w, std::string_view gbk, std::uint16_t colour) {
+                        Chinese().DrawString(x, y, 0, colour == 0 ? kSideBlackInk : colour, 0, w, kSideRow, gbk, view, 1);
+                      });
+}
+
+void PaintSideWindowWith(const platform::SideWindow& window, std::uint16_t* pixels, int width, int height,
+                         int pitch, const SideTextDrawer& drawText) {
+  const SideCanvas canvas{pixels, width, height, pitch, window.TextCodePage(), drawText};
   canvas.Fill(0, 0, width, height, kSideFace);
   for (const SideControl& c : window.Controls()) {
     if (!c.visible || (c.page >= 0 && c.page != window.ActivePage())) continue;
@@ -188,6 +204,10 @@ void ConnectAssistant() {
   Services().batchTopUpWaiting = [] {
     const TForm4* topUp = TopUpForm();
     return topUp != nullptr && topUp->IsWaitingForResult();
+  };
+  Services().batchTopUpShown = [] {
+    TForm4* topUp = TopUpForm();
+    return topUp != nullptr && topUp->Window().Shown();
   };
   Services().batchTopUpResult = [](std::string_view card, int result) {
     if (TForm4* topUp = TopUpForm()) topUp->TakeAnswer(card, result);

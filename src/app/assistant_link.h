@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "platform/backend.h"
 
@@ -16,6 +18,11 @@ namespace xv::app {
 // Every native side window's painter: Windows-like controls drawn from the model with the game's
 // glyph renderer (which must exist while it paints).
 void PaintSideWindow(const platform::SideWindow& window, std::uint16_t* pixels, int width, int height, int pitch);
+// One text at (x, y) within `width` pixels, in GBK whatever the window's code page.
+using SideTextDrawer = std::function<void(int x, int y, int width, std::string_view gbk, std::uint16_t colour)>;
+// The same with every text handed to `drawText` (PaintSideWindow's is the glyph renderer).
+void PaintSideWindowWith(const platform::SideWindow& window, std::uint16_t* pixels, int width, int height,
+                         int pitch, const SideTextDrawer& drawText);
 
 // Both windows made (their views on the backend) and their painter installed.
 void CreateAssistantWindows(platform::Backend backend);

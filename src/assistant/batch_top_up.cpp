@@ -79,6 +79,7 @@ void TForm4::FormCreate() {
 }
 
 void TForm4::ApplyTexts() {
+  window_.SetTextCodePage(DisplayCodePage());
   window_.SetWindowCaption(ToDisplayText("批量冲"_gbk));
   window_.SetCaption("Button1", ToDisplayText("冲卡"_gbk), 0);
   window_.SetCaption("Button2", ToDisplayText("中断"_gbk), 0);

@@ -167,6 +167,17 @@ void TForm3::AddControls() {
   add("Label18", K::Label, kPageTravel, {390, 52, 60, 16});
   add("Label19", K::Label, kPageTravel, {320, 72, 70, 16});
   add("Label20", K::Label, kPageTravel, {390, 72, 60, 16});
+  // A place of one's own was to be kept here; none of these does anything.
+  add("Edit12", K::NumberField, kPageTravel, {320, 100, 230, 16});
+  add("Button3", K::Button, kPageTravel, {320, 124, 90, 20});
+  add("Label22", K::Label, kPageTravel, {320, 152, 50, 16});
+  add("Edit13", K::NumberField, kPageTravel, {370, 152, 60, 16}, "0");
+  add("Label23", K::Label, kPageTravel, {320, 176, 50, 16});
+  add("Edit14", K::NumberField, kPageTravel, {370, 176, 60, 16}, "0");
+  add("Label24", K::Label, kPageTravel, {320, 200, 50, 16});
+  add("Edit15", K::NumberField, kPageTravel, {370, 200, 60, 16}, "0");
+  add("Button4", K::Button, kPageTravel, {320, 228, 70, 20}).enabled = false;
+  add("Button5", K::Button, kPageTravel, {400, 228, 70, 20}).visible = false;
 
   // Page 3: synthesis and donations.
   add("grp1", K::Group, kPageSynthesis, {8, 28, 556, 110});
@@ -228,6 +239,7 @@ void TForm3::AddControls() {
 }
 
 void TForm3::ApplyTexts() {
+  window_.SetTextCodePage(DisplayCodePage());
   window_.SetWindowCaption(Shown("内挂"_gbk));
   const std::pair<const char*, std::string_view> texts[] = {
       {"TabSheet1", "自动加药"_gbk}, {"TabSheet2", "移动地图"_gbk}, {"ts1", "自动合成"_gbk},
@@ -243,7 +255,9 @@ void TForm3::ApplyTexts() {
       {"Button1", "使用物品"_gbk}, {"Button2", "使用物品"_gbk},
       {"Label21", "可使用的物品有:宝典,秘本,残张，XX之心，正露丸，寒冰丹....."_gbk},
       {"Label15", "目前场景:"_gbk}, {"Label16", "1111"}, {"Label17", "X轴:"_gbk}, {"Label18", "1111"},
-      {"Label19", "Y轴:"_gbk}, {"Label20", "1111"}, {"grp1", "总坛合成物品"_gbk}, {"chk1", "开始自动合成"_gbk},
+      {"Label19", "Y轴:"_gbk}, {"Label20", "1111"}, {"Edit12", "地点说明"_gbk}, {"Button3", "记录此地点"_gbk},
+      {"Label22", "场景:"_gbk}, {"Label23", "X轴:"_gbk}, {"Label24", "Y轴:"_gbk}, {"Button4", "直接飞"_gbk},
+      {"Button5", "移动"_gbk}, {"grp1", "总坛合成物品"_gbk}, {"chk1", "开始自动合成"_gbk},
       {"lbl8", "合成速度："_gbk}, {"lbl9", "毫秒"_gbk}, {"lbl10", "成功：0"_gbk}, {"lbl11", "失败：0"_gbk},
       {"grp2", "捐物资"_gbk}, {"lbl12", "数量"_gbk}, {"btn1", "捐"_gbk}, {"grp3", "捐钱给组织"_gbk},
       {"btn2", "捐钱"_gbk}, {"btn3", "领钱"_gbk}, {"GroupBox2", "普通功能"_gbk}, {"CheckBox14", "快速行走"_gbk},
@@ -251,6 +265,9 @@ void TForm3::ApplyTexts() {
   };
   for (const auto& [name, text] : texts) window_.SetCaption(name, Shown(text), kAssistantBlack);
   for (const AssistantRuleControls& rc : kRuleControls) window_.SetCaption(rc.label, Shown("数量:0"_gbk), kAssistantBlack);
+  for (int i = 0; i < HotKeyChords::kFields; ++i)
+    window_.SetCaption("HotKeyLabel" + std::to_string(i + 1), Shown(HotKeyChords::Actions()[static_cast<std::size_t>(i)].label),
+                       kAssistantBlack);
 }
 
 void TForm3::FillItemLists() {
@@ -380,7 +397,7 @@ bool TForm3::MatchHotKey(std::uint16_t key, std::uint8_t shift) {
   return true;
 }
 
-std::string TForm3::SettingsFile(std::int64_t id) const { return PrlFileName("PlugIn_", id, 0, ".ini"); }
+std::string TForm3::SettingsFile(std::int64_t id) const { return "mainpic\\PlugIn_" + std::to_string(id) + ".ini"; }
 
 void TForm3::LoadSettings() {
   const std::int64_t id = settingsOwner_.value_or(OwnId());
@@ -423,7 +440,7 @@ void TForm3::SaveSettings() {
   for (int i = 0; i < HotKeyChords::kFields; ++i)
     ini.SetValue(kSettingsSection, ChordKey(HotKeyChords::Actions()[static_cast<std::size_t>(i)].field),
                  Chords.Texts[static_cast<std::size_t>(i)]);
-  WritePrlFile(SettingsFile(*settingsOwner_), ini.Text());
+  PrlRootFiles().WriteFileAtomically(SettingsFile(*settingsOwner_), ini.Text());
 }
 
 void TForm3::ShowItemCount(std::string_view label, std::int32_t count) {

@@ -114,6 +114,7 @@ struct StageServices {
   std::function<void(std::string_view name)> newRoleTakeName;
   std::function<Bytes()> buildCreateRecord;
   std::function<bool()> batchTopUpWaiting;
+  std::function<bool()> batchTopUpShown;
   std::function<void(std::string_view cardNumber, int result)> batchTopUpResult;
   std::function<bool()> pokeBoardOpen;
   std::function<void()> closePokeBoard;

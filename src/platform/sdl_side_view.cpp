@@ -62,7 +62,7 @@ void SdlSideWindowView::Present(SideWindow& window) {
   if (SDL_Rect screen; SDL_GetDisplayUsableBounds(0, &screen) == 0)
     place = FitOnScreen(place, SideRect{screen.x, screen.y, screen.w, screen.h});
   if (!n.window) {
-    n.window = SDL_CreateWindow(GbkToUtf8(window.Caption()).c_str(), place.x, place.y, place.w, place.h,
+    n.window = SDL_CreateWindow(CodePageToUtf8(window.Caption(), window.TextCodePage()).c_str(), place.x, place.y, place.w, place.h,
                                 SDL_WINDOW_HIDDEN);
     if (!n.window) return;  // no second window on this display: the model still works
     n.drawnRevision = ~0ULL;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/code_page.h"
 
 namespace xv::platform {
 
@@ -93,6 +94,10 @@ class SideWindow {
 
   const std::string& Caption() const { return caption_; }
   void SetWindowCaption(std::string caption) { caption_ = std::move(caption); }
+  // The code page of every text the window holds (its caption, captions and lines): a native
+  // window shows the system's, which the program's own texts are converted to.
+  CodePage TextCodePage() const { return textCodePage_; }
+  void SetTextCodePage(CodePage page) { textCodePage_ = page; }
   SideRect Placement() const { return placement_; }
   void Place(SideRect placement) { placement_ = placement; }
   bool Shown() const { return shown_; }
@@ -133,6 +138,7 @@ class SideWindow {
   void TypeIntoMemo(SideControl& c, char ch);
 
   std::string caption_;
+  CodePage textCodePage_ = CodePage::Gbk;
   SideRect placement_;
   std::deque<SideControl> controls_;
   bool shown_ = false;

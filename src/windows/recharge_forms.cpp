@@ -197,7 +197,9 @@ void Tqe_UsePointCardForm::Open() {
 
 void Tqe_UsePointCardForm::Submit() {
   const StageServices& services = Services();
-  if (services.batchTopUpWaiting && services.batchTopUpWaiting()) return RechargeMessage("内挂正在进行充值操作"_gbk);
+  const bool batchBusy = (services.batchTopUpShown && services.batchTopUpShown()) ||
+                         (services.batchTopUpWaiting && services.batchTopUpWaiting());
+  if (batchBusy) return RechargeMessage("内挂正在进行充值操作"_gbk);
   if (!CardFits(CardNumber->Text) || !CardFits(CardPassword->Text)) {
     WipeCardInput(CardPassword);
     return RechargeMessage("卡片资料错误，请重新输入"_gbk);

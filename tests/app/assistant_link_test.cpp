@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "assistant/batch_top_up.h"
+#include "assistant/plug_in.h"
+#include "core/code_convert.h"
 #include "platform/side_window.h"
+#include "platform/code_page.h"
 #include "support/ui/toolkit_scope.h"
 
 namespace xv::app {
@@ -28,6 +34,36 @@ TEST(AssistantPainter, BlackLabelsAreDrawn) {
     window.At("label" + std::to_string(colour)).visible = false;
   }
   FreeAssistantWindows();
+}
+
+// The windows' texts are in the system's code page, BIG5 on a traditional Chinese system; the
+// glyph renderer is handed them in GBK, traditional characters kept.
+TEST(AssistantPainter, TextsReachTheGlyphRendererInGbkOnEitherSystem) {
+  const bool kept = SimplifiedSystemFlag;
+  struct Case {
+    bool simplified;
+    const char* topUpLabel;
+    const char* hotKeyLabel;
+  };
+  for (const Case c : {Case{true, "每行一个，卡号与密码之间请保留空格", "移动热键"},
+                       Case{false, "每行一個，卡號與密碼之間請保留空格", "移動熱鍵"}}) {
+    SCOPED_TRACE(c.simplified);
+    SimplifiedSystemFlag = c.simplified;
+    test::ToolkitScope scope;
+    CreateAssistantWindows(platform::Backend::Null);
+    AssistantForm()->Window().SetActivePage(kPageHotKeys);
+    for (const auto& [window, shown] : {std::pair{&TopUpForm()->Window(), c.topUpLabel},
+                                        std::pair{&AssistantForm()->Window(), c.hotKeyLabel}}) {
+      std::vector<std::string> drawn;
+      const platform::SideRect place = window->Placement();
+      std::vector<std::uint16_t> pixels(static_cast<std::size_t>(place.w * place.h));
+      PaintSideWindowWith(*window, pixels.data(), place.w, place.h, place.w,
+                          [&drawn](int, int, int, std::string_view gbk, std::uint16_t) { drawn.emplace_back(gbk); });
+      EXPECT_NE(std::find(drawn.begin(), drawn.end(), platform::Utf8ToGbk(shown)), drawn.end()) << shown;
+    }
+    FreeAssistantWindows();
+  }
+  SimplifiedSystemFlag = kept;
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ TEST_F(AssistantTest, SettingsTakeDefaultsAndOnlyTheKeysTheFileHolds) {
       {"list value out of range", IniFile("Check_Life=1\r\nItem_Life=7\r\n"), false, -1},
   };
   for (const Case& c : cases) {
-    std::filesystem::remove_all(dir.path() / "prlfile");
-    if (c.file) dir.Write("prlfile/PlugIn_4242.ini", *c.file);
+    std::filesystem::remove_all(dir.path() / "mainpic");
+    if (c.file) dir.Write("mainpic/PlugIn_4242.ini", *c.file);
     held = {{31906, 1}};
     TForm3& f = Panel();
     platform::SideWindow& w = f.Window();
@@ -70,7 +70,7 @@ TEST_F(AssistantTest, SettingsTakeDefaultsAndOnlyTheKeysTheFileHolds) {
 }
 
 TEST_F(AssistantTest, ARuleWhoseItemIsNotHeldIsUncheckedByTheFirstToggle) {
-  dir.Write("prlfile/PlugIn_4242.ini", IniFile("Check_Life=1\r\nItem_Life=2\r\n"));
+  dir.Write("mainpic/PlugIn_4242.ini", IniFile("Check_Life=1\r\nItem_Life=2\r\n"));
   TForm3& f = Panel();
   EXPECT_EQ(f.ItemOfList("ComboBox1"), 31906);
   EXPECT_FALSE(f.Window().IsChecked("CheckBox2"));
@@ -83,7 +83,7 @@ TEST_F(AssistantTest, ClosingWritesAllTwentySevenKeysToTheOwnCharactersFile) {
   f.Window().SetText("Edit9", "77");
   f.Window().Close();
   EXPECT_FALSE(f.Window().Shown());
-  const std::optional<Bytes> bytes = ReadPrlFile("prlfile\\PlugIn_4242.ini", 1 << 16);
+  const std::optional<Bytes> bytes = ReadPrlFile("mainpic\\PlugIn_4242.ini", 1 << 16);
   ASSERT_TRUE(bytes);
   const IniText ini(*bytes);
   const char* keys[] = {"RunTime_Medicine", "Check_Rest", "Value_Rest_Low", "Value_Rest_High", "Check_Life",
@@ -106,8 +106,8 @@ TEST_F(AssistantTest, AnotherCharacterNeverOverwritesTheFirstOnesSettings) {
   EXPECT_EQ(f.Window().At("Edit4").caption, "444");  // no file yet: the present values stay
   f.Window().SetText("Edit4", "555");
   f.FormClose();
-  EXPECT_EQ(IniText(*ReadPrlFile("prlfile\\PlugIn_4242.ini", 1 << 16)).ReadInteger("AutoUse", "Value_Life_Low", 0), 444);
-  EXPECT_EQ(IniText(*ReadPrlFile("prlfile\\PlugIn_5151.ini", 1 << 16)).ReadInteger("AutoUse", "Value_Life_Low", 0), 555);
+  EXPECT_EQ(IniText(*ReadPrlFile("mainpic\\PlugIn_4242.ini", 1 << 16)).ReadInteger("AutoUse", "Value_Life_Low", 0), 444);
+  EXPECT_EQ(IniText(*ReadPrlFile("mainpic\\PlugIn_5151.ini", 1 << 16)).ReadInteger("AutoUse", "Value_Life_Low", 0), 555);
 }
 
 TEST_F(AssistantTest, CountLabelsShowZeroInRedAtOrBelowZero) {
@@ -183,7 +183,7 @@ TEST_F(AssistantTest, ChordsPressedInTheFieldsAreKeptAndFireInBattle) {
   w.Type("Edit21", 'x');
   EXPECT_EQ(w.At("Edit21").caption, "Ctrl + D") << "typing inserts nothing";
   f.FormClose();
-  EXPECT_EQ(IniText(*ReadPrlFile("prlfile\\PlugIn_4242.ini", 1 << 16)).Value("AutoUse", "HotKey_Edit21"), "Ctrl + D");
+  EXPECT_EQ(IniText(*ReadPrlFile("mainpic\\PlugIn_4242.ini", 1 << 16)).Value("AutoUse", "HotKey_Edit21"), "Ctrl + D");
 
   DestroyAssistantForm();
   TForm3& again = Panel();

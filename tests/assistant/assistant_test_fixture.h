@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +34,7 @@ class AssistantTest : public ::testing::Test {
     keptSimplified = SimplifiedSystemFlag;
     SimplifiedSystemFlag = true;  // texts compared as written
     CreateNetCommon();
+    std::filesystem::create_directories(dir.path() / "mainpic");
     files = std::make_unique<platform::GameFiles>(dir.path());
     SetPrlRootForTests(files.get());
     MsgSenderHooks h;

@@ -41,6 +41,21 @@ TEST_F(TravelTest, HeadingsHoldTheirPlacesAndADoubleClickSendsThePlace) {
   EXPECT_FALSE(f.Window().At("TreeView1").enabled);
 }
 
+// The page's own place controls stand there with their design texts and do nothing.
+TEST_F(TravelTest, ThePlaceRecordControlsShowButSendNothing) {
+  TForm3& f = Panel();
+  const platform::SideWindow& w = f.Window();
+  EXPECT_EQ(w.At("Edit12").caption, "地点说明"_gbk);
+  EXPECT_EQ(w.At("Button3").caption, "记录此地点"_gbk);
+  for (const char* field : {"Edit13", "Edit14", "Edit15"}) EXPECT_EQ(w.At(field).caption, "0") << field;
+  EXPECT_FALSE(w.At("Button4").enabled);
+  EXPECT_FALSE(w.At("Button5").visible);
+  f.ToggleAssistant(true);
+  f.Window().SetActivePage(kPageTravel);
+  f.Window().Click("Button3");
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(TravelTest, TheTreeStaysLockedForThreeSecondsAfterARequest) {
   WriteTable({MoveMapEntry(1, "A", 0, 0, 0), MoveMapEntry(0, "a1", 1, 2, 3), MoveMapEntry(0, "a2", 4, 5, 6)});
   TForm3& f = Panel();

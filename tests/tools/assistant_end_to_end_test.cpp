@@ -21,7 +21,7 @@ constexpr int kSampleCharacterId = 10001;
 TEST(AssistantEndToEnd, TheAssistantUsesTheMedicineInBattleUnprompted) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "assistant,fight"}), "");
-  const fs::path settings = session.ResourceRoot() / "prlfile" / ("PlugIn_" + std::to_string(kSampleCharacterId) + ".ini");
+  const fs::path settings = session.ResourceRoot() / "mainpic" / ("PlugIn_" + std::to_string(kSampleCharacterId) + ".ini");
   fs::create_directories(settings.parent_path());
   std::ofstream(settings) << "[AutoUse]\r\nCheck_Life=1\r\nItem_Life=0\r\nValue_Life_Low=500\r\n";
   std::ostringstream s;
@@ -45,7 +45,7 @@ TEST(AssistantEndToEnd, TheAssistantUsesTheMedicineInBattleUnprompted) {
 TEST(AssistantEndToEnd, AStoredChordFiresItsBattleCommand) {
   PlaySession session;
   ASSERT_EQ(session.Start({"--scenes", "fight"}), "");
-  const fs::path settings = session.ResourceRoot() / "prlfile" / ("PlugIn_" + std::to_string(kSampleCharacterId) + ".ini");
+  const fs::path settings = session.ResourceRoot() / "mainpic" / ("PlugIn_" + std::to_string(kSampleCharacterId) + ".ini");
   fs::create_directories(settings.parent_path());
   std::ofstream(settings) << "[AutoUse]\r\nHotKey_Edit21=Ctrl + D\r\n";
   constexpr int kCtrl = 17, kLetterD = 68, kChord = kAssistantFightFrame + 60;

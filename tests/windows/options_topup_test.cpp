@@ -298,6 +298,34 @@ TEST_F(OptionsTopUpTest, TheCardEntryTakesTenToTwentyBytesAndTheChoiceFollowsThe
   EXPECT_EQ(WindowInstance(RegisteredWindow::PointCard), nullptr);
 }
 
+// While the assistant's batch top-up window is shown, or waits for a card's answer, a single
+// card is not sent.
+TEST_F(OptionsTopUpTest, TheCardEntryWaitsForTheBatchWindow) {
+  struct Case {
+    bool shown, waiting, sent;
+  };
+  for (const Case c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+    SCOPED_TRACE(std::to_string(c.shown) + std::to_string(c.waiting));
+    Sent();
+    services.Boxes.clear();
+    Services().batchTopUpShown = [&c] { return c.shown; };
+    Services().batchTopUpWaiting = [&c] { return c.waiting; };
+    OpenSelectRechargeForm();
+    auto* choice = dynamic_cast<Tqe_SelectRechargeForm*>(WindowInstance(RegisteredWindow::RechargeChoice));
+    ASSERT_NE(choice, nullptr);
+    choice->ChooseCard();
+    auto* card = dynamic_cast<Tqe_UsePointCardForm*>(WindowInstance(RegisteredWindow::PointCard));
+    ASSERT_NE(card, nullptr);
+    Type(*card->CardNumber, "1234567890");
+    Type(*card->CardPassword, "abcdefghij");
+    card->Submit();
+    EXPECT_EQ(Sent().size(), c.sent ? 1u : 0u);
+    EXPECT_EQ(services.Boxes, c.sent ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes("内挂正在进行充值操作"_gbk)});
+  }
+  Services().batchTopUpShown = nullptr;
+  Services().batchTopUpWaiting = nullptr;
+}
+
 TEST_F(OptionsTopUpTest, RefreshesWaitFiveSecondsButTheFirstIsAlwaysTaken) {
   std::uint64_t now = 50'000'000;
   platform::SetWallClockFromElapsedForTests([&now] { return now; });

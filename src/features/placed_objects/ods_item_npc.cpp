@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "features/placed_objects/ods_barbecue.h"
@@ -44,6 +45,7 @@ constexpr std::int32_t kDrawMargin = 150;
 constexpr std::int32_t kWorldAreaHeight = 490;
 constexpr std::int16_t kTreeLightsOff = 300;
 constexpr std::uint32_t kSignLineMs = 3000;
+constexpr int kShowNamesOption = 64;  // the settings byte that shows all names on the map
 constexpr std::int32_t kCampfireCursor = 51, kCampfireHoverCursor = 52;
 
 constexpr std::string_view kArchive1 = "pic\\ItemNpc1.mrg", kArchive2 = "pic\\ItemNpc2.mrg";
@@ -180,9 +182,10 @@ std::uint8_t NextSignLine(const ItemNpc& stall) {
 
 void DrawStallSign(ItemNpc& stall, std::int32_t sx, std::int32_t sy, std::uint32_t now) {
   ManPainter& painter = TheManPainter();
-  // The owner's name while Ctrl is held in the world.
+  // The owner's name under the all-names option or while Ctrl is held in the world.
   const Tqe_ControlForm* bar = ControlForm();
-  if (!stall.OwnerName.empty() && bar != nullptr && bar->NumbersShown)
+  const Tqe_GameSet* settings = GameSet();
+  if ((settings != nullptr && settings->Options[kShowNamesOption] != 0) || (bar != nullptr && bar->NumbersShown))
     painter.Text(sx + 110, sy - 70, 0, 0xFFE0, 0, 200, 15, stall.OwnerName + " " + std::string("的摊位"_gbk));
   if (stall.HasSign == 0 || sx < -200 || sx > 1000 || sy < -120 || sy > 720) return;
   const Tqe_SceneCtrl* scene = SceneCtrl();

@@ -134,6 +134,31 @@ TEST_F(LogisticsListsTest, StoringThreeOfTenRewritesTheRow) {
   EXPECT_EQ(HighLevelSkill()->StoreListA[1].Count, 7);
 }
 
+// The quantity is held against the row's count, and the store asks the 10000 fee after the question.
+TEST_F(LogisticsListsTest, TheStoreAnswerChecksTheCountThenTheMoney) {
+  struct Case {
+    const char* quantity;
+    std::int64_t money;
+    bool asked;
+    std::vector<std::string> notes, sent;
+  };
+  const Case cases[] = {
+      {"11", 10000, false, {"您没有那么多 茶叶 请重新输入"}, {}},
+      {"10", 9999, true, {"金钱不够 交易失败"}, {}},
+      {"10", 10000, true, {}, {"9e29" "16270000" "0a00"}},
+  };
+  for (const Case& c : cases) {
+    Estate(fixture::LogisticsGoodsBody(48, {{kBoxSword, 4}, {kBoxTea, 10}}));
+    OdsForm()->OnRowChosen(2);
+    TextInputForm()->Answer(true, c.quantity);
+    Role()->Money = c.money;
+    TakeSent();
+    if (c.asked) OKCancelForm()->Answer(true);  // the held count itself is accepted
+    EXPECT_EQ(TakeNotes(), c.notes) << c.quantity << "/" << c.money;
+    EXPECT_EQ(TakeSent(), c.sent) << c.quantity << "/" << c.money;
+  }
+}
+
 // The item's handling class 9 or 12 keeps it out; its category (the bag list's byte) does not.
 TEST_F(LogisticsListsTest, KindsNineAndTwelveStayOutOfTheCentre) {
   struct Case {

@@ -4,9 +4,12 @@
 
 #include <vector>
 
+#include "client/qe_gameset.h"
 #include "features/stalls/stall_objects.h"
+#include "platform/code_page.h"
 #include "resources/qe_plain_pic.h"
 #include "world/view/qe_map_ctrl.h"
+#include "support/world/recording_man_painter.h"
 
 namespace xv {
 namespace {
@@ -35,6 +38,28 @@ TEST_F(ItemNpcDrawingTest, CampfirePlacementAndGlowSizeFollowTheFireSize) {
   EXPECT_EQ(m.ItemNpcAt(0)->Grade, 3);
   m.SetFireState(1, 0);
   EXPECT_EQ(m.ItemNpcAt(0)->Grade, 1);
+}
+
+// The stall's owner label shows under the settings' all-names option (as while Ctrl is held).
+TEST_F(ItemNpcDrawingTest, TheStallOwnerLabelFollowsTheAllNamesOption) {
+  TOds_ItemNpcManager& m = EnsureItemNpcManager();
+  Tqe_GameSet& settings = CreateGameSet();
+  ItemNpc stall;
+  stall.Kind = kStallItemKind;
+  stall.Left = 300;
+  stall.Top = 200;
+  stall.OwnerName = platform::Utf8ToGbk("ann");
+  Tqe_PlainPic out;
+  for (const bool option : {false, true}) {
+    settings.Options[64] = option ? 1 : 0;
+    test::RecordingManPainter painter;
+    DrawItemNpcOverlay(stall, 100, 50, out, m, 0);
+    std::vector<std::string> labels;
+    for (const test::PaintedCall& c : painter.calls)
+      if (c.what == "text" && c.x == 310 && c.y == 80 && c.colour == 0xFFE0) labels.push_back(platform::GbkToUtf8(c.text));
+    EXPECT_EQ(labels, option ? std::vector<std::string>{"ann 的摊位"} : std::vector<std::string>{}) << option;
+  }
+  DestroyGameSet();
 }
 
 TEST_F(ItemNpcDrawingTest, CampfireFramesStepAfterMoreThanTheIntervalAndWrap) {

@@ -116,6 +116,26 @@ TEST_F(PlacedObjectsTest, SandCastlesAndWishObjects) {
   EXPECT_EQ(m.ItemNpcAt(0)->Variant, 45);
 }
 
+// The object's fourth word picks its picture, never its lights: every object starts dark.
+TEST_F(PlacedObjectsTest, AWishObjectsLastWordPicksItsPictureAndKind) {
+  struct Case {
+    std::uint16_t word, variant;
+    std::uint8_t kind;
+  };
+  for (const Case c : {Case{0, 46, 255}, Case{1, 0, 1}, Case{255, 0, 255}, Case{256, 1, 255}, Case{300, 45, 255}}) {
+    SCOPED_TRACE(c.word);
+    FreeItemNpcManager();
+    Send(162, fixture::BodyWriter().U16(9).U16(300).U16(400).U16(c.word).Body());
+    const TOds_ItemNpcManager& m = *ItemNpcManager();
+    ASSERT_EQ(m.Count(), 1);
+    EXPECT_EQ(m.ItemNpcAt(0)->Kind, kWishTreeKind);
+    EXPECT_EQ(m.ItemNpcAt(0)->Variant, c.variant);
+    EXPECT_EQ(m.ItemNpcAt(0)->SubKind, c.kind);
+    EXPECT_EQ(m.ItemNpcAt(0)->FloatNumber, 301);
+    EXPECT_EQ(m.ItemNpcAt(0)->State, 0);
+  }
+}
+
 TEST_F(PlacedObjectsTest, TheCastleAndWishLogLinesReadTheirItemLinks) {
   AddPlayer(700, "堡主");
   Send(95, fixture::BodyWriter().U32(700).U32(1250).Body());
