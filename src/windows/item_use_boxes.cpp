@@ -216,8 +216,9 @@ void ListExchangePrizes(const ItemUse& use) {
     message += static_cast<char>(row);
     sender->SendRaw(message);
   };
-  list->SetRowHeight(21);
+  // Shown first: only a scrolling list gives its scroll bar the row height.
   list->ShowList(2);
+  list->SetRowHeight(21);
 }
 
 }  // namespace xv::item_use_steps

@@ -844,6 +844,9 @@ TEST_F(ItemChoiceTest, TheExchangeListShowsThePrizesAndSendsTheChosenRow) {
   ASSERT_EQ(list->Rows.size(), 2u);
   EXPECT_EQ(list->Rows[0].text, Bytes("丹"_gbk) + "x2");
   EXPECT_EQ(list->Rows[1].text, "x1");
+  // The scroll bar steps by the list's own row height, whatever list the window showed before.
+  EXPECT_EQ(list->RowHeight, 21);
+  EXPECT_EQ(list->ScrollBar->RowStep, 21);
   ASSERT_TRUE(list->OnRowChosen);
   list->OnRowChosen(1);
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\xA2\x33\xE4\xBB\x01", 5)});

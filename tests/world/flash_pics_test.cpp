@@ -8,11 +8,11 @@
 
 #include "client/qe_comm.h"
 #include "core/gbk_text.h"
-#include "core/record_codec.h"
 #include "resources/resource_root.h"
 #include "support/common/temp_dir.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
+#include "support/world/flash_pic_table_writer.h"
 #include "support/world/recording_man_painter.h"
 #include "world/tilemap/flash_pic_manager.h"
 #include "world_fixture.h"
@@ -29,27 +29,11 @@ constexpr std::string_view kDay = "(1天)"_gbk;
 constexpr std::string_view kMinuteSecond = "(1分1秒)"_gbk;
 
 FlashPicRecord Overlay(std::int32_t id, std::string_view entry, std::int32_t frameW, std::int32_t frameH) {
-  FlashPicRecord r;
-  r.Id = id;
-  r.Enabled = 1;
-  r.ArchiveName.Assign("pic\\Flash.mrg");
-  r.EntryName.Assign(entry);
-  r.PictureKind = 1;
-  r.FrameMs = 100;
-  r.FrameSizeFrom = 1;
-  r.FrameWidth = frameW;
-  r.FrameHeight = frameH;
-  r.AnchorMode = 1;
-  r.DisplayName.Assign("星光"_gbk);
-  return r;
+  return FlashPicOverlay(id, entry, frameW, frameH, "星光"_gbk);
 }
 
 Bytes TableFile(const std::vector<FlashPicRecord>& records, std::int32_t count) {
-  Bytes out(4 + records.size() * RecordFileSize<FlashPicRecord>(), '\0');
-  for (int k = 0; k < 4; ++k) out[static_cast<std::size_t>(k)] = static_cast<char>((count >> (8 * k)) & 0xFF);
-  for (std::size_t i = 0; i < records.size(); ++i)
-    RecordToBytes(records[i], out.data() + 4 + i * RecordFileSize<FlashPicRecord>());
-  return out;
+  return FlashPicTableFile(records, count);
 }
 
 Bytes Picture(std::int32_t w, std::int32_t h, std::int32_t kept1 = 0, std::int32_t kept2 = 0) {

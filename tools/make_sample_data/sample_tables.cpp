@@ -151,8 +151,9 @@ TableCounts WriteTables(const std::filesystem::path& root, const std::filesystem
     }
     if (item.id == 10004) {
       // A medicine used from the hot-key bar (an item of the first tab, where a right press puts
-      // things on).
+      // things on), of the handling class a pet errand may sell.
       item.kind = 1;
+      item.handlingClass = 1;
       item.effects[0] = {22, 30};
       item.useAction = 1;
     }

@@ -52,8 +52,7 @@ void ShowLightShadowList(TOds_Form& form) {
   std::size_t row = 0;
   for (const TSingleFlashPicDraw& overlay : man->Overlays) {
     if (!overlay.IsShowing() || !pictures->Knows(overlay.PictureId())) continue;
-    // The overlay keeps no time of its own to show beside the name.
-    form.AddLine(pictures->Name(overlay.PictureId()) + "  ");
+    form.AddLine(pictures->Name(overlay.PictureId()) + "  " + overlay.TimeLeftText());
     form.ShadowIds[row++] = overlay.PictureId();
   }
 }

@@ -10,7 +10,8 @@
 
 namespace xv {
 
-// Rows 1..3 name the showing overlays whose picture is known; their ids go to ShadowIds.
+// Rows 1..3 name the showing overlays whose picture is known, each with its time left; their ids
+// go to ShadowIds.
 void ShowLightShadowList(TOds_Form& form);
 void LightShadowChosen(TOds_Form& form, std::int32_t row);
 void ConfirmDeleteLightShadow(TOds_Form& form, bool ok, std::int32_t id);

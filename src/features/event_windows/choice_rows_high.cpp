@@ -102,12 +102,14 @@ void CountedItemRows(TOds_Form& form, int list, bool (*wanted)(std::uint16_t)) {
 
 void ConfirmStoredMaterial(TOds_Form& form, std::int32_t row, bool ok, std::int32_t amount) {
   LimitPrompt(kPromptDefaultDigits);
-  if (!ok || !HasRow(form, row, 2)) return;
+  if (!HasRow(form, row, 2)) return;
   const auto at = static_cast<std::size_t>(row - 1);
+  // The amount is judged before the answer: a cancelled prompt (-1) is told so too.
   if (amount < 1 || amount > form.Values2[at]) {
     Notice("请输入正确数字"_gbk);
     return;
   }
+  if (!ok) return;
   Send(Request{0x31, 0x6A, 0x00}.Word(form.Values1[at]).Word(amount));
   form.ClearLines();
 }

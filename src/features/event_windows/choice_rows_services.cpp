@@ -178,14 +178,15 @@ void ConfirmTreasureOption(TOds_Form& form, std::int32_t tag) {
         Notice("条件不足"_gbk);
       } else {
         Send(Request{0x9B, 0x38, 0x07});
-        role->ArtRules.ThirdTransformation = 1;
+        // The rebirth is marked done only by the answer that makes the appearance window.
+        if (FaceOffForm() == nullptr) role->ArtRules.ThirdTransformation = 1;
         FaceOffFormMadeOnce().Open(role->Appearance, role->Profession, kRebirthPurpose);
       }
     }
   } else if (tag == 2 || tag == 3) {
     Send(Request{0x9B, 0x38}.Byte(tag + 6));
   }
-  form.ClearLines();
+  form.ValueTexts.clear();
 }
 
 // ---- kinds 32 to 36 ----

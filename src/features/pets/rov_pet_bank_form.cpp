@@ -35,7 +35,7 @@ namespace {
 using namespace xv::literals;
 
 constexpr std::uint16_t kBackpack = 58205;
-constexpr std::uint8_t kStoreForbiddenKind = 10;
+constexpr std::uint8_t kStoreForbiddenClass = 10;  // the handling class, not the bag-list category
 constexpr std::uint16_t kYellow = 0xFFE0, kLoadColour = 0xFD55;
 constexpr std::int32_t kMoneyIconLeft = 417, kMoneyIconRight = 441, kMoneyIconTop = 72, kMoneyIconBottom = 104;
 
@@ -220,7 +220,7 @@ void Trov_PetBankForm::DepositItem(int tab, int index) {
   if (!ItemKindAllowed(id, 0)) return AddStageNote("此物品不可存放"_gbk, 0);
   if (InRanges(kNotStorable, id) || (id >= kNotStorableLast.first && id <= kNotStorableLast.last))
     return AddStageNote("此物品不可储存"_gbk, 0);
-  if (ItemIndexOf(id) != 0 && ItemRecord(id).kind == kStoreForbiddenKind) return AddStageNote("此物品不可储存"_gbk, 0);
+  if (ItemIndexOf(id) != 0 && ItemRecord(id).handlingClass == kStoreForbiddenClass) return AddStageNote("此物品不可储存"_gbk, 0);
   if (PetItemCount >= kPetRoom) return;
   if (InRanges(kSecretManuals, id)) return AddStageNote("秘笈手札只能存放于书柜"_gbk, 0);
   if (maxLoad < WeightOf(id) + PetLoad) return AddStageNote("宠物负重量不足"_gbk, 2);

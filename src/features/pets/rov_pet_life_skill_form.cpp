@@ -90,7 +90,8 @@ Tny_Pet* ErrandMapPet() {
 
 std::int32_t ErrandWeight(std::uint16_t id) { return ItemIndexOf(id) != 0 ? ItemRecord(id).weight : 0; }
 std::int32_t ErrandPrice(std::uint16_t id) { return ItemIndexOf(id) != 0 ? ItemRecord(id).price : 0; }
-bool SellableKind(std::uint8_t kind) { return kind == 1 || kind == 2; }
+// By the handling class, not the bag-list category.
+bool SellableClass(std::uint8_t handlingClass) { return handlingClass == 1 || handlingClass == 2; }
 
 // The first empty slot in reading order (rows, then columns), none when full.
 template <std::size_t Rows>
@@ -118,7 +119,7 @@ void BuildBuyCatalogue(BuyCatalogue& catalogue) {
   constexpr std::size_t kRows = 80, kLastRowColumns = 1;
   for (std::size_t i = 1; i <= ItemCount && i < kItemTableRoom; ++i) {
     const ItemData& record = ItemTable[i];
-    if (!IsPurchasable(record.id) || !SellableKind(record.kind)) continue;
+    if (!IsPurchasable(record.id) || !SellableClass(record.handlingClass)) continue;
     PetItemRecord* slot = FirstEmpty(catalogue, kRows, kLastRowColumns);
     if (slot == nullptr) return;
     *slot = {record.id, 0, record.fullValue, record.price};
@@ -246,7 +247,7 @@ void Trov_PetLifeSkillForm::ReturnToPetList(const PetItemRecord& entry) {
 
 bool Trov_PetLifeSkillForm::IsSellable(std::uint16_t id) {
   for (std::size_t i = 1; i <= ItemCount && i < kItemTableRoom; ++i)
-    if (ItemTable[i].id == id && SellableKind(ItemTable[i].kind)) return true;
+    if (ItemTable[i].id == id && SellableClass(ItemTable[i].handlingClass)) return true;
   return false;
 }
 

@@ -18,6 +18,10 @@
 #include "core/item_table.h"
 #include "resources/resource_root.h"
 #include "support/common/temp_dir.h"
+#include "support/resources/mrg_writer.h"
+#include "support/resources/picture_writer.h"
+#include "support/world/flash_pic_table_writer.h"
+#include "world/tilemap/flash_pic_manager.h"
 #include "windows/ods_text_input_form.h"
 #include "features/commands/command_world.h"
 #include "features/commands/effect_lists.h"
@@ -43,6 +47,8 @@
 #include "platform/cursor.h"
 #include "screens/qe_command_form.h"
 #include "screens/shared_dialogs.h"
+#include "screens/effect_manager.h"
+#include "core/effect_table.h"
 #include "screens/qe_text_input_form.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_editor.h"
@@ -1085,6 +1091,21 @@ TEST_F(PersonalCommandsTest, TheEffectListPadsNamesAndListsOnlyRunningTimers) {
   ShowEffectList(list, now);
   ASSERT_EQ(list.Rows.size(), 1u);
   EXPECT_EQ(list.Rows[0].text, GbkString<"练功丹">() + std::string(10, ' ') + GbkString<"10分">());
+  // The running effects follow, a freed slot among them left out.
+  const bool made = EffectManager() == nullptr;
+  TEffectManager& effects = made ? CreateEffectManager() : *EffectManager();
+  static EffectRecord fog{}, rain{};
+  fog.shortName.Assign("Fog");
+  rain.shortName.Assign("Rain");
+  effects.Add(71, 0, &rain, {}, {}, 30000);
+  effects.Add(72, 0, &fog, {}, {}, 90000);
+  effects.Remove(71);
+  list.ClearLines();
+  ShowEffectList(list, now);
+  ASSERT_EQ(list.Rows.size(), 2u);
+  EXPECT_EQ(list.Rows[1].text, "Fog" + std::string(13, ' ') + GbkString<"1分30秒">());
+  if (made) DestroyEffectManager();
+  else effects.Reset();
 }
 
 // The seeking item asks for a player known by name with the used item's sub-value and spends one
@@ -1153,6 +1174,38 @@ TEST_F(PersonalCommandsTest, ALightShadowIsDeletedOnlyWhileItShows) {
   ConfirmDeleteLightShadow(list, false, 0x1234);
   ConfirmDeleteLightShadow(list, true, 0x1234);
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x9F\x3A\x03\x34\x12", 5)});
+}
+
+// The light-shadow list: one row a showing overlay, its name then its remaining time, with the
+// picture's id kept for the row; an overlay whose picture cannot load does not show.
+TEST_F(PersonalCommandsTest, TheLightShadowListShowsEachShowingOverlayWithItsTimeLeft) {
+  test::TempDir root;
+  root.Write("pic/Flash.mrg",
+             test::BuildMrgArchive({{"glow", test::PalettePictureEntry({8, 8, 0, 0, {0, 0xFFFF},
+                                                                       test::PackPaletteRows(std::vector<std::uint8_t>(64, 1), 8, 8)})}}));
+  ResolveResourceRoot(root.path().string() + "/");
+  const auto overlay = [](std::int32_t id, std::string_view entry, std::string_view name) {
+    return test::FlashPicOverlay(id, entry, 8, 8, name);
+  };
+  const bool made = FlashPics() == nullptr;
+  TFlashPicManager& pictures = made ? CreateFlashPics() : *FlashPics();
+  pictures.LoadFrom(test::FlashPicTableFile({overlay(1, "glow", "Glow"), overlay(2, "missing", "Mist"), overlay(3, "glow", "Ring")}, 3));
+  Tqe_Man& man = *commands::OwnMan();
+  ASSERT_TRUE(man.Overlays[0].Start(1, 59));
+  man.Overlays[1].Start(2, 0);
+  ASSERT_TRUE(man.Overlays[2].Start(3, 0));
+  TOds_Form& list = *OdsForm();
+  ShowLightShadowList(list);
+  ASSERT_EQ(list.Rows.size(), 2u);
+  EXPECT_EQ(list.Rows[0].text, "Glow  " + Bytes("(59秒)"_gbk));
+  EXPECT_EQ(list.Rows[1].text, "Ring  " + Bytes("(永久)"_gbk));
+  EXPECT_EQ(list.ShadowIds, (std::array<std::int32_t, 3>{1, 3, 0}));
+  LightShadowChosen(list, 2);
+  EXPECT_TRUE(OKCancelForm()->Visible);
+  for (TSingleFlashPicDraw& slot : man.Overlays) slot.Clear();
+  if (made) DestroyFlashPics();
+  else pictures.LoadFrom("");
+  ResetResourceRootsForTests();
 }
 
 

@@ -244,11 +244,19 @@ TEST_F(ChoiceKindsTest, MaterialsMergeByIdAndTheAmountIsChecked) {
   Pick(1);
   Tqe_TextInputForm& prompt = *TextInputForm();
   EXPECT_EQ(prompt.Prompt(), "确定选择「木材」？  请输入数量 1..2"_gbk);
-  prompt.Answer(true, "3");
-  EXPECT_TRUE(Sent().empty());
-  Pick(1);
+  CreateNoteForm();
+  // Too many, none, and a cancelled prompt are all told to type a right number.
+  for (const auto& [ok, typed] : {std::pair{true, "3"}, std::pair{true, "0"}, std::pair{false, ""}}) {
+    prompt.Answer(ok, typed);
+    EXPECT_TRUE(Sent().empty()) << typed;
+    ASSERT_EQ(NoteForm()->Notice.Queue.size(), 1u) << typed;
+    EXPECT_EQ(NoteForm()->Notice.Queue.back().text, "请输入正确数字"_gbk);
+    NoteForm()->Notice.Queue.clear();
+    Pick(1);
+  }
   prompt.Answer(true, "2");
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x6A\x00\x8C\xA0\x02\x00", 7)}));
+  DestroyNoteForm();
 }
 
 // Item removal never takes all: with 5 carried the prompt offers 1..4 on a three-digit editor,
@@ -597,7 +605,7 @@ TEST_F(ChoiceKindsTest, TheThirdRebirthIsRefusedUntilItsConditionsHoldAndThenTak
     Pick(1);
     EXPECT_EQ(OKCancelForm()->Caption, "确定选择「人物三转」"_gbk);
     OKCancelForm()->Answer(true);
-    EXPECT_TRUE(form->Rows.empty());
+    EXPECT_TRUE(form->ValueTexts.empty());
     Bytes notice;
     if (!NoteForm()->Notice.Queue.empty()) notice = NoteForm()->Notice.Queue.back().text;
     NoteForm()->Notice.Queue.clear();
@@ -622,6 +630,31 @@ TEST_F(ChoiceKindsTest, TheThirdRebirthIsRefusedUntilItsConditionsHoldAndThenTak
             (std::vector<std::int32_t>{7, 2, 3}));
   EXPECT_EQ(confirmRebirth(), "选项不符,你已完成人物三转"_gbk);
   EXPECT_TRUE(Sent().empty());
+  DestroyFaceOffForm();
+  DestroyNoteForm();
+}
+
+TEST_F(ChoiceKindsTest, TheThirdRebirthStaysOpenWhileTheAppearanceWindowWasAlreadyMade) {
+  CreateNoteForm();
+  Tqe_Role& role = *Role();
+  role.ArtRules.MeridianFlag = 1;
+  role.MartialArts[0] = {};
+  role.MartialArts[0].Id = 5500;
+  role.MartialArts[0].Level = 342;
+  role.MartialArts[1].Id = 2202;
+  role.MartialArts[1].Level = 138;
+  role.MartialArts[2].Id = 3827;
+  role.MartialArts[2].Level = 270;
+  FaceOffFormMadeOnce();
+  for (int answer = 0; answer < 2; ++answer) {
+    OpenChoiceList(15, Bytes("\x00\x01\x00\x01", 4));
+    Pick(1);
+    OKCancelForm()->Answer(true);
+    EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x9B\x38\x07", 3)}));
+    EXPECT_TRUE(FaceOffForm()->Visible);
+    FaceOffForm()->Visible = false;
+  }
+  EXPECT_EQ(role.ArtRules.ThirdTransformation, 0);
   DestroyFaceOffForm();
   DestroyNoteForm();
 }

@@ -45,7 +45,7 @@ class PetFeatureTest : public FamilyTest {
     RegisterSharedDialogs();
     CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
     DefineItemRows({{.id = 54001, .kind = 20, .weight = 1}, {.id = 54003, .kind = 20, .weight = 1},
-                    {.id = 10004, .kind = 1, .weight = 2}, {.id = 52003, .kind = 20, .full = 1}});
+                    {.id = 10004, .kind = 1, .weight = 2, .handlingClass = 1}, {.id = 52003, .kind = 20, .full = 1}});
     RolePetRecord& r = Role()->Pets.Records[0];
     r.Kind = 52003;
     r.Name = Bytes("Bao");
@@ -291,6 +291,26 @@ TEST_F(PetFeatureTest, PetBankCancelUndoesAndAFullPetTakesNothingQuietly) {
   full.CloseClicked();
 }
 
+// The bank's refusal reads the item's handling class, not the category that picks its bag list.
+TEST_F(PetFeatureTest, PetBankRefusesItemsOfHandlingClassTenWhateverTheirCategory) {
+  DefineItemRows({{.id = 54001, .kind = 20, .weight = 1}, {.id = 54003, .kind = 20, .weight = 1},
+                  {.id = 52003, .kind = 20, .full = 1}, {.id = 54005, .kind = 10, .weight = 1},
+                  {.id = 54007, .kind = 20, .weight = 1, .handlingClass = 10}});
+  Hold(54005);
+  Hold(54007);
+  OpenPetBank();
+  Trov_PetBankForm& bank = *PetBankForm();
+  bank.DepositItem(3, 0);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"此物品不可储存"});
+  Clear();
+  bank.DepositItem(2, 0);  // category 10 lies in the second bag list
+  EXPECT_TRUE(Notes().empty());
+  EXPECT_EQ(bank.PetItemCount, 1);
+  EXPECT_EQ(Held(54005), 0);
+  EXPECT_EQ(Held(54007), 1);
+  bank.CloseClicked();
+}
+
 // A take cancels only the put of the very same item: another value of the same id is a move of
 // its own and both go to the server.
 TEST_F(PetFeatureTest, PetBankPairsCancelOnlyTheSameItem) {
@@ -371,12 +391,17 @@ TEST_F(PetFeatureTest, ErrandSalesStopAtTheMoneyCapAndSendsFollowTheKind) {
 }
 
 TEST_F(PetFeatureTest, TheBuyCatalogueLeavesItsLastRowsSecondAndThirdColumnsFree) {
-  // 299 records of 16 purchasable ids of kind 1: more than the catalogue holds.
-  for (std::uint16_t i = 1; i < 300; ++i) {
+  // 299 records of 16 purchasable ids of handling class 1: more than the catalogue holds. Ahead
+  // of them one of category 1 and handling class 0, which is not for sale.
+  ItemTable[1].id = 44253;
+  ItemTable[1].kind = 1;
+  ItemTable[1].handlingClass = 0;
+  for (std::uint16_t i = 2; i < 301; ++i) {
     ItemTable[i].id = static_cast<std::uint16_t>(44252 + i % 16);
-    ItemTable[i].kind = 1;
+    ItemTable[i].kind = 20;
+    ItemTable[i].handlingClass = 1;
   }
-  ItemCount = 299;
+  ItemCount = 300;
   Own().Pet->LifeSkillLevels[1] = 5;
   OpenPetErrand();
   Trov_PetLifeSkillForm& errand = *PetErrandForm();
@@ -385,6 +410,7 @@ TEST_F(PetFeatureTest, TheBuyCatalogueLeavesItsLastRowsSecondAndThirdColumnsFree
   for (const auto& column : errand.Catalogue)
     for (const PetItemRecord& r : column) filled += r.Id != 0;
   EXPECT_EQ(filled, 238);
+  EXPECT_EQ(errand.Catalogue[0][0].Id, 44254) << "the first record of class 1 leads";
   EXPECT_NE(errand.Catalogue[0][79].Id, 0);
   EXPECT_EQ(errand.Catalogue[1][79].Id, 0);
   EXPECT_EQ(errand.Catalogue[2][79].Id, 0);
