@@ -563,6 +563,7 @@ void RegisterGameHandlers() {
   ConnectResistancePage();
   ItemUsePortSet().openActionStateConfirmation = OpenBattleOptionsConfirm;
   RegisterOptionPop();
+  ConnectExchangeNpcSelect();
   CleanupPorts().closeOptionPop = CloseOptionPop;
   RegisterTournamentWindows();
   RegisterCrossServerWindows();

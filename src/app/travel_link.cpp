@@ -183,10 +183,11 @@ void LinkCartsToWorld() {
       scene->TimedActionOn = 1;
     }
   };
-  // Nearby chat from a vehicle goes to its other passengers on the map.
+  // Nearby chat from a vehicle goes to its other passengers on the map while the vehicle is shown
+  // from inside; seen from outside, the characters on screen hear it.
   ControlFormServices().cartPassengers = []() -> std::optional<std::vector<std::uint32_t>> {
     const TOds_CartManager* carts = CartManager();
-    if (carts == nullptr || carts->OwnSlot() < 0) return std::nullopt;
+    if (carts == nullptr || !carts->InsideView || carts->OwnSlot() < 0) return std::nullopt;
     const Bytes list = carts->FellowPassengerList();
     std::vector<std::uint32_t> ids;
     for (std::size_t at = 1; at + 4 <= list.size(); at += 4) {

@@ -280,7 +280,7 @@ class Tqe_MsgSender {
   void SendFurnishLayout(std::string_view layout);
   void SendFurnishEnd();
   // 0x9D/7 (into the cabinet) or 8 (out of it); cabinet numbers of 256 and more send nothing.
-  void SendCabinetItem(int subCode, int cabinet, int itemId, int value, int count);
+  void SendCabinetItem(int subCode, int cabinet, int itemId, int value, int subValue);
   void SendCabinetClose(int cabinet);
   void SendHomeCmd17(int entry, std::string_view text);
   void SendHomeCmd23(std::string_view purchases);
@@ -693,7 +693,8 @@ class Tqe_MsgSender {
   void SendTradeItem(int direction, int itemId, int itemValue, int itemByte);
   void SendTradeMoney(std::uint32_t amount);
   void SendBankMoney(int subCode, std::uint32_t amount);
-  void SendBankRemit(std::uint32_t amount, std::string_view receiver);
+  // A negative amount sends nothing: the signed field would move money from the receiver.
+  void SendBankRemit(std::int32_t amount, std::string_view receiver);
   void SendDepositItem(int kind, int itemId, int itemValue, int itemByte, int count);
   void SendOpenBank();
   void SendAuctionClose();

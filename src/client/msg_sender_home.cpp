@@ -204,9 +204,9 @@ void Tqe_MsgSender::SendFurnishStart(int kind) {
 void Tqe_MsgSender::SendFurnishLayout(std::string_view layout) { Queue(Byte(kFurnitureCommand) + Byte(2) + Bytes(layout)); }
 void Tqe_MsgSender::SendFurnishEnd() { Queue(Byte(kFurnitureCommand) + Byte(3)); }
 
-void Tqe_MsgSender::SendCabinetItem(int subCode, int cabinet, int itemId, int value, int count) {
+void Tqe_MsgSender::SendCabinetItem(int subCode, int cabinet, int itemId, int value, int subValue) {
   if (cabinet < 0 || cabinet > 0xFF || (subCode != 7 && subCode != 8)) return;
-  Queue(Byte(kFurnitureCommand) + Byte(subCode) + Byte(cabinet) + Word(itemId) + Word(value) + Byte(count));
+  Queue(Byte(kFurnitureCommand) + Byte(subCode) + Byte(cabinet) + Word(itemId) + Word(value) + Byte(subValue));
 }
 
 void Tqe_MsgSender::SendCabinetClose(int cabinet) {

@@ -93,8 +93,9 @@ void Tqe_MsgSender::SendBankMoney(int subCode, std::uint32_t amount) {
   Queue(Byte(kEcoBankMoney) + Byte(subCode) + DWord(amount) + DWord(static_cast<std::uint32_t>(NextActionSerial())));
 }
 
-void Tqe_MsgSender::SendBankRemit(std::uint32_t amount, std::string_view receiver) {
-  Queue(Byte(kEcoBankMoney) + Byte(kEcoBankRemit) + DWord(amount) + DWord(static_cast<std::uint32_t>(NextActionSerial())) +
+void Tqe_MsgSender::SendBankRemit(std::int32_t amount, std::string_view receiver) {
+  if (amount < 0) return;
+  Queue(Byte(kEcoBankMoney) + Byte(kEcoBankRemit) + DWord(static_cast<std::uint32_t>(amount)) + DWord(static_cast<std::uint32_t>(NextActionSerial())) +
         Bytes(receiver));
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_ports.h"
+#include "battle/gu.h"
 #include "core/gbk_text.h"
 #include "features/sea/naval_links.h"
 #include "features/sea/ods_build_stock.h"
@@ -13,6 +14,8 @@
 #include "core/gbk_text.h"
 #include "features/sea/ods_boat_manager.h"
 #include "features/travel/ods_cart_button.h"
+#include "features/travel/ods_cart_manager.h"
+#include "world/characters/role/qe_role.h"
 #include "core/qe_util.h"
 #include "support/client/sent_records.h"
 #include "ui/game_clock.h"
@@ -326,6 +329,35 @@ TEST(SeaLink, ThePressedOwnShipOpensItsDeckAndTheViewSwitchLeavesIt) {
   boats.RemoveShip(own.Id);
   EXPECT_EQ(menus.Hit, nullptr);
   FreeBoatManager();
+}
+
+TEST(SeaLink, NearbyChatGoesToThePassengersOnlyWhileTheVehicleIsShownFromInside) {
+  WiredGame game(fixture::RecordStage::World);
+  TOds_CartManager* carts = CartManager();
+  ASSERT_NE(carts, nullptr);
+  ASSERT_TRUE(ControlFormServices().cartPassengers);
+  const std::uint32_t own = ManManager()->OwnMan->Id;
+  // The own character alone in seat 7 of vehicle 512, seen from outside.
+  carts->HandleCartReply(Bytes(1, '\x01') + PackWord(512) + Bytes("\x01\x01", 2) + PackDWord(own) + Bytes(1, '\x07'));
+  Role()->CartId = 512;
+  ASSERT_GE(carts->OwnSlot(), 0);
+  EXPECT_FALSE(carts->InsideView);
+  EXPECT_EQ(ControlFormServices().cartPassengers(), std::nullopt) << "outside view: the characters on screen hear it";
+  carts->InsideView = true;
+  EXPECT_EQ(ControlFormServices().cartPassengers(), std::optional<std::vector<std::uint32_t>>(std::vector<std::uint32_t>{}));
+  carts->ClearCarts();
+}
+
+TEST(SeaLink, TheBoardingFightLeavesItsWholeStartRequestWithTheBattleController) {
+  WiredGame game(fixture::RecordStage::World);
+  ASSERT_TRUE(TheSeaLinks().storeBattleRequest);
+  BattleRequest& request = BattleCtrl().Request;
+  request = BattleRequest{};
+  request.WarKind = 4;  // what an earlier battle on a tile map left
+  TheSeaLinks().storeBattleRequest({1, 1, 1, 8, 0, 1}, 990400, 77);
+  EXPECT_EQ(std::tuple(request.RequestKind, request.RequestOption, request.TargetKind, request.WarKind, request.SideMode,
+                       request.SideOption, request.FieldNumber, request.Seed),
+            std::tuple(1, 1, 1, 8, 0, 1, 990400, 77));
 }
 
 }  // namespace xv::test

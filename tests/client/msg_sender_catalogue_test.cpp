@@ -60,6 +60,7 @@ TEST_F(CatalogueRows, EveryRowByteExact) {
       {"28/1/4 trade money", [](Tqe_MsgSender& s) { s.SendTradeMoney(1000); }, {"1C 01 04 E8030000"}},
       {"33/1 withdraw", [](Tqe_MsgSender& s) { s.SendBankMoney(1, 500); }, {"21 01 F4010000 11000000"}},
       {"33/2 remit", [](Tqe_MsgSender& s) { s.SendBankRemit(5, "Bo"); }, {"21 02 05000000 11000000 426F"}},
+      {"33/2 negative remit sends nothing", [](Tqe_MsgSender& s) { s.SendBankRemit(-5, "Bo"); }, {}},
       {"34/0 deposit", [](Tqe_MsgSender& s) { s.SendDepositItem(0, 1001, 2, 3, 4); }, {"22 00 E903 0200 03 0400 11000000"}},
       {"35 bank", [](Tqe_MsgSender& s) { s.SendOpenBank(); }, {"23"}},
       {"36/2 auction closed", [](Tqe_MsgSender& s) { s.SendAuctionClose(); }, {"24 02"}},

@@ -15,6 +15,7 @@
 #include "resources/resource_root.h"
 #include "screens/screen_drawing.h"
 #include "ui/ods_grid.h"
+#include "ui/ods_scroll_bar.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_tab_button.h"
@@ -89,6 +90,7 @@ std::optional<StoreTable> ParseStoreTable(std::string_view bytes) {
 
 std::vector<BattlefieldItem> StoreGoods(const StoreTable& table) {
   const auto nonZero = std::count_if(table.begin(), table.end(), [](const StoreTableEntry& e) { return e.ItemId != 0; });
+  // The count is one byte: a table of more than 255 goods lists its first 255 places.
   const std::size_t n = static_cast<std::size_t>(std::min<std::ptrdiff_t>(nonZero, 255));
   std::vector<BattlefieldItem> goods;
   for (std::size_t i = 0; i < n; ++i)
@@ -119,6 +121,14 @@ TRov_DotaStore::TRov_DotaStore(int kind, const std::optional<StoreTable>& table)
   GoodsGrid->Setup(4, 5, 0, 1);
   GoodsGrid->AttachScrollBar({0, 0, 27, 168}, "scr001", {206, 28, 24, 20}, "scr003", {211, 144, 18, 20}, "scr002",
                              {211, 5, 18, 20}, 4, 120);
+  if (TOds_ScrollBar* bar = GoodsGrid->Bar()) {
+    bar->SetTrackPicture({});
+    bar->SetBackPicture({});
+    // The track's two limits are the rows that split a track picture; this bar has none, so
+    // they are kept only as the values the store sets.
+    bar->TrackTopPart = 27;
+    bar->TrackBottomFrom = 168;
+  }
   ItemGrid = &NewChild<TOds_Grid>();
   ItemGrid->SetBounds(64, 260, 123, 85);
   ItemGrid->SetPicture("Dota115");

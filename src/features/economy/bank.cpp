@@ -275,7 +275,7 @@ void TLF_BankHandle::AskRemittance() {
       if (!yes || n == -1 || handle == nullptr) return;
       if (n >= 0 && !HasEnoughMoney(static_cast<std::uint32_t>(n))) return BankNote(kBankShortOfMoney);
       PortableBankCharge();
-      if (Tqe_MsgSender* s = EconomySender()) s->SendBankRemit(static_cast<std::uint32_t>(n), handle->PayeeName);
+      if (Tqe_MsgSender* s = EconomySender()) s->SendBankRemit(n, handle->PayeeName);
     });
   });
 }

@@ -221,6 +221,7 @@ void Trov_RepairBox::Paint() {
 void Trov_RepairBox::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;
   Paint();
+  ShowBox(BoxItem, Uses);
   DrawBox();
   if (InsideRepairOrCard(*this, handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
   Tqe_Form::PaintAndHitTest(handler);

@@ -11,6 +11,7 @@
 #include "messages/family_common.h"
 #include "messages/rule_checks.h"
 #include "resources/qe_dx_sur_item_db.h"
+#include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
 #include "ui/picture_names.h"
 #include "ui/qe_menu_handler.h"
@@ -186,7 +187,7 @@ Trov_FamousFight::Trov_FamousFight() {
   for (std::size_t i = 0; i < Corners.size(); ++i) Corners[i] = MenuPicture("bullet0" + std::to_string(i + 1));
   for (std::size_t i = 0; i < Emblems.size(); ++i) Emblems[i] = MenuPicture("god00" + std::to_string(i + 1));
   FieldPictures = {MenuPicture("Scene1750"), MenuPicture("Scene1751")};
-  for (std::size_t i = 0; i < Headings.size(); ++i) Headings[i] = MenuPicture("Famous" + std::to_string(i + 1));
+  for (std::size_t i = 0; i < Headings.size(); ++i) Headings[i] = LetteredPicture("Famous" + std::to_string(i + 1));
   MarkerButton = &MakeButton(*this, "seaf75", 0, 0, 0, 0, [] {});
   CloseButton = &MakeButton(*this, "cls002", 765, 10, 16, 16, [this] { Leave(); });
   JoinButton = &MakeButton(*this, "amuse04", 300, 450, 48, 20, [this] { Join(); });

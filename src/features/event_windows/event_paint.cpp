@@ -55,7 +55,8 @@ Tqe_Button* SetUpSmallPop(Tqe_Form& form, std::int32_t left, std::int32_t top, s
 
 void SmallPopBackground(const Tqe_GrBasic& window) {
   Part(window.Picture, 0, 0, window.Width, window.Height - 140, window.Left, window.Top);
-  Part(window.Picture, 0, window.Height - 80, window.Width, window.Height, window.Left, window.Top + 100);
+  constexpr std::int32_t kFootRows = 10;
+  Part(window.Picture, 0, window.Height - kFootRows, window.Width, window.Height, window.Left, window.Top + 100);
 }
 
 void OptionLines(const Tqe_GrBasic& window, std::span<const std::string_view> lines, std::int32_t mouseX,

@@ -6,11 +6,14 @@
 #include "core/gbk_text.h"
 #include "features/event_windows/window_lifetime.h"
 #include "messages/own_state_messages.h"
+#include "resources/game_surfaces.h"
 #include "screens/qe_delete_role_form.h"
 #include "screens/screen_drawing.h"
 #include "ui/ods_scroll_bar.h"
 #include "ui/qe_button.h"
+#include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_scroll_button.h"
 #include "ui/qe_tab_button.h"
 #include "ui/window_registry.h"
 #include "world/characters/role/qe_role.h"
@@ -26,6 +29,7 @@ constexpr std::string_view kAdvancedNames[] = {"伐木"_gbk, "工匠"_gbk, "织�
                                                "打铁"_gbk, "铸剑"_gbk, "农夫"_gbk, "捕鱼"_gbk, "厨师"_gbk};
 constexpr std::string_view kTierMarks[] = {"日"_gbk, "月"_gbk, "星"_gbk};
 constexpr std::int32_t kListRowHeight = 15, kListCharWidth = 8;
+constexpr std::uint16_t kListBack = 0x31E0;
 
 std::unique_ptr<TLF_DelSKillForm>& DelSlot() {
   static std::unique_ptr<TLF_DelSKillForm> window;
@@ -73,6 +77,7 @@ void TLF_DelSkillListBox::PaintAndHitTest(PaintHandler& handler) {
   const WidgetPoint o = ListOrigin(*this);
   const std::int32_t mx = handler.PaintMouseX(), my = handler.PaintMouseY();
   const std::int32_t tick = MenuPicture("Skl007");
+  FillBox(GameBackSurface(), o.x, o.y, o.x + Width, o.y + Height, kListBack);
   for (int r = 0; r < kShownRows; ++r) {
     const std::size_t e = static_cast<std::size_t>(FirstShown + r);
     if (e >= Rows.size()) break;
@@ -130,6 +135,20 @@ TLF_DelSKillForm::TLF_DelSKillForm() {
   };
   Scroller = &TOds_ScrollBar::Create(*this);
   Scroller->SetBounds(362, 113, 12, 193);
+  // Small buttons and thumb over a bare track: no track or pressed-track picture.
+  Scroller->SetUpButtonPicture("bok003");
+  Scroller->SetDownButtonPicture("bok004");
+  Scroller->SetThumbPicture("scr005");
+  Scroller->SetTrackPicture({});
+  Scroller->SetBackPicture({});
+  Scroller->TrackWidth = 12;
+  Scroller->SetUpButtonBounds(362, 113, 12, 12);
+  Scroller->SetDownButtonBounds(362, 292, 12, 12);
+  Scroller->SetThumbBounds(364, 124, 10, 10);
+  if (Tqe_ScrollButton* thumb = Scroller->ThumbPart()) {
+    thumb->MinPos = 124;
+    thumb->MaxPos = 282;
+  }
   AddPictureButton(*this, 180, 315, 48, 20, LetteredPicture("Skl004")).OnClick = [this] { ConfirmDeletion(); };
   LifeTab = &NewChild<Tqe_TabButton>();
   LifeTab->SetBounds(100, 45, 80, 20);

@@ -46,6 +46,7 @@ bool InQuizBox(std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t t
 Trov_StitchQA::Trov_StitchQA() {
   SetBounds(180, 60, 500, 400);
   SetBorderWidth(8);
+  LoadBorderStyle3();
   Picture = MenuPicture("ash006");
   AnswerBox = MenuPicture("ash009");
   SelectedBox = MenuPicture("ash010");

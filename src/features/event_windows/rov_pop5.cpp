@@ -36,6 +36,8 @@
 #include "windows/server_list.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_npc.h"
+#include "world/characters/scene_link.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 
@@ -411,6 +413,23 @@ void OpenSiegeEntry(bool siegeCart, bool crossbowCart) {
 
 void OpenExchangeConfirmation() {
   if (OptionPop() == nullptr) OpenOptionPop(2, kExchangeKind);
+}
+
+bool SelectExchangeNpc(const Tqe_NPC& npc, std::int32_t ownMap) {
+  constexpr std::int32_t kExchangeMap = 8000;
+  constexpr std::uint16_t kExchangeNpc = 39007, kExchangeNumber = 199;
+  if (ownMap != kExchangeMap || npc.Id != kExchangeNpc || npc.Number != kExchangeNumber) return false;
+  OpenExchangeConfirmation();
+  return true;
+}
+
+void ConnectExchangeNpcSelect() {
+  TheNpcHooks().specialAction = [previous = TheNpcHooks().specialAction](Tqe_NPC& npc) {
+    if (previous && previous(npc)) return true;
+    const Tqe_ManManager* men = ManManager();
+    const Tqe_Man* own = men != nullptr ? men->OwnMan : nullptr;
+    return SelectExchangeNpc(npc, own != nullptr ? own->MapId : TheSceneLink().MapId());
+  };
 }
 
 void CloseTaskOptionPopOnMapChange() {

@@ -5,6 +5,7 @@
 #include "client/msg_sender.h"
 #include "core/gbk_text.h"
 #include "core/xv_log.h"
+#include "features/economy/convenience_windows.h"
 #include "features/npc_services/npc_service_context.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "features/npc_services/npc_services.h"
@@ -13,7 +14,6 @@
 #include "ui/qe_cursor.h"
 #include "world/characters/role/qe_role.h"
 #include "world/characters/world_population.h"
-#include "world/mir_high_level_skill.h"
 #include "screens/qe_text_input_form.h"
 #include "windows/server_list.h"
 #include "world/scene/qe_scene.h"
@@ -77,16 +77,15 @@ int RunRow(const ServiceCall& call) {
       return 1;
     case 36: {
       if (v < 1 || v > 6 || s == nullptr) return 1;
-      // Variants 2, 3 and 6 set the porter's logistics mode 1, 2 and 3.
-      const auto porterMode = [](std::uint8_t mode) {
-        if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->PorterMode = mode;
-      };
+      // Variants 2, 3 and 6 ask for the list of authorised players and say what its reply is
+      // for: granting (1), withdrawing a grant (2) or showing the list (3), as the portable
+      // logistics window does.
       if (v == 1) s->SendLogisticsCmd42();
       if (v == 4) s->SendLogisticsCmd44();
       if (v == 5) s->SendLogisticsCmd40();
       if (v == 2 || v == 3 || v == 6) {
         s->SendLogisticsCmd47();
-        porterMode(v == 2 ? 1 : v == 3 ? 2 : 3);
+        LogisticsMode() = v == 2 ? 1 : v == 3 ? 2 : 3;
       }
       return 1;
     }

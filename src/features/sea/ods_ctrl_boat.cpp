@@ -782,10 +782,11 @@ void TOds_CtrlBoat::StartBoardingFight(std::int32_t a, std::int32_t b) {
     map = 9901;
   const std::int32_t mapValue = map * 100;
   const auto seed = static_cast<std::int32_t>(sea::Random(kBattleRequestSeedBound));
-  if (const auto& store = TheSeaLinks().storeBattleRequest) store(mapValue, seed);
+  static constexpr std::array<std::uint8_t, 6> kOptions = {1, 1, 1, 8, 0, 1};
+  if (const auto& store = TheSeaLinks().storeBattleRequest) store(kOptions, mapValue, seed);
   if (const auto& start = TheSeaLinks().sendStartBattle)
-    start(static_cast<std::uint32_t>(b), 1, 1, 1, 8, 0, 1, static_cast<std::uint32_t>(mapValue),
-          static_cast<std::uint32_t>(seed), 0, 0);
+    start(static_cast<std::uint32_t>(b), kOptions[0], kOptions[1], kOptions[2], kOptions[3], kOptions[4], kOptions[5],
+          static_cast<std::uint32_t>(mapValue), static_cast<std::uint32_t>(seed), 0, 0);
 }
 
 }  // namespace xv

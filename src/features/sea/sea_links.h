@@ -4,6 +4,7 @@
 // with recording fakes. An empty link does nothing (or answers "no", 0, the empty text).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,7 +48,9 @@ struct SeaLinks {
   std::function<void(std::uint32_t id)> sendCmd102;
   std::function<void(std::string_view text, int colour)> note;
   // The battle request record's map value and seed for the next battle.
-  std::function<void(std::int32_t mapValue, std::int32_t seed)> storeBattleRequest;
+  // The six option values as the start request sends them, then the map value and the seed.
+  std::function<void(const std::array<std::uint8_t, 6>& options, std::int32_t mapValue, std::int32_t seed)>
+      storeBattleRequest;
   // The tile map's sea mask ("set" closes a cell to ships) and its 16-pixel blocking.
   std::function<bool(std::int32_t x, std::int32_t y)> isSeaCell;
   std::function<bool(std::int32_t column, std::int32_t row)> isBlocked16;

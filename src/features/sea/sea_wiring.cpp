@@ -265,8 +265,14 @@ void FillRequests(SeaLinks& l) {
   l.sendCmd102 = [](std::uint32_t id) {
     if (Tqe_MsgSender* sender = Sender()) sender->SendCmd102(id);
   };
-  l.storeBattleRequest = [](std::int32_t mapValue, std::int32_t seed) {
+  l.storeBattleRequest = [](const std::array<std::uint8_t, 6>& options, std::int32_t mapValue, std::int32_t seed) {
     BattleRequest& request = BattleCtrl().Request;
+    request.RequestKind = options[0];
+    request.RequestOption = options[1];
+    request.TargetKind = options[2];
+    request.WarKind = options[3];
+    request.SideMode = options[4];
+    request.SideOption = options[5];
     request.FieldNumber = mapValue;
     request.Seed = seed;
   };

@@ -244,6 +244,8 @@ void FillGameLinks(NavalLinks& l) {
   l.actToward = [](std::int32_t id, std::int32_t x, std::int32_t y) {
     if (Tqe_Man* man = WorldManOfId(id)) man->PlayThrowAction(x, y);
   };
+  // A throw takes the first ready snowball carried, whatever its value and sub-value, so the bag
+  // keeps the count the server keeps.
   l.takeSnowball = [] {
     if (Tqe_Role* role = Role()) role->RemoveItemsByIdState(kSnowballItemId, ItemState::Ready, 1);
   };

@@ -14,9 +14,14 @@
 #include "features/battleground/rov_dota_store.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "fixture_writers/battlefield_bodies.h"
+#include "resources/qe_cache_pic_db.h"
 #include "resources/resource_root.h"
 #include "support/battle/battle_kit.h"
 #include "support/common/temp_dir.h"
+#include "support/resources/mrg_writer.h"
+#include "support/ui/menu_archive_writer.h"
+#include "ui/ods_grid.h"
+#include "ui/ods_scroll_bar.h"
 
 namespace xv {
 namespace {
@@ -98,6 +103,20 @@ TEST_F(DotaStoreTest, FileCasesMakeOrRefuseTheStore) {
   dir.Write("dat/dthing.tbl", StoreTableBytes({{1, 32201, 1, 10}}, 47000));
   EXPECT_EQ(OpenDotaStore(0), nullptr) << "a short table makes no store";
   EXPECT_EQ(DotaStore(), nullptr);
+}
+
+// The goods bar keeps its buttons and thumb but draws no track and no pressed track.
+TEST_F(DotaStoreTest, TheGoodsBarHasNoTrackPictures) {
+  dir.Write("pic/menu.mrg", test::BuildMrgArchive({{"aaa000", test::SeededMenuPicture(4, 4, 1)},
+                                                    {"cwugon21", test::SeededMenuPicture(15, 200, 2)},
+                                                    {"vscrBG", test::SeededMenuPicture(15, 300, 3)}}));
+  CreateCachePicDB("pic\\menu.mrg", MenuBlockBudgetFor(1));
+  const TOds_ScrollBar* bar = Open({{1, 32201, 1, 10}}).GoodsGrid->Bar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->TrackPicture, -1);
+  EXPECT_EQ(bar->BackPicture, -1);
+  CloseDotaStore();
+  DestroyCachePicDB();
 }
 
 TEST_F(DotaStoreTest, HeroItemsShowAFullStackAs199AndSellOnlyByTheRealCount) {

@@ -85,6 +85,12 @@ TEST_F(RepairBoxTest, TheBoxListsItsKindFromTheCarriedListAndTheNextKindFromTheW
   EXPECT_EQ(listed, (std::vector<std::pair<std::uint16_t, std::uint16_t>>{{kBlade, 7}, {kBlade, 8}, {kRobe, 4}}));
   EXPECT_EQ(box.Items[2].quality.text, fixture::Gbk("30％"));
   EXPECT_EQ(MenuHandler()->ModalWindow, &box);
+  // Every paint asserts the box's focus and modal state again.
+  MenuHandler()->SetModal(false, &box);
+  MenuHandler()->SetFocusControl(nullptr);
+  box.PaintAndHitTest(*MenuHandler());
+  EXPECT_EQ(MenuHandler()->ModalWindow, &box);
+  EXPECT_EQ(MenuHandler()->Focus, &box);
   CloseRepairBox();
   // A box outside the table collects nothing.
   EXPECT_TRUE(OpenRepairBox(kBlade, 2).Items.empty());

@@ -9,9 +9,14 @@
 #include "client/qe_comm.h"
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
+#include "resources/game_surfaces.h"
 #include "screens/qe_delete_role_form.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_passwd_editor.h"
+#include "ui/ods_scroll_bar.h"
+#include "ui/qe_button.h"
+#include "ui/qe_scroll_button.h"
+#include "support/ui/fake_paint.h"
 
 namespace xv {
 namespace {
@@ -49,6 +54,28 @@ class DelSkillTest : public ::testing::Test {
   Tqe_StageCtrl* ctrl = nullptr;
   TLF_DelSKillForm* window = nullptr;
 };
+
+TEST_F(DelSkillTest, TheListLiesOnItsOwnBackAndTheBarHasSmallParts) {
+  test::FakePaint mouse;
+  mouse.x = mouse.y = -1;
+  window->List->PaintAndHitTest(mouse);
+  const SurfaceView& screen = GameBackSurface();
+  const WidgetRect list = window->List->ScreenRect();
+  const auto pixel = [&screen](std::int32_t x, std::int32_t y) { return screen.pixels[y * (screen.pitch / 2) + x]; };
+  EXPECT_EQ(pixel(list.left + 310, list.top + 180), 0x31E0) << "beyond the rows' texts and ticks";
+  EXPECT_EQ(pixel(list.left + 1, list.top + 1), 0x31E0);
+  const TOds_ScrollBar& bar = *window->Scroller;
+  EXPECT_EQ(bar.Up()->Top, 113);
+  EXPECT_EQ(bar.Down()->Top, 292);
+  EXPECT_EQ(bar.Down()->Height, 12);
+  EXPECT_EQ(bar.ThumbPart()->Left, 364);
+  EXPECT_EQ(bar.ThumbPart()->Width, 10);
+  EXPECT_EQ(bar.ThumbPart()->MinPos, 124);
+  EXPECT_EQ(bar.ThumbPart()->MaxPos, 282);
+  EXPECT_EQ(bar.TrackPicture, -1);
+  EXPECT_EQ(bar.BackPicture, -1);
+  EXPECT_EQ(bar.TrackWidth, 12);
+}
 
 TEST_F(DelSkillTest, LifeRowsNameTheAdvancedRecordsByTheirMark) {
   const auto& rows = window->List->Rows;

@@ -13,9 +13,12 @@
 #include "client/qe_stage.h"
 #include "platform/code_page.h"
 #include "platform/cursor.h"
+#include "resources/qe_cache_pic_db.h"
 #include "screens/qe_note_form.h"
 #include "screens/shared_dialogs.h"
 #include "support/client/sent_records.h"
+#include "support/resources/mrg_writer.h"
+#include "support/ui/menu_archive_writer.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_menu_handler.h"
@@ -49,6 +52,15 @@ class EventWindowWorld : public ::testing::Test {
     ServerListHooks() = {};
   }
   std::vector<Bytes> Sent() { return TakeSent(comm); }
+  // The menu pictures become these (named, sorted by name; a picture numbered 0 is never drawn,
+  // so a first entry "aaa000" stands before them).
+  void UseMenuPictures(std::vector<MrgEntrySpec> pictures) {
+    pictures.push_back({"aaa000", SeededMenuPicture(16, 16, 1)});
+    scope.resources().dir().Write("pic/menu.mrg", BuildMrgArchive(pictures));
+    DestroyCachePicDB();
+    CreateCachePicDB("pic\\menu.mrg", MenuBlockBudgetFor(1));
+    CachePicDB().SetSurfaceBudget(MenuSurfaceBudgetFor(2).bytes, false);
+  }
   // The notice lines as UTF-8, taken off the line.
   static std::vector<std::string> Notes() {
     std::vector<std::string> out;

@@ -1,6 +1,7 @@
 // The quiz and clan battle windows: the answer byte and the hidden question window, the score
 // query's lines, the exchange count's limits, the match choice and its list, the camp window's
 // opener and joiner requests, the champion pages and the purchase.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,9 @@
 #include "features/event_windows/clan_battle_windows.h"
 #include "features/event_windows/quiz_windows.h"
 #include "features/event_windows/role_play_choice.h"
+#include "features/event_windows/zone_services.h"
 #include "ui/game_clock.h"
+#include "ui/picture_names.h"
 
 namespace xv {
 namespace {
@@ -41,6 +44,9 @@ TEST_F(EventWindowsTest, QuestionWindowSendsThePickAndHidesForTheNextQuestion) {
   QuizQuestionTexts* texts = QuizPortSet().showQuestionWindow();
   ASSERT_NE(texts, nullptr);
   Trov_StitchQA& window = *QuizQuestionWindow();
+  Tqe_Form styled;
+  styled.LoadBorderStyle3();
+  EXPECT_EQ(window.BorderPictures, styled.BorderPictures) << "the third border style";
   window.Answer();
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x31\x09\x0B", 3)}) << "no pick yet";
   EXPECT_FALSE(window.Visible);
@@ -117,6 +123,29 @@ TEST_F(EventWindowsTest, ExchangeCountStaysWithinThePointsAndDigits) {
   EXPECT_EQ(QuizExchangeWindow(), nullptr);
 }
 
+// The small pop-ups of two lines draw the top of "ash002" and then only its last ten rows.
+TEST_F(EventWindowsTest, SmallPopUpsEndOnTheLastTenRowsOfTheirPicture) {
+  UseMenuPictures({{"ash002", test::SeededMenuPicture(254, 240, 1000)}});
+  RegisterZoneWindows();
+  ClanBattlePortSet().openMatchChoice(FamousMatchTable{});
+  for (const RegisteredWindow kind : {RegisteredWindow::ProfessionPath, RegisteredWindow::QuizScore}) EnsureWindow(kind);
+  const std::vector<Tqe_GrBasic*> pops = {WindowInstance(RegisteredWindow::ProfessionPath),
+                                          WindowInstance(RegisteredWindow::QuizScore), FamousMatchChoice()};
+  for (Tqe_GrBasic* pop : pops) {
+    ASSERT_NE(pop, nullptr);
+    std::fill_n(scope.canvas().Pixels(), 800 * 600, std::uint16_t{0});
+    pop->Paint();
+    const auto at = [this, pop](std::int32_t x, std::int32_t y) {
+      return scope.canvas().Pixels()[static_cast<std::size_t>((pop->Top + y) * 800 + pop->Left + x)];
+    };
+    const auto seeded = [](std::int32_t x, std::int32_t row) { return static_cast<std::uint16_t>(1000 + x + 64 * row); };
+    EXPECT_EQ(at(5, 99), seeded(5, 99)) << "the top cut ends at row 99";
+    EXPECT_EQ(at(5, 100), seeded(5, 230));
+    EXPECT_EQ(at(5, 109), seeded(5, 239));
+    EXPECT_EQ(at(5, 110), 0) << "nothing below the last ten rows";
+  }
+}
+
 TEST_F(EventWindowsTest, MatchChoiceOpensJoinsAndRefusesAStartedMatch) {
   FamousMatchTable matches{};
   matches[1] = {500, "Kai", 3, 0};
@@ -183,7 +212,9 @@ TEST_F(EventWindowsTest, CampWindowRequestsOfOpenerAndJoiner) {
 }
 
 TEST_F(EventWindowsTest, CampCountdownAndOwnJoin) {
+  UseMenuPictures({{"Famous1", test::SeededMenuPicture(8, 8, 10)}, {"Famous1s", test::SeededMenuPicture(8, 8, 20)}});
   Trov_FamousFight& camp = Camp(false);
+  EXPECT_EQ(camp.Headings[0], MenuPicture("Famous1s")) << "the lettered heading of simplified mode";
   camp.Table.Countdown = 61;
   camp.Table.CountdownTick = FrameClock;
   FrameClock += 1001;

@@ -15,6 +15,7 @@
 #include "client/qe_comm.h"
 #include "core/gbk_text.h"
 #include "core/text_tables_chat.h"
+#include "features/economy/convenience_windows.h"
 #include "features/npc_services/npc_service_windows.h"
 #include "support/ui/recording_windows.h"
 #include "support/client/sent_records.h"
@@ -27,9 +28,11 @@
 #include "support/world/world_entry_writer.h"
 #include "ui/window_registry.h"
 #include "core/npc_table.h"
+#include "core/single_instance.h"
 #include "windows/ods_study_wugon.h"
 #include "world/scene/scene_effects.h"
 #include "world/characters/role/qe_role.h"
+#include "world/mir_high_level_skill.h"
 
 namespace xv {
 namespace {
@@ -522,6 +525,25 @@ TEST_F(NpcServicesTest, TheSecondFamilysTrapBidAndLogisticsRows) {
   p.ownsSeaBase = [] { return true; };
   Run27(44, 1);
   EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("9E2A"), FromHex("9E2F"), FromHex("9E46")}));
+}
+
+// The logistics variants that ask for the authorised players say what the reply is for, as the
+// portable logistics window does; the porter's way is not touched.
+TEST_F(NpcServicesTest, TheLogisticsListVariantsTellTheReplyWhatItIsFor) {
+  GlobalInstance<Tmir_HighLevelSkill>::Create();
+  const struct {
+    std::int32_t variant;
+    std::uint8_t mode;
+  } cases[] = {{2, 1}, {3, 2}, {6, 3}};
+  for (const auto& c : cases) {
+    LogisticsMode() = 0;
+    Run27(36, c.variant);
+    EXPECT_EQ(Sent(), std::vector<Bytes>{FromHex("9E2F")}) << c.variant;
+    EXPECT_EQ(LogisticsMode(), c.mode) << c.variant;
+    EXPECT_EQ(HighLevelSkill()->PorterMode, 0) << c.variant;
+  }
+  LogisticsMode() = 0;
+  GlobalInstance<Tmir_HighLevelSkill>::Destroy();
 }
 
 TEST(StudyArts, TheReadingMasterOffersReadingAloneOtherNpcsTheirLaterArts) {

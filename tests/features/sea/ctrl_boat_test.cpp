@@ -204,6 +204,7 @@ TEST(CtrlBoatState, BoardingFightMaps) {
     EXPECT_EQ(std::tuple(b.v1, b.v2, b.v3, b.v4, b.v5, b.kind, b.e1, b.e2), std::tuple(1, 1, 1, 8, 0, 1, 0, 0));
     EXPECT_LT(b.seed, 113465536u);
     EXPECT_EQ(links.stored.first, static_cast<std::int32_t>(c.value));
+    EXPECT_EQ(links.storedOptions, (std::array<std::uint8_t, 6>{1, 1, 1, 8, 0, 1}));
     EXPECT_EQ(links.sent.front().sub, kShipAnchor);
   }
 }

@@ -2,6 +2,7 @@
 // the sent ship requests, notes and other requests, and a sea mask of chosen 16-pixel cells.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -53,7 +54,10 @@ class SeaTestLinks {
                                std::uint32_t seed, int e1, int e2) {
       battles.push_back({b, v1, v2, v3, v4, v5, kind, number, seed, e1, e2});
     };
-    l.storeBattleRequest = [this](std::int32_t value, std::int32_t seed) { stored = {value, seed}; };
+    l.storeBattleRequest = [this](const std::array<std::uint8_t, 6>& options, std::int32_t value, std::int32_t seed) {
+      storedOptions = options;
+      stored = {value, seed};
+    };
     l.playerName = [this](std::int32_t id) -> std::optional<Bytes> {
       for (const auto& [pid, name] : players)
         if (pid == id) return name;
@@ -118,6 +122,7 @@ class SeaTestLinks {
   std::function<void()> armed;
   std::vector<Battle> battles;
   std::pair<std::int32_t, std::int32_t> stored{0, 0};
+  std::array<std::uint8_t, 6> storedOptions{};
   std::vector<std::pair<std::int32_t, Bytes>> players;
 };
 
