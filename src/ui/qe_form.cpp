@@ -37,12 +37,16 @@ void Tqe_Form::PaintAndHitTest(PaintHandler& handler) {
   }
 }
 
-void Tqe_Form::PaintChildrenInOrder(PaintHandler& handler, const std::vector<Tqe_GrBasic*>& first) {
+void Tqe_Form::PaintChildrenInOrder(PaintHandler& handler, const std::vector<Tqe_GrBasic*>& first,
+                                    const std::vector<Tqe_GrBasic*>& painted) {
   for (Tqe_GrBasic* child : first)
     if (child != nullptr) child->PaintAndHitTest(handler);
+  const auto in = [](const std::vector<Tqe_GrBasic*>& list, const Tqe_GrBasic* child) {
+    return std::find(list.begin(), list.end(), child) != list.end();
+  };
   for (std::int32_t i = Children.Count() - 1; i >= 0; --i) {
     Tqe_GrBasic* child = Children.Items(i);
-    if (child != nullptr && std::find(first.begin(), first.end(), child) == first.end()) child->PaintAndHitTest(handler);
+    if (child != nullptr && !in(first, child) && !in(painted, child)) child->PaintAndHitTest(handler);
   }
 }
 

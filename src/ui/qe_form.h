@@ -45,8 +45,10 @@ class Tqe_Form : public Tqe_GrBasic {
   void PaintWindow(PaintHandler& handler) {
     if (PaintAndClaim(handler)) Tqe_Form::PaintAndHitTest(handler);
   }
-  // `first` in its order, then the other children as PaintAndHitTest takes them; none twice.
-  void PaintChildrenInOrder(PaintHandler& handler, const std::vector<Tqe_GrBasic*>& first);
+  // `first` in its order, then the other children as PaintAndHitTest takes them; none twice, and
+  // none of `painted` (children the window has already painted earlier in its pass).
+  void PaintChildrenInOrder(PaintHandler& handler, const std::vector<Tqe_GrBasic*>& first,
+                            const std::vector<Tqe_GrBasic*>& painted = {});
 };
 
 // Child kinds of the window stream: 1 labels, 2 text inputs, registered by their units.

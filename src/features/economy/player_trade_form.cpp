@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
@@ -412,6 +413,12 @@ void TLF_PlayerTradeItemForm::Paint() {
 
 void TLF_PlayerTradeItemForm::PaintAndHitTest(PaintHandler& handler) {
   if (!PaintAndClaim(handler)) return;
+  // The tabs overlap by 6 px: the current one lies over its neighbours and takes the overlap's
+  // clicks; then the bag cells, the texts, and the scroll bar, the close button and the rest.
+  std::vector<Tqe_GrBasic*> early;
+  AppendTabsSelectedLast(early, Tabs, CurrentTab());
+  early.insert(early.end(), BagCells.begin(), BagCells.end());
+  for (Tqe_GrBasic* child : early) child->PaintAndHitTest(handler);
   const TLF_PlayerTradeHandle* trade = PlayerTrade();
   if (trade != nullptr) {
     DrawTradeText(434, 80, SanitizeName(trade->OwnName), kWhite, 100, kRed);
@@ -424,7 +431,7 @@ void TLF_PlayerTradeItemForm::PaintAndHitTest(PaintHandler& handler) {
   DrawTradeText(350, 405, std::to_string(PartnerPoints), kRed, 100);
   DrawTradeText(200, 340, std::to_string(OwnChips), kRed, 100);
   DrawTradeText(350, 340, std::to_string(PartnerChips), kRed, 100);
-  Tqe_Form::PaintAndHitTest(handler);
+  PaintChildrenInOrder(handler, {ScrollBar, CloseButton}, early);
 }
 
 }  // namespace xv

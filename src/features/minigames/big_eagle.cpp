@@ -87,7 +87,7 @@ void TBigEagle::Land(std::size_t i) {
   ManY = e.Y + 10;
   ManX = e.X + 45;
   Jumping = Falling = false;
-  PlaySoundOnce("sg17", 0);
+  PlaySoundOnce("sg17", 1);
   if (i != 2) return;
   Stage = Stage >= kLastStage ? 1 : static_cast<std::uint8_t>(Stage + 2);
   TakeStagePatterns();
@@ -142,7 +142,8 @@ void TBigEagle::Tick() {
       Land(i);
       if (Scrolling) continue;
     }
-    if (e.Carrying && Falling && ManY > 240) PlaySoundOnce("sg09", 0);
+    // Asked in every frame of the fall: the sound drops the repeats within 720 ms.
+    if (e.Carrying && Falling && ManY > 240) PlaySoundOnce("sg09", 1);
     if (e.Carrying && Falling && ManY + 20 > 480) {
       ManY = e.Y + 10;
       Falling = Jumping = false;

@@ -431,7 +431,7 @@ void Tny_CarveBee::Draw() {
     SoundCount = 0;
   } else {
     for (const auto& [state, name] : kSounds)
-      if (state == TattooState && SoundCount < kCarveSoundOffers) PlaySoundOnce(name, 0);
+      if (state == TattooState && SoundCount < kCarveSoundOffers) PlaySoundOnce(name, 1);
     ++SoundCount;
   }
   const std::int32_t bw = BeeSheet.Width() / 8, bh = BeeSheet.Height() / 2;

@@ -146,7 +146,7 @@ void TPlayer::CheckHit(const ArcherTable& archers) {
     if (!PointInRect(a.ArrowX + 86, a.ArrowY + 44, X + 37, Y + 36, X + 66, Y + 85)) continue;
     Hit = true;
     MiniGameResult = 0;
-    PlaySoundOnce("sg11", 0);
+    PlaySoundOnce("sg11", 1);
     EndTime = FrameClock;
     return;
   }
@@ -165,7 +165,7 @@ void TPlayer::Draw(std::int32_t countdown, const ArcherTable& archers, const Tqe
       HitTime = now;
     }
     if (HitFrame == 3 && ResultPending) {
-      PlaySoundOnce("sg01", 0);
+      PlaySoundOnce("sg01", 1);
       ResultPending = false;
     }
     if (HitFrame > 0) DrawAreaSprite(Sheet, PixelRect{144 * (HitFrame - 1), 216, 144 * HitFrame, 360}, X + 74, Y + 4);
@@ -176,7 +176,7 @@ void TPlayer::Draw(std::int32_t countdown, const ArcherTable& archers, const Tqe
   if (countdown <= 0 && !Hit) DrawAreaText(true, 364, 404, 0xFFE0, 0xF800, 300, "Winner!");
   if (Hit) DrawAreaText(true, 364, 404, 0xFFE0, 0xF800, 300, "Loser!");
   if (countdown <= 0 && !Hit && ResultPending) {
-    PlaySoundOnce("sg17", 0);
+    PlaySoundOnce("sg17", 1);
     MiniGameResult = 1;
     ResultPending = false;
     EndTime = now;
@@ -282,7 +282,7 @@ void TEnemyFight::Draw() {
         }
         a.ShotFrame = static_cast<std::int8_t>(a.ShotCount < 3 ? a.ShotCount : 2);
         a.ShotTime = now;
-        PlaySoundOnce("sg05", 0);
+        PlaySoundOnce("sg05", 1);
       }
       if (a.Shooting) {
         if (a.ShotFrame > 0)

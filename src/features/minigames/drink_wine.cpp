@@ -94,7 +94,7 @@ void TVex_DrinkWine::Tick() {
     if (DrinkElapsed(StateTime, kDrinkChallengeMs)) {
       State = 1;
       MouseReleased = false;
-      PlaySoundOnce("sg04", 0);
+      PlaySoundOnce("sg04", 1);
     }
     return;
   }
@@ -105,7 +105,7 @@ void TVex_DrinkWine::Tick() {
     }
     if (MouseReleased && !PlayerDrinking) DrinkBegin(PlayerDrinking, PlayerFrame, PlayerAnimTime, PlayerSteps, PlayerSpeed);
     if (PlayerRefillSound && PlayerCup.top < kPlayerCupEmpty - kDrinkable) {
-      PlaySoundOnce("sg04", 0);
+      PlaySoundOnce("sg04", 1);
       PlayerRefillSound = false;
     }
     if (DrinkElapsed(NpcPourTime, kDrinkPourMs) && NpcCup.top >= NpcTarget) {
@@ -115,7 +115,7 @@ void TVex_DrinkWine::Tick() {
       DrinkBegin(NpcDrinking, NpcFrame, NpcAnimTime, NpcSteps, NpcSpeed);
     }
     if (NpcRefillSound && NpcCup.top < kNpcCupEmpty - kDrinkable) {
-      PlaySoundOnce("sg04", 0);
+      PlaySoundOnce("sg04", 1);
       NpcRefillSound = false;
     }
     NpcGauge.top = std::max<std::int32_t>(NpcGauge.top, NpcGaugeLimit);
@@ -123,7 +123,7 @@ void TVex_DrinkWine::Tick() {
     if (NpcGauge.top == NpcGaugeLimit || PlayerGauge.top == PlayerGaugeLimit) {
       StateTime = now;
       State = 2;
-      PlaySoundOnce(NpcGauge.top == NpcGaugeLimit ? "sg01" : "sg17", 0);
+      PlaySoundOnce(NpcGauge.top == NpcGaugeLimit ? "sg01" : "sg17", 1);
     }
     return;
   }
@@ -151,7 +151,7 @@ void TVex_DrinkWine::DrawPlayerDrinking() {
     }
     const std::int32_t f = std::min<std::int32_t>(PlayerFrame, 3);
     DrawAreaSprite(PlayerSheet, PixelRect{(f - 1) * 193, 0, f * 193, 289}, kDrinkPlayerX, kDrinkFigureY);
-    if (f == 3) PlaySoundOnce("sg13", 0);
+    if (f == 3) PlaySoundOnce("sg13", 1);
   } else {
     if (DrinkElapsed(PlayerAnimTime, kDrinkEmptyDrinkMs)) PlayerFrame = 5;
     DrawAreaSprite(PlayerSheet, kDrinkPlayerNothing, kDrinkPlayerX, kDrinkFigureY);
@@ -180,7 +180,7 @@ void TVex_DrinkWine::DrawNpc() {
   const std::int32_t f = std::min<std::int32_t>(NpcFrame, 3);
   DrawAreaSprite(NpcSheet, kDrinkNpcBody, 242, 321);
   DrawAreaSprite(NpcSheet, PixelRect{(f - 1) * 119, 0, f * 119, 145}, 175, 206);
-  if (f == 3) PlaySoundOnce("sg13", 0);
+  if (f == 3) PlaySoundOnce("sg13", 1);
   if (NpcFrame <= 4) return;
   NpcGauge.top -= (kNpcCupEmpty - NpcCup.top) / 4;
   NpcCup.top = kNpcCupEmpty;

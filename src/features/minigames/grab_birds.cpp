@@ -93,7 +93,7 @@ bool TBird::TryGrab(std::int32_t bx, std::int32_t by) {
   if (!PointInRect(DownX, DownY, box.left, box.top, box.right, box.bottom)) return false;
   Grabbing = true;
   ShowCursor(kCursorHolding);
-  PlaySoundOnce("sg07", 0);
+  PlaySoundOnce("sg07", 1);
   return true;
 }
 
@@ -104,7 +104,7 @@ bool TBird::TryCage() {
   // Another cage, each of the three as likely as redrawing the same one would make it.
   const auto draw = static_cast<std::uint16_t>(1 + MiniGameRandom(3));
   Cage = draw >= Cage ? static_cast<std::uint16_t>(draw + 1) : draw;
-  PlaySoundOnce("sg02", 0);
+  PlaySoundOnce("sg02", 1);
   return true;
 }
 
@@ -204,12 +204,12 @@ void TBird::Draw() {
   if (Countdown > 0 && Remaining == 0) DrawAreaText(true, 358, 378, 0xFFE0, 0xF800, 300, "Winner!");
   if (Countdown <= 0 && Remaining > 0 && ResultPending) {
     ResultPending = false;
-    PlaySoundOnce("sg01", 0);
+    PlaySoundOnce("sg01", 1);
     MiniGameResult = 0;
     EndTime = now;
   } else if (Countdown >= 0 && Remaining == 0 && ResultPending) {
     ResultPending = false;
-    PlaySoundOnce("sg17", 0);
+    PlaySoundOnce("sg17", 1);
     EndTime = now;
   }
   if (Remaining == 0 || Countdown < 0) return;
@@ -227,9 +227,9 @@ void TBird::Draw() {
   if (now - SecondTime > kMoverSecondMs) {
     --Countdown;
     SecondTime = now;
-    if (Countdown > 2 && Countdown % CallEvery == 0) PlaySoundOnce("sg12", 0);
+    if (Countdown > 2 && Countdown % CallEvery == 0) PlaySoundOnce("sg12", 1);
   }
-  if (Countdown == 60) PlaySoundOnce("sg12", 0);
+  if (Countdown == 60) PlaySoundOnce("sg12", 1);
   DrawBackgroundBorder(Background);
 }
 

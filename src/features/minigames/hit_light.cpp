@@ -124,14 +124,14 @@ void THitLight::CheckClick() {
     Lights[static_cast<std::size_t>(hit)].Frame = 0;
     ClickX = ClickY = 0;
     StopSound("sg18");
-    PlaySoundOnce("sg18", 0);
-    if (HitList.size() == LightCount) PlaySoundOnce("sg16", 0);
+    PlaySoundOnce("sg18", 1);
+    if (HitList.size() == LightCount) PlaySoundOnce("sg16", 1);
     return;
   }
   // With overlapping areas the last acupoint holding the click is the one shown.
   for (std::size_t i = 0; i < kPoints; ++i) {
     if (!ClickOn(static_cast<std::int32_t>(i))) continue;
-    PlaySoundOnce("sg01", 0);
+    PlaySoundOnce("sg01", 1);
     Failed = true;
     MiniGameResult = Level != 0 ? 0 : LightCount - 2;
     StageDone = true;
@@ -171,7 +171,7 @@ void THitLight::DrawHitLights() {
       } else if (FinalCount == HitList.size() && !Complete) {
         MiniGameResult = Level != 0 ? 1 : LightCount;
         Complete = true;
-        PlaySoundOnce("sg17", 0);
+        PlaySoundOnce("sg17", 1);
         EndTime = now;
       } else if (LightCount != FinalCount) {
         DrawAreaText(false, 324, 204, kAcuTextColour, 0, kAcuTextWrap, "下一穴关，接招..."_gbk);
@@ -205,7 +205,7 @@ void THitLight::Draw() {
     if (AcuPassed(ShowTime, kAcuShowStepMs) && !Complete) {
       ++Shown;
       ShowTime = now;
-      if (Shown < LightCount + 1) PlaySoundOnce("sg19", 0);
+      if (Shown < LightCount + 1) PlaySoundOnce("sg19", 1);
     }
   }
   if (Shown == LightCount + 1 && !InputOn) {

@@ -186,12 +186,12 @@ void TPlayerJump::Tick(std::int32_t mx) {
   DX = mx - X - HalfWidth;
   if (!Lost && stones_.Countdown < 1 && ResultPending) {
     ResultPending = false;
-    PlaySoundOnce("sg17", 0);
+    PlaySoundOnce("sg17", 1);
     MiniGameResult = 1;
     EndTime = now;
   } else if (Lost && ResultPending) {
     ResultPending = false;
-    PlaySoundOnce("sg01", 0);
+    PlaySoundOnce("sg01", 1);
     MiniGameResult = 0;
     EndTime = now;
   }
@@ -260,7 +260,7 @@ void TPlayerJump::Tick(std::int32_t mx) {
     RestartWalk();
     InAir = true;
   }
-  if (InAir && Y >= 400 && Y <= 450) PlaySoundOnce("sg09", 0);
+  if (InAir && Y >= 400 && Y <= 450) PlaySoundOnce("sg09", 1);
   if (pushRight > 0) X += 5;
   if (pushLeft > 0) X -= 5;
   if (!InAir && (LeftJump || RightJump)) {

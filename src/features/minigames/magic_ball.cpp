@@ -389,7 +389,7 @@ void Tny_MagicBall::Tick() {
     else if (SideState[s] == 3) NewBall(s);
   }
   if (SoundRepeats > 0) {
-    if (!PendingSound.empty()) PlaySoundOnce(PendingSound, 0);
+    if (!PendingSound.empty()) PlaySoundOnce(PendingSound, 1);
     --SoundRepeats;
     if (GameState == 5) EndSoundDue = false;
   }

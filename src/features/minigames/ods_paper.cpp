@@ -113,7 +113,7 @@ void TOds_Paper::Tick() {
   const std::int32_t c = BladeY + 7;
   if (c < BandTop || c > BandBottom) {
     Failed = true;
-    PlaySoundOnce("sg01", 0);
+    PlaySoundOnce("sg01", 1);
     MiniGameResult = kSheets - SheetsLeft;
     EndTime = now;
   } else {
@@ -128,7 +128,7 @@ void TOds_Paper::Tick() {
     --SheetsLeft;
     if (SheetsLeft == 0) {
       // A tenth cut as the clock shows 0 still completes the stack, without the win sound.
-      if (Countdown > 0) PlaySoundOnce("sg17", 0);
+      if (Countdown > 0) PlaySoundOnce("sg17", 1);
       MiniGameResult = kSheets;
       EndTime = now;
     }
@@ -166,7 +166,7 @@ void TOds_Paper::Draw() {
   if (!Cutting) DrawWaiting();
   if (Cutting) {
     if (now - CutTime > 100) {
-      if (CutFrame == 1) PlaySoundOnce("sg03", 0);
+      if (CutFrame == 1) PlaySoundOnce("sg03", 1);
       CutFrame = std::min<std::uint16_t>(3, static_cast<std::uint16_t>(CutFrame + 1));
     }
     static constexpr std::array<std::int32_t, 3> kCutX{85, 221, 365};

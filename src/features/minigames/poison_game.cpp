@@ -150,7 +150,7 @@ bool TPoison::TryGrab(std::int32_t n) {
   GrabbedThisTick = Holding = true;
   HeldCreature = static_cast<std::uint16_t>(n);
   HandState = 3;
-  PlaySoundOnce("sg06", 0);
+  PlaySoundOnce("sg06", 1);
   c.Grabbed = true;
   return true;
 }
@@ -177,7 +177,7 @@ void TPoison::MoveCreature(std::int32_t n) {
     HandState = 1;
     Holding = false;
     if (inJar) {
-      PlaySoundOnce("sg08", 0);
+      PlaySoundOnce("sg08", 1);
       c.Caught = true;
       PlaceAtHole(c, c.TargetHole);
       c.Gone = true;
@@ -269,10 +269,10 @@ void TPoison::Tick() {
     MoveCreature(n);
     const TPoisonCreature& c = Creatures[static_cast<std::size_t>(n)];
     if (c.Gone) continue;
-    if (n == 0 && SecondsLeft % 4 == 0) PlaySoundOnce("sg14", 0);
-    if ((n == 1 || n == 2) && !c.Paused) PlaySoundOnce("sg20", 0);
-    if (n == 3 && SecondsLeft % 6 == 0 && SecondsLeft != 60) PlaySoundOnce("sg15", 0);
-    if (n == 4 && SecondsLeft % 7 == 0 && SecondsLeft != 60) PlaySoundOnce("sg10", 0);
+    if (n == 0 && SecondsLeft % 4 == 0) PlaySoundOnce("sg14", 1);
+    if ((n == 1 || n == 2) && !c.Paused) PlaySoundOnce("sg20", 1);
+    if (n == 3 && SecondsLeft % 6 == 0 && SecondsLeft != 60) PlaySoundOnce("sg15", 1);
+    if (n == 4 && SecondsLeft % 7 == 0 && SecondsLeft != 60) PlaySoundOnce("sg10", 1);
   }
   if (Pressed && !Holding) {
     HandState = 2;

@@ -15,6 +15,8 @@
 #include "messages/horse_shark_message.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/fake_paint.h"
+#include "support/ui/menu_archive_writer.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_cursor.h"
@@ -27,6 +29,14 @@ namespace {
 constexpr std::uint32_t kPartner = 5002, kStranger = 5003;
 // Bag items: a sword (list 1), tea and jade (list 3), a restricted list-1 item.
 constexpr std::uint16_t kSword = 10001, kTea = 10006, kJade = 10007, kBound = 10009;
+
+// The tab pictures (two 56-pixel states side by side), opaque all over.
+std::vector<MrgEntrySpec> TradeTabPictures() {
+  std::vector<MrgEntrySpec> pictures;
+  for (const char* name : {"tab001", "tab002", "tab003", "tab004", "tab001s", "tab002s", "tab003s", "tab004s"})
+    pictures.push_back(MrgEntrySpec{name, MenuPictureEntry(112, 20, SeededPixels(112, 20, 1))});
+  return pictures;
+}
 
 class TradeTest : public FamilyTest {
  protected:
@@ -81,7 +91,7 @@ class TradeTest : public FamilyTest {
   }
   void ClearSent() { Ctrl().Commute().ClearSendQueues(); }
 
-  ToolkitScope toolkit;
+  ToolkitScope toolkit{TradeTabPictures()};
 };
 
 TEST_F(TradeTest, AStartOpensTheWindowAndNamesThePartner) {
@@ -349,6 +359,20 @@ TEST_F(TradeTest, APressedBagCellCarriesItsItemOnTheCursorAndOffersIt) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"1c0103010400112700000101"});
   cell.MouseLeftUp({}, 0, 0);
   EXPECT_FALSE(GameCursor()->Carrying);
+}
+
+TEST_F(TradeTest, TheCurrentTabLiesOverItsNeighbours) {
+  Start();
+  // Tabs 1 and 2 overlap from x 104 to 109.
+  FakePaint paint;
+  paint.x = Window().Left + 106;
+  paint.y = Window().Top + 115;
+  for (const int tab : {1, 2}) {
+    Window().SelectTab(tab);
+    paint.hit = nullptr;
+    Window().PaintAndHitTest(paint);
+    EXPECT_EQ(paint.hit, static_cast<HitObject*>(Window().Tabs[static_cast<std::size_t>(tab - 1)])) << tab;
+  }
 }
 
 TEST_F(TradeTest, TheOwnOfferCellsTakeBackAndSwitchedOnItemsStay) {

@@ -18,6 +18,7 @@
 #include "features/minigames/ods_paper.h"
 #include "features/minigames/poison_game.h"
 #include "platform/cursor.h"
+#include "resources/qe_sound.h"
 #include "resources/screen_pictures.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_control_form.h"
@@ -287,6 +288,30 @@ TEST_F(MoverGamesTest, EagleLandsOnlyOnTheEagleRightAbove) {
     EXPECT_EQ(game.Eagles[under].Carrying, under == 1) << under;
     EXPECT_EQ(game.Eagles[0].Carrying, under != 1) << under;
   }
+}
+
+TEST_F(MoverGamesTest, EagleFallSoundAskedEveryTickPlaysOncePer720Ms) {
+  ResetSoundForTests();
+  CreateSoundForm({}, nullptr, {.frameTick = [] { return FrameClock; }});
+  SoundForm()->ToggleSound();
+  TBigEagle game;
+  for (TEagleState& e : game.Eagles) {
+    e.X = 600;
+    e.Pattern = 1;
+  }
+  game.Falling = true;  // carried by eagle 0, low enough for the sound, above the ground
+  const std::uint32_t first = FrameClock;
+  std::vector<std::uint32_t> played;
+  for (int i = 0; i <= 37; ++i) {
+    game.ManY = 300;
+    game.Tick();
+    if (LastSoundName() == "SG09" && (played.empty() || played.back() != LastSoundTick()))
+      played.push_back(LastSoundTick());
+    FrameClock += 20;
+  }
+  // Asked in each of the 38 frames (740 ms): played at the first and again after 720 ms.
+  EXPECT_EQ(played, (std::vector<std::uint32_t>{first, first + 740}));
+  ResetSoundForTests();
 }
 
 TEST_F(MoverGamesTest, EagleTenthLifeLostEndsWithTheClimbsMade) {
