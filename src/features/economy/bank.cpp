@@ -272,8 +272,9 @@ void TLF_BankHandle::AskRemittance() {
     if (prompt == nullptr) return;
     prompt->AskNumber(kRemitQuestion, 0, [](bool yes, std::int32_t n) {
       TLF_BankHandle* handle = OpenBank();
-      if (!yes || n == -1 || handle == nullptr) return;
-      if (n >= 0 && !HasEnoughMoney(static_cast<std::uint32_t>(n))) return BankNote(kBankShortOfMoney);
+      // A negative amount is refused before the portable bank's use is spent on it.
+      if (!yes || n < 0 || handle == nullptr) return;
+      if (!HasEnoughMoney(static_cast<std::uint32_t>(n))) return BankNote(kBankShortOfMoney);
       PortableBankCharge();
       if (Tqe_MsgSender* s = EconomySender()) s->SendBankRemit(n, handle->PayeeName);
     });

@@ -168,21 +168,23 @@ Tmir_VIExpress::Tmir_VIExpress()
                                                "4. 领取其他玩家寄放的物品"_gbk, "5. 查询已寄放物品"_gbk, "6. 查询授权人名单"_gbk,
                                                "7. 我想要离开"_gbk}) {}
 
-bool Tmir_VIExpress::RunLine(std::int32_t line) {
-  Tqe_MsgSender* s = EconomySender();
-  if (s == nullptr) return true;
+void SendLogisticsLine(Tqe_MsgSender& sender, std::int32_t line) {
   switch (line) {
-    case 0: s->SendLogisticsCmd42(); break;
+    case 0: sender.SendLogisticsCmd42(); break;
     case 1:
     case 2:
     case 5:
-      s->SendLogisticsCmd47();
+      sender.SendLogisticsCmd47();
       LogisticsMode() = line == 1 ? 1 : line == 2 ? 2 : 3;
       break;
-    case 3: s->SendLogisticsCmd44(); break;
-    case 4: s->SendLogisticsCmd40(); break;
+    case 3: sender.SendLogisticsCmd44(); break;
+    case 4: sender.SendLogisticsCmd40(); break;
     default: break;
   }
+}
+
+bool Tmir_VIExpress::RunLine(std::int32_t line) {
+  if (Tqe_MsgSender* s = EconomySender()) SendLogisticsLine(*s, line);
   return true;
 }
 

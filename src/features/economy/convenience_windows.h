@@ -13,6 +13,8 @@
 
 namespace xv {
 
+class Tqe_MsgSender;
+
 class Tmir_ConvenienceForm : public Tqe_Form {
  public:
   Tmir_ConvenienceForm(std::string_view title, std::vector<std::string_view> lines);
@@ -52,6 +54,10 @@ class Tmir_VIBodyGuard : public Tmir_ConvenienceForm {
 Tmir_ConvenienceForm* ConvenienceWindow();
 // The logistics centre's mode of its last authorisation line (1 grant, 2 revoke, 3 list).
 std::uint8_t& LogisticsMode();
+// The logistics lines 0..5 that the portable centre and the logistics NPC share: 0 stores (42),
+// 1, 2 and 5 ask for the authorised players (47) with the mode their reply serves (1, 2, 3),
+// 3 takes another's items (44), 4 lists the stored ones (40); others send nothing.
+void SendLogisticsLine(Tqe_MsgSender& sender, std::int32_t line);
 
 // What the item uses read that lies above the economy; unset links answer "no".
 struct ConvenienceLinks {

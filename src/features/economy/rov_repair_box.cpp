@@ -221,7 +221,8 @@ void Trov_RepairBox::Paint() {
 void Trov_RepairBox::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;
   Paint();
-  ShowBox(BoxItem, Uses);
+  // Every paint takes the focus and the modal state again; the box and its uses stay as shown.
+  FocusRepairOrCard(*this);
   DrawBox();
   if (InsideRepairOrCard(*this, handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
   Tqe_Form::PaintAndHitTest(handler);

@@ -43,7 +43,7 @@ class Trov_RepairBox : public Tqe_Form {
   // The repair kind of a box or pack (0 for any other item).
   static std::int32_t RepairKindOf(std::uint16_t itemId);
 
-  // Stores the box and its uses, then focus and modal on; again on every paint.
+  // Stores the box and its uses, then focus and modal on (the focus and modal again on every paint).
   void ShowBox(std::uint16_t itemId, std::uint8_t uses);
   // The own first item list's entries of the box's repair kind, then the second list's of the
   // kind + 1; items whose full durability is 0 cannot be judged and are left out.

@@ -85,6 +85,11 @@ void SendOwnId() {
     sender->SendServiceCmd20(PackDWord(role->OwnId));
 }
 
+bool MentorSwitchOn() {
+  const Tqe_GameSet* settings = GameSet();
+  return settings != nullptr && settings->Options[kMentorSwitchOption] != 0;
+}
+
 void ShowConditionList() {
   TOds_Form* list = OdsForm();
   if (list == nullptr) return;
@@ -254,12 +259,10 @@ void ChooseMasterCommand(std::int32_t row) {
       SendOwnId();
       ShowConditionList();
       return;
-    case 3: {
-      const Tqe_GameSet* settings = GameSet();
+    case 3:
       if (!Teaching().Ready) return Notice(kTeachingNotSet);
-      if (settings == nullptr || settings->Options[kMentorSwitchOption] == 0) return Notice(kSwitchOff);
+      if (!MentorSwitchOn()) return Notice(kSwitchOff);
       return ArmCharacterPick(TakeClickedApprentice);
-    }
     case 4:
     case 5: {
       CommandForm().ApprenticeAction = static_cast<std::uint8_t>(row == 4 ? kWarningLetter : kCancelWarning);
@@ -295,15 +298,6 @@ void ChooseApprentice(std::int32_t row) {
   }
 }
 
-namespace {
-
-bool HasMerchantFigure(const Tqe_Man& man) {
-  const int figure = man.GetAppearance();
-  return figure >= 0 && figure <= 255 && IsMerchantProfession(static_cast<std::uint8_t>(figure));
-}
-
-}  // namespace
-
 void TakeClickedApprentice(const Tqe_Man& target) {
   const Tqe_Role* role = Role();
   if (role == nullptr || target.Id == static_cast<std::int32_t>(role->OwnId)) return;
@@ -311,21 +305,21 @@ void TakeClickedApprentice(const Tqe_Man& target) {
     if (apprentice.Id == 0) break;
     if (apprentice.Id == target.Id) return Notice(kAlreadyApprentice);
   }
-  if (HasMerchantFigure(target)) return Notice(kMerchantRefused);
+  if (IsMerchantProfession(target.GetAppearance())) return Notice(kMerchantRefused);
   if (Tqe_MsgSender* sender = MentorSender()) sender->SendServiceCmd8(static_cast<std::uint32_t>(target.Id));
 }
 
 void ArmTakeMaster() { ArmCharacterPick(AskClickedMaster); }
 
 void SeekMaster() {
-  const Tqe_GameSet* settings = GameSet();
-  if (settings == nullptr || settings->Options[kMentorSwitchOption] == 0) return Notice(kSwitchOff);
+  if (!MentorSwitchOn()) return Notice(kSwitchOff);
   const Tqe_Role* role = Role();
   if (role == nullptr) return;
   if (role->Messages.PlayerMasterId != 0) return Notice(kHasMaster);
   if (role->ApprenticeCount() > 0) return Notice(kHasApprentices);
   const Tqe_ManManager* men = ManManager();
-  if (men != nullptr && men->OwnMan != nullptr && HasMerchantFigure(*men->OwnMan)) return Notice(kMerchantRefused);
+  if (men != nullptr && men->OwnMan != nullptr && IsMerchantProfession(men->OwnMan->GetAppearance()))
+    return Notice(kMerchantRefused);
   ArmTakeMaster();
 }
 

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "core/gbk_text.h"
+#include "core/text_tables_games.h"
+#include "features/minigames/clock_games.h"
 #include "features/minigames/game_area.h"
 #include "features/minigames/mover_common.h"
-#include "resources/qe_chinese.h"
 #include "resources/qe_sound.h"
-#include "resources/screen_pictures.h"
 #include "ui/game_clock.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
@@ -32,11 +32,10 @@ constexpr std::int32_t kCarveSoundOffers = 30;
 constexpr std::int32_t kCarveGrabCursor = 5;
 constexpr std::int32_t kNeedleStartX = 0, kNeedleStartY = 250;
 
+// The tattoo's texts are outlined (style 1).
 void CarveText(bool large, std::int32_t x, std::int32_t y, std::int32_t lineStep, std::int32_t wrap, std::int32_t colour,
                std::string_view text) {
-  if (!ScreenPicturesExist() || !ChineseExists()) return;
-  if (large) Chinese().DrawStringLargeToPic(x, y, 1, colour, 0, wrap, lineStep, text, ScreenPic(), 1);
-  else Chinese().DrawStringToPic(x, y, 1, colour, 0, wrap, lineStep, text, ScreenPic(), 1);
+  DrawGameText(large, x, y, 1, colour, wrap, lineStep, text);
 }
 
 void CarveBig(std::int32_t x, std::int32_t y, std::string_view text) { CarveText(true, x, y, 24, 640, 0xFFE0, text); }
@@ -132,13 +131,6 @@ const std::array<Tny_CarveBee::CheckpointRow, 6>& Tny_CarveBee::Checkpoints() {
       {{641, 200, 654, 210}, 750, 187, 0, 0},
   }};
   return kRows;
-}
-
-const std::array<std::string_view, 6>& Tny_CarveBee::AcupointNames() {
-  using namespace xv::literals;
-  static constexpr std::array<std::string_view, 6> kNames{"委中"_gbk, "列缺"_gbk, "合谷"_gbk,
-                                                          "箕门"_gbk, "冲门"_gbk, "血海"_gbk};
-  return kNames;
 }
 
 std::int32_t Tny_CarveBee::AcupointWrap(std::string_view name) { return 14 * static_cast<std::int32_t>(name.size()); }
@@ -383,12 +375,12 @@ void Tny_CarveBee::Draw() {
   PlayMusic("sg12");
   DrawPicturePart(Background, PixelRect{0, 0, 800, 600}, 10, 0);
   CarveText(false, 220, 5, 16, 640, 0xFFE0, "请使用滑鼠按住金针的中间处，拖曳进行游戏"_gbk);
-  const auto& kPoints = AcupointNames();
   for (std::size_t i = 0; i < Reached.size(); ++i) {
     if (!Reached[i]) continue;
     const CheckpointRow& row = Checkpoints()[i];
     if (InsectMode) {
-      CarveText(true, row.labelX, row.labelY + 11, 14, AcupointWrap(kPoints[i]), 0xFFFF, kPoints[i]);
+      const std::string_view name = AcupointNames[static_cast<int>(i)];
+      CarveText(true, row.labelX, row.labelY + 11, 14, AcupointWrap(name), 0xFFFF, name);
     } else {
       const std::int32_t w = WordPic.Width() / 6;
       const auto f = static_cast<std::int32_t>(i);

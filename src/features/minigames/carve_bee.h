@@ -66,9 +66,8 @@ class Tny_CarveBee final : public IMiniGame {
   };
   static const std::array<CheckpointRow, 6>& Checkpoints();
   static bool OnPath(std::int32_t x, std::int32_t y);
-  // The second mode's acupoint names (checkpoints 0..5) and the wrap width each is drawn with:
-  // 14 for every byte of the name, so a name stays on one line of large glyphs.
-  static const std::array<std::string_view, 6>& AcupointNames();
+  // The wrap width the second mode draws an acupoint name (core's AcupointNames, checkpoints
+  // 0..5) with: 14 for every byte of the name, so a name stays on one line of large glyphs.
   static std::int32_t AcupointWrap(std::string_view name);
 
   Tny_CarveBee();

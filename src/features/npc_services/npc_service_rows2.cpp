@@ -75,20 +75,10 @@ int RunRow(const ServiceCall& call) {
       if (Tqe_OrgManager* orgs = OrgManager()) orgs->BidSlot = static_cast<std::uint8_t>(v);
       if (s) s->SendCmd148(8, 0, {}, 0);
       return 1;
-    case 36: {
-      if (v < 1 || v > 6 || s == nullptr) return 1;
-      // Variants 2, 3 and 6 ask for the list of authorised players and say what its reply is
-      // for: granting (1), withdrawing a grant (2) or showing the list (3), as the portable
-      // logistics window does.
-      if (v == 1) s->SendLogisticsCmd42();
-      if (v == 4) s->SendLogisticsCmd44();
-      if (v == 5) s->SendLogisticsCmd40();
-      if (v == 2 || v == 3 || v == 6) {
-        s->SendLogisticsCmd47();
-        LogisticsMode() = v == 2 ? 1 : v == 3 ? 2 : 3;
-      }
+    case 36:
+      // Variants 1..6 are the portable logistics window's lines 0..5.
+      if (v >= 1 && v <= 6 && s != nullptr) SendLogisticsLine(*s, v - 1);
       return 1;
-    }
     case 46:
       if (NpcServicePortSet().ensureMovingArrow) NpcServicePortSet().ensureMovingArrow();
       return 1;

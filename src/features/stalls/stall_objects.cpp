@@ -394,8 +394,6 @@ const StallObject* TOds_ItemNpcManager::StallOf(std::uint32_t ownerId) const {
   return nullptr;
 }
 
-bool TOds_ItemNpcManager::IsNearItemNpc(int x, int y, std::uint8_t) const { return IsNearItemNpc(x, y); }
-
 std::uint8_t CampfireGradeOfSize(std::uint8_t size) {
   switch (size) {
     case 0: return 2;

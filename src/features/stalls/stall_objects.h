@@ -144,9 +144,6 @@ class TOds_ItemNpcManager {
   // object was there.
   bool RemoveStall(std::uint32_t ownerId);
   const StallObject* StallOf(std::uint32_t ownerId) const;
-  // The stall's setting-out asks with its own kind, but the answer is the placing check over
-  // every placed object: a castle, a worked ore area or another stall near (x, y) refuses it.
-  bool IsNearItemNpc(int x, int y, std::uint8_t category) const;
   bool HasCategory(std::uint8_t category) const { return KindLoaded(category); }
   void EnsureCategory(std::uint8_t category) { LoadKindPictures(category); }
   const std::vector<StallObject>& Stalls() const { return stalls_; }

@@ -516,7 +516,8 @@ void StallInOutItemForm<K>::DoAction(int action) {
                                          : (!links.sceneBlockedCell || links.sceneBlockedCell(row, col));
           if (blocked) return StallNote("这个地方太小了"_gbk);
         }
-      if (const TOds_ItemNpcManager* manager = ItemNpcManager(); manager && manager->IsNearItemNpc(x, y, kStallCategory))
+      // The setting-out asks the placing check over every placed object, not only the stalls.
+      if (const TOds_ItemNpcManager* manager = ItemNpcManager(); manager && manager->IsNearItemNpc(x, y))
         return StallNote("这个地方太小了"_gbk);
       if (K == StallKind::Portable) {
         if (links.haltOwnMan) links.haltOwnMan();

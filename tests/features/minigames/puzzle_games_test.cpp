@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/gbk_text.h"
+#include "core/text_tables_games.h"
 #include "features/minigames/carve_bee.h"
 #include "features/minigames/drink_wine.h"
 #include "features/minigames/find_error.h"
@@ -910,7 +911,7 @@ TEST_F(CarveBeeTest, EachAcupointNameWrapsAt14PerByteSoItsTwoLargeGlyphsShareALi
   using namespace xv::literals;
   const std::array<std::string_view, 6> names{"委中"_gbk, "列缺"_gbk, "合谷"_gbk, "箕门"_gbk, "冲门"_gbk, "血海"_gbk};
   for (std::size_t i = 0; i < names.size(); ++i) {
-    EXPECT_EQ(Tny_CarveBee::AcupointNames()[i], names[i]);
+    EXPECT_EQ(AcupointNames[static_cast<int>(i)], names[i]);
     EXPECT_EQ(Tny_CarveBee::AcupointWrap(names[i]), 56);  // two 24-wide large glyphs fit in it
   }
 }
