@@ -52,7 +52,13 @@ bool LowSpirit() { return OwnRole() != nullptr && OwnRole()->Shen < OwnRole()->M
 bool OwnBusy() { return OwnMan() != nullptr && (OwnMan()->StatusKind & 0x3F) != 0; }
 
 bool HasPet() { return OwnRole() != nullptr && OwnRole()->Pets.CurrentSlot != 0; }
-bool PetAway() { return OwnRole() != nullptr && OwnRole()->Pets.Out; }
+// The pet that follows the own man on the map: its own out and practice flags say whether it is
+// at hand.
+const Tny_Pet* FollowingPet() { return OwnMan() != nullptr ? OwnMan()->Pet.get() : nullptr; }
+bool PetAway() {
+  const Tny_Pet* pet = FollowingPet();
+  return (pet != nullptr && pet->Away()) || (OwnRole() != nullptr && OwnRole()->Pets.Out);
+}
 
 bool GroupDiceOpen() { return CommandWorldPortSet().groupDiceOpen && CommandWorldPortSet().groupDiceOpen(); }
 
@@ -132,8 +138,9 @@ void RegisterNpcAsks() {
 
 void RegisterCompanions() {
   RegisterCommandAction(2017, [](Tqe_CommandForm&) {
-    if (Refused({SilentIf(IsStaffId(OwnId())), RefuseIf(!HasPet(), "目前无Q宝跟随,无法使用此指令"_gbk),
-                 RefuseIf(PetAway(), "Q宝外出或修行去,无法使用此指令"_gbk)}))
+    if (Refused({SilentIf(IsStaffId(OwnId())), RefuseIf(FollowingPet() == nullptr, "目前无Q宝跟随,无法使用此指令"_gbk),
+                 RefuseIf(PetAway(), "Q宝外出或修行去,无法使用此指令"_gbk),
+                 RefuseIf(!HasPet(), "目前无Q宝跟随,无法使用此指令"_gbk)}))
       return;
     if (const auto& open = CommandWorldPortSet().openPetWindow) return open();
     LogUnjoinedOnce("Tny_PetForm");
@@ -144,7 +151,7 @@ void RegisterCompanions() {
     const bool petCarries = role != nullptr && (role->Pets.Money != 0 || role->Pets.HasItems);
     if (Refused({SilentIf(IsStaffId(OwnId())), RefuseIf(InMatch(), "比赛中无法使用本指令"_gbk),
                  RefuseIf(petCarries, "目前Q宝还有金钱或物品,无法进行Q宝交易"_gbk),
-                 RefuseIf(!HasPet(), "目前无Q宝跟随,无法使用此指令"_gbk),
+                 RefuseIf(FollowingPet() == nullptr, "目前无Q宝跟随,无法使用此指令"_gbk),
                  RefuseIf(PetAway(), "Q宝外出或修行去,无法使用此指令"_gbk),
                  RefuseIf(!OptionOn(kPetTradeOption), "请先打开Q宝交易开关"_gbk)}))
       return;

@@ -13,6 +13,7 @@
 
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
+#include "client/qe_gameset.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
 #include "core/item_table.h"
@@ -513,6 +514,53 @@ TEST_F(CommandsTest, ThePetTradePickAsksAPlayerWithoutAPetAndWaitsPastNpcs) {
     EXPECT_EQ(Notes(), c.notes);
     EXPECT_EQ(GameCursor()->Armed, c.rearmed);
   }
+}
+
+// The pet status and pet trade commands look at the pet that follows the own man: none there,
+// or one that is out or practising, refuses before the character's current pet slot is read.
+TEST_F(CommandsTest, ThePetCommandsNeedTheFollowingPetAtHome) {
+  int opened = 0;
+  CommandWorldPortSet().openPetWindow = [&opened] { ++opened; };
+  if (GameSet() == nullptr) CreateGameSet();
+  GameSet()->Options[74] = 1;
+  const std::vector<Bytes> none = One("目前无Q宝跟随,无法使用此指令"_gbk);
+  const std::vector<Bytes> away = One("Q宝外出或修行去,无法使用此指令"_gbk);
+  const std::vector<Bytes> goesOn;
+  struct Case {
+    const char* what;
+    bool follows, out, practising;
+    std::uint8_t slot;
+    const std::vector<Bytes>& status;  // the notes of the pet status command
+    const std::vector<Bytes>& trade;   // and of the pet trade command; none: it goes on
+  };
+  const Case cases[] = {
+      {"a current pet without its follower", false, false, false, 1, none, none},
+      {"the follower out", true, true, false, 1, away, away},
+      {"the follower practising", true, false, true, 1, away, away},
+      {"the follower out without a current pet", true, true, false, 0, away, away},
+      {"the follower without a current pet", true, false, false, 0, none, goesOn},
+      {"the follower at home", true, false, false, 1, goesOn, goesOn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Own().RemovePet();
+    if (c.follows) {
+      Own().GivePet(52003, "P");
+      Own().Pet->Out = c.out;
+      Own().Pet->LongErrand = c.practising;
+    }
+    OwnRole().Pets.CurrentSlot = c.slot;
+    opened = 0;
+    Run(2017);
+    EXPECT_EQ(Notes(), c.status);
+    EXPECT_EQ(opened, c.status.empty() ? 1 : 0);
+    Run(2018);
+    EXPECT_EQ(Notes(), c.trade);
+    EXPECT_EQ(GameCursor()->Kind == 6, c.trade.empty());
+    GameCursor()->CancelAction();
+    GameCursor()->SetKind(0);
+  }
+  Own().RemovePet();
 }
 
 TEST_F(CommandsTest, AffectionNeedsTheSpouseInsideTheCircle) {
