@@ -416,6 +416,8 @@ void AddUnit(Context& c) {
     u.Hp = record->hp;
     u.MaxHp = record->maxHp;
     u.SizeRaw = record->classByte;
+    u.Size = static_cast<std::uint8_t>(record->classByte / 10);
+    u.SizeSub = static_cast<std::uint8_t>(record->classByte % 10);
   }
   f->SetUnitSize(index);
   u.Fallen = 0;
