@@ -60,7 +60,8 @@ void ConnectChatTargets() {
       control->SetTalkTarget(id);
       return;
     }
-    if (Trov_Warkind_19_Form* panel = BattlegroundPanel()) panel->SetWhisperTarget(id);
+    // A hidden battleground screen takes no partner: nothing is shown to take it.
+    if (Trov_Warkind_19_Form* panel = BattlegroundPanel(); panel != nullptr && panel->Visible) panel->SetWhisperTarget(id);
   };
   // While the battleground screen stands in for the bar, its chat line takes the channel chosen
   // in the pop-up and a typed whisper target.

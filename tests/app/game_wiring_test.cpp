@@ -2020,6 +2020,26 @@ TEST(GameWiring, TheWhisperTargetReachesTheControlBarFromTheMessageWindowAndTheD
   EXPECT_EQ(bar->WhisperTarget, 0);
 }
 
+// With the control bar hidden, a picked partner goes to the battleground screen only while it is
+// shown.
+TEST(GameWiring, TheBattlegroundScreenTakesTheWhisperTargetOnlyWhileShown) {
+  WiredGame game(fixture::RecordStage::World);
+  constexpr std::int32_t kPartner = 4321;
+  PlayerManager()->PlayerAt(PlayerManager()->AddPlayer(kPartner))->SetName("Lin");
+  Tqe_ControlForm* bar = ControlForm();
+  ASSERT_NE(bar, nullptr);
+  bar->SetVisible(false);
+  Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
+  for (const bool shown : {false, true}) {
+    panel.SetVisible(shown);
+    panel.WhisperTarget = 0;
+    NoteFormServices().setWhisperTarget(kPartner);
+    EXPECT_EQ(panel.WhisperTarget, shown ? kPartner : 0) << shown;
+  }
+  EXPECT_EQ(bar->WhisperTarget, 0);
+  FreeBattlegroundPanel();
+}
+
 // A trade's start is dropped while the shop or the recipe window exists, and goes through again
 // once they are gone.
 TEST(GameWiring, ATradeStartsOnlyWithTheShopAndTheRecipeWindowGone) {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "battle/battle_ports.h"
+#include "battle/distance_fields.h"
 #include "battle/gu.h"
+#include "battle/walk_paths.h"
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "features/battleground/battlefield_data.h"
@@ -50,10 +52,15 @@ void SetTarget(const TGU_Fight& f, Human& h, int row, int col) {
   h.WalkDY = cell.ScreenY - 91 - f.ViewY;
 }
 
-// A fighter or unit steps to the new cell: readiness anew when it changes, facing along the step,
-// walking toward the cell's spot.
-void StepTo(const TGU_Fight& f, Human& h, const FightCell& from, const FightCell& to, int row, int col) {
+// A fighter or unit steps to the new cell: readiness anew when it changes, a walk path from the
+// old cell (the move costs laid from there first, as the path finder reads them), facing along the
+// step, walking toward the cell's spot.
+void StepTo(TGU_Fight& f, Human& h, int side, int slot, int oldRow, int oldCol, int row, int col) {
+  const FightCell& from = f.Cell(oldRow, oldCol);
+  const FightCell& to = f.Cell(row, col);
   if (h.CellY != row || h.CellX != col) RestartReadiness(h);
+  FillMoveCost(f, oldRow, oldCol, h.Camp, 0, h.MovePoints);
+  BuildWalkPath(f, 0, row, col, oldRow, oldCol, side, slot);
   h.Facing = TGU_Fight::FacingBetween(from.ScreenX, from.ScreenY, to.ScreenX, to.ScreenY, h.Facing);
   h.CellY = static_cast<std::uint8_t>(row);
   h.CellX = static_cast<std::uint8_t>(col);
@@ -246,14 +253,12 @@ void Moves(Context& c) {
     if (!f) continue;
     CheckCell(*f, oldRow, oldCol);
     CheckCell(*f, newRow, newCol);
-    const FightCell& from = f->Cell(oldRow, oldCol);
-    const FightCell& to = f->Cell(newRow, newCol);
     if (id >= kSide2IdBase) {
       if (const int slot = UnitSlot(*f, id); slot >= 0) {
         Human& u = f->Side2[static_cast<std::size_t>(slot)];
         RevealAround(*f, u.CellY, u.CellX, u.Camp, u.Battleground.SightRadius);
         f->RemoveCellWeights(1, u.CellY, u.Size, u.Camp, u.CellX);
-        StepTo(*f, u, from, to, newRow, newCol);
+        StepTo(*f, u, 2, slot, oldRow, oldCol, newRow, newCol);
         if (u.Fallen == 0 && f->CampWeight(newRow, newCol, u.Camp) < 61)
           f->AddCellWeights(1, u.CellY, u.Size, u.Camp, u.CellX);
         f->Side2Changed = 1;
@@ -265,7 +270,7 @@ void Moves(Context& c) {
       Human& h = f->Side1[static_cast<std::size_t>(slot)];
       RevealAround(*f, oldRow, oldCol, h.Camp, h.Battleground.SightRadius);
       f->RemoveCellWeights(1, h.CellY, 0, h.Camp, h.CellX);
-      StepTo(*f, h, from, to, newRow, newCol);
+      StepTo(*f, h, 1, slot, oldRow, oldCol, newRow, newCol);
       f->SyncBoundUnit(slot);
       if (h.Fallen == 0) f->AddCellWeights(1, h.CellY, 0, h.Camp, h.CellX);
       f->Side1Changed = 1;
@@ -411,6 +416,8 @@ void AddUnit(Context& c) {
     u.Hp = record->hp;
     u.MaxHp = record->maxHp;
     u.SizeRaw = record->classByte;
+    u.Size = static_cast<std::uint8_t>(record->classByte / 10);
+    u.SizeSub = static_cast<std::uint8_t>(record->classByte % 10);
   }
   f->SetUnitSize(index);
   u.Fallen = 0;

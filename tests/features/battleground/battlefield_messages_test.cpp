@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,47 @@ TEST_F(BattlefieldMessagesTest, MovesHitsAndTheOwnFall) {
   EXPECT_EQ(f.SelfRole, 6);
   // A row past the grid ends the message.
   EXPECT_THROW(Send(BattlefieldBody(22).Move(kOther, 12, 11, 251, 1)), RangeError);
+}
+
+// A unit's class byte gives its shape by its tens and its body by its units.
+TEST_F(BattlefieldMessagesTest, AnAddedUnitTakesItsShapeFromTheClassByte) {
+  BattlegroundPortSet().npcRecord = [](std::int32_t) {
+    BattlegroundNpcRecord r;
+    r.hp = r.maxHp = 900;
+    r.classByte = 51;
+    return std::optional<BattlegroundNpcRecord>(r);
+  };
+  const std::int32_t unit = 100000000 + 3 * 100000 + 60328;
+  Send(BattlefieldBody(35).I32(unit).U8(2).U8(5).U8(5).U8(1).U8(0).U8(3).I32(0).Raw(fixture::UnitHpBlock(900, 900)));
+  const Human& u = BattleState()->Side2[3];
+  EXPECT_EQ(u.Size, 5);
+  EXPECT_EQ(u.SizeSub, 1);
+  EXPECT_EQ(u.SizeY, 1);
+  EXPECT_EQ(u.SizeX, 2);
+}
+
+// A moved fighter or unit walks a path laid from its old cell: the new cell first, the old cell
+// where the walk begins.
+TEST_F(BattlefieldMessagesTest, AMoveLaysTheWalkPathFromTheOldCell) {
+  StartTwo();
+  const std::int32_t unit = 100000000 + 3 * 100000 + 60328;
+  Send(BattlefieldBody(35).I32(unit).U8(2).U8(5).U8(5).U8(1).U8(0).U8(3).I32(0).Raw(fixture::UnitHpBlock(900, 900)));
+  TGU_Fight& f = *BattleState();
+  struct Case {
+    std::int32_t id;
+    const Human* walker;
+    int oldRow, oldCol, newRow, newCol;
+  };
+  for (const Case& c : {Case{kOther, &f.Side1[1], 10, 11, 13, 11}, Case{unit, &f.Side2[3], 5, 5, 5, 8}}) {
+    SCOPED_TRACE(c.id);
+    Send(BattlefieldBody(22).Move(c.id, c.oldRow, c.oldCol, c.newRow, c.newCol));
+    const WalkPathRecord& path = c.walker->WalkPath;
+    ASSERT_GE(path.Count, 2);
+    EXPECT_EQ(path.Entries[0].Row, c.newRow);
+    EXPECT_EQ(path.Entries[0].Col, c.newCol);
+    EXPECT_EQ(path.Entries[path.WalkIndex].Row, c.oldRow);
+    EXPECT_EQ(path.Entries[path.WalkIndex].Col, c.oldCol);
+  }
 }
 
 TEST_F(BattlefieldMessagesTest, StructuresLoseHitPointsChangePicturesAndFall) {
