@@ -415,23 +415,6 @@ void OpenExchangeConfirmation() {
   if (OptionPop() == nullptr) OpenOptionPop(2, kExchangeKind);
 }
 
-bool SelectExchangeNpc(const Tqe_NPC& npc, std::int32_t ownMap) {
-  constexpr std::int32_t kExchangeMap = 8000;
-  constexpr std::uint16_t kExchangeNpc = 39007, kExchangeNumber = 199;
-  if (ownMap != kExchangeMap || npc.Id != kExchangeNpc || npc.Number != kExchangeNumber) return false;
-  OpenExchangeConfirmation();
-  return true;
-}
-
-void ConnectExchangeNpcSelect() {
-  TheNpcHooks().specialAction = [previous = TheNpcHooks().specialAction](Tqe_NPC& npc) {
-    if (previous && previous(npc)) return true;
-    const Tqe_ManManager* men = ManManager();
-    const Tqe_Man* own = men != nullptr ? men->OwnMan : nullptr;
-    return SelectExchangeNpc(npc, own != nullptr ? own->MapId : TheSceneLink().MapId());
-  };
-}
-
 void CloseTaskOptionPopOnMapChange() {
   if (Trov_Pop_5* pop = OptionPop(); pop != nullptr && (pop->Kind == 3 || pop->Kind == 4)) pop->Close();
 }
