@@ -405,12 +405,6 @@ void OpenTaskContinuation(std::uint8_t talkKind, std::uint32_t talkStartTick) {
   pop.RemainingSeconds = elapsed >= kThinkSeconds ? 0 : static_cast<std::int32_t>(kThinkSeconds - elapsed);
 }
 
-void OpenSiegeEntry(bool siegeCart, bool crossbowCart) {
-  if (siegeCart && crossbowCart) OpenOptionPop(3, 11);
-  else if (siegeCart) OpenOptionPop(2, 12);
-  else if (crossbowCart) OpenOptionPop(2, 13);
-}
-
 void OpenExchangeConfirmation() {
   if (OptionPop() == nullptr) OpenOptionPop(2, kExchangeKind);
 }

@@ -75,8 +75,6 @@ void OpenOptionPopForSceneEffect(std::uint8_t effect);
 // After the last page of an org-hall talk of kinds 17..40 (27 answers the task at once); the
 // countdown runs from the talk's start tick.
 void OpenTaskContinuation(std::uint8_t talkKind, std::uint32_t talkStartTick);
-// The siege entry with the carts the own character holds (at least one).
-void OpenSiegeEntry(bool siegeCart, bool crossbowCart);
 // The exchange NPC's confirmation: only while none exists.
 void OpenExchangeConfirmation();
 // The map message closes a task continuation of kinds 3 and 4.

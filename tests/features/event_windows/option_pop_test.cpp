@@ -176,10 +176,10 @@ TEST_F(OptionPopTest, SceneEffectsAndTheExchangeNpcOpenOnlyWhileNoneExists) {
   }
   // The siege entry shows its ways on an open pop-up too.
   OpenExchangeConfirmation();
-  OpenSiegeEntry(true, true);
+  OpenOptionPop(3, 11);
   EXPECT_EQ(OptionPop()->Kind, 11);
   EXPECT_EQ(OptionPop()->Count, 3);
-  OpenSiegeEntry(false, true);
+  OpenOptionPop(2, 13);
   EXPECT_EQ(OptionPop()->Kind, 13);
 }
 
