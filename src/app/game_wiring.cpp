@@ -563,7 +563,6 @@ void RegisterGameHandlers() {
   ConnectResistancePage();
   ItemUsePortSet().openActionStateConfirmation = OpenBattleOptionsConfirm;
   RegisterOptionPop();
-  ConnectExchangeNpcSelect();
   CleanupPorts().closeOptionPop = CloseOptionPop;
   RegisterTournamentWindows();
   RegisterCrossServerWindows();

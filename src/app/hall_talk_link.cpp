@@ -63,8 +63,7 @@ void ConnectNpcTalk() {
   talk.merchantItemPlace = [] { return CommandForm().RememberedSubValue; };
   talk.createNpcStore = [] { TVex_Store::Create(); };
   talk.optionPopOpen = [] { return OptionPop() != nullptr; };
-  TheNpcHooks().optionPopOpen = [] { return OptionPop() != nullptr; };
-  TheNpcHooks().openOptionPop = [](std::uint8_t lines, std::uint8_t kind) { OpenOptionPop(lines, kind); };
+  TheNpcHooks().openExchangeConfirmation = OpenExchangeConfirmation;
   // A siege entry's battle request waits like a scene effect's, so the scene sends no second one.
   OptionPopPortSet().markBattleRequested = [] {
     if (Tqe_SceneCtrl* scene = SceneCtrl()) {

@@ -643,36 +643,32 @@ TEST_F(NpcSelectTest, TheMatchEnvoyAndTheExchangerOfTheMatchMap) {
   std::vector<Bytes> notes;
   Services().addNoteLine = [&notes](std::string_view text, int) { notes.emplace_back(text); };
   int prizeChoices = 0;
-  std::vector<std::pair<int, int>> pops;
-  bool popOpen = false;
+  int exchanges = 0;
   TheNpcHooks().openSlotPrizeChoice = [&prizeChoices] { ++prizeChoices; };
-  TheNpcHooks().optionPopOpen = [&popOpen] { return popOpen; };
-  TheNpcHooks().openOptionPop = [&pops](std::uint8_t lines, std::uint8_t kind) { pops.emplace_back(lines, kind); };
+  TheNpcHooks().openExchangeConfirmation = [&exchanges] { ++exchanges; };
   const auto token = static_cast<std::uint16_t>(++ItemCount);
   ItemTable[token].id = 63057;
   ItemTable[token].kind = 46;
   FillItemIndexMap();
   struct Case {
     std::uint16_t map, id, number;
-    bool token, open;
-    int prizeChoices;
-    std::vector<std::pair<int, int>> pops;
+    bool token;
+    int prizeChoices, exchanges;
     bool refused, talks;
   } cases[] = {
-      {8000, 39003, 200, true, false, 1, {}, false, false},
-      {8000, 39003, 200, false, false, 0, {}, true, false},
-      {8000, 39003, 201, true, false, 0, {}, false, true},
-      {8001, 39003, 200, true, false, 0, {}, false, true},
-      {8000, 39007, 199, false, false, 0, {{2, 251}}, false, false},
-      {8000, 39007, 199, false, true, 0, {}, false, false},
-      {8206, 39007, 199, false, false, 0, {}, false, true},
+      {8000, 39003, 200, true, 1, 0, false, false},
+      {8000, 39003, 200, false, 0, 0, true, false},
+      {8000, 39003, 201, true, 0, 0, false, true},
+      {8001, 39003, 200, true, 0, 0, false, true},
+      {8000, 39007, 199, false, 0, 1, false, false},
+      {8000, 39007, 5, false, 0, 0, false, true},
+      {8206, 39007, 199, false, 0, 0, false, true},
   };
   for (const Case& c : cases) {
     prizeChoices = 0;
-    pops.clear();
+    exchanges = 0;
     notes.clear();
     talks.clear();
-    popOpen = c.open;
     Own().MapId = c.map;
     npc->Id = c.id;
     npc->Number = c.number;
@@ -683,14 +679,13 @@ TEST_F(NpcSelectTest, TheMatchEnvoyAndTheExchangerOfTheMatchMap) {
     ClickLater();
     if (c.token) OwnRole().RemoveItem({63057, 0, 0}, ItemState::Ready);
     EXPECT_EQ(prizeChoices, c.prizeChoices) << c.map << " " << c.id << " " << c.number;
-    EXPECT_EQ(pops, c.pops) << c.id << " " << c.open;
+    EXPECT_EQ(exchanges, c.exchanges) << c.map << " " << c.id << " " << c.number;
     EXPECT_EQ(notes, c.refused ? std::vector<Bytes>{Bytes("需有岱川对对碰代币才能玩!"_gbk)} : std::vector<Bytes>{}) << c.id;
     EXPECT_EQ(talks.size(), c.talks ? 1u : 0u) << c.map << " " << c.id << " " << c.number;
   }
   Services().addNoteLine = nullptr;
   TheNpcHooks().openSlotPrizeChoice = nullptr;
-  TheNpcHooks().optionPopOpen = nullptr;
-  TheNpcHooks().openOptionPop = nullptr;
+  TheNpcHooks().openExchangeConfirmation = nullptr;
 }
 
 // The event's crafting stations and the shaped NPCs under the crafting cursor work only within

@@ -405,31 +405,8 @@ void OpenTaskContinuation(std::uint8_t talkKind, std::uint32_t talkStartTick) {
   pop.RemainingSeconds = elapsed >= kThinkSeconds ? 0 : static_cast<std::int32_t>(kThinkSeconds - elapsed);
 }
 
-void OpenSiegeEntry(bool siegeCart, bool crossbowCart) {
-  if (siegeCart && crossbowCart) OpenOptionPop(3, 11);
-  else if (siegeCart) OpenOptionPop(2, 12);
-  else if (crossbowCart) OpenOptionPop(2, 13);
-}
-
 void OpenExchangeConfirmation() {
   if (OptionPop() == nullptr) OpenOptionPop(2, kExchangeKind);
-}
-
-bool SelectExchangeNpc(const Tqe_NPC& npc, std::int32_t ownMap) {
-  constexpr std::int32_t kExchangeMap = 8000;
-  constexpr std::uint16_t kExchangeNpc = 39007, kExchangeNumber = 199;
-  if (ownMap != kExchangeMap || npc.Id != kExchangeNpc || npc.Number != kExchangeNumber) return false;
-  OpenExchangeConfirmation();
-  return true;
-}
-
-void ConnectExchangeNpcSelect() {
-  TheNpcHooks().specialAction = [previous = TheNpcHooks().specialAction](Tqe_NPC& npc) {
-    if (previous && previous(npc)) return true;
-    const Tqe_ManManager* men = ManManager();
-    const Tqe_Man* own = men != nullptr ? men->OwnMan : nullptr;
-    return SelectExchangeNpc(npc, own != nullptr ? own->MapId : TheSceneLink().MapId());
-  };
 }
 
 void CloseTaskOptionPopOnMapChange() {

@@ -75,15 +75,8 @@ void OpenOptionPopForSceneEffect(std::uint8_t effect);
 // After the last page of an org-hall talk of kinds 17..40 (27 answers the task at once); the
 // countdown runs from the talk's start tick.
 void OpenTaskContinuation(std::uint8_t talkKind, std::uint32_t talkStartTick);
-// The siege entry with the carts the own character holds (at least one).
-void OpenSiegeEntry(bool siegeCart, bool crossbowCart);
 // The exchange NPC's confirmation: only while none exists.
 void OpenExchangeConfirmation();
-// A click on the exchange NPC (39007 numbered 199) on map 8000 opens the confirmation; true when
-// the click was that NPC's (it goes no further).
-bool SelectExchangeNpc(const Tqe_NPC& npc, std::int32_t ownMap);
-// Puts SelectExchangeNpc among the NPC clicks' special actions.
-void ConnectExchangeNpcSelect();
 // The map message closes a task continuation of kinds 3 and 4.
 void CloseTaskOptionPopOnMapChange();
 // Message 50 sub-code 86 (the body after the sub-code): the tournament results.

@@ -120,11 +120,10 @@ struct NpcHooks {
   // The battle menus' talk menu, told of every NPC click that passes the cart and time tests.
   std::function<void(std::uint16_t npcId)> openBattleMenu;
   // Map 8000's match envoy and exchanger: the slot machine's prize choice (made when missing,
-  // then its prize lists shown), and the option pop-up of the exchange (2 lines, kind 251),
-  // which is left alone while a pop-up is open.
+  // then its prize lists shown), and the exchange's confirmation (the option pop-up of 2 lines,
+  // kind 251, left alone while a pop-up is open).
   std::function<void()> openSlotPrizeChoice;
-  std::function<bool()> optionPopOpen;
-  std::function<void(std::uint8_t lines, std::uint8_t kind)> openOptionPop;
+  std::function<void()> openExchangeConfirmation;
   // A town event NPC (60028..60063) clicked in its event town: its report and its battle, as the
   // control bar's event and the own character's tokens allow.
   std::function<void(Tqe_NPC& npc)> eventNpcClicked;

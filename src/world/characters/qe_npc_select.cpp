@@ -37,7 +37,6 @@ constexpr std::uint8_t kStationChoiceKind = 22;
 constexpr std::string_view kTooFar = "距离太远，无法合成物品"_gbk;
 constexpr std::uint16_t kMatchMap = 8000, kMatchEnvoy = 39003, kMatchEnvoyNumber = 200;
 constexpr std::uint16_t kExchanger = 39007, kExchangerNumber = 199, kMatchToken = 63057;
-constexpr std::uint8_t kExchangeLines = 2, kExchangeKind = 251;
 constexpr int kAtLeast = 0;
 
 std::string NpcSelectAccount() {
@@ -139,8 +138,7 @@ void Tqe_NPC::DoSelect() {
     return;
   }
   if (m == kMatchMap && Id == kExchanger && Number == kExchangerNumber) {
-    if (!(hooks.optionPopOpen && hooks.optionPopOpen()) && hooks.openOptionPop)
-      hooks.openOptionPop(kExchangeLines, kExchangeKind);
+    if (hooks.openExchangeConfirmation) hooks.openExchangeConfirmation();
     return;
   }
   if (hooks.specialAction && hooks.specialAction(*this)) return;

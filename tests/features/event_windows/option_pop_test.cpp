@@ -176,36 +176,11 @@ TEST_F(OptionPopTest, SceneEffectsAndTheExchangeNpcOpenOnlyWhileNoneExists) {
   }
   // The siege entry shows its ways on an open pop-up too.
   OpenExchangeConfirmation();
-  OpenSiegeEntry(true, true);
+  OpenOptionPop(3, 11);
   EXPECT_EQ(OptionPop()->Kind, 11);
   EXPECT_EQ(OptionPop()->Count, 3);
-  OpenSiegeEntry(false, true);
+  OpenOptionPop(2, 13);
   EXPECT_EQ(OptionPop()->Kind, 13);
-}
-
-TEST_F(OptionPopTest, TheExchangeNpcOfMap8000AsksForItsConfirmation) {
-  struct Case {
-    std::int32_t map;
-    std::uint16_t id, number;
-    bool opens;
-  };
-  for (const Case& c : {Case{8000, 39007, 199, true}, Case{8000, 39007, 5, false}, Case{8206, 39007, 199, false},
-                        Case{8000, 39003, 199, false}}) {
-    SCOPED_TRACE(c.map * 100000 + c.id);
-    Tqe_NPC npc;
-    npc.Id = c.id;
-    npc.Number = c.number;
-    EXPECT_EQ(SelectExchangeNpc(npc, c.map), c.opens) << "the click ends there";
-    ASSERT_EQ(OptionPop() != nullptr, c.opens);
-    if (!c.opens) continue;
-    EXPECT_EQ(OptionPop()->Kind, 251);
-    EXPECT_EQ(OptionPop()->Count, 2);
-    OptionPop()->ShowKind(3, 0);
-    EXPECT_TRUE(SelectExchangeNpc(npc, c.map));
-    EXPECT_EQ(OptionPop()->Kind, 0) << "an open pop-up is left as it is";
-    CloseOptionPop();
-    MenuHandler()->ProcessQueues();
-  }
 }
 
 TEST_F(OptionPopTest, MapChangeClosesOnlyTheFirstTaskKinds) {
