@@ -182,7 +182,8 @@ std::uint8_t NextSignLine(const ItemNpc& stall) {
 
 void DrawStallSign(ItemNpc& stall, std::int32_t sx, std::int32_t sy, std::uint32_t now) {
   ManPainter& painter = TheManPainter();
-  // The owner's name under the all-names option or while Ctrl is held in the world.
+  // The owner's name under the all-names option or while Ctrl is held in the world; a stall
+  // without a sign keeps no owner name, and its label is the bare " 的摊位".
   const Tqe_ControlForm* bar = ControlForm();
   const Tqe_GameSet* settings = GameSet();
   if ((settings != nullptr && settings->Options[kShowNamesOption] != 0) || (bar != nullptr && bar->NumbersShown))

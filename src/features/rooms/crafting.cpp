@@ -145,27 +145,14 @@ bool NeedsLoadCheck(std::uint16_t product) { return Within(product, 49501, 49530
 
 bool IsPracticeProduct(std::uint16_t product) { return Within(product, 61262, 61531) || Within(product, 61544, 61723); }
 
-namespace {
-
-struct PracticeEntry {
-  int branch, number, level;
-};
-
-PracticeEntry PracticeEntryAt(const Tqe_Role& role, std::size_t i) {
-  const RoleSheetValues::AdvancedSkill& e = role.Sheet.AdvancedSkills[i];
-  return {e.Grade, e.Kind, e.Level};
-}
-
-}  // namespace
-
 // Types 21..23 are the sun, moon and star branches; 20 and 24 accept any branch; any other type
 // names the branch itself.
 bool HasAdvancedSkillLevel(const Tqe_Role& role, int type, int number, int level) {
-  for (std::size_t i = 0; i < role.Sheet.AdvancedSkills.size(); ++i) {
-    const PracticeEntry e = PracticeEntryAt(role, i);
-    if (e.number != number || e.number == 0 || e.level < level) continue;
+  // An entry's grade is its branch, its kind the skill's number.
+  for (const RoleSheetValues::AdvancedSkill& e : role.Sheet.AdvancedSkills) {
+    if (e.Kind != number || e.Kind == 0 || e.Level < level) continue;
     if (type == 20 || type == 24) return true;
-    if (Within(type, 21, 23) ? e.branch == type - 20 : e.branch == type) return true;
+    if (Within(type, 21, 23) ? e.Grade == type - 20 : e.Grade == type) return true;
   }
   return false;
 }

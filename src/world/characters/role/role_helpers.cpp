@@ -23,33 +23,22 @@ std::uint16_t SpecialWord(const std::array<std::uint8_t, 25>& r, std::size_t at)
   return static_cast<std::uint16_t>(r[at] | r[at + 1] << 8);
 }
 
-struct PracticeRow {
-  int slot, kind;
-  std::uint16_t value;
-};
-
-// The practice-skill table is the 16 advanced-skill entries the server sends: slot is the
-// entry's grade, kind its life skill, value its level.
-PracticeRow PracticeRowAt(const Tqe_Role& role, std::size_t i) {
-  const RoleSheetValues::AdvancedSkill& e = role.Sheet.AdvancedSkills[i];
-  return {e.Grade, e.Kind, e.Level};
-}
-
 }  // namespace
 
+// The practice-skill table is the 16 advanced-skill entries the server sends: the slot is the
+// entry's grade, the kind its life skill, the value its level.
 std::uint16_t Tqe_Role::PracticeSkillLevel(int slot, int kind) const {
-  for (std::size_t i = 0; i < Sheet.AdvancedSkills.size(); ++i) {
-    const PracticeRow e = PracticeRowAt(*this, i);
-    if (e.kind != kind) continue;
-    if (slot == 0 ? e.value > 0 : e.slot == slot) return e.value;
+  for (const RoleSheetValues::AdvancedSkill& e : Sheet.AdvancedSkills) {
+    if (e.Kind != kind) continue;
+    if (slot == 0 ? e.Level > 0 : e.Grade == slot) return e.Level;
   }
   return 0;
 }
 
 std::uint8_t Tqe_Role::IndexOfPracticeSkill(int slot, int kind) const {
   for (std::size_t i = 0; i < Sheet.AdvancedSkills.size(); ++i) {
-    const PracticeRow e = PracticeRowAt(*this, i);
-    if (e.kind == kind && (slot == 0 || e.slot == slot)) return static_cast<std::uint8_t>(i);
+    const RoleSheetValues::AdvancedSkill& e = Sheet.AdvancedSkills[i];
+    if (e.Kind == kind && (slot == 0 || e.Grade == slot)) return static_cast<std::uint8_t>(i);
   }
   return kNoPracticeSkill;
 }
