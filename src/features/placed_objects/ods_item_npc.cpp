@@ -398,16 +398,9 @@ void DrawItemNpcLabel(const ItemNpc& item, std::int32_t originX, std::int32_t or
 }
 
 void AddNightGlow(Tqe_PlainPic& light, std::uint8_t size, std::uint16_t frame, std::int32_t x, std::int32_t y) {
-  if (size == 0 || size > 4 || light.Pixels() == nullptr) return;
-  const Tqe_PlainPic& mask = LightMask(size, frame % 2);
-  if (mask.Pixels() == nullptr || mask.Width() <= 0 || mask.Height() <= 0) return;
-  const std::int32_t x0 = x - mask.Width() / 2, y0 = y - mask.Height() / 2;
-  const std::int32_t left = std::max(x0, 0), top = std::max(y0, 0);
-  const std::int32_t right = std::min({x0 + mask.Width(), light.Width(), kScreenPicWidth});
-  const std::int32_t bottom = std::min({y0 + mask.Height(), light.Height(), kScreenPicHeight});
-  if (left >= right || top >= bottom) return;
-  BlendMax(mask.Pixels(), mask.Pitch(), light.Pixels(), light.Pitch(), {left - x0, top - y0, right - x0, bottom - y0},
-           left, top);
+  // The glow of sizes 1..4 is one of the shared light masks, its second frame on odd item frames.
+  if (size == 0) return;
+  MergeLightMask(light, size, frame % 2, x, y);
 }
 
 void DrawGlowRect(Tqe_PlainPic& out, const Tqe_MemSur& picture, std::int32_t x, std::int32_t y, const PixelRect& rect) {
