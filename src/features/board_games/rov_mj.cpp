@@ -20,8 +20,6 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::uint8_t kMjNoticeColour = 2;
-
 std::uint8_t MjTileOf(BodyCursor& in) {
   const std::uint8_t t = in.Byte();
   if (!IsMjTile(t)) throw RangeError("mahjong tile out of range");

@@ -21,6 +21,8 @@ namespace xv {
 inline constexpr std::int32_t kMahjongNumber = 38;
 inline constexpr std::int32_t kMjFirstSub = 51, kMjLastSub = 65;
 inline constexpr std::int32_t kMjPointOffset = 60000;
+// Every notice of the mahjong table scrolls in the message window's colour 2.
+inline constexpr std::uint8_t kMjNoticeColour = 2;
 inline constexpr std::size_t kMjDiscardSlots = 70, kMjSortSlots = 30, kMjMeldSlots = 8;
 // Options and presses: 1 win, 2 concealed kong, 3 pung, 4 chow, 8 kong on the discard or added kong.
 inline constexpr int kMjWin = 1, kMjKong = 2, kMjPung = 3, kMjChow = 4, kMjDiscardKong = 8;

@@ -148,7 +148,7 @@ void TROV_Mj::CheckWin() {
     Options[kMjWin] = true;
     WinAvailable = true;
   } else {
-    Notice("无台数"_gbk, 2);
+    Notice("无台数"_gbk, kMjNoticeColour);
   }
 }
 

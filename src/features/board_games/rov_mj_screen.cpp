@@ -442,7 +442,7 @@ void TROV_Mj::PlayClick() {
       Pressed[kMjChow] = false;
       ClearAllOptions();
     } else {
-      if (ChowSelection.size() != 2) Notice("请先按\"吃牌钮\" ,再选出2张牌"_gbk);
+      if (ChowSelection.size() != 2) Notice("请先按\"吃牌钮\" ,再选出2张牌"_gbk, kMjNoticeColour);
       if (const std::int32_t q = handTileAt(); q >= 0) {
         const std::uint8_t tile = hand[static_cast<std::size_t>(q)];
         if (!ChowSelection.empty() && ChowSelection.front() == tile) {
@@ -459,7 +459,7 @@ void TROV_Mj::PlayClick() {
           sendAndClear(50, Bytes{static_cast<char>(last), static_cast<char>(ChowSelection[0]), static_cast<char>(ChowSelection[1])});
           Pressed[kMjChow] = false;
         } else {
-          Notice("吃牌方式不合理"_gbk);
+          Notice("吃牌方式不合理"_gbk, kMjNoticeColour);
           ClearChowSelection();
         }
       }

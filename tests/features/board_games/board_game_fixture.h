@@ -44,7 +44,10 @@ class BoardGameTest : public WorldTest {
     CreateNoteForm();
     CreateControlForm();
     RegisterBoardGames();
-    Services().addNoteLine = [this](std::string_view text, int) { notes.push_back(platform::GbkToUtf8(text)); };
+    Services().addNoteLine = [this](std::string_view text, int colour) {
+      notes.push_back(platform::GbkToUtf8(text));
+      noteColours.push_back(colour);
+    };
     Scene().RoomTable = kTable;
     Scene().RoomPlayers = {static_cast<std::int32_t>(kOwnId), kOpponentId};
     Scene().RoomMoveMinutes = 30;
@@ -119,6 +122,7 @@ class BoardGameTest : public WorldTest {
 
   ResourceScope scope;
   std::vector<std::string> notes;
+  std::vector<int> noteColours;
 };
 
 }  // namespace xv::test

@@ -443,9 +443,14 @@ TEST_F(MahjongTest, AChowAroundAHeldCopyOfTheDiscard) {
   Route(61, B({3, 58}));
   Route(59, B({1, 2, 5}));
   ASSERT_TRUE(T().Options[kMjChow]);
+  notes.clear();
+  noteColours.clear();
   T().MouseMove(0, 610, 460);
   Press();
   EXPECT_TRUE(Sent().empty());
+  // The player is asked for the two tiles in the table's notice colour.
+  EXPECT_EQ(notes, std::vector<std::string>{"请先按\"吃牌钮\" ,再选出2张牌"});
+  EXPECT_EQ(noteColours, std::vector<int>{2});
 }
 
 TEST_F(MahjongTest, AfterAnAddedKongWithTheDrawnTileTheHandDiscards) {
