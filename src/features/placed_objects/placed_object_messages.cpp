@@ -166,6 +166,8 @@ bool CastleVariantKnown(std::uint32_t id, std::uint8_t variant) {
 
 // The castle and wish lines go into the log with item links read, as every other player line.
 constexpr int kLinksOn = 1;
+// The log lines name the player in their text; no line is a message from him.
+constexpr std::int32_t kNoSender = -1;
 
 void HandleSandCastle(std::uint8_t sub, std::string_view body) {
   TOds_ItemNpcManager& manager = EnsureKind(kCastleKind);
@@ -223,7 +225,7 @@ void HandleSandCastle(std::uint8_t sub, std::string_view body) {
       if (!name) return;
       AddStageChatLine(std::string("<沙堡讯息>"_gbk) + *name + std::string("堆好沙堡，目前组织累计沙堡数为"_gbk) +
                            std::to_string(total / 100) + std::string("个"_gbk),
-                       kLogChannel, kLinksOn, 0);
+                       kLogChannel, kLinksOn, kNoSender);
       return;
     }
     default:
@@ -259,7 +261,7 @@ void HandleWish(Tqe_StageCtrl&, std::string_view body) {
   RemoveCarried({kWishItem, 0, kUsedUpExtra});
   tree->FloatNumber = 1;
   AddStageChatLine(std::string("<圣诞心愿>"_gbk) + NameOf(static_cast<std::int32_t>(sender)) + ":" + std::string(text),
-                   kLogChannel, kLinksOn, 0);
+                   kLogChannel, kLinksOn, kNoSender);
 }
 
 }  // namespace

@@ -136,13 +136,14 @@ TEST_F(PlacedObjectsTest, AWishObjectsLastWordPicksItsPictureAndKind) {
   }
 }
 
-TEST_F(PlacedObjectsTest, TheCastleAndWishLogLinesReadTheirItemLinks) {
+TEST_F(PlacedObjectsTest, TheCastleAndWishLogLinesReadTheirItemLinksAndComeFromNoSender) {
   AddPlayer(700, "堡主");
   Send(95, fixture::BodyWriter().U32(700).U32(1250).Body());
   ASSERT_EQ(services.ChatLines.size(), 1u);
   EXPECT_EQ(services.ChatLines[0].text, fixture::Gbk("<沙堡讯息>堡主堆好沙堡，目前组织累计沙堡数为12个"));
   EXPECT_EQ(services.ChatLines[0].kind, 14);
   EXPECT_EQ(services.ChatLines[0].linkFlag, 1);
+  EXPECT_EQ(services.ChatLines[0].senderId, -1);
   const std::uint16_t map = SceneCtrl()->MapId;
   Send(162, fixture::BodyWriter().U16(map).U16(300).U16(400).U16(0).Body());
   Send(163, fixture::BodyWriter().U32(700).Body() + "wish");
@@ -150,6 +151,7 @@ TEST_F(PlacedObjectsTest, TheCastleAndWishLogLinesReadTheirItemLinks) {
   EXPECT_EQ(services.ChatLines[1].text, fixture::Gbk("<圣诞心愿>堡主:wish"));
   EXPECT_EQ(services.ChatLines[1].kind, 14);
   EXPECT_EQ(services.ChatLines[1].linkFlag, 1);
+  EXPECT_EQ(services.ChatLines[1].senderId, -1);
 }
 
 TEST_F(PlacedObjectsTest, TheCastleListAddsEachCastleOnceNamedAfterItsBuildersOrganisation) {
