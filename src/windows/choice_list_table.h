@@ -54,7 +54,8 @@ bool HasRow(const TOds_Form& form, std::int32_t row, int values = 0);
 }  // namespace choice_rows
 
 // A hovered row's item (first value list, with the second and third as value and sub-value)
-// in the item information window.
+// in the item information window, centred on the screen point below.
+inline constexpr std::int32_t kRowItemTipX = 210, kRowItemTipY = 80;
 void ShowRowItemInfo(TOds_Form& form, std::int32_t index);
 
 }  // namespace xv
