@@ -367,7 +367,7 @@ void PickVirtualItem(TOds_Form& form, std::int32_t row) {
     choice_rows::Notice("空间或负重不足"_gbk);
     return;
   }
-  if (role != nullptr && role->ItemCount() >= 300) {
+  if (role != nullptr && role->HeldItemCount(false) >= 300) {
     choice_rows::Notice("空间不足"_gbk);
     return;
   }

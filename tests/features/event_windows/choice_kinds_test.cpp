@@ -209,6 +209,25 @@ TEST_F(ChoiceKindsTest, ConfirmedPicksSendTheirRequests) {
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(ChoiceKindsTest, TheVirtualExchangeCountsOnlyTheItemsThatTakeRoom) {
+  // 299 carried items and one on offer in a stall-like state, which takes no room.
+  for (std::int32_t n = 0; n < 299; ++n) Put(1, n, kPlainItem);
+  Put(1, 299, kPlainItem);
+  Role()->ItemList(1).Entries[299].State = 17;
+  form->Rows.resize(1);
+  form->Values1 = {kPrizeItem};
+  form->ValueTexts = {Bytes("金刀"_gbk)};
+  PickVirtualItem(*form, 1);
+  EXPECT_EQ(OKCancelForm()->Caption, Bytes("确定购买「金刀」？"_gbk));
+  OKCancelForm()->Answer(false);
+  // Once it is back in the bag the bag is full.
+  OKCancelForm()->Caption = Bytes();
+  Role()->ItemList(1).Entries[299].State = 0;
+  PickVirtualItem(*form, 1);
+  EXPECT_EQ(OKCancelForm()->Caption, Bytes());
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(ChoiceKindsTest, ExpelListKeepsTheOwnNameAndRemovesTheConfirmedMemberOnly) {
   Tqe_ManManager& men = CreateManManager();
   men.OwnMan = men.ManAt(men.AddMan(7));
