@@ -96,7 +96,9 @@ bool BadName(std::string_view text) {
 struct InfoListLook {
   std::int32_t left, top, width, height;
   std::string_view picture, title, column1, column2;
+  std::uint8_t column1Left, column2Left, rowLeft;
 };
+// The information lists: a large cyan title, yellow column headers and white rows.
 void ShowInfoList(const InfoListLook& look, const std::function<void(TOds_Form&)>& fill,
                   std::function<void(std::int32_t)> chosen) {
   TOds_Form* list = OdsForm();
@@ -104,10 +106,15 @@ void ShowInfoList(const InfoListLook& look, const std::function<void(TOds_Form&)
   list->PictureName = Bytes(look.picture);
   list->SetBounds(look.left, look.top, look.width, look.height);
   list->Header1 = Bytes(look.title);
+  list->HeaderColour1 = 0x07FF;
+  list->LargeHeader = true;
   list->Header2 = Bytes(look.column1);
   list->Header3 = Bytes(look.column2);
-  list->HeaderColour2 = 2047;
-  list->HeaderColour3 = 0xFFE0;
+  list->HeaderColour2 = list->HeaderColour3 = 0xFFE0;
+  list->HeaderLeft2 = look.column1Left;
+  list->HeaderLeft3 = look.column2Left;
+  list->RowColour = 0xFFFF;
+  list->RowLeft = look.rowLeft;
   fill(*list);
   list->OnRowChosen = std::move(chosen);
   list->ShowList(2);
@@ -238,11 +245,11 @@ void RegisterListsAndScript() {
   RegisterCommandAction(8034, [](Tqe_CommandForm&) {
     TOds_Form* list = OdsForm();
     if (list == nullptr) return;
-    ShowInfoList({290, 85, 260, 300, "add010", "显示光影信息"_gbk, "光影名称"_gbk, {}}, ShowLightShadowList,
+    ShowInfoList({290, 85, 260, 300, "add010", "显示光影信息"_gbk, "光影名称"_gbk, {}, 64, 0, 15}, ShowLightShadowList,
                  BoundTo(list, [](TOds_Form& f, std::int32_t row) { LightShadowChosen(f, row); }));
   });
   RegisterCommandAction(8037, [](Tqe_CommandForm&) {
-    ShowInfoList({290, 85, 290, 300, "add011", "效果"_gbk, "效果名称"_gbk, "剩余时间"_gbk},
+    ShowInfoList({290, 85, 290, 300, "add011", "效果"_gbk, "效果名称"_gbk, "剩余时间"_gbk, 30, 157, 25},
                  [](TOds_Form& f) { ShowEffectList(f, NowDateTime()); }, {});
   });
 }

@@ -1156,6 +1156,39 @@ TEST_F(PersonalCommandsTest, TheEffectListPadsNamesAndListsOnlyRunningTimers) {
   else effects.Reset();
 }
 
+TEST_F(PersonalCommandsTest, TheInformationListsOpenWithTheirOwnLook) {
+  struct Case {
+    std::int32_t command;
+    std::int32_t width;
+    const char* picture;
+    Bytes title;
+    std::uint8_t column1Left, column2Left, rowLeft;
+  } const cases[] = {{8034, 260, "add010", GbkString<"显示光影信息">(), 64, 0, 15},
+                     {8037, 290, "add011", GbkString<"效果">(), 30, 157, 25}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    TOds_Form& list = *OdsForm();
+    list.CloseList();
+    Run(c.command);
+    ASSERT_TRUE(list.Shown);
+    EXPECT_EQ(std::vector<std::int32_t>({list.Left, list.Top, list.Width, list.Height}),
+              std::vector<std::int32_t>({290, 85, c.width, 300}));
+    EXPECT_EQ(list.PictureName, Bytes(c.picture));
+    EXPECT_EQ(list.Header1, c.title);
+    EXPECT_TRUE(list.LargeHeader);
+    EXPECT_EQ(list.HeaderColour1, 0x07FF);
+    EXPECT_EQ(list.HeaderColour2, 0xFFE0);
+    EXPECT_EQ(list.HeaderLeft2, c.column1Left);
+    if (c.column2Left != 0) {
+      EXPECT_EQ(list.HeaderColour3, 0xFFE0);
+      EXPECT_EQ(list.HeaderLeft3, c.column2Left);
+    }
+    EXPECT_EQ(list.RowColour, 0xFFFF);
+    EXPECT_EQ(list.RowLeft, c.rowLeft);
+  }
+  OdsForm()->CloseList();
+}
+
 // The seeking item asks for a player known by name with the used item's sub-value and spends one
 // item of that sub-value; an unknown name or a cancel spends nothing.
 TEST_F(PersonalCommandsTest, SeekingAPlayerSendsHisIdAndSpendsTheItemOfThatSubValue) {
