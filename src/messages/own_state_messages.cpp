@@ -152,23 +152,24 @@ void HandleAttributes(Tqe_StageCtrl&, std::string_view body) {
 void HandleSectLeave(Tqe_StageCtrl& ctrl, std::string_view body) {
   RequireBodyBytes(body, 1, kSectLeaveCode);
   Tqe_Role& role = OwnRole();
+  // Leaving scales the practice skills alone; the martial arts the server changes it reports itself.
   switch (ByteAt0(body, 0)) {
     case 1:
       role.RemoveItemsByIdState(kSectLetter, ItemState::Ready, kSectLetterCount);
       AddStageNote(kLeftSect);
       ctrl.DropItemRange53818();
-      role.ScaleArtLevels(1, 2);
+      role.ScalePracticeSkills(1, 2);
       ClearOwnSect();
       return;
     case 2:
       AddStageNote(kCannotLeaveSect);
       return;
     case 3:
-      role.ScaleArtLevels(4, 5);
+      role.ScalePracticeSkills(4, 5);
       ClearOwnSectFlag();
       return;
     case 4:
-      role.ScaleArtLevels(1, 2);
+      role.ScalePracticeSkills(1, 2);
       ClearOwnSectFlag();
       ctrl.DropItemRange53818();
       AddStageNote(kLeftSect);

@@ -186,6 +186,7 @@ TEST_F(OwnStateMessagesTest, ArtSlotItemsGrantedAndSkillsDeleted) {
 }
 
 TEST_F(OwnStateMessagesTest, LeavingTheSectBySubCode) {
+  constexpr std::uint16_t kArt = 3001;
   Tqe_Role& r = OwnRole();
   const auto hold = [&r](std::uint16_t id, int n) {
     for (int i = 0; i < n; ++i) r.AddItem({id, 0, 0}, ItemState::Ready);
@@ -209,6 +210,10 @@ TEST_F(OwnStateMessagesTest, LeavingTheSectBySubCode) {
     hold(kLetter, 5);
     hold(kSectItem, 2);
     for (RoleSkill& s : r.BasicSkills) s = {100, 70};
+    r.MartialArts[0] = {};
+    r.MartialArts[0].Id = kArt;
+    r.MartialArts[0].Level = 1;
+    r.ArtCount = 1;
     r.SetFactionId(12);
     FactionManager()->OwnSectFlag = 1;
     services.Notes.clear();
@@ -216,6 +221,9 @@ TEST_F(OwnStateMessagesTest, LeavingTheSectBySubCode) {
     EXPECT_EQ(CountOf(kLetter), c.lettersLeft) << int(c.sub);
     EXPECT_EQ(CountOf(kSectItem), c.sectItemsLeft) << int(c.sub);
     EXPECT_EQ(r.BasicSkills[6].Level, c.level) << int(c.sub);
+    // The martial arts stay as they were, a level-1 art too.
+    EXPECT_EQ(r.MartialArts[0].Id, kArt) << int(c.sub);
+    EXPECT_EQ(r.MartialArts[0].Level, 1) << int(c.sub);
     EXPECT_EQ(r.GetFactionId(), c.faction) << int(c.sub);
     EXPECT_EQ(FactionManager()->OwnSectFlag, c.sub == 2 ? 1 : 0) << int(c.sub);
     EXPECT_EQ(Notes(), c.notes) << int(c.sub);
