@@ -739,7 +739,9 @@ TEST_F(ChoiceKindsTest, ThePetMerchantChecksThePetAndMoneyBeforeUsingTheScroll) 
   EXPECT_EQ(confirm(2), "目前无Q宝跟随,无法使用此指令"_gbk);
   EXPECT_EQ(confirm(4), "目前无Q宝可供领取"_gbk);
   role.Pets.CurrentSlot = 1;
-  role.Pets.SlotStates = {2, 1, 0, 0, 0};
+  // The server's pet records: the first follows, the second is boarded with the keeper.
+  role.Pets.Records[0].InUse = 2;
+  role.Pets.Records[1].InUse = 1;
   men.OwnMan->GivePet(52001, "小白"_gbk);
   men.OwnMan->Pet->Out = true;
   EXPECT_EQ(confirm(6), "目前Q宝外出,无法休息"_gbk);
@@ -764,9 +766,9 @@ TEST_F(ChoiceKindsTest, ThePetMerchantChecksThePetAndMoneyBeforeUsingTheScroll) 
   EXPECT_EQ(goods[0].substr(0, 3), Bytes("\x09\x91\x00", 3));
   ChoiceListPortSet() = {};
   role.Pets.CurrentSlot = 0;
-  role.Pets.SlotStates = {2, 2, 2, 2, 2};
+  for (RolePetRecord& p : role.Pets.Records) p.InUse = 2;
   EXPECT_EQ(confirm(1), "你目前拥有的Q宝已达最大数量,无法再雇用!"_gbk);
-  role.Pets.SlotStates = {2, 2, 2, 2, 0};
+  role.Pets.Records[4].InUse = 0;
   EXPECT_EQ(confirm(1), Bytes());
   ASSERT_NE(PetStoreForm(), nullptr);
   EXPECT_EQ(PetStoreForm()->Openings, 1);

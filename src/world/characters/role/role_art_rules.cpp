@@ -246,9 +246,7 @@ int Tqe_Role::LevelOfPoints(std::int32_t points) {
 
 bool Tqe_Role::IsCarryingPet() const { return CarriedPetCount() > 0; }
 
-bool Tqe_Role::PetSlotsFull() const {
-  return std::all_of(Pets.Records.begin(), Pets.Records.end(), [](const RolePetRecord& p) { return p.InUse != 0; });
-}
+bool Tqe_Role::PetSlotsFull() const { return Pets.SlotsFull(); }
 
 int Tqe_Role::CarriedPetCount() const {
   return static_cast<int>(std::count_if(Pets.Records.begin(), Pets.Records.end(), [](const RolePetRecord& p) { return p.InUse == 1; }));

@@ -217,20 +217,20 @@ struct RolePetState {
   static constexpr std::size_t kSlots = 5;
   std::uint8_t CurrentSlot = 0;
   std::array<RolePetRecord, kSlots> Records{};
-  std::array<std::uint8_t, kSlots> SlotStates{};
   std::uint32_t Money = 0;
   bool HasItems = false;
   // The own man's pet is away (either of its two away flags).
   bool Out = false;
 
+  // By each pet record's status byte: 0 a free slot, 1 a pet the keeper can hand back.
   bool SlotsFull() const {
-    for (const std::uint8_t state : SlotStates)
-      if (state == 0) return false;
+    for (const RolePetRecord& p : Records)
+      if (p.InUse == 0) return false;
     return true;
   }
   bool HasClaimable() const {
-    for (const std::uint8_t state : SlotStates)
-      if (state == 1) return true;
+    for (const RolePetRecord& p : Records)
+      if (p.InUse == 1) return true;
     return false;
   }
 };
