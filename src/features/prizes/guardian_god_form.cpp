@@ -117,7 +117,7 @@ bool GuardianSpiritHeld() {
   const Tqe_StageCtrl* stage = StageCtrl();
   if (stage == nullptr) return false;
   for (const Tqe_StageCtrl::HostingEntry& god : stage->Hosting)
-    if (god.kind != 0 && god.endTime != 0.0) return true;
+    if (god.kind != 0 && god.endTime > 0.0) return true;
   return false;
 }
 

@@ -57,6 +57,9 @@ TEST_F(GuardianGodTest, TheRecordsOfTheServer) {
   EXPECT_EQ(Ctrl().Hosting[0].endTime, 46372.5);
   EXPECT_EQ(Ctrl().Hosting[1].possession, 1);
   EXPECT_TRUE(GuardianSpiritHeld());
+  // Only a positive enshrinement time counts as enshrined.
+  Ctrl().Hosting[0].endTime = -1.0;
+  EXPECT_FALSE(GuardianSpiritHeld());
   EXPECT_THROW(ReadGuardianRecords(Ctrl(), body.substr(0, 47)), RangeError);
 }
 
