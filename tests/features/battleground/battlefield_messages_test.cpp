@@ -559,6 +559,53 @@ TEST_F(BattlefieldMessagesTest, FieldMarksMarkersAndTheReturnToTheField) {
   EXPECT_EQ(f.DrivesNpcs, 1);
 }
 
+// A player leaving the field: the fighter goes out of use and is emptied, its party marker is
+// cleared; the own player leaving on the store maps also clears the screen's status counters.
+// The units' orders (29) and the own fighter's special-battle step (40) come alongside.
+TEST_F(BattlefieldMessagesTest, PlayersLeaveTheFieldAndTheUnitsForgetTheirOrders) {
+  ports.mapId = 17011;
+  StartTwo();
+  TGU_Fight& f = *BattleState();
+  Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
+  Send(BattlefieldBody(44).I32(kOther).U16(30).U16(50).U8(11));
+  const int marker = panel.MarkerFor(kOther);
+  ASSERT_NE(marker, 0);
+  Send(BattlefieldBody(30).I32(kOther));
+  EXPECT_EQ(f.Side1[1].InUse, 0);
+  EXPECT_EQ(f.Side1[1].Id, 0);
+  EXPECT_EQ(f.Side1[1].Hp, 0);
+  EXPECT_EQ(f.Side1[1].Battleground.Record, 0);
+  EXPECT_EQ(f.Side1[1].Fallen, 1);
+  EXPECT_EQ(panel.Marker(marker).Id, 0);
+  EXPECT_EQ(panel.Marker(marker).Map, 0);
+  EXPECT_EQ(FindBattlefieldPlayer(kOther), 8) << "the record stays";
+
+  f.Side2[3].InUse = 1;
+  f.Side2[3].TargetIndex = 4;
+  f.Side2[3].AiMode = 2;
+  Send(BattlefieldBody(29).U8(0));
+  EXPECT_EQ(f.DrivesNpcs, 0);
+  EXPECT_EQ(f.Side2[3].TargetIndex, -1);
+  EXPECT_EQ(f.Side2[3].AiMode, 0);
+
+  bool special = false;
+  BattlePortSet().specialBattleOn = [&special] { return special; };
+  f.Side1[0].Battleground.StepCount = 5;
+  Send(BattlefieldBody(40));
+  EXPECT_EQ(f.Side1[0].Battleground.SpecialBattle, 0) << "the own role's special battle is off";
+  EXPECT_EQ(f.Side1[0].Battleground.StepCount, 1);
+  special = true;
+  Send(BattlefieldBody(40));
+  EXPECT_EQ(f.Side1[0].Battleground.SpecialBattle, 1);
+
+  panel.StatusIcons[0] = 5;
+  panel.ItemEffectIcons[1] = 6;
+  Send(BattlefieldBody(30).I32(kOwn));
+  EXPECT_EQ(f.Side1[0].InUse, 0);
+  EXPECT_EQ(panel.StatusIcons[0], 0) << "the own player left on a store map";
+  EXPECT_EQ(panel.ItemEffectIcons[1], 0);
+}
+
 TEST_F(BattlefieldMessagesTest, StructureStatesWithoutALiveStructureShowThemFallen) {
   ports.mapId = 17002;
   CreateBattlegroundPanel();
