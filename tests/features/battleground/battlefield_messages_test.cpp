@@ -324,23 +324,29 @@ TEST_F(BattlefieldMessagesTest, ModeOneStartsBattleKind19ThroughTheBattleEntry) 
 }
 
 // A start of a mode that begins no battle, with none running, still hands the records their
-// blocks; only the fighters wait for a battle.
+// blocks and the screen the own record; only the fighters wait for a battle.
 TEST_F(BattlefieldMessagesTest, RecordsTakeTheStartBlocksWithoutABattle) {
   SetBattleState(nullptr);
-  Send(BattlefieldBody(3).U8(1).I32(kOwn).U8(4));
+  Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
+  panel.CommandMode = 2;
+  Send(BattlefieldBody(3).U8(1).I32(kOther).U8(9).I32(kOwn).U8(4));
   fixture::BlockA own;
   own.level = 7;
   own.hero = 4;
   own.team = 2;
   Send(BattlefieldBody(4).U8(0).Player(kOwn, own, 80, 100, 3, 4));
   EXPECT_EQ(BattleState(), nullptr);
-  const BattlefieldPlayer& record = BattlefieldPlayerRecord(1);
+  const BattlefieldPlayer& record = BattlefieldPlayerRecord(2);
   EXPECT_EQ(record.Level, 7);
   EXPECT_EQ(record.Team, 2);
   EXPECT_EQ(record.HitPoints, 80);
   EXPECT_EQ(record.MaxHitPoints, 100);
   EXPECT_EQ(record.CellRow, 3);
   EXPECT_EQ(record.CellColumn, 4);
+  EXPECT_EQ(panel.OwnRecord, 2);
+  EXPECT_EQ(panel.ShownRecord, 2);
+  EXPECT_EQ(panel.Slot(1).SkillId, 4411) << "the own hero's skills";
+  EXPECT_EQ(panel.CommandMode, 0);
 }
 
 TEST_F(BattlefieldMessagesTest, JoinsMakeFightersAndTheOwnJoinCommandsTheHero) {
