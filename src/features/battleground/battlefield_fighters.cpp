@@ -129,10 +129,9 @@ void BattleStart(Context& c) {
   } else if (mode >= 2 && mode <= 6) {
     StartBattlefieldBattle(c.ctrl, map * 100);
   }
-  TGU_Fight* f = BattleState();
-  if (!f) return;
+  // The records and the screen take the list whether or not a battle runs; fighters need one.
   for (const PlayerEntry& e : entries) TakeEntry(e);
-  Settle(*f);
+  if (TGU_Fight* f = BattleState()) Settle(*f);
   Trov_Warkind_19_Form* panel = Panel();
   const int own = FindBattlefieldPlayer(OwnId());
   if (!panel || own == 0) return;

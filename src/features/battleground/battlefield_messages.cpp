@@ -192,6 +192,8 @@ void Settle(TGU_Fight& f) {
   f.CountSides();
   MarkChanged(f);
 }
+// Kinds 60328..60332 hold slots 1..5 and 60880, 60881 slots 6 and 7; a structure that leaves
+// the field empties the very slot its arrival filled.
 int StructureSlotOfKind(std::int32_t kind) {
   if (kind >= 60328 && kind <= 60332) return kind - 60327;
   if (kind == 60880 || kind == 60881) return kind - 60874;

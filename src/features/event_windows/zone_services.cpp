@@ -9,6 +9,7 @@
 #include "features/event_windows/window_lifetime.h"
 #include "messages/holy_beast_rows.h"
 #include "screens/new_role_path.h"
+#include "screens/qe_new_role_form.h"
 #include "screens/screen_stages.h"
 #include "ui/picture_names.h"
 #include "ui/qe_menu_handler.h"
@@ -76,7 +77,9 @@ void Trov_SelectJob_Pop::PaintAndHitTest(PaintHandler& handler) {
 void Trov_SelectJob_Pop::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
   const std::int32_t line = ep::OptionLineAt(*this, kPathLines, x, y);
   if (line < 0) return;
-  if (NewRoleForm() != nullptr) {
+  if (Tqe_NewRoleForm* screen = NewRoleForm()) {
+    // The choice ends the screen's start-map page as a first click on it would.
+    screen->StartMapPage = false;
     NewRoleProfessionPath& path = ProfessionPathChoice();
     path.Path = static_cast<std::uint8_t>(line);
     if (line == 1) {

@@ -323,6 +323,32 @@ TEST_F(BattlefieldMessagesTest, ModeOneStartsBattleKind19ThroughTheBattleEntry) 
   EXPECT_EQ(BattleState(), nullptr);
 }
 
+// A start of a mode that begins no battle, with none running, still hands the records their
+// blocks and the screen the own record; only the fighters wait for a battle.
+TEST_F(BattlefieldMessagesTest, RecordsTakeTheStartBlocksWithoutABattle) {
+  SetBattleState(nullptr);
+  Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
+  panel.CommandMode = 2;
+  Send(BattlefieldBody(3).U8(1).I32(kOther).U8(9).I32(kOwn).U8(4));
+  fixture::BlockA own;
+  own.level = 7;
+  own.hero = 4;
+  own.team = 2;
+  Send(BattlefieldBody(4).U8(0).Player(kOwn, own, 80, 100, 3, 4));
+  EXPECT_EQ(BattleState(), nullptr);
+  const BattlefieldPlayer& record = BattlefieldPlayerRecord(2);
+  EXPECT_EQ(record.Level, 7);
+  EXPECT_EQ(record.Team, 2);
+  EXPECT_EQ(record.HitPoints, 80);
+  EXPECT_EQ(record.MaxHitPoints, 100);
+  EXPECT_EQ(record.CellRow, 3);
+  EXPECT_EQ(record.CellColumn, 4);
+  EXPECT_EQ(panel.OwnRecord, 2);
+  EXPECT_EQ(panel.ShownRecord, 2);
+  EXPECT_EQ(panel.Slot(1).SkillId, 4411) << "the own hero's skills";
+  EXPECT_EQ(panel.CommandMode, 0);
+}
+
 TEST_F(BattlefieldMessagesTest, JoinsMakeFightersAndTheOwnJoinCommandsTheHero) {
   Send(BattlefieldBody(3).U8(1).I32(kOwn).U8(4).I32(kOther).U8(9));
   Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
@@ -405,6 +431,83 @@ TEST_F(BattlefieldMessagesTest, RecordValuesFollowTheServer) {
   EXPECT_EQ(f.Side1[1].Battleground.SightRadius, 6);
 }
 
+// The per-record lists: each block or value lands in its record (an unknown id is skipped and
+// the list goes on), and blocks A and B and the step word reach the record's fighter too.
+TEST_F(BattlefieldMessagesTest, RecordListsReachTheRecordsAndTheirFighters) {
+  StartTwo();
+  TGU_Fight& f = *BattleState();
+  fixture::BlockA a;
+  a.level = 9;
+  a.hero = 9;
+  a.team = 3;
+  Send(BattlefieldBody(5).I32(999).Raw(fixture::BlockABytes({})).I32(kOther).Raw(fixture::BlockABytes(a)));
+  EXPECT_EQ(BattlefieldPlayerRecord(8).Level, 9);
+  EXPECT_EQ(f.Side1[1].Camp, 3) << "the fighter takes the record's camp";
+  Send(BattlefieldBody(7).I32(kOwn).Raw(fixture::BlockBBytes(40, 90, 7, 8)));
+  EXPECT_EQ(BattlefieldPlayerRecord(1).Power, 7);
+  EXPECT_EQ(BattlefieldPlayerRecord(1).MaxPower, 8u);
+  EXPECT_EQ(f.Side1[0].Hp, 40);
+  EXPECT_EQ(f.Side1[0].MaxHp, 90);
+  Send(BattlefieldBody(11).I32(kOwn).Raw(fixture::BlockIBytes({{{5001, 2}}})));
+  EXPECT_EQ(BattlefieldPlayerRecord(1).Items[0].Id, 5001);
+  EXPECT_EQ(BattlefieldPlayerRecord(1).Items[0].Count, 2);
+  const struct {
+    std::uint8_t sub;
+    std::int32_t BattlefieldPlayer::*field;
+  } longs[] = {{10, &BattlefieldPlayer::Gold}, {17, &BattlefieldPlayer::Experience},
+               {18, &BattlefieldPlayer::ExperienceNeeded}};
+  for (const auto& c : longs) {
+    Send(BattlefieldBody(c.sub).I32(kOther).I32(1000 + c.sub));
+    EXPECT_EQ(BattlefieldPlayerRecord(8).*c.field, 1000 + c.sub) << int{c.sub};
+  }
+  const struct {
+    std::uint8_t sub;
+    std::int16_t BattlefieldPlayer::*field;
+  } bonuses[] = {{13, &BattlefieldPlayer::Attribute2Bonus},
+                 {14, &BattlefieldPlayer::Attribute3Bonus},
+                 {15, &BattlefieldPlayer::Attribute4Bonus},
+                 {16, &BattlefieldPlayer::Attribute5Bonus}};
+  for (const auto& c : bonuses) {
+    Send(BattlefieldBody(c.sub).I32(kOwn).I16(static_cast<std::int16_t>(-c.sub)).U16(0xFFFF));
+    EXPECT_EQ(BattlefieldPlayerRecord(1).*c.field, -c.sub) << int{c.sub};
+  }
+  f.Side1[1].Battleground.StepCount = 9;
+  f.Side1[1].Battleground.FollowCounter = 4;
+  Send(BattlefieldBody(20).I32(kOther).U16(300));
+  EXPECT_EQ(BattlefieldPlayerRecord(8).StepWord, 300);
+  EXPECT_EQ(f.Side1[1].Battleground.StepCount, 1) << "the step clock restarts";
+  EXPECT_EQ(f.Side1[1].Battleground.FollowCounter, 0);
+  EXPECT_GE(f.Side1[1].Battleground.StepValue, 1.0);
+  EXPECT_LT(f.Side1[1].Battleground.StepValue, 1.1);
+}
+
+// The store's roster: only with the screen on the store maps, entry k into record k; the own
+// entry makes the screen show its record and hero.
+TEST_F(BattlefieldMessagesTest, StoreRosterFillsRecordsInOrderOnTheStoreMaps) {
+  const auto body = [] {
+    return BattlefieldBody(46)
+        .I32(kOther).U8(9).I32(5).Raw(fixture::BlockIBytes({{{5002, 1}}}))
+        .I32(kOwn).U8(4).I32(6).Raw(fixture::BlockIBytes());
+  };
+  ports.mapId = 17011;
+  Send(body());
+  EXPECT_EQ(FindBattlefieldPlayer(kOwn), 0) << "no screen: nothing";
+  Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
+  ports.mapId = 17001;
+  Send(body());
+  EXPECT_EQ(FindBattlefieldPlayer(kOwn), 0) << "off the store maps: nothing";
+  ports.mapId = 17011;
+  Send(body());
+  EXPECT_EQ(FindBattlefieldPlayer(kOther), 1);
+  EXPECT_EQ(BattlefieldPlayerRecord(1).Gold, 5);
+  EXPECT_EQ(BattlefieldPlayerRecord(1).Items[0].Id, 5002);
+  EXPECT_EQ(FindBattlefieldPlayer(kOwn), 2);
+  EXPECT_EQ(BattlefieldPlayerRecord(2).Hero, 4);
+  EXPECT_EQ(panel.OwnRecord, 2);
+  EXPECT_EQ(panel.ShownRecord, 2);
+  EXPECT_EQ(panel.Slot(1).SkillId, 4411) << "the own hero's skills at level 1";
+}
+
 TEST_F(BattlefieldMessagesTest, StoreSpotsOpenTheStoreAndItsGridFollowsTheItems) {
   Field(90);
   StartTwo();
@@ -460,6 +563,53 @@ TEST_F(BattlefieldMessagesTest, FieldMarksMarkersAndTheReturnToTheField) {
   EXPECT_EQ(f.Side1[0].CellY, 6);
   EXPECT_EQ(f.Side2[2].TargetIndex, -1);
   EXPECT_EQ(f.DrivesNpcs, 1);
+}
+
+// A player leaving the field: the fighter goes out of use and is emptied, its party marker is
+// cleared; the own player leaving on the store maps also clears the screen's status counters.
+// The units' orders (29) and the own fighter's special-battle step (40) come alongside.
+TEST_F(BattlefieldMessagesTest, PlayersLeaveTheFieldAndTheUnitsForgetTheirOrders) {
+  ports.mapId = 17011;
+  StartTwo();
+  TGU_Fight& f = *BattleState();
+  Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
+  Send(BattlefieldBody(44).I32(kOther).U16(30).U16(50).U8(11));
+  const int marker = panel.MarkerFor(kOther);
+  ASSERT_NE(marker, 0);
+  Send(BattlefieldBody(30).I32(kOther));
+  EXPECT_EQ(f.Side1[1].InUse, 0);
+  EXPECT_EQ(f.Side1[1].Id, 0);
+  EXPECT_EQ(f.Side1[1].Hp, 0);
+  EXPECT_EQ(f.Side1[1].Battleground.Record, 0);
+  EXPECT_EQ(f.Side1[1].Fallen, 1);
+  EXPECT_EQ(panel.Marker(marker).Id, 0);
+  EXPECT_EQ(panel.Marker(marker).Map, 0);
+  EXPECT_EQ(FindBattlefieldPlayer(kOther), 8) << "the record stays";
+
+  f.Side2[3].InUse = 1;
+  f.Side2[3].TargetIndex = 4;
+  f.Side2[3].AiMode = 2;
+  Send(BattlefieldBody(29).U8(0));
+  EXPECT_EQ(f.DrivesNpcs, 0);
+  EXPECT_EQ(f.Side2[3].TargetIndex, -1);
+  EXPECT_EQ(f.Side2[3].AiMode, 0);
+
+  bool special = false;
+  BattlePortSet().specialBattleOn = [&special] { return special; };
+  f.Side1[0].Battleground.StepCount = 5;
+  Send(BattlefieldBody(40));
+  EXPECT_EQ(f.Side1[0].Battleground.SpecialBattle, 0) << "the own role's special battle is off";
+  EXPECT_EQ(f.Side1[0].Battleground.StepCount, 1);
+  special = true;
+  Send(BattlefieldBody(40));
+  EXPECT_EQ(f.Side1[0].Battleground.SpecialBattle, 1);
+
+  panel.StatusIcons[0] = 5;
+  panel.ItemEffectIcons[1] = 6;
+  Send(BattlefieldBody(30).I32(kOwn));
+  EXPECT_EQ(f.Side1[0].InUse, 0);
+  EXPECT_EQ(panel.StatusIcons[0], 0) << "the own player left on a store map";
+  EXPECT_EQ(panel.ItemEffectIcons[1], 0);
 }
 
 TEST_F(BattlefieldMessagesTest, StructureStatesWithoutALiveStructureShowThemFallen) {

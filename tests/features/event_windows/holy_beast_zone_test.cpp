@@ -8,6 +8,7 @@
 #include "features/event_windows/holy_beast_windows.h"
 #include "features/event_windows/zone_services.h"
 #include "screens/new_role_path.h"
+#include "screens/qe_new_role_form.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/screen_stages.h"
 #include "world/characters/world_population.h"
@@ -183,8 +184,10 @@ TEST_F(HolyBeastZoneTest, ProfessionPathSetsTheScreensCodes) {
   auto& pop = static_cast<Trov_SelectJob_Pop&>(*WindowInstance(RegisteredWindow::ProfessionPath));
   pop.MouseLeftDown({}, pop.Left + 200, pop.Top + 150);
   EXPECT_EQ(WindowInstance(RegisteredWindow::ProfessionPath), &pop) << "outside both lines nothing happens";
+  EXPECT_TRUE(NewRoleForm()->StartMapPage);
   pop.MouseLeftDown({}, pop.Left + 24, pop.Top + 45 + 25 + 5);
   EXPECT_EQ(WindowInstance(RegisteredWindow::ProfessionPath), nullptr);
+  EXPECT_FALSE(NewRoleForm()->StartMapPage) << "the choice ends the start-map page";
   EXPECT_EQ(screen.Path, 1);
   EXPECT_EQ(screen.Flag, 1);
   EXPECT_EQ(screen.Codes, (std::array<std::uint8_t, 8>{11, 138, 11, 138, 14, 18, 142, 145}));
