@@ -84,6 +84,8 @@ void TRov_WCGHistoryForm::ShowStored(int view, int limit) {
     ThumbBottom = kSearchThumbBottom;
     Thumb->SetMaxPos(ThumbBottom);
     DownButton->SetBounds(300, 230, 12, 12);
+    // The search button and the editor come back where a ranking board or record list shown
+    // before had hidden them (bounds 0).
     SearchButton->SetBounds(120, 160, 70, 30);
     NameEditor->SetBounds(40, 116, 150, 32);
   } else {

@@ -87,6 +87,8 @@ void TRov_WCGSelParty::FillSeat(int seat, std::int32_t playerId) {
   entry.server = ShortRoleName(man->HomeServer);
 }
 
+// Every seat is set anew from the record, so that a seat emptied since the last fill shows no
+// name left over from its former player.
 void TRov_WCGSelParty::FillSeats() {
   const CrossServerGame* game = Game();
   if (game == nullptr) return;
@@ -173,6 +175,8 @@ void TRov_WCGSelParty::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y)
   if (const int s = SeatAt(SeatBox::Camp, x, y); s != 0) {
     const CrossServerSeat& seat = *game->Seat(s);
     const auto seatByte = static_cast<char>(s);
+    // The own seat's box only changes the own camp, also for the host: his own seat is never
+    // closed or emptied by his click.
     if (seat.PlayerId == own && own != 0) {
       wcg::Send(Bytes{static_cast<char>(kCampRequest), static_cast<char>(seat.Camp == 1 ? 2 : 1), seatByte});
     } else if (Host && s >= 2) {

@@ -380,9 +380,13 @@ void RegisterSkillDeletion() {
 }
 
 void OpenDelSkillForm() {
+  Tqe_MenuHandler* m = MenuHandler();
+  // A window the window manager no longer holds was left behind by a cancelled confirmation:
+  // the service starts over with a new one.
+  if (DelSlot() && m != nullptr && m->Windows.IndexOf(DelSlot().get()) < 0) FreeClosedWindow(std::move(DelSlot()));
   if (!DelSlot()) {
     DelSlot() = std::make_unique<TLF_DelSKillForm>();
-    if (Tqe_MenuHandler* m = MenuHandler()) m->AddWindow(DelSlot().get());
+    if (m != nullptr) m->AddWindow(DelSlot().get());
   }
   ShowFocusedAndModal(*DelSlot());
 }

@@ -728,6 +728,33 @@ TEST_F(OrgCommandsTest, DisbandingSendsThePasswordAsTyped) {
   }
 }
 
+// Command 5028: the first headquarters the own organisation holds decides; only its leader,
+// with that zone's beast raised, opens the feeding-unit dialog, and only while none is open.
+TEST_F(OrgCommandsTest, TheFeedingUnitDialogIsForTheLeaderOfARaisedHeadquarters) {
+  int opened = 0;
+  RegisterWindowKind(RegisteredWindow::FeedingUnit, {[] { return std::make_unique<Tqe_Form>(); },
+                                                     [&opened](Tqe_GrBasic&, std::int32_t, std::int32_t) { ++opened; }});
+  bool raised = false;
+  CommandWorldPortSet().hallUpgraded = [&raised](int hall) { return raised && hall == 3; };
+  SeatOwnAt(1);
+  Run(5028);
+  EXPECT_EQ(Notes(), One("未拥有总坛,或未升级,不能使用此指令"_gbk));
+  OrgManager()->PlaceOwners[2] = 7;
+  SeatOwnAt(2);
+  Run(5028);
+  EXPECT_EQ(Notes(), One("您不是帮主,无法使用此指令"_gbk));
+  SeatOwnAt(1);
+  Run(5028);
+  EXPECT_TRUE(Notes().empty()) << "a beast not raised yet: nothing";
+  EXPECT_EQ(opened, 0);
+  raised = true;
+  Run(5028);
+  Run(5028);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(Notes().empty());
+  ClearRegisteredWindows();
+}
+
 TEST_F(OrgCommandsTest, HallGoodsQueryByMap) {
   Own().MapId = 9705;
   Run(5025);

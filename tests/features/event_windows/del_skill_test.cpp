@@ -141,5 +141,21 @@ TEST_F(DelSkillTest, MartialArtsAndTheRefreshAfterTheReply) {
   EXPECT_FALSE(window->Visible);
 }
 
+TEST_F(DelSkillTest, TheNextServiceAfterACancelledConfirmationOpensANewWindow) {
+  Tick(11);
+  window->ConfirmDeletion();
+  DeleteRoleForm()->Cancel();
+  ASSERT_EQ(MenuHandler()->Windows.IndexOf(window), -1) << "removed for the confirmation";
+  OpenDelSkillForm();
+  TLF_DelSKillForm* fresh = DelSkillWindow();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_GE(MenuHandler()->Windows.IndexOf(fresh), 0) << "the window manager paints it and gives it the input";
+  EXPECT_TRUE(fresh->Visible);
+  EXPECT_EQ(MenuHandler()->ModalWindow, fresh);
+  EXPECT_EQ(fresh->TabState, 1);
+  EXPECT_EQ(fresh->List->Ticks[11], 0) << "nothing of the cancelled deletion is left ticked";
+  EXPECT_EQ(fresh->Deletion, Bytes());
+}
+
 }  // namespace
 }  // namespace xv

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/item_table.h"
 #include "event_window_world.h"
 #include "features/event_windows/holy_beast_windows.h"
 #include "features/event_windows/zone_services.h"
@@ -107,6 +108,44 @@ TEST_F(HolyBeastZoneTest, FeedingQuantityIsCheckedAgainstWhatWasCarried) {
   TextInputForm()->Answer(true, "2");
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(Notes().empty());
+}
+
+// Page 4 of the feeding grid takes the fourth list's entries whose item feeds this zone's beast
+// (use code 8000 + its kind) or any beast (8004); the other pages are emptied.
+TEST_F(HolyBeastZoneTest, TheFeedingGridTakesTheFeedOfThisBeastAndOfAnyBeast) {
+  const struct {
+    std::uint16_t id, index;
+    std::int32_t use;
+    bool feeds;
+  } items[] = {{40011, 901, 8003, true}, {40012, 902, 8004, true}, {40013, 903, 8002, false}, {40014, 904, 3, false}};
+  for (const auto& i : items) {
+    ItemTable[i.index] = {};
+    ItemTable[i.index].id = i.id;
+    ItemTable[i.index].effects[0].attribute = i.use;
+    ItemIndexMap[i.id] = i.index;
+  }
+  Beast(2).Stage = 3;
+  for (const auto& i : items) EXPECT_EQ(Trov_HolyGrowItem::IsFeedItem(i.id), i.feeds) << i.id;
+  EXPECT_FALSE(Trov_HolyGrowItem::IsFeedItem(40019)) << "an item the table does not hold";
+  for (const auto& i : items) Carry(i.id, 1, 1);
+  auto& feed = static_cast<Trov_HolyGrowItem&>(*EnsureWindow(RegisteredWindow::HolyBeastFeed));
+  feed.Grid->PutItem(1, 40013, 1, 0, 0);
+  feed.FillFeedItems();
+  EXPECT_EQ(feed.Grid->PageCounts(0), 0u);
+  ASSERT_EQ(feed.Grid->PageCounts(3), 4u) << "sized to the fourth list";
+  std::vector<std::uint16_t> placed;
+  for (const rGridCell& cell : feed.Grid->Pages[3])
+    if (cell.ItemId != 0) placed.push_back(cell.ItemId);
+  EXPECT_EQ(placed, (std::vector<std::uint16_t>{40011, 40012}));
+  // Off the zone maps the grid stays as it was.
+  SceneCtrl()->MapId = 1300;
+  Role()->ItemLists[3] = {};
+  feed.FillFeedItems();
+  EXPECT_EQ(feed.Grid->PageCounts(3), 4u);
+  for (const auto& i : items) {
+    ItemIndexMap[i.id] = 0;
+    ItemTable[i.index] = {};
+  }
 }
 
 TEST_F(HolyBeastZoneTest, FeedingUnitDialogTakesOneToTenThousand) {
