@@ -497,6 +497,8 @@ void UnitMarks(Context& c) {
   while (c.in.More()) {
     const std::int32_t id = c.in.Id();
     const std::string_view marks = c.in.Take(12);
+    // Only the unit that still holds the id takes the marks: a stale id whose entry another unit
+    // has taken would mark that other unit.
     const int slot = UnitSlot(*f, id);
     if (slot < 0) continue;
     Human& u = f->Side2[static_cast<std::size_t>(slot)];

@@ -446,6 +446,9 @@ TEST_F(BattlefieldMessagesTest, FieldMarksMarkersAndTheReturnToTheField) {
   Send(BattlefieldBody(43).I32(unit).Raw(std::string("\x01\x4A\x4B\x00\x00\x00\x00\x00\x00\x00\x00\x00", 12)));
   EXPECT_EQ(f.Side2[2].StateFlags[1], 1);
   EXPECT_EQ(f.Side2[2].StateFlags[74], 1);
+  Send(BattlefieldBody(43).I32(unit + 1).Raw(std::string(12, '\x05')));
+  EXPECT_EQ(f.Side2[2].StateFlags[5], 0) << "a foreign id in the unit's entry marks nothing";
+  EXPECT_EQ(f.Side2[2].StateFlags[1], 1);
   // 44: seven markers taken by others leave the eighth id out.
   for (int m = 1; m <= kPartyMarkers; ++m) Send(BattlefieldBody(44).I32(1000 + m).U16(30).U16(50).U8(1));
   EXPECT_EQ(panel.Marker(1).ScreenX, (50 - 43) * 60 / 40 + 719);
