@@ -156,6 +156,8 @@ TRov_DotaStore::TRov_DotaStore(int kind, const std::optional<StoreTable>& table)
     if (id != 0) BuyItem(id);
     return true;
   };
+  // Each item slot keeps its own cell, gaps included, as the panel shows the six slots; a sale
+  // is matched by item and count, never by the cell's place.
   HeroItems.assign(kStoreSearchedCells, {});
   if (const BattlefieldPlayer* hero = StoreOwnHero())
     for (std::size_t k = 0; k < kStoreSearchedCells; ++k) {
