@@ -448,6 +448,8 @@ void AddUnit(Context& c) {
     if (kind == kFieldBoundUnit && u.OwnerId == f->Side1[0].Id && f->Side1[0].Id != 0)
       f->CenterViewOnSelf(u.PixelX, u.PixelY);
   }
+  // A unit of another camp than the player's cancels an outcome not yet reported.
+  f->CancelOutcome(u.Camp);
   if (const auto& tactics = BattlePortSet().initFighterTactics) tactics(index);
   f->UpdateFighterCounts();
   MarkChanged(*f);

@@ -596,6 +596,15 @@ TEST_F(BattlefieldMessagesTest, WeatherSkillsAndTheUnitsAction) {
   Send(BattlefieldBody(33).I32(unit).U16(7).U16(8).U8(3));
   EXPECT_EQ(f.Side2[4].ArtId, 801201);
   EXPECT_EQ(f.Side2[4].Facing, 3);
+  // A unit of the player's camp leaves a pending outcome; one of another camp cancels it.
+  f.Side1[0].Camp = 2;
+  f.OutcomeCode = 5;
+  f.OutcomeSeen = 1;
+  Send(BattlefieldBody(35).I32(unit + 100000).U8(2).U8(5).U8(7).U8(1).U8(0).U8(3).I32(0).Raw(fixture::UnitHpBlock(40, 50)));
+  EXPECT_EQ(f.OutcomeCode, 5);
+  Send(BattlefieldBody(35).I32(unit + 200000).U8(3).U8(5).U8(8).U8(1).U8(0).U8(3).I32(0).Raw(fixture::UnitHpBlock(40, 50)));
+  EXPECT_EQ(f.OutcomeCode, 0);
+  EXPECT_EQ(f.OutcomeSeen, 0);
   // An index of 250 or more names no unit.
   EXPECT_THROW(Send(BattlefieldBody(35).I32(100000000 + 999 * 100000 + 1)), RangeError);
 }
