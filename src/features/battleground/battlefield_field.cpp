@@ -250,6 +250,7 @@ void Moves(Context& c) {
     const std::int32_t id = c.in.Id();
     const int oldRow = c.in.U16(), oldCol = c.in.U16(), newRow = c.in.U16(), newCol = c.in.U16();
     TGU_Fight* f = BattleState();
+    // Moves belong to a running battle: without one the entry (marker and store spot too) goes.
     if (!f) continue;
     CheckCell(*f, oldRow, oldCol);
     CheckCell(*f, newRow, newCol);
