@@ -1,6 +1,6 @@
-// The battleground panel's drawing of the own hero's command and skill buttons on a memory
-// surface (the buttons left out on map group B and for a watched hero, the cooldown sweep and
-// the ready frame), and the skill help texts of the four map groups.
+// The battleground panel's drawing on a memory surface: the own hero's command and skill buttons
+// (left out on map group B and for a watched hero), the cooldown sweep and the ready frame, the
+// item icons hidden while the store is open; and the skill help texts of the four map groups.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,9 +11,11 @@
 #include "core/text_tables_martial.h"
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/battleground_ports.h"
+#include "features/battleground/rov_dota_store.h"
 #include "features/battleground/rov_warkind_19_form.h"
 #include "resources/qe_cache_pic_db.h"
 #include "support/battle/battle_kit.h"
+#include "support/ui/item_grid_fixture.h"
 #include "support/ui/menu_archive_writer.h"
 #include "support/ui/toolkit_scope.h"
 
@@ -102,6 +104,16 @@ TEST_F(PanelPaintTest, CooldownSweepByElapsedSixteenthsThenTheReadyFrame) {
   // An unlearned skill draws neither icon nor sweep.
   BattlefieldPlayerRecord(kPaintRecord).SkillLevels[0] = 0;
   EXPECT_EQ(PaintedAt(649, 532), 0);
+}
+
+TEST_F(PanelPaintTest, ItemIconsOnlyWhileNoStoreIsOpen) {
+  const test::ItemIconScope icons(scope.resources().dir(), {{900, 0}});
+  // Slot 5 lies in the second row at (373 + 36 x 5, 532).
+  BattlefieldPlayerRecord(kPaintRecord).Items[4] = {900, 0};
+  EXPECT_EQ(PaintedAt(560, 540), test::IconColorOf(900));
+  ASSERT_NE(OpenDotaStore(0), nullptr);
+  EXPECT_EQ(PaintedAt(560, 540), 0) << "the store shows the hero's items instead";
+  CloseDotaStore();
 }
 
 TEST_F(PanelPaintTest, SkillHelpComesFromEachGroupsTable) {
