@@ -250,6 +250,7 @@ void Moves(Context& c) {
     const std::int32_t id = c.in.Id();
     const int oldRow = c.in.U16(), oldCol = c.in.U16(), newRow = c.in.U16(), newCol = c.in.U16();
     TGU_Fight* f = BattleState();
+    // Moves belong to a running battle: without one the entry (marker and store spot too) goes.
     if (!f) continue;
     CheckCell(*f, oldRow, oldCol);
     CheckCell(*f, newRow, newCol);
@@ -448,6 +449,8 @@ void AddUnit(Context& c) {
     if (kind == kFieldBoundUnit && u.OwnerId == f->Side1[0].Id && f->Side1[0].Id != 0)
       f->CenterViewOnSelf(u.PixelX, u.PixelY);
   }
+  // A unit of another camp than the player's cancels an outcome not yet reported.
+  f->CancelOutcome(u.Camp);
   if (const auto& tactics = BattlePortSet().initFighterTactics) tactics(index);
   f->UpdateFighterCounts();
   MarkChanged(*f);
@@ -497,6 +500,8 @@ void UnitMarks(Context& c) {
   while (c.in.More()) {
     const std::int32_t id = c.in.Id();
     const std::string_view marks = c.in.Take(12);
+    // Only the unit that still holds the id takes the marks: a stale id whose entry another unit
+    // has taken would mark that other unit.
     const int slot = UnitSlot(*f, id);
     if (slot < 0) continue;
     Human& u = f->Side2[static_cast<std::size_t>(slot)];

@@ -88,10 +88,14 @@ std::optional<StoreTable> ParseStoreTable(std::string_view bytes) {
   return table;
 }
 
-std::vector<BattlefieldItem> StoreGoods(const StoreTable& table) {
+std::size_t StoreGoodsCount(const StoreTable& table) {
   const auto nonZero = std::count_if(table.begin(), table.end(), [](const StoreTableEntry& e) { return e.ItemId != 0; });
   // The count is one byte: a table of more than 255 goods lists its first 255 places.
-  const std::size_t n = static_cast<std::size_t>(std::min<std::ptrdiff_t>(nonZero, 255));
+  return static_cast<std::size_t>(std::min<std::ptrdiff_t>(nonZero, 255));
+}
+
+std::vector<BattlefieldItem> StoreGoods(const StoreTable& table) {
+  const std::size_t n = StoreGoodsCount(table);
   std::vector<BattlefieldItem> goods;
   for (std::size_t i = 0; i < n; ++i)
     if (table[i].ItemId != 0) goods.push_back({static_cast<std::uint16_t>(table[i].ItemId), table[i].Quantity});
@@ -150,12 +154,16 @@ TRov_DotaStore::TRov_DotaStore(int kind, const std::optional<StoreTable>& table)
   HasTable = true;
   Table = *table;
   Goods = StoreGoods(Table);
+  // Page 1 holds as many cells as the table has goods; the goods fill the first of them.
+  GoodsGrid->Pages[0].assign(StoreGoodsCount(Table), rGridCell{});
   for (const BattlefieldItem& g : Goods) GoodsGrid->PutItem(1, g.Id, g.Count, 0, 0);
   // An empty cell is no purchase.
   GoodsGrid->OnCellLeftUp = [this](std::uint16_t id, std::uint16_t, std::uint8_t, std::uint8_t, std::uint16_t, const Bytes&) {
     if (id != 0) BuyItem(id);
     return true;
   };
+  // Each item slot keeps its own cell, gaps included, as the panel shows the six slots; a sale
+  // is matched by item and count, never by the cell's place.
   HeroItems.assign(kStoreSearchedCells, {});
   if (const BattlefieldPlayer* hero = StoreOwnHero())
     for (std::size_t k = 0; k < kStoreSearchedCells; ++k) {

@@ -33,8 +33,10 @@ using StoreTable = std::array<StoreTableEntry, kStoreTableEntries>;
 std::string_view StoreTablePath(std::int32_t map, int kind);
 // The first 48,000 bytes of a table file; none when the file is shorter.
 std::optional<StoreTable> ParseStoreTable(std::string_view bytes);
+// How many non-zero entries a table holds, held at 255 (the goods grid counts in a byte).
+std::size_t StoreGoodsCount(const StoreTable& table);
 // The goods a table offers, in file order: its non-zero entries among the first N entries, N
-// being how many non-zero entries it holds (held at 255, the goods grid counts in a byte).
+// being its goods count.
 std::vector<BattlefieldItem> StoreGoods(const StoreTable& table);
 
 // The raw requests of the store.

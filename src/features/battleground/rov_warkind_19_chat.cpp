@@ -119,6 +119,7 @@ bool Trov_Warkind_19_Form::SendOnChannel(std::uint8_t channel, const ControlBarO
         return true;
       }
       if (Tqe_GameSet* set = GameSet()) {
+        // The trimmed line is kept, so that blanks around a repeated line do not hide it.
         const std::string_view trimmed = TrimmedBlanks(t);
         if (trimmed != set->LastWorldChat) {
           set->LastWorldChat = Bytes(trimmed);

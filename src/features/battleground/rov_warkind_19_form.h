@@ -188,7 +188,7 @@ class Trov_Warkind_19_Form : public Tqe_Form {
 // A status icon's picture number by map group and icon number, -1 past the tables.
 std::int32_t StatusIconPicture(const Trov_Warkind_19_Form& panel, MapGroup group, std::int32_t v);
 // The description of a group's skill by its icon number (skill id minus the group base); empty
-// for the skills not described.
+// past the end of the group's table.
 std::string_view BattlegroundSkillHelp(MapGroup group, std::int32_t iconNumber);
 
 // The one screen, none while the player is off the battleground maps.

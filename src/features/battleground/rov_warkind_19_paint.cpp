@@ -12,6 +12,7 @@
 #include "core/gbk_text.h"
 #include "core/item_name.h"
 #include "core/qe_util.h"
+#include "core/text_tables_martial.h"
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/battleground_ports.h"
 #include "features/battleground/panel_context.h"
@@ -44,10 +45,6 @@ constexpr std::array<std::string_view, 4> kCommandHelp = {
     "号令你的部队前往指定地区，并忽略敌方部队与攻击。"_gbk,
     "停止目前的命令。不管你的部队先前得到什么命令，都可以让它们停下来。"_gbk,
     "打开能力选单，让你分派尚未使用的点数，到英雄们的能力上面。"_gbk};
-// The skill descriptions by map group, by skill id minus (group base + 1); the ones not written
-// yet are empty.
-constexpr std::string_view kSkillHelpA[] = {"范围内友军增加攻击力。"_gbk, "伤害敌军，或治愈友军。"_gbk, "范围内友军增加命中率。"_gbk};
-constexpr std::string_view kSkillHelpB[] = {"攻击前方三格，并短暂封穴。"_gbk, "瞬间移动到指定的地点。"_gbk};
 
 // The mini-map pictures of group C's maps: (map, picture 1..11, x, y).
 struct MiniMapPlace {
@@ -100,17 +97,20 @@ std::int32_t StatusIconPicture(const Trov_Warkind_19_Form& panel, MapGroup group
   return index < 0 ? -1 : panel.StatusPictures[static_cast<std::size_t>(index)];
 }
 
+// The skill descriptions of the four map groups: the hero skill help tables, entry n for the
+// skill id n above the group base.
 std::string_view BattlegroundSkillHelp(MapGroup group, std::int32_t iconNumber) {
-  const auto pick = [iconNumber](auto& table) -> std::string_view {
-    const std::size_t n = std::size(table);
-    return iconNumber >= 1 && static_cast<std::size_t>(iconNumber) <= n ? table[static_cast<std::size_t>(iconNumber - 1)]
-                                                                         : std::string_view{};
+  const auto pick = [iconNumber](const auto& table) -> std::string_view {
+    return table.Contains(iconNumber) ? table[iconNumber] : std::string_view{};
   };
   switch (group) {
-    case MapGroup::A: return pick(kSkillHelpA);
-    case MapGroup::B: return pick(kSkillHelpB);
-    default: return {};
+    case MapGroup::A: return pick(HeroSkillHelp48);
+    case MapGroup::B: return pick(HeroSkillHelp12);
+    case MapGroup::C: return pick(HeroSkillHelp100);
+    case MapGroup::D: return pick(HeroSkillHelp44);
+    case MapGroup::None: break;
   }
+  return {};
 }
 
 void Trov_Warkind_19_Form::Paint() {

@@ -271,6 +271,75 @@ TEST_F(BattlefieldMessagesTest, GroundItemsAndFieldEffects) {
   EXPECT_EQ(BattleCtrl().EffectSlots[4].Kind, 0);
 }
 
+// 34 puts a fighter or unit on its cell at once; the own fighter's seen marks go and the view
+// follows it.
+TEST_F(BattlefieldMessagesTest, PlacingOnACellAtOnce) {
+  StartTwo();
+  TGU_Fight& f = *BattleState();
+  f.Side1[0].Battleground.Watch = 1;
+  f.Cell(2, 2).Visible = 1;
+  f.Side1Changed = f.CommandsChanged = 0;
+  Send(BattlefieldBody(34).I32(kOwn).U16(6).U16(7));
+  EXPECT_EQ(f.Side1[0].CellY, 6);
+  EXPECT_EQ(f.Side1[0].CellX, 7);
+  EXPECT_EQ(f.Side1[0].Battleground.Watch, 0);
+  EXPECT_EQ(f.Cell(2, 2).Visible, 0) << "the own fighter's placing clears every seen mark";
+  EXPECT_EQ(f.Side1Changed, 1);
+  EXPECT_EQ(f.CommandsChanged, 1);
+  const std::int32_t unit = 100000000 + 5 * 100000 + 40000;
+  Send(BattlefieldBody(35).I32(unit).U8(2).U8(5).U8(5).U8(1).U8(0).U8(3).I32(0).Raw(fixture::UnitHpBlock(40, 50)));
+  f.Side2[5].InUse = 0;
+  f.Cell(3, 3).Visible = 1;
+  Send(BattlefieldBody(34).I32(unit).U16(9).U16(10));
+  EXPECT_EQ(f.Side2[5].InUse, 0) << "an entry out of use holds no unit to place";
+  f.Side2[5].InUse = 1;
+  Send(BattlefieldBody(34).I32(unit).U16(9).U16(10));
+  EXPECT_EQ(f.Side2[5].CellY, 9);
+  EXPECT_EQ(f.Side2[5].CellX, 10);
+  EXPECT_EQ(f.Cell(3, 3).Visible, 1) << "a unit's placing keeps the seen marks";
+  EXPECT_THROW(Send(BattlefieldBody(34).I32(kOther).U16(251).U16(0)), RangeError);
+}
+
+// 23 only checks, 25 is read past, 32 empties the skill's effect slot, 49 starts the cooldown of
+// a passive skill slot.
+TEST_F(BattlefieldMessagesTest, ItemChecksEffectClearingAndSlotCooldowns) {
+  ports.mapId = 17128;
+  Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
+  StartTwo();
+  BattlefieldPlayerRecord(1).Items[0] = {32201, 1};
+  bool checking = false;
+  BattlegroundPortSet().itemCheckOn = [&checking] { return checking; };
+  Send(BattlefieldBody(23).I32(kOwn).U8(1).U16(32202));
+  EXPECT_TRUE(notices.empty()) << "the item check is off";
+  checking = true;
+  Send(BattlefieldBody(23).I32(kOwn).U8(1).U16(32201));
+  EXPECT_TRUE(notices.empty());
+  Send(BattlefieldBody(23).I32(kOwn).U8(1).U16(32202));
+  EXPECT_EQ(notices, std::vector<std::string>{std::string("物品号码不对"_gbk) + "/1"});
+  EXPECT_EQ(BattlefieldPlayerRecord(1).Items[0].Id, 32201) << "nothing else changes";
+  EXPECT_THROW(Send(BattlefieldBody(23).I32(kOwn).U8(7).U16(1)), RangeError);
+  EXPECT_NO_THROW(Send(BattlefieldBody(25).I32(1).U16(2).I32(3)));
+  EXPECT_THROW(Send(BattlefieldBody(25).I32(1).U16(2)), RangeError);
+
+  Send(BattlefieldBody(31).U16(4).U16(5).U16(4086).U8(1));
+  Send(BattlefieldBody(31).U16(6).U16(7).U16(4102).U8(2));
+  Send(BattlefieldBody(32).U16(0).U16(0).U16(4086));
+  EXPECT_EQ(BattleCtrl().EffectSlots[0].Kind, 0);
+  EXPECT_EQ(BattleCtrl().EffectSlots[0].CellX, 0);
+  EXPECT_EQ(BattleCtrl().EffectSlots[1].Kind, 60269) << "another skill's slot stays";
+  Send(BattlefieldBody(32).U16(0).U16(0).U16(4999));
+  EXPECT_EQ(BattleCtrl().EffectSlots[1].Kind, 60269);
+
+  panel.Slot(1).Kind = 2;
+  Send(BattlefieldBody(49).U8(1));
+  EXPECT_EQ(panel.Slot(1).LastUse, 0u) << "an aimed skill's slot starts nothing";
+  panel.Slot(1).Kind = 1;
+  Send(BattlefieldBody(49).U8(5));
+  EXPECT_EQ(panel.Slot(1).LastUse, 0u);
+  Send(BattlefieldBody(49).U8(1));
+  EXPECT_EQ(panel.Slot(1).LastUse, now);
+}
+
 TEST_F(BattlefieldMessagesTest, PanelSkillsIconsAndCooldowns) {
   ports.mapId = 17128;
   Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
@@ -549,6 +618,9 @@ TEST_F(BattlefieldMessagesTest, FieldMarksMarkersAndTheReturnToTheField) {
   Send(BattlefieldBody(43).I32(unit).Raw(std::string("\x01\x4A\x4B\x00\x00\x00\x00\x00\x00\x00\x00\x00", 12)));
   EXPECT_EQ(f.Side2[2].StateFlags[1], 1);
   EXPECT_EQ(f.Side2[2].StateFlags[74], 1);
+  Send(BattlefieldBody(43).I32(unit + 1).Raw(std::string(12, '\x05')));
+  EXPECT_EQ(f.Side2[2].StateFlags[5], 0) << "a foreign id in the unit's entry marks nothing";
+  EXPECT_EQ(f.Side2[2].StateFlags[1], 1);
   // 44: seven markers taken by others leave the eighth id out.
   for (int m = 1; m <= kPartyMarkers; ++m) Send(BattlefieldBody(44).I32(1000 + m).U16(30).U16(50).U8(1));
   EXPECT_EQ(panel.Marker(1).ScreenX, (50 - 43) * 60 / 40 + 719);
@@ -674,6 +746,15 @@ TEST_F(BattlefieldMessagesTest, WeatherSkillsAndTheUnitsAction) {
   Send(BattlefieldBody(33).I32(unit).U16(7).U16(8).U8(3));
   EXPECT_EQ(f.Side2[4].ArtId, 801201);
   EXPECT_EQ(f.Side2[4].Facing, 3);
+  // A unit of the player's camp leaves a pending outcome; one of another camp cancels it.
+  f.Side1[0].Camp = 2;
+  f.OutcomeCode = 5;
+  f.OutcomeSeen = 1;
+  Send(BattlefieldBody(35).I32(unit + 100000).U8(2).U8(5).U8(7).U8(1).U8(0).U8(3).I32(0).Raw(fixture::UnitHpBlock(40, 50)));
+  EXPECT_EQ(f.OutcomeCode, 5);
+  Send(BattlefieldBody(35).I32(unit + 200000).U8(3).U8(5).U8(8).U8(1).U8(0).U8(3).I32(0).Raw(fixture::UnitHpBlock(40, 50)));
+  EXPECT_EQ(f.OutcomeCode, 0);
+  EXPECT_EQ(f.OutcomeSeen, 0);
   // An index of 250 or more names no unit.
   EXPECT_THROW(Send(BattlefieldBody(35).I32(100000000 + 999 * 100000 + 1)), RangeError);
 }

@@ -86,6 +86,12 @@ TEST_F(DotaStoreTest, GoodsAreTheNonZeroEntriesAmongTheFirstN) {
   EXPECT_EQ(goods[0].Id, 32201);
   EXPECT_EQ(goods[1].Id, 32203);
   EXPECT_EQ(goods[1].Count, 5);
+  // The goods page has a cell for each of the three goods, the first two filled.
+  const auto& page = Open({{1, 32201, 1, 10}, {3, 32203, 5, 30}, {7, 32207, 1, 70}}).GoodsGrid->Pages[0];
+  ASSERT_EQ(page.size(), 3u);
+  EXPECT_EQ(page[1].ItemId, 32203);
+  EXPECT_EQ(page[2].ItemId, 0);
+  CloseDotaStore();
   // Over 255 goods the count stays at 255 rather than wrapping.
   std::vector<StoreGood> many;
   for (int i = 1; i <= 300; ++i) many.push_back({i, static_cast<std::int16_t>(30000 + i), 1, 1});

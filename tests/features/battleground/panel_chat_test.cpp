@@ -180,6 +180,30 @@ TEST_F(PanelChatTest, WhispersListedWordsAndCartLines) {
   EXPECT_NE(sent[0].find("ybadz"), Bytes::npos);
 }
 
+// A player clicked in the world or a name in the log becomes the whisper target; the chat line
+// says so (kind 3 for the click, 2 for the typed name) and the channel turns to whispers.
+TEST_F(PanelChatTest, WhisperTargetsFromAClickOrANameTurnTheChannel) {
+  panel->SelectChannel(4);
+  EXPECT_EQ(panel->ChatChannel(), 4);
+  panel->SetWhisperTarget(kChatGone);
+  EXPECT_EQ(panel->WhisperTarget, 0) << "a player off line is no target";
+  EXPECT_TRUE(services.ChatLines.empty());
+  EXPECT_EQ(panel->ChatChannel(), 4);
+  panel->SetWhisperTarget(kChatBob);
+  EXPECT_EQ(panel->WhisperTarget, kChatBob);
+  EXPECT_EQ(panel->ChatChannel(), 1);
+  panel->SetChannel(0);
+  panel->SetWhisperTargetByName(false, "bob");
+  EXPECT_EQ(panel->ChatChannel(), 0) << "a cancelled prompt changes nothing";
+  panel->SetWhisperTargetByName(true, "bob");
+  EXPECT_EQ(panel->ChatChannel(), 1);
+  ASSERT_EQ(services.ChatLines.size(), 2u);
+  EXPECT_EQ(services.ChatLines[0].text, Bytes(GbkString<"交谈对象设为 Bob">()));
+  EXPECT_EQ(services.ChatLines[0].kind, 3);
+  EXPECT_EQ(services.ChatLines[1].text, Bytes(GbkString<"交谈对象设为 bob">()));
+  EXPECT_EQ(services.ChatLines[1].kind, 2);
+}
+
 TEST_F(PanelChatTest, HistoryKeepsTwentyLines) {
   for (int i = 0; i < 21; ++i) Enter(7, "line" + std::to_string(i));
   panel->PreviousChatLine();

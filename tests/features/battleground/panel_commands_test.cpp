@@ -1,8 +1,9 @@
 // The battleground panel's commands against a small battle: the command and skill buttons, the
-// letter keys, learn mode, the item slots and the drop question's answer, the safe zones, and
+// letter keys, learn mode, the item slots, the drop question and its answer, the safe zones, and
 // watching another player's hero.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,18 @@
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
 #include "core/gbk_text.h"
+#include "core/item_name.h"
 #include "core/request_queue.h"
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/battleground_ports.h"
 #include "features/battleground/rov_warkind_19_form.h"
+#include "platform/cursor.h"
+#include "screens/qe_ok_cancel_form.h"
+#include "screens/shared_dialogs.h"
 #include "support/battle/battle_kit.h"
 #include "support/common/temp_dir.h"
+#include "support/ui/toolkit_scope.h"
+#include "ui/create_ui_system.h"
 
 namespace xv {
 namespace {
@@ -247,6 +254,32 @@ TEST_F(PanelCommandsTest, DropTriesTheUpLeftDiagonalOnly) {
   sent.clear();
   panel().DropItemConfirmed(false, 32202);
   EXPECT_TRUE(sent.empty());
+}
+
+// The drop question of a right press needs the shared yes/no window.
+class PanelDropQuestionTest : public PanelCommandsTest {
+ protected:
+  PanelDropQuestionTest() {
+    RegisterSharedDialogs();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+  }
+  test::ToolkitScope scope;
+};
+
+TEST_F(PanelDropQuestionTest, ARightPressAsksAboutTheItemUnderItAndTheAnswerDropsIt) {
+  BattlefieldPlayerRecord(kPanelOwnRecord).Items = {{{32201, 1}, {32202, 4}, {}, {}, {}, {32206, 2}}};
+  Tqe_OKCancelForm& ask = *OKCancelForm();
+  // Item slot 6 reaches x 625, past the press area's right edge at 621.
+  panel().MouseRightDown(kPanelNoShift, 622, 540);
+  panel().MouseRightDown(kPanelNoShift, 602, 500);  // slot 3, empty
+  EXPECT_EQ(ask.QuestionTag(), 0);
+  EXPECT_EQ(panel().DropCount, 0);
+  panel().MouseRightDown(kPanelNoShift, 566, 500);
+  EXPECT_EQ(panel().DropCount, 4);
+  EXPECT_EQ(ask.QuestionTag(), 32202);
+  EXPECT_EQ(ask.Caption, GbkString<"确定丢弃『">() + ItemName(32202) + GbkString<"』？">());
+  ask.Answer(true);
+  EXPECT_EQ(sent, std::vector<std::string>{test::FromHex("d1 05 02 ca 7d 09 00 09 00")});
 }
 
 TEST_F(PanelCommandsTest, WatchingAnotherHeroCommandsNothing) {

@@ -1,9 +1,13 @@
-// The battleground screen's hero slots follow the shown player's hero at the learned levels,
-// and the mode's tables refuse numbers outside them.
+// The battleground screen's hero slots follow the shown player's hero at the learned levels, its
+// item tips and party markers, and the mode's tables refuse numbers outside them.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "core/errors.h"
 #include "features/battleground/battlefield_data.h"
+#include "features/battleground/battleground_ports.h"
 #include "features/battleground/rov_warkind_19_form.h"
 
 namespace xv {
@@ -32,6 +36,7 @@ class BattlegroundPanelTest : public ::testing::Test {
   }
   void TearDown() override {
     FreeBattlegroundPanel();
+    ResetBattlegroundPorts();
     ResetBattlefieldData();
   }
 };
@@ -62,6 +67,48 @@ TEST_F(BattlegroundPanelTest, OwnHeroShownAgainAtItsLearnedLevels) {
   panel.SetSkillLevel(1, 3);
   EXPECT_EQ(panel.Slot(1).SkillId, 4012) << "nobody shown: the slot stays";
   EXPECT_THROW(panel.Slot(6), RangeError);
+}
+
+// The item tooltip of a hovered item slot: nothing before a hero is shown, nor again for the
+// slot whose tooltip is already up.
+TEST_F(BattlegroundPanelTest, ItemTipsForTheShownHerosSlots) {
+  bool tipUp = false;
+  std::vector<std::string> tips;
+  BattlegroundPortSet().itemTipVisible = [&tipUp] { return tipUp; };
+  BattlegroundPortSet().showItemTip = [&tips](std::uint16_t id, std::uint8_t count, int x, int y) {
+    tips.push_back(std::to_string(id) + "x" + std::to_string(count) + "@" + std::to_string(x) + "," + std::to_string(y));
+  };
+  BattlefieldPlayerRecord(9).Items[1] = {32202, 4};
+  Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
+  panel.ShowItemTip(2);
+  EXPECT_TRUE(tips.empty()) << "nobody shown";
+  panel.ShownRecord = 9;
+  panel.ShowItemTip(2);
+  tipUp = true;
+  panel.HoveredItem = 2;
+  panel.ShowItemTip(2);
+  panel.HoveredItem = 1;
+  panel.ShowItemTip(2);
+  EXPECT_EQ(tips, (std::vector<std::string>{"32202x4@740,310", "32202x4@740,310"}));
+}
+
+// A party marker's point on the mini-maps of 17001..17003, divisions cut toward zero; other maps
+// leave the point where it was.
+TEST_F(BattlegroundPanelTest, PartyMarkersOnTheThreeMiniMaps) {
+  Trov_Warkind_19_Form& panel = CreateBattlegroundPanel();
+  struct Case {
+    std::int32_t map, row, column, x, y;
+  };
+  for (const Case& c : {Case{17001, 87, 83, 779, 159}, Case{17002, 97, 86, 789, 119}, Case{17003, 10, 40, 716, 16},
+                        Case{17004, 50, 50, 716, 16}}) {
+    PartyMarker& m = panel.Marker(3);
+    m.Map = c.map;
+    m.Row = c.row;
+    m.Column = c.column;
+    panel.PlaceGroupMarker(3);
+    EXPECT_EQ(m.ScreenX, c.x) << c.map;
+    EXPECT_EQ(m.ScreenY, c.y) << c.map;
+  }
 }
 
 TEST_F(BattlegroundPanelTest, TablesFindPlayersAndRefuseOtherNumbers) {
