@@ -290,6 +290,37 @@ TEST_F(MailEditorTest, TheArchiveWindowListsTheLettersAndARowFillsTheBody) {
   EXPECT_EQ(Mail().ArchiveWindow, nullptr);
 }
 
+// With two editors open the archive serves the one whose button was pressed (opened for the
+// other, it would be modal over an editor whose flag is 0: drawn by nothing, closed by nothing).
+// An editor left without a reference opens none and keeps none, so later editors still open it.
+TEST_F(MailEditorTest, TheArchiveWindowServesTheEditorWhoseButtonOpenedIt) {
+  ASSERT_TRUE(ArchiveMail("first", "one"));
+  TVex_EditMailForm& ordinary = OpenBirdMailEditor();
+  TVex_EditMailForm& org = OpenOrgMailEditor();
+  LoadMailArchive(org);
+  ASSERT_NE(Mail().ArchiveWindow, nullptr);
+  Tmir_MailListForm& window = *Mail().ArchiveWindow;
+  EXPECT_EQ(window.Owner(), &org);
+  EXPECT_EQ(window.LastIndex, 0);
+  EXPECT_EQ(MenuHandler()->ModalWindow, &window);
+  window.RowClick(window.Left + 12, window.Top + 75);
+  EXPECT_EQ(org.BodyText(), "one");
+  EXPECT_EQ(ordinary.BodyText(), "");
+  window.CloseArchive();
+  EXPECT_EQ(org.ArchiveOpen, 0);
+  org.CloseEditor();  // every reference goes, the ordinary editor stays open
+  ASSERT_EQ(Mail().MailEditor, nullptr);
+  LoadMailArchive(ordinary);
+  EXPECT_EQ(Mail().ArchiveWindow, nullptr);
+  EXPECT_EQ(ordinary.ArchiveOpen, 0);
+  EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
+  TVex_EditMailForm& fresh = OpenBirdMailEditor();
+  LoadMailArchive(fresh);
+  ASSERT_NE(Mail().ArchiveWindow, nullptr);
+  EXPECT_EQ(Mail().ArchiveWindow->Owner(), &fresh);
+  EXPECT_EQ(fresh.ArchiveOpen, 1);
+}
+
 TEST_F(MailEditorTest, OrganisationMailOffersRefusalsAndResults) {
   DispatchToHandler(Ctrl(), 152, Bytes("\x01\x64\x00\x00\x00", 5));
   ASSERT_NE(Mail().OrgMailEditor, nullptr);
