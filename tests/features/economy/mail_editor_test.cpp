@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/cursor.h"
 #include "platform/game_path.h"
+#include "resources/script_setting.h"
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_control_form.h"
 #include "screens/shared_dialogs.h"
@@ -270,6 +271,22 @@ TEST_F(MailEditorTest, TheFriendsPickerMarksAndPicksNames) {
   EXPECT_EQ(Tmir_FriListForm::RemoveName("ann,an,", "an"), "ann,");
   EXPECT_EQ(Tmir_FriListForm::RemoveName("ann,", "an"), "ann,");
   EXPECT_EQ(Tmir_FriListForm::RemoveName("", "an"), "");
+}
+
+// Friends' names are GBK as the friend list holds them; picked, they go out unchanged, also in
+// the simplified script.
+TEST_F(MailEditorTest, PickedChineseNamesGoOutAsTheFriendListHoldsThem) {
+  ASSERT_TRUE(IsSimplifiedMode(false));
+  CreateGameSet().FriendNames = {Bytes("张无忌"_gbk), Bytes("无名"_gbk)};
+  TVex_EditMailForm& editor = OpenBirdMailEditor();
+  editor.OpenFriendPicker();
+  Tmir_FriListForm& picker = *Mail().FriendPicker;
+  picker.RowClick(picker.Left + 20, picker.Top + 85);
+  picker.RowClick(picker.Left + 20, picker.Top + 85 + 21);
+  EXPECT_EQ(editor.RecipientInput->Text, Bytes("张无忌,无名,"_gbk));
+  picker.CloseFriends();
+  editor.SendMail();
+  EXPECT_EQ(SentBeforeDate()[0].substr(0, 30), "37ff0206" + HexOf("张无忌"_gbk) + "04" + HexOf("无名"_gbk));
 }
 
 TEST_F(MailEditorTest, TheArchiveWindowListsTheLettersAndARowFillsTheBody) {

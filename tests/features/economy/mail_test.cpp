@@ -11,6 +11,7 @@
 #include "messages/family_common.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
+#include "resources/script_setting.h"
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_control_form.h"
 #include "screens/shared_dialogs.h"
@@ -212,6 +213,17 @@ TEST_F(MailTest, TheReaderRepliesWithTheOrdinaryOrTheConfessionEditor) {
   EXPECT_EQ(Mail().ConfessionEditor->RecipientInput->Editable, 0);
   EXPECT_EQ(Mail().ConfessionEditor->TitleInput->Text.substr(0, 15), Bytes("Re:") + Bytes("情人节告白信"_gbk));
   EXPECT_EQ(Mail().ConfessionEditor->TitleInput->Editable, 0);
+}
+
+// Names and titles come in GBK and go into the confession editor as they came, also in the
+// simplified script (a BIG5-to-GB conversion would turn them into other characters).
+TEST_F(MailTest, AConfessionReplyTakesTheChineseSenderAndTitleAsTheyCame) {
+  ASSERT_TRUE(IsSimplifiedMode(false));
+  Dispatch(70, fixture::MailTextBody({{Bytes("张无忌"_gbk), Title("情人节告白信"), "love "}}));
+  Mail().MailReadWindow->Reply();
+  ASSERT_NE(Mail().ConfessionEditor, nullptr);
+  EXPECT_EQ(Mail().ConfessionEditor->RecipientInput->Text, Bytes("张无忌"_gbk));
+  EXPECT_EQ(Mail().ConfessionEditor->TitleInput->Text.substr(0, 15), Bytes("Re:") + Bytes("情人节告白信"_gbk));
 }
 
 // The reading window's body scrolls by its arrows and thumb as the editor's does; while every
