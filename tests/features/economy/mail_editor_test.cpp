@@ -212,6 +212,76 @@ TEST_F(MailEditorTest, ConfessionLettersNeedTheBookAndMoneyUnlessTheyReply) {
   MailEditorLinkSet() = {};
 }
 
+// With the ordinary and the organisation editors open, a send from either goes as the first kind
+// that holds (the organisation's), and it closes every reference; the other editor stays open.
+TEST_F(MailEditorTest, TwoOpenEditorsSendAsTheFirstKindAndLeaveNoReference) {
+  TVex_EditMailForm& ordinary = OpenBirdMailEditor();
+  TVex_EditMailForm& org = OpenOrgMailEditor();
+  Type(ordinary, "bob", "x", "");
+  ordinary.SendMail();
+  EXPECT_EQ(SentBeforeDate(), (std::vector<std::string>{"55" + Padded("x") + "20"}));
+  EXPECT_EQ(Mail().MailEditor, nullptr);
+  EXPECT_EQ(Mail().OrgMailEditor, nullptr);
+  EXPECT_EQ(Mail().Editors.size(), 1u);
+  EXPECT_EQ(Mail().Editors[0].get(), &org);
+  // Without any reference the left editor sends an ordinary letter.
+  Ctrl().Commute().ClearSendQueues();
+  Type(org, "", "y", "");
+  org.SendMail();
+  EXPECT_EQ(SentBeforeDate(), (std::vector<std::string>{"37ff0100" + Padded("y") + "20"}));
+  EXPECT_TRUE(Mail().Editors.empty());
+}
+
+// The body's thumb: at the top of its range while every line is shown; else placed by the first
+// line, and dragged it moves the first line with the caret kept on its line.
+TEST_F(MailEditorTest, TheEditorsThumbFollowsTheBody) {
+  TVex_EditMailForm& editor = OpenBirdMailEditor();
+  editor.Thumb->SetTop(150);
+  editor.PlaceThumb();
+  EXPECT_EQ(editor.Thumb->Top, 111);
+  Type(editor, "bob", "x", std::string(200, 'a'));
+  const auto lines = static_cast<std::int32_t>(editor.Body->Lines.size());
+  const std::int32_t hidden = lines - editor.Body->VisibleRows;
+  ASSERT_GT(hidden, 1);
+  EXPECT_EQ(editor.BodyLineCount, lines);
+  editor.Body->FirstLine = 0;
+  editor.ScrollDown();
+  EXPECT_EQ(editor.Body->FirstLine, 1);
+  EXPECT_EQ(editor.Thumb->Top, 111 + (233 - 111) / hidden);
+  const std::int32_t caretLine = editor.Body->CaretLine();
+  editor.Thumb->SetTop(233);
+  editor.Thumb->OnMove();
+  EXPECT_EQ(editor.Body->FirstLine, hidden);
+  EXPECT_EQ(editor.Body->CaretLine(), caretLine);
+  editor.ScrollDown();  // at the end already
+  EXPECT_EQ(editor.Body->FirstLine, hidden);
+}
+
+// Thirteen friends: twelve rows drawn, the down arrow scrolls one row once, the thumb runs
+// between 78 and 300.
+TEST_F(MailEditorTest, ThirteenFriendsScrollByOneRow) {
+  std::vector<Bytes> names;
+  for (int i = 0; i < 13; ++i) names.push_back("f" + std::to_string(i));
+  CreateGameSet().FriendNames = names;
+  TVex_EditMailForm& editor = OpenBirdMailEditor();
+  editor.OpenFriendPicker();
+  Tmir_FriListForm& picker = *Mail().FriendPicker;
+  EXPECT_EQ(picker.DrawnRows, 12);
+  picker.ScrollDown();
+  EXPECT_EQ(picker.ScrollPos, 1);
+  EXPECT_EQ(picker.Thumb->Top, 300);
+  picker.ScrollDown();
+  EXPECT_EQ(picker.ScrollPos, 1);
+  picker.RowClick(picker.Left + 20, picker.Top + 85);  // the first drawn row is friend 1
+  EXPECT_EQ(editor.RecipientInput->Text, "f1,");
+  picker.ScrollUp();
+  EXPECT_EQ(picker.ScrollPos, 0);
+  EXPECT_EQ(picker.Thumb->Top, 78);
+  picker.Thumb->SetTop(300);
+  picker.Thumb->OnMove();
+  EXPECT_EQ(picker.ScrollPos, 1);
+}
+
 // Every run goes out as it was picked, empty runs too; only what a length or count byte cannot
 // hold is cut.
 TEST_F(MailEditorTest, PickedNamesAreTheRunsEndedByCommas) {
