@@ -73,6 +73,13 @@ TEST_F(MailTest, TheListOpensWithItsCountsAndTheButtonState) {
   EXPECT_EQ(platform::GbkToUtf8(list.UnreadLabel->Caption), "2");
   ASSERT_EQ(Rows().size(), 3u);
   EXPECT_EQ(Rows()[1].rfind(" 已读 再见", 0), 0u) << Rows()[1];
+  // The two unread ones deleted: nothing unread is left.
+  list.ListBox->Marks[0] = "1";
+  list.ListBox->Marks[2] = "1";
+  list.DeleteChecked();
+  EXPECT_EQ(Bird().AllRead, 1);
+  EXPECT_EQ(platform::GbkToUtf8(list.TotalLabel->Caption), "1");
+  EXPECT_EQ(platform::GbkToUtf8(list.UnreadLabel->Caption), "0");
   // An empty list: total 0, unread 0.
   Dispatch(62, {});
   EXPECT_EQ(platform::GbkToUtf8(list.TotalLabel->Caption), "0");
@@ -199,6 +206,12 @@ TEST_F(MailTest, TheReaderRepliesWithTheOrdinaryOrTheConfessionEditor) {
   EXPECT_EQ(Mail().MailEditor->RecipientInput->Text, "amy");
   EXPECT_EQ(Mail().MailEditor->TitleInput->Text.substr(0, 8), "Re:hello");
   EXPECT_EQ(Mail().MailReadWindow, nullptr);
+  EXPECT_FALSE(Mail().ServiceLetter);
+  Mail().MailEditor->CloseEditor();
+  // A customer-service sender's mail is answered as a customer-service letter.
+  Dispatch(70, fixture::MailTextBody({{Bytes("客服中心"_gbk) + "7", Title("hello"), "body "}}));
+  Mail().MailReadWindow->Reply();
+  EXPECT_TRUE(Mail().ServiceLetter);
   Mail().MailEditor->CloseEditor();
   // A confession letter asks for the board and answers in the confession editor, both inputs fixed.
   Ctrl().Commute().ClearSendQueues();
