@@ -428,6 +428,7 @@ void TVex_ReadMailForm::Reply() {
     if (Tqe_StageCtrl* stage = StageCtrl()) stage->CheerList.clear();
     if (Tqe_MsgSender* s = EconomySender()) s->SendMailListRequest(1);
     TVex_EditMailForm& editor = OpenConfessionEditor();
+    // Sender and title came in GBK: simplified mode gives them no BIG5-to-GB conversion.
     editor.RecipientInput->SetText(sender);
     editor.RecipientInput->Editable = 0;
     editor.TitleInput->SetText(ReplyTitle(title));

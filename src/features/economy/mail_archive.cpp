@@ -1,6 +1,7 @@
 #include "features/economy/mail_archive.h"
 
 #include <algorithm>
+#include <array>
 
 #include "client/prl_files.h"
 #include "client/stage_services.h"
@@ -109,10 +110,20 @@ void LoadMailArchive(TVex_EditMailForm& editor) {
   }
   MailUnit& unit = Mail();
   if (unit.ArchiveWindow) return;
-  const std::uint8_t kind = unit.MailEditor ? 1 : unit.OrgMailEditor ? 2 : unit.SectMailEditor ? 3 : unit.ConfessionEditor ? 4 : 0;
+  // The window serves the editor whose button was pressed. Opened for the first editor that is
+  // set while another one asked, it would be modal over an editor whose flag is 0: drawn by
+  // nothing and closed by nothing. An editor whose reference another editor's close took keeps
+  // no window either, which would stay unopened and stop every later archive from opening.
+  const std::array<const TVex_EditMailForm*, 4> byKind{unit.MailEditor, unit.OrgMailEditor, unit.SectMailEditor,
+                                                       unit.ConfessionEditor};
+  const auto found = std::find(byKind.begin(), byKind.end(), &editor);
+  if (found == byKind.end()) {
+    editor.ArchiveOpen = 0;
+    return;
+  }
   unit.ArchiveWindow = std::make_unique<Tmir_MailListForm>();
   if (Tqe_MenuHandler* handler = MenuHandler()) handler->AddWindow(unit.ArchiveWindow.get());
-  if (kind != 0) unit.ArchiveWindow->Open(kind);
+  unit.ArchiveWindow->Open(static_cast<std::uint8_t>(found - byKind.begin() + 1));
 }
 
 // --- the window ---

@@ -37,7 +37,8 @@ Bytes BuildMailArchive(const std::vector<ArchivedLetter>& letters);
 // Appends the letter (title field, body) to the own character's archive; false when the file
 // could not be read or written (the old archive stays as it was).
 bool ArchiveMail(std::string_view title, std::string_view body);
-// The editor's archive button: the archive read into the editor and the window opened.
+// The editor's archive button: the archive read into the editor and the window opened for it
+// (for none when the editor has lost its reference).
 void LoadMailArchive(TVex_EditMailForm& editor);
 
 class Tmir_MailListForm : public Tqe_Form {

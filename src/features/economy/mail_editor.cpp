@@ -166,6 +166,7 @@ Bytes TVex_EditMailForm::BodyText() const {
 void TVex_EditMailForm::SendMail() {
   MailUnit& unit = Mail();
   unit.PickedRecipients.clear();
+  // The stock title is held in GBK, so simplified mode gives it no BIG5-to-GB conversion.
   Bytes title = TitleInput->Text.empty() ? Bytes(kNoTitle) : TitleInput->Text;
   if (title.size() < kTitleField) title.append(kTitleField - title.size(), ' ');
   const Bytes body = BodyText();
@@ -432,6 +433,7 @@ void Tmir_FriListForm::RowClick(std::int32_t x, std::int32_t y) {
     unit.PickedRecipients += name + ",";
   else
     unit.PickedRecipients = RemoveName(unit.PickedRecipients, name);
+  // The friend list holds its names in GBK: no BIG5-to-GB conversion in simplified mode.
   editor->RecipientInput->SetText(unit.PickedRecipients);
 }
 

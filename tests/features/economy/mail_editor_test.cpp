@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/cursor.h"
 #include "platform/game_path.h"
+#include "resources/script_setting.h"
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_control_form.h"
 #include "screens/shared_dialogs.h"
@@ -211,6 +212,76 @@ TEST_F(MailEditorTest, ConfessionLettersNeedTheBookAndMoneyUnlessTheyReply) {
   MailEditorLinkSet() = {};
 }
 
+// With the ordinary and the organisation editors open, a send from either goes as the first kind
+// that holds (the organisation's), and it closes every reference; the other editor stays open.
+TEST_F(MailEditorTest, TwoOpenEditorsSendAsTheFirstKindAndLeaveNoReference) {
+  TVex_EditMailForm& ordinary = OpenBirdMailEditor();
+  TVex_EditMailForm& org = OpenOrgMailEditor();
+  Type(ordinary, "bob", "x", "");
+  ordinary.SendMail();
+  EXPECT_EQ(SentBeforeDate(), (std::vector<std::string>{"55" + Padded("x") + "20"}));
+  EXPECT_EQ(Mail().MailEditor, nullptr);
+  EXPECT_EQ(Mail().OrgMailEditor, nullptr);
+  EXPECT_EQ(Mail().Editors.size(), 1u);
+  EXPECT_EQ(Mail().Editors[0].get(), &org);
+  // Without any reference the left editor sends an ordinary letter.
+  Ctrl().Commute().ClearSendQueues();
+  Type(org, "", "y", "");
+  org.SendMail();
+  EXPECT_EQ(SentBeforeDate(), (std::vector<std::string>{"37ff0100" + Padded("y") + "20"}));
+  EXPECT_TRUE(Mail().Editors.empty());
+}
+
+// The body's thumb: at the top of its range while every line is shown; else placed by the first
+// line, and dragged it moves the first line with the caret kept on its line.
+TEST_F(MailEditorTest, TheEditorsThumbFollowsTheBody) {
+  TVex_EditMailForm& editor = OpenBirdMailEditor();
+  editor.Thumb->SetTop(150);
+  editor.PlaceThumb();
+  EXPECT_EQ(editor.Thumb->Top, 111);
+  Type(editor, "bob", "x", std::string(200, 'a'));
+  const auto lines = static_cast<std::int32_t>(editor.Body->Lines.size());
+  const std::int32_t hidden = lines - editor.Body->VisibleRows;
+  ASSERT_GT(hidden, 1);
+  EXPECT_EQ(editor.BodyLineCount, lines);
+  editor.Body->FirstLine = 0;
+  editor.ScrollDown();
+  EXPECT_EQ(editor.Body->FirstLine, 1);
+  EXPECT_EQ(editor.Thumb->Top, 111 + (233 - 111) / hidden);
+  const std::int32_t caretLine = editor.Body->CaretLine();
+  editor.Thumb->SetTop(233);
+  editor.Thumb->OnMove();
+  EXPECT_EQ(editor.Body->FirstLine, hidden);
+  EXPECT_EQ(editor.Body->CaretLine(), caretLine);
+  editor.ScrollDown();  // at the end already
+  EXPECT_EQ(editor.Body->FirstLine, hidden);
+}
+
+// Thirteen friends: twelve rows drawn, the down arrow scrolls one row once, the thumb runs
+// between 78 and 300.
+TEST_F(MailEditorTest, ThirteenFriendsScrollByOneRow) {
+  std::vector<Bytes> names;
+  for (int i = 0; i < 13; ++i) names.push_back("f" + std::to_string(i));
+  CreateGameSet().FriendNames = names;
+  TVex_EditMailForm& editor = OpenBirdMailEditor();
+  editor.OpenFriendPicker();
+  Tmir_FriListForm& picker = *Mail().FriendPicker;
+  EXPECT_EQ(picker.DrawnRows, 12);
+  picker.ScrollDown();
+  EXPECT_EQ(picker.ScrollPos, 1);
+  EXPECT_EQ(picker.Thumb->Top, 300);
+  picker.ScrollDown();
+  EXPECT_EQ(picker.ScrollPos, 1);
+  picker.RowClick(picker.Left + 20, picker.Top + 85);  // the first drawn row is friend 1
+  EXPECT_EQ(editor.RecipientInput->Text, "f1,");
+  picker.ScrollUp();
+  EXPECT_EQ(picker.ScrollPos, 0);
+  EXPECT_EQ(picker.Thumb->Top, 78);
+  picker.Thumb->SetTop(300);
+  picker.Thumb->OnMove();
+  EXPECT_EQ(picker.ScrollPos, 1);
+}
+
 // Every run goes out as it was picked, empty runs too; only what a length or count byte cannot
 // hold is cut.
 TEST_F(MailEditorTest, PickedNamesAreTheRunsEndedByCommas) {
@@ -272,6 +343,22 @@ TEST_F(MailEditorTest, TheFriendsPickerMarksAndPicksNames) {
   EXPECT_EQ(Tmir_FriListForm::RemoveName("", "an"), "");
 }
 
+// Friends' names are GBK as the friend list holds them; picked, they go out unchanged, also in
+// the simplified script.
+TEST_F(MailEditorTest, PickedChineseNamesGoOutAsTheFriendListHoldsThem) {
+  ASSERT_TRUE(IsSimplifiedMode(false));
+  CreateGameSet().FriendNames = {Bytes("张无忌"_gbk), Bytes("无名"_gbk)};
+  TVex_EditMailForm& editor = OpenBirdMailEditor();
+  editor.OpenFriendPicker();
+  Tmir_FriListForm& picker = *Mail().FriendPicker;
+  picker.RowClick(picker.Left + 20, picker.Top + 85);
+  picker.RowClick(picker.Left + 20, picker.Top + 85 + 21);
+  EXPECT_EQ(editor.RecipientInput->Text, Bytes("张无忌,无名,"_gbk));
+  picker.CloseFriends();
+  editor.SendMail();
+  EXPECT_EQ(SentBeforeDate()[0].substr(0, 30), "37ff0206" + HexOf("张无忌"_gbk) + "04" + HexOf("无名"_gbk));
+}
+
 TEST_F(MailEditorTest, TheArchiveWindowListsTheLettersAndARowFillsTheBody) {
   ASSERT_TRUE(ArchiveMail("first", "one"));
   ASSERT_TRUE(ArchiveMail("second", "two"));
@@ -288,6 +375,37 @@ TEST_F(MailEditorTest, TheArchiveWindowListsTheLettersAndARowFillsTheBody) {
   window.CloseArchive();
   EXPECT_EQ(editor.ArchiveOpen, 0);
   EXPECT_EQ(Mail().ArchiveWindow, nullptr);
+}
+
+// With two editors open the archive serves the one whose button was pressed (opened for the
+// other, it would be modal over an editor whose flag is 0: drawn by nothing, closed by nothing).
+// An editor left without a reference opens none and keeps none, so later editors still open it.
+TEST_F(MailEditorTest, TheArchiveWindowServesTheEditorWhoseButtonOpenedIt) {
+  ASSERT_TRUE(ArchiveMail("first", "one"));
+  TVex_EditMailForm& ordinary = OpenBirdMailEditor();
+  TVex_EditMailForm& org = OpenOrgMailEditor();
+  LoadMailArchive(org);
+  ASSERT_NE(Mail().ArchiveWindow, nullptr);
+  Tmir_MailListForm& window = *Mail().ArchiveWindow;
+  EXPECT_EQ(window.Owner(), &org);
+  EXPECT_EQ(window.LastIndex, 0);
+  EXPECT_EQ(MenuHandler()->ModalWindow, &window);
+  window.RowClick(window.Left + 12, window.Top + 75);
+  EXPECT_EQ(org.BodyText(), "one");
+  EXPECT_EQ(ordinary.BodyText(), "");
+  window.CloseArchive();
+  EXPECT_EQ(org.ArchiveOpen, 0);
+  org.CloseEditor();  // every reference goes, the ordinary editor stays open
+  ASSERT_EQ(Mail().MailEditor, nullptr);
+  LoadMailArchive(ordinary);
+  EXPECT_EQ(Mail().ArchiveWindow, nullptr);
+  EXPECT_EQ(ordinary.ArchiveOpen, 0);
+  EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
+  TVex_EditMailForm& fresh = OpenBirdMailEditor();
+  LoadMailArchive(fresh);
+  ASSERT_NE(Mail().ArchiveWindow, nullptr);
+  EXPECT_EQ(Mail().ArchiveWindow->Owner(), &fresh);
+  EXPECT_EQ(fresh.ArchiveOpen, 1);
 }
 
 TEST_F(MailEditorTest, OrganisationMailOffersRefusalsAndResults) {

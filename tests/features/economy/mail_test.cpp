@@ -11,6 +11,7 @@
 #include "messages/family_common.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
+#include "resources/script_setting.h"
 #include "screens/control_bar_widgets.h"
 #include "screens/qe_control_form.h"
 #include "screens/shared_dialogs.h"
@@ -72,6 +73,13 @@ TEST_F(MailTest, TheListOpensWithItsCountsAndTheButtonState) {
   EXPECT_EQ(platform::GbkToUtf8(list.UnreadLabel->Caption), "2");
   ASSERT_EQ(Rows().size(), 3u);
   EXPECT_EQ(Rows()[1].rfind(" 已读 再见", 0), 0u) << Rows()[1];
+  // The two unread ones deleted: nothing unread is left.
+  list.ListBox->Marks[0] = "1";
+  list.ListBox->Marks[2] = "1";
+  list.DeleteChecked();
+  EXPECT_EQ(Bird().AllRead, 1);
+  EXPECT_EQ(platform::GbkToUtf8(list.TotalLabel->Caption), "1");
+  EXPECT_EQ(platform::GbkToUtf8(list.UnreadLabel->Caption), "0");
   // An empty list: total 0, unread 0.
   Dispatch(62, {});
   EXPECT_EQ(platform::GbkToUtf8(list.TotalLabel->Caption), "0");
@@ -198,6 +206,12 @@ TEST_F(MailTest, TheReaderRepliesWithTheOrdinaryOrTheConfessionEditor) {
   EXPECT_EQ(Mail().MailEditor->RecipientInput->Text, "amy");
   EXPECT_EQ(Mail().MailEditor->TitleInput->Text.substr(0, 8), "Re:hello");
   EXPECT_EQ(Mail().MailReadWindow, nullptr);
+  EXPECT_FALSE(Mail().ServiceLetter);
+  Mail().MailEditor->CloseEditor();
+  // A customer-service sender's mail is answered as a customer-service letter.
+  Dispatch(70, fixture::MailTextBody({{Bytes("客服中心"_gbk) + "7", Title("hello"), "body "}}));
+  Mail().MailReadWindow->Reply();
+  EXPECT_TRUE(Mail().ServiceLetter);
   Mail().MailEditor->CloseEditor();
   // A confession letter asks for the board and answers in the confession editor, both inputs fixed.
   Ctrl().Commute().ClearSendQueues();
@@ -212,6 +226,17 @@ TEST_F(MailTest, TheReaderRepliesWithTheOrdinaryOrTheConfessionEditor) {
   EXPECT_EQ(Mail().ConfessionEditor->RecipientInput->Editable, 0);
   EXPECT_EQ(Mail().ConfessionEditor->TitleInput->Text.substr(0, 15), Bytes("Re:") + Bytes("情人节告白信"_gbk));
   EXPECT_EQ(Mail().ConfessionEditor->TitleInput->Editable, 0);
+}
+
+// Names and titles come in GBK and go into the confession editor as they came, also in the
+// simplified script (a BIG5-to-GB conversion would turn them into other characters).
+TEST_F(MailTest, AConfessionReplyTakesTheChineseSenderAndTitleAsTheyCame) {
+  ASSERT_TRUE(IsSimplifiedMode(false));
+  Dispatch(70, fixture::MailTextBody({{Bytes("张无忌"_gbk), Title("情人节告白信"), "love "}}));
+  Mail().MailReadWindow->Reply();
+  ASSERT_NE(Mail().ConfessionEditor, nullptr);
+  EXPECT_EQ(Mail().ConfessionEditor->RecipientInput->Text, Bytes("张无忌"_gbk));
+  EXPECT_EQ(Mail().ConfessionEditor->TitleInput->Text.substr(0, 15), Bytes("Re:") + Bytes("情人节告白信"_gbk));
 }
 
 // The reading window's body scrolls by its arrows and thumb as the editor's does; while every

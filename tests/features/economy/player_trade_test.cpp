@@ -475,6 +475,15 @@ TEST_F(TradeTest, SetAsideEntriesAreReleasedOneAtATimeAndHiddenFromTheGrids) {
   EXPECT_EQ(list.Entries[1].State, 21);
   EXPECT_EQ(list.Entries[2].State, 21);
   EXPECT_EQ(list.Entries[3].State, 21);
+  // An item of the fifth list's categories is looked for in no list.
+  ItemTable[42].kind = 40;
+  RoleItemList& fifth = Role()->ItemList(5);
+  fifth.Entries[0] = {kTea, 0, 1, 1, StateByte(ItemState::ForAuction)};
+  fifth.Length = 1;
+  FindBagItemSlot(kTea, 0, 1);
+  EXPECT_EQ(fifth.Entries[0].State, 21);
+  EXPECT_EQ(list.Entries[1].State, 21);
+  ItemTable[42].kind = 20;
   for (const auto& [state, shown] : {std::tuple{20, false}, std::tuple{21, false}, std::tuple{133, true}, std::tuple{147, false}}) {
     list.Entries[1].State = static_cast<std::uint8_t>(state);
     EXPECT_EQ(IsBagEntryShown(3, 1), shown) << state;
