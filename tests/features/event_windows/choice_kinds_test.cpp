@@ -34,6 +34,7 @@
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
+#include "ui/qe_menu_handler.h"
 #include "windows/ny_face_off_form.h"
 #include "windows/ny_pet_store_form.h"
 #include "windows/server_list.h"
@@ -222,6 +223,13 @@ TEST_F(ChoiceKindsTest, ExpelListKeepsTheOwnNameAndRemovesTheConfirmedMemberOnly
   Pick(1);  // the own name: nothing
   EXPECT_TRUE(form->Shown);
   EXPECT_FALSE(OKCancelForm()->Visible);
+  // A cancelled question leaves the member listed and the open list modal again.
+  Pick(2);
+  OKCancelForm()->Answer(false);
+  EXPECT_TRUE(form->Shown);
+  EXPECT_EQ(MenuHandler()->ModalWindow, form);
+  EXPECT_EQ(Rows().size(), 3u);
+  EXPECT_TRUE(Sent().empty());
   Pick(3);  // off line: id 0 and the name
   OKCancelForm()->Answer(true);
   Pick(2);  // on line: the id alone
