@@ -21,6 +21,7 @@
 #include "messages/family_common.h"
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/choice_bodies.h"
+#include "fixture_writers/item_records.h"
 #include "platform/code_page.h"
 #include "platform/cursor.h"
 #include "screens/qe_delete_role_form.h"
@@ -30,6 +31,7 @@
 #include "screens/shared_dialogs.h"
 #include "support/client/sent_records.h"
 #include "support/common/temp_dir.h"
+#include "support/core/kf_file_writer.h"
 #include "resources/resource_root.h"
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
@@ -42,6 +44,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
+#include "world/martial/lf_kf_manager.h"
 #include "world/scene/qe_scene.h"
 
 namespace xv {
@@ -413,6 +416,64 @@ TEST_F(ChoiceKindsTest, WeaponAttributesWithoutARecordNumberTheirRowsAndBurstLea
   EXPECT_EQ(form->Mode, 2);
   EXPECT_EQ(form->Context, 513);
   EXPECT_TRUE(form->Rows.empty());
+}
+
+// The weapon lists read the records of the equipped weapon (serial 513): the attribute weapon's
+// bonuses on their rows and its class for the burst arts (class 1 lists the class-12 arts and art
+// 2708), the ancient weapon's class by item id and its attributes to forget.
+TEST_F(ChoiceKindsTest, TheWeaponListsReadTheEquippedWeaponsRecords) {
+  constexpr std::uint16_t kSerial = 513, kClassArt = 1101, kOtherArt = 1102, kSpearArt = 2708;
+  Tqe_StageCtrl& stage = CreateStageCtrl({});
+  const auto keep = [](auto& slot, const Bytes& record) {
+    std::copy(record.begin(), record.end(), reinterpret_cast<char*>(slot.data()));
+  };
+  keep(stage.AttributeWeapons[1], fixture::WeaponRecord({.serial = kSerial, .kind1 = 11, .level1 = 9, .kind2 = 3, .level2 = 4,
+                                                         .weaponKind = 1}));
+  Bytes ancient = fixture::WeaponRecord({.serial = kSerial, .kind2 = 16, .level2 = 2}, true);
+  ancient[6] = static_cast<char>(18121 & 0xFF);  // item 18121: class 12
+  ancient[7] = static_cast<char>(18121 >> 8);
+  keep(stage.AncientWeapons[2], ancient);
+  Tqe_Role& role = *Role();
+  role.Equipment[5] = {15902, kSerial, 0, 0};
+  for (const auto& [slot, art] : {std::pair{0, kClassArt}, std::pair{1, kOtherArt}, std::pair{3, kSpearArt}})
+    role.MartialArts[slot].Id = art;
+  SetKFManager(std::make_unique<TLF_KFManager>(
+      ParseKFNames(test::KFNameFileBytes({{kClassArt, "Fist"}, {kOtherArt, "Claw"}, {kSpearArt, "Spear"}})),
+      ParseKFLearn(test::KFLearnFileBytes({})),
+      *ParseKFAttributes(test::KFAttrFileBytes({{.art = kClassArt, .artClass = 12}, {.art = kOtherArt, .artClass = 1}}))));
+
+  OpenChoiceList(6, std::to_string(kSerial));
+  ASSERT_EQ(form->Rows.size(), 11u);
+  EXPECT_EQ(form->Rows[2].text, Bytes(" 3.") + Bytes("召(战斗中才有效)"_gbk) + "  +4");
+  EXPECT_EQ(form->Rows[4].text, Bytes(" 5.") + Bytes("爆(需指定武功)"_gbk) + "  +9");
+  EXPECT_EQ(form->Rows[3].text, Bytes(" 4.") + Bytes("唤(战斗中才有效)"_gbk));
+  // The burst at level 9 of a growth weapon warns first; its OK opens the arts of class 12.
+  Pick(5);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(OKCancelForm()->Caption, "投第10点后将无法更换「爆」属性武功！"_gbk);
+  OKCancelForm()->Answer(true);
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{"1.Fist", "2.Spear"}));
+  Pick(2);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「Spear」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x36\x0B\x01\x02", 5), Bytes("\x31\x38\x94\x0A\x01\x02", 6)}));
+
+  // After equipping: the ancient weapon's class 12 gives the same arts; the change goes with the serial.
+  OpenChoiceList(23, std::to_string(kSerial));
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{"1.Fist", "2.Spear"}));
+  Pick(1);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x74\x4D\x04\x01\x02", 6)}));
+  // Only its second attribute is set: one row, which forgets code 16.
+  OpenChoiceList(24, {});
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes("属性:防   等级:2"_gbk)}));
+  Pick(1);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「防」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x76\x01\x02\x10\x00", 6)}));
+  DestroyKFManager();
+  DestroyStageCtrl();
 }
 
 TEST_F(ChoiceKindsTest, TheServersSubCodesOpenTheirKinds) {
