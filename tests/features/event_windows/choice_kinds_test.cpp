@@ -16,6 +16,7 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
+#include "core/qe_util.h"
 #include "features/event_windows/choice_lists.h"
 #include "features/event_windows/choice_rows.h"
 #include "messages/family_common.h"
@@ -474,6 +475,64 @@ TEST_F(ChoiceKindsTest, TheWeaponListsReadTheEquippedWeaponsRecords) {
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x76\x01\x02\x10\x00", 6)}));
   DestroyKFManager();
   DestroyStageCtrl();
+}
+
+// The training puppet's OK uses the puppet and asks for the battle against its NPC; without a
+// stored item position nothing goes out.
+TEST_F(ChoiceKindsTest, TheTrainingPuppetStartsItsBattleOnlyWithItsItem) {
+  Put(3, 4, kPlainItem);
+  OpenChoiceList(2, "4");
+  Pick(6);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「六级练功木偶」"_gbk);
+  OKCancelForm()->Answer(true);
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_FALSE(sent.empty());
+  const Bytes& battle = sent.back();
+  ASSERT_EQ(battle.size(), 27u);
+  // Opponent 0, the bytes 1, 1, 0, 3, 0, 0, then NPC 12026 as the battle number.
+  EXPECT_EQ(battle.substr(0, 15), Bytes("\x30\0\0\0\0\x01\x01\0\x03\0\0\xFA\x2E\0\0", 15));
+  EXPECT_EQ(form->Context, 0);
+  OpenChoiceList(2, "-1");
+  Pick(1);
+  OKCancelForm()->Answer(true);
+  EXPECT_TRUE(Sent().empty());
+}
+
+// The exchange list opens on the weapons tab; a pick checks the load and the number of items
+// carried before it asks, and the OK buys the item.
+TEST_F(ChoiceKindsTest, TheVirtualItemExchangeChecksSpaceBeforeItAsks) {
+  CreateNoteForm();
+  const auto record = [](std::uint16_t id) { return PackWord(id) + Bytes(1, '\x01') + PackWord(100) + PackWord(5); };
+  ItemTable[ItemIndexOf(kPrizeItem)].weight = 50;
+  OpenChoiceList(13, record(kPrizeItem) + record(kMaterial));
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(form->Layout, 2);
+  EXPECT_EQ(form->TabIndex, 1);
+  ASSERT_EQ(form->Rows.size(), 1u);  // the material belongs to another tab
+  const auto notice = [] {
+    Bytes text;
+    if (!NoteForm()->Notice.Queue.empty()) text = NoteForm()->Notice.Queue.back().text;
+    NoteForm()->Notice.Queue.clear();
+    return text;
+  };
+  Tqe_Role& role = *Role();
+  role.Strength = 0;
+  role.Constitution = 0;
+  Pick(1);
+  EXPECT_EQ(notice(), "空间或负重不足"_gbk);
+  role.Strength = 100;
+  role.ItemList(3).Count = 300;
+  OpenChoiceList(13, record(kPrizeItem));
+  Pick(1);
+  EXPECT_EQ(notice(), "空间不足"_gbk);
+  EXPECT_FALSE(OKCancelForm()->Visible);
+  role.ItemList(3).Count = 0;
+  OpenChoiceList(13, record(kPrizeItem));
+  Pick(1);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定购买「金刀」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x3E\x0B\x37", 4)}));
+  DestroyNoteForm();
 }
 
 TEST_F(ChoiceKindsTest, TheServersSubCodesOpenTheirKinds) {
