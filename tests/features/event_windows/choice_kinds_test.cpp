@@ -331,6 +331,28 @@ TEST_F(ChoiceKindsTest, CrystalChainsToItsToolAndAShortStoredValueSendsNothing) 
   EXPECT_TRUE(Sent().empty());
 }
 
+// The hammer's strike sends the chosen crystal; the storage box's second row shows the box's
+// storage window and its third only closes the list.
+TEST_F(ChoiceKindsTest, TheStrikeSendsItsCrystalAndTheStorageBoxRowsOpenOrLeave) {
+  Put(4, 0, kCrystal);
+  OpenChoiceList(27, "5");
+  Pick(1);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「紫水晶」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x7D\x30\xAC", 4)}));
+  EXPECT_TRUE(form->Rows.empty());
+  std::vector<std::int32_t> boxes;
+  ChoiceListPortSet().openStorageBox = [&boxes](std::int32_t kind) { boxes.push_back(kind); };
+  OpenChoiceList(25, "37124");
+  Pick(2);
+  OpenChoiceList(25, "37122");
+  Pick(3);
+  EXPECT_FALSE(form->Shown);
+  EXPECT_EQ(boxes, std::vector<std::int32_t>{2});
+  EXPECT_TRUE(Sent().empty());
+  ChoiceListPortSet().openStorageBox = nullptr;
+}
+
 TEST_F(ChoiceKindsTest, CrystalWeaponsComeFromTheFirstListWithTheirValues) {
   Put(1, 0, kPlainItem);
   Put(1, 1, kCrystalWeapon, 0x1234, 7);
