@@ -191,7 +191,6 @@ void ConfirmExpelMember(TOds_Form& form, std::int32_t tag) {
   }
   if (Tqe_MsgSender* sender = ListSender()) sender->SendCmd80(memberId, memberId == 0 ? std::string_view(name) : std::string_view());
   RemoveListRow(form, tag);
-  if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(true, &form);
 }
 
 // A new nickname or name: not empty, no control bytes, nothing the word filter knows.
@@ -379,7 +378,14 @@ void ChooseMemberToExpel(TOds_Form& form, std::int32_t row) {
   if (!choice_rows::HasRow(form, row) || static_cast<std::size_t>(row) > form.ValueTexts.size()) return;
   const Bytes& name = form.ValueTexts[static_cast<std::size_t>(row - 1)];
   if (const Tqe_Role* role = Role(); role != nullptr && role->GetName() == name) return;
-  choice_rows::Ask(form, Bytes("确定要开除"_gbk) + choice_rows::Quoted(name), row, choice_rows::ConfirmExpelMember);
+  Tqe_OKCancelForm* ask = OKCancelForm();
+  if (ask == nullptr) return;
+  // The list stays open under the question: whatever the answer, it is the modal window again.
+  ask->AskWithTag(Bytes("确定要开除"_gbk) + choice_rows::Quoted(name), row,
+                  BoundTo(&form, [](TOds_Form& f, bool ok, std::int32_t tag) {
+                    if (ok) choice_rows::ConfirmExpelMember(f, tag);
+                    if (Tqe_MenuHandler* handler = MenuHandler(); handler != nullptr && f.Shown) handler->SetModal(true, &f);
+                  }));
 }
 
 void ChooseRename(TOds_Form&, std::int32_t row) {

@@ -112,6 +112,7 @@ Trov_DrillWugon::Trov_DrillWugon() {
   Thumb = &AddVerticalThumb(
       *this, {345, kDrillThumbTop, 10, 10, kDrillThumbBottom}, MenuPicture("scr005"), [this] { ThumbMoved(); },
       [this] { ScrollBy(0); });
+  // The lettered "log011s" is taken in the simplified script, as every lettered picture is.
   ConfirmButton = &button(290, 260, 48, 20, LetteredPicture("log011"));
   ConfirmButton->OnClick = [this] { SendAssignments(); };
 }

@@ -276,6 +276,7 @@ Trov_InputPriceForm::Trov_InputPriceForm() {
     e.Enabled = true;
     Fields[i] = &e;
   }
+  // "flw002s" and "flw003s" are taken in the simplified script, as every lettered picture is.
   Tqe_Button& ok = NewChild<Tqe_Button>();
   ok.SetBounds(56, 358, 48, 20);
   ok.Picture = LetteredPicture("flw002");

@@ -16,11 +16,13 @@
 #include "core/errors.h"
 #include "core/gbk_text.h"
 #include "core/item_table.h"
+#include "core/qe_util.h"
 #include "features/event_windows/choice_lists.h"
 #include "features/event_windows/choice_rows.h"
 #include "messages/family_common.h"
 #include "fixture_writers/body_writer.h"
 #include "fixture_writers/choice_bodies.h"
+#include "fixture_writers/item_records.h"
 #include "platform/code_page.h"
 #include "platform/cursor.h"
 #include "screens/qe_delete_role_form.h"
@@ -30,10 +32,12 @@
 #include "screens/shared_dialogs.h"
 #include "support/client/sent_records.h"
 #include "support/common/temp_dir.h"
+#include "support/core/kf_file_writer.h"
 #include "resources/resource_root.h"
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
+#include "ui/qe_menu_handler.h"
 #include "windows/ny_face_off_form.h"
 #include "windows/ny_pet_store_form.h"
 #include "windows/server_list.h"
@@ -41,6 +45,7 @@
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
+#include "world/martial/lf_kf_manager.h"
 #include "world/scene/qe_scene.h"
 
 namespace xv {
@@ -241,6 +246,13 @@ TEST_F(ChoiceKindsTest, ExpelListKeepsTheOwnNameAndRemovesTheConfirmedMemberOnly
   Pick(1);  // the own name: nothing
   EXPECT_TRUE(form->Shown);
   EXPECT_FALSE(OKCancelForm()->Visible);
+  // A cancelled question leaves the member listed and the open list modal again.
+  Pick(2);
+  OKCancelForm()->Answer(false);
+  EXPECT_TRUE(form->Shown);
+  EXPECT_EQ(MenuHandler()->ModalWindow, form);
+  EXPECT_EQ(Rows().size(), 3u);
+  EXPECT_TRUE(Sent().empty());
   Pick(3);  // off line: id 0 and the name
   OKCancelForm()->Answer(true);
   Pick(2);  // on line: the id alone
@@ -338,6 +350,28 @@ TEST_F(ChoiceKindsTest, CrystalChainsToItsToolAndAShortStoredValueSendsNothing) 
   EXPECT_TRUE(Sent().empty());
 }
 
+// The hammer's strike sends the chosen crystal; the storage box's second row shows the box's
+// storage window and its third only closes the list.
+TEST_F(ChoiceKindsTest, TheStrikeSendsItsCrystalAndTheStorageBoxRowsOpenOrLeave) {
+  Put(4, 0, kCrystal);
+  OpenChoiceList(27, "5");
+  Pick(1);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「紫水晶」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x7D\x30\xAC", 4)}));
+  EXPECT_TRUE(form->Rows.empty());
+  std::vector<std::int32_t> boxes;
+  ChoiceListPortSet().openStorageBox = [&boxes](std::int32_t kind) { boxes.push_back(kind); };
+  OpenChoiceList(25, "37124");
+  Pick(2);
+  OpenChoiceList(25, "37122");
+  Pick(3);
+  EXPECT_FALSE(form->Shown);
+  EXPECT_EQ(boxes, std::vector<std::int32_t>{2});
+  EXPECT_TRUE(Sent().empty());
+  ChoiceListPortSet().openStorageBox = nullptr;
+}
+
 TEST_F(ChoiceKindsTest, CrystalWeaponsComeFromTheFirstListWithTheirValues) {
   Put(1, 0, kPlainItem);
   Put(1, 1, kCrystalWeapon, 0x1234, 7);
@@ -424,6 +458,122 @@ TEST_F(ChoiceKindsTest, WeaponAttributesWithoutARecordNumberTheirRowsAndBurstLea
   EXPECT_EQ(form->Mode, 2);
   EXPECT_EQ(form->Context, 513);
   EXPECT_TRUE(form->Rows.empty());
+}
+
+// The weapon lists read the records of the equipped weapon (serial 513): the attribute weapon's
+// bonuses on their rows and its class for the burst arts (class 1 lists the class-12 arts and art
+// 2708), the ancient weapon's class by item id and its attributes to forget.
+TEST_F(ChoiceKindsTest, TheWeaponListsReadTheEquippedWeaponsRecords) {
+  constexpr std::uint16_t kSerial = 513, kClassArt = 1101, kOtherArt = 1102, kSpearArt = 2708;
+  Tqe_StageCtrl& stage = CreateStageCtrl({});
+  const auto keep = [](auto& slot, const Bytes& record) {
+    std::copy(record.begin(), record.end(), reinterpret_cast<char*>(slot.data()));
+  };
+  keep(stage.AttributeWeapons[1], fixture::WeaponRecord({.serial = kSerial, .kind1 = 11, .level1 = 9, .kind2 = 3, .level2 = 4,
+                                                         .weaponKind = 1}));
+  Bytes ancient = fixture::WeaponRecord({.serial = kSerial, .kind2 = 16, .level2 = 2}, true);
+  ancient[6] = static_cast<char>(18121 & 0xFF);  // item 18121: class 12
+  ancient[7] = static_cast<char>(18121 >> 8);
+  keep(stage.AncientWeapons[2], ancient);
+  Tqe_Role& role = *Role();
+  role.Equipment[5] = {15902, kSerial, 0, 0};
+  for (const auto& [slot, art] : {std::pair{0, kClassArt}, std::pair{1, kOtherArt}, std::pair{3, kSpearArt}})
+    role.MartialArts[slot].Id = art;
+  SetKFManager(std::make_unique<TLF_KFManager>(
+      ParseKFNames(test::KFNameFileBytes({{kClassArt, "Fist"}, {kOtherArt, "Claw"}, {kSpearArt, "Spear"}})),
+      ParseKFLearn(test::KFLearnFileBytes({})),
+      *ParseKFAttributes(test::KFAttrFileBytes({{.art = kClassArt, .artClass = 12}, {.art = kOtherArt, .artClass = 1}}))));
+
+  OpenChoiceList(6, std::to_string(kSerial));
+  ASSERT_EQ(form->Rows.size(), 11u);
+  EXPECT_EQ(form->Rows[2].text, Bytes(" 3.") + Bytes("召(战斗中才有效)"_gbk) + "  +4");
+  EXPECT_EQ(form->Rows[4].text, Bytes(" 5.") + Bytes("爆(需指定武功)"_gbk) + "  +9");
+  EXPECT_EQ(form->Rows[3].text, Bytes(" 4.") + Bytes("唤(战斗中才有效)"_gbk));
+  // The burst at level 9 of a growth weapon warns first; its OK opens the arts of class 12.
+  Pick(5);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(OKCancelForm()->Caption, "投第10点后将无法更换「爆」属性武功！"_gbk);
+  OKCancelForm()->Answer(true);
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{"1.Fist", "2.Spear"}));
+  Pick(2);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「Spear」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x36\x0B\x01\x02", 5), Bytes("\x31\x38\x94\x0A\x01\x02", 6)}));
+
+  // After equipping: the ancient weapon's class 12 gives the same arts; the change goes with the serial.
+  OpenChoiceList(23, std::to_string(kSerial));
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{"1.Fist", "2.Spear"}));
+  Pick(1);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x74\x4D\x04\x01\x02", 6)}));
+  // Only its second attribute is set: one row, which forgets code 16.
+  OpenChoiceList(24, {});
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes("属性:防   等级:2"_gbk)}));
+  Pick(1);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「防」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x76\x01\x02\x10\x00", 6)}));
+  DestroyKFManager();
+  DestroyStageCtrl();
+}
+
+// The training puppet's OK uses the puppet and asks for the battle against its NPC; without a
+// stored item position nothing goes out.
+TEST_F(ChoiceKindsTest, TheTrainingPuppetStartsItsBattleOnlyWithItsItem) {
+  Put(3, 4, kPlainItem);
+  OpenChoiceList(2, "4");
+  Pick(6);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「六级练功木偶」"_gbk);
+  OKCancelForm()->Answer(true);
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_FALSE(sent.empty());
+  const Bytes& battle = sent.back();
+  ASSERT_EQ(battle.size(), 27u);
+  // Opponent 0, the bytes 1, 1, 0, 3, 0, 0, then NPC 12026 as the battle number.
+  EXPECT_EQ(battle.substr(0, 15), Bytes("\x30\0\0\0\0\x01\x01\0\x03\0\0\xFA\x2E\0\0", 15));
+  EXPECT_EQ(form->Context, 0);
+  OpenChoiceList(2, "-1");
+  Pick(1);
+  OKCancelForm()->Answer(true);
+  EXPECT_TRUE(Sent().empty());
+}
+
+// The exchange list opens on the weapons tab; a pick checks the load and the number of items
+// carried before it asks, and the OK buys the item.
+TEST_F(ChoiceKindsTest, TheVirtualItemExchangeChecksSpaceBeforeItAsks) {
+  CreateNoteForm();
+  const auto record = [](std::uint16_t id) { return PackWord(id) + Bytes(1, '\x01') + PackWord(100) + PackWord(5); };
+  ItemTable[ItemIndexOf(kPrizeItem)].weight = 50;
+  OpenChoiceList(13, record(kPrizeItem) + record(kMaterial));
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(form->Layout, 2);
+  EXPECT_EQ(form->TabIndex, 1);
+  ASSERT_EQ(form->Rows.size(), 1u);  // the material belongs to another tab
+  const auto notice = [] {
+    Bytes text;
+    if (!NoteForm()->Notice.Queue.empty()) text = NoteForm()->Notice.Queue.back().text;
+    NoteForm()->Notice.Queue.clear();
+    return text;
+  };
+  Tqe_Role& role = *Role();
+  role.Strength = 0;
+  role.Constitution = 0;
+  Pick(1);
+  EXPECT_EQ(notice(), "空间或负重不足"_gbk);
+  role.Strength = 100;
+  role.ItemList(3).Count = 300;
+  OpenChoiceList(13, record(kPrizeItem));
+  Pick(1);
+  EXPECT_EQ(notice(), "空间不足"_gbk);
+  EXPECT_FALSE(OKCancelForm()->Visible);
+  role.ItemList(3).Count = 0;
+  OpenChoiceList(13, record(kPrizeItem));
+  Pick(1);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定购买「金刀」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x3E\x0B\x37", 4)}));
+  DestroyNoteForm();
 }
 
 TEST_F(ChoiceKindsTest, TheServersSubCodesOpenTheirKinds) {

@@ -317,5 +317,33 @@ TEST_F(GmPanelTest, ThePlayerListChoosesOnTheOwnMapAndAnyChoiceClickClosesAll) {
   EXPECT_TRUE(TakeSent().empty());
 }
 
+// The player list names each character on the own map; the choice's options are hit only up to
+// twelve pixels a byte from the window's left edge, and the jump sends the chosen player's id.
+TEST_F(GmPanelTest, TheChoicesJumpSendsTheChosenPlayerAndItsOptionBoxesAreNarrow) {
+  Tqe_ManManager& men = *ManManager();
+  Tqe_Man* ann = men.ManAt(men.AddMan(2000));
+  ann->MapId = Own().MapId;
+  ann->SetName("Ann");
+  Panel(300).StartGmCommand(5);
+  TLF_ShowAtrForm* list = ShowAtrForm();
+  ASSERT_NE(list, nullptr);
+  const auto row = std::find_if(list->Rows.begin(), list->Rows.end(),
+                                [](const Bytes& text) { return Utf8(text) == "玩家ID:2000  昵称:Ann"; });
+  ASSERT_NE(row, list->Rows.end());
+  list->ChoosePlayer(static_cast<std::int32_t>(row - list->Rows.begin()));
+  TROV_SelForm* choice = SelForm();
+  ASSERT_NE(choice, nullptr);
+  const std::int32_t left = choice->Left, first = choice->Top + 45 + 3, second = first + 23;
+  EXPECT_EQ(choice->OptionAt(left + 100, first), 0);
+  EXPECT_EQ(choice->OptionAt(left + 30, second), 1);
+  EXPECT_EQ(choice->OptionAt(left + 100, second), -1);  // "2.观战" is six bytes: its box ends at 72
+  EXPECT_EQ(choice->OptionAt(left + 20, first), -1);
+  choice->MouseLeftDown({}, left + 100, first);
+  MenuHandler()->ProcessQueues();
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"73d007000003"});
+  EXPECT_EQ(SelForm(), nullptr);
+  EXPECT_EQ(GmForm(), nullptr);
+}
+
 }  // namespace
 }  // namespace xv
