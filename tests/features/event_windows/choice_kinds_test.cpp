@@ -562,12 +562,12 @@ TEST_F(ChoiceKindsTest, TheVirtualItemExchangeChecksSpaceBeforeItAsks) {
   Pick(1);
   EXPECT_EQ(notice(), "空间或负重不足"_gbk);
   role.Strength = 100;
-  role.ItemList(3).Count = 300;
+  for (std::int32_t n = 0; n < 300; ++n) Put(3, n, kPlainItem);
   OpenChoiceList(13, record(kPrizeItem));
   Pick(1);
   EXPECT_EQ(notice(), "空间不足"_gbk);
   EXPECT_FALSE(OKCancelForm()->Visible);
-  role.ItemList(3).Count = 0;
+  role.ClearItemLists();
   OpenChoiceList(13, record(kPrizeItem));
   Pick(1);
   EXPECT_EQ(OKCancelForm()->Caption, "确定购买「金刀」？"_gbk);
