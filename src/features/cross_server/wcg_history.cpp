@@ -120,9 +120,14 @@ void TRov_WCGHistoryForm::ShowRecords(std::uint16_t count, std::string_view reco
   FinishView();
 }
 
+// The first shown row stays where it was, but a rebuilt view with fewer rows moves back to its
+// last page, as the lobby's refill does: a board scrolled down to row 50 and followed by a
+// server list of ten would otherwise show nothing.
 void TRov_WCGHistoryForm::FinishView() {
   const std::int32_t total = Total();
-  ShownRows = FirstRow + PageRows <= total ? PageRows : std::max(0, total - FirstRow);
+  FirstRow = std::clamp(FirstRow, 0, std::max(0, total - PageRows));
+  ShownRows = FirstRow + PageRows <= total ? PageRows : total - FirstRow;
+  PlaceThumb();
   SetVisible(true);
   if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetFocusControl(this);
 }

@@ -325,6 +325,11 @@ TEST_F(CrossServerWindowsTest, TheSearchComparesNamesByteForByteWithinTheChosenS
     EXPECT_TRUE(history.NameEditor->Text.empty());
   }
   EXPECT_EQ(history.Rows[0].rank, 0);  // shown as "并未排上名次"
+  // A search view after a board scrolled far down moves back to show its server rows.
+  history.FirstRow = 50;
+  history.ShowStored(TRov_WCGHistoryForm::kSearch, 1000);
+  EXPECT_EQ(history.FirstRow, std::max(0, static_cast<std::int32_t>(history.ServerNames.size()) - history.PageRows));
+  EXPECT_EQ(history.ShownRows, std::min<std::int32_t>(static_cast<std::int32_t>(history.ServerNames.size()), history.PageRows));
   // A click on the second server row selects it.
   history.FirstRow = 0;
   history.ShowStored(TRov_WCGHistoryForm::kSearch, 1000);
