@@ -317,6 +317,9 @@ void TLF_BodyGaurdHandle::PickItem(int tab, std::uint16_t id, std::uint8_t sub, 
   PickedValue = value;
   PickedSub = sub;
   if (RefuseActivatedItem(id, value, sub)) return;
+  // Entries of an earlier pick (its fee refused, its count answered with 0) would go out first,
+  // in place of the item picked now.
+  ClearEscortPending();
   EscortUnit& unit = EscortAgency();
   if (unit.ClickMode == 2) {
     ConsignCount = static_cast<std::uint8_t>(CollectLike(tab, id, value));

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "client/stage_parts.h"
+#include "core/item_table.h"
 #include "features/economy/post_office.h"
 #include "fixture_writers/mail_bodies.h"
 #include "messages/family_ports.h"
@@ -18,6 +20,8 @@
 #include "ui/create_ui_system.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
+#include "windows/ods_text_input_form.h"
+#include "windows/qe_talk_form.h"
 
 namespace xv::test {
 namespace {
@@ -37,6 +41,11 @@ class EscortTest : public FamilyTest {
     Ctrl().Commute().ClearSendQueues();
   }
   void TearDown() override {
+    if (TalkForm() != nullptr) {
+      const StagePart parts[] = {StagePart::WorldHiddenWindows};
+      LeaveStageParts(Ctrl(), parts);
+    }
+    ClearStageParts();
     DestroyCommandForm();
     DiscardEscort();
     FreePostOfficeHandle();
@@ -56,6 +65,22 @@ class EscortTest : public FamilyTest {
     l.Entries[static_cast<std::size_t>(l.Length)] = {id, value, sub};
     ++l.Length;
     ++l.Count;
+  }
+  // The world's talk window, hidden with the window manager as the world stage builds it.
+  void MakeTalkWindow() {
+    ClearStageParts();
+    ConnectTalkForm();
+    BuildStagePart(Ctrl(), StagePart::WorldHiddenWindows);
+  }
+  static void Choose(int choice) {
+    const WidgetRect r = TalkForm()->ChoiceRect(choice);
+    TalkForm()->MouseLeftDown({}, r.left + 5, r.top + 3);
+  }
+  static void Goods(int index, std::uint16_t id, const char* name, std::int32_t price) {
+    NameItem(id, static_cast<std::uint16_t>(index), name);
+    ItemTable[static_cast<std::size_t>(index)].kind = 20;
+    ItemTable[static_cast<std::size_t>(index)].handlingClass = 1;
+    ItemTable[static_cast<std::size_t>(index)].price = price;
   }
   static void ClickLine(TLF_BodyGaurdListBox& box, int line, platform::ShiftState shift = 0) {
     const WidgetRect r = box.ScreenRect();
@@ -212,6 +237,52 @@ TEST_F(EscortTest, ConsignmentsGoOutOnePerRunOfLikeSubValues) {
   Role()->ItemList(3).Entries[0].State = 0;
   Dispatch(26, Bytes("\x0E\x01", 2) + Bytes("\x16\x27\x07\x00\x02", 5));
   EXPECT_EQ(Notes().back(), "托镖成功");
+}
+
+// The fee asked is the fee of one item times the count, its check the fee of one item; a pick
+// whose fee was refused leaves nothing behind for the next pick.
+TEST_F(EscortTest, AConsignmentAsksTheFeeThenTheReceiverAndSendsThePickedItems) {
+  MakeTalkWindow();
+  constexpr std::uint16_t kJade = 10007;
+  Goods(42, kEscortTea, "茶叶", 3000);  // a fee of 150
+  Goods(43, kJade, "玉佩", 1000);       // 50, raised to 100
+  Role()->Money = 120;
+  Role()->AddItem({kEscortTea, 0, 1}, ItemState::Ready);
+  Role()->AddItem({kJade, 0, 2}, ItemState::Ready);
+  Role()->AddItem({kJade, 0, 2}, ItemState::Ready);
+  RunEscortService(4);
+  ASSERT_NE(EscortAgency().consignWindow, nullptr);
+  TLF_BodyGaurdItemForm& window = *EscortAgency().consignWindow;
+  window.SelectTab(Role()->ListOfItem(kEscortTea));
+  window.Cells[0]->MouseLeftDown({}, 0, 0);
+  EXPECT_EQ(Notes().back(), "您的钱不够喔");
+  ASSERT_EQ(EscortAgency().consignWindow.get(), &window);
+  // A right click asks how many of the like items; more than held consigns them all.
+  window.Cells[1]->MouseRightDown({}, 0, 0);
+  EXPECT_EQ(platform::GbkToUtf8(TextInputForm()->Prompt()), "请输入要托玉佩的数量1-2");
+  TextInputForm()->Answer(true, "5");
+  EXPECT_EQ(EscortAgency().consignWindow, nullptr);
+  ASSERT_TRUE(TalkForm()->Visible);
+  EXPECT_EQ(platform::GbkToUtf8(TalkForm()->Title()), "镖局老板");
+  EXPECT_EQ(platform::GbkToUtf8(TalkForm()->FirstLine()), "总共要200元请问您愿意托镖吗?");
+  Choose(0);
+  TOds_TextInputForm* name = TextInputDialog();
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(platform::GbkToUtf8(name->Prompt), "请输入对方姓名");
+  name->Editor->SetText("ab");
+  name->Confirm();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"3d026162" "17270000" "0202"}));
+  EXPECT_EQ(EscortHandle(), nullptr);
+  // "否" ends the consignment without asking a name.
+  ClearSent();
+  RunEscortService(4);
+  EscortAgency().consignWindow->SelectTab(Role()->ListOfItem(kJade));
+  EscortAgency().consignWindow->Cells[1]->MouseLeftDown({}, 0, 0);
+  Choose(1);
+  EXPECT_EQ(TextInputDialog(), nullptr);
+  EXPECT_EQ(EscortHandle(), nullptr);
+  EXPECT_FALSE(TalkForm()->Visible);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(EscortTest, ValuableEscortsAskForExperienceFameJianghuAndAToken) {
