@@ -11,7 +11,6 @@
 #include "core/item_table.h"
 #include "features/economy/bank.h"
 #include "features/economy/economy_windows.h"
-#include "resources/script_setting.h"
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
@@ -80,14 +79,13 @@ void TLF_BankItemImage::Pressed(bool left) {
 // --- the window ---
 
 TLF_BankItemForm::TLF_BankItemForm() {
-  const bool simplified = IsSimplifiedMode(false);
   SetBounds(150, 30, 523, 458);
   Picture = MenuPicture("frm004");
   Id = 1;
   for (int i = 1; i <= kTabs; ++i) {
     Tqe_TabButton& tab = NewChild<Tqe_TabButton>();
     tab.SetBounds(26 + 50 * i, 139, 56, 20);
-    tab.Picture = MenuPicture("tab00" + std::to_string(i) + (simplified ? "s" : ""));
+    tab.Picture = MenuPicture("tab00" + std::to_string(i));
     tab.Id = i;
     tab.OnClick = [this, i] { SelectTab(i); };
     Tabs[static_cast<std::size_t>(i - 1)] = &tab;

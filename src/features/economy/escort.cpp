@@ -587,8 +587,10 @@ void TLF_BodyGaurdReciveObjForm::PaintAndHitTest(PaintHandler& handler) {
 // --- the consignment window ---
 
 TLF_BodyGaurdItemForm::TLF_BodyGaurdItemForm() {
-  const bool simplified = IsSimplifiedMode(false);
-  Picture = MenuPicture(simplified ? "frm004s" : "frm004");
+  // The agency's window and tabs letter in the shown script; the bank's keep theirs.
+  const std::string variant = IsSimplifiedMode(false) ? "s" : "";
+  Picture = MenuPicture("frm004" + variant);
+  for (int i = 1; i <= kTabs; ++i) Tabs[static_cast<std::size_t>(i - 1)]->Picture = MenuPicture("tab00" + std::to_string(i) + variant);
   CloseButton->SetBounds(432, 70, 16, 16);
   CloseButton->OnClick = [] { CloseEscort(); };
 }

@@ -13,8 +13,12 @@
 #include "messages/org_hall_message.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
+#include "resources/script_setting.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/item_grid_fixture.h"
 #include "support/ui/toolkit_scope.h"
+#include "ui/picture_names.h"
+#include "ui/qe_tab_button.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
@@ -71,7 +75,7 @@ class BankTest : public FamilyTest {
   TLF_BankItemForm& Deposit() { return *Bank().depositWindow; }
 
   std::uint64_t elapsedMs = 0;
-  ToolkitScope toolkit;
+  ToolkitScope toolkit{ListControlPictures()};
 };
 
 TEST_F(BankTest, MoneyResultsSetTheMoneyTellByKindAndEndTheVisit) {
@@ -284,6 +288,17 @@ TEST_F(BankTest, APickAfterAnUnansweredFeeQuestionStoresOnlyTheNewItem) {
   Dispatch(136, fixture::BankStoreFeeBody(kBankTea, 0, 1, 10));
   OKCancelForm()->Answer(true);
   EXPECT_EQ(SentWithoutSerial(), (std::vector<std::string>{"220016270000010100"}));
+}
+
+// The bank's tabs are the same in either script.
+TEST_F(BankTest, TheDepositTabsKeepTheirPicturesInEitherScript) {
+  const std::int32_t type = ChineseType();
+  SetChineseType(0);
+  BankHandle().ShowDepositWindow();
+  SetChineseType(type);
+  TLF_BankItemForm& window = Deposit();
+  EXPECT_EQ(window.Tabs[0]->Picture, MenuPicture("tab001"));
+  EXPECT_NE(MenuPicture("tab001"), MenuPicture("tab001s"));
 }
 
 TEST_F(BankTest, TheStorageListPagesByEighteenAndPacesLeftClicks) {

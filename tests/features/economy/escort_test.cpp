@@ -15,8 +15,12 @@
 #include "platform/cursor.h"
 #include "platform/input.h"
 #include "screens/qe_command_form.h"
+#include "resources/script_setting.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/item_grid_fixture.h"
 #include "support/ui/toolkit_scope.h"
+#include "ui/picture_names.h"
+#include "ui/qe_tab_button.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
@@ -87,7 +91,7 @@ class EscortTest : public FamilyTest {
     box.MouseLeftDown(shift, r.left + 25, r.top + 12 + (line - box.FirstRow) * box.RowHeight);
   }
 
-  ToolkitScope toolkit;
+  ToolkitScope toolkit{ListControlPictures()};
 };
 
 TEST_F(EscortTest, JobListsShowTheRewardsAndARowTakesItsJob) {
@@ -250,9 +254,15 @@ TEST_F(EscortTest, AConsignmentAsksTheFeeThenTheReceiverAndSendsThePickedItems) 
   Role()->AddItem({kEscortTea, 0, 1}, ItemState::Ready);
   Role()->AddItem({kJade, 0, 2}, ItemState::Ready);
   Role()->AddItem({kJade, 0, 2}, ItemState::Ready);
+  // The agency's tabs letter in the shown script.
+  const std::int32_t type = ChineseType();
+  SetChineseType(0);
   RunEscortService(4);
+  SetChineseType(type);
   ASSERT_NE(EscortAgency().consignWindow, nullptr);
   TLF_BodyGaurdItemForm& window = *EscortAgency().consignWindow;
+  EXPECT_EQ(window.Tabs[3]->Picture, MenuPicture("tab004s"));
+  EXPECT_NE(MenuPicture("tab004"), MenuPicture("tab004s"));
   window.SelectTab(Role()->ListOfItem(kEscortTea));
   window.Cells[0]->MouseLeftDown({}, 0, 0);
   EXPECT_EQ(Notes().back(), "您的钱不够喔");
