@@ -234,7 +234,11 @@ void TLF_BankItemForm::Paint() {
 void TLF_BankItemForm::PaintAndHitTest(PaintHandler& handler) {
   // The watch may close the bank while painting.
   if (!PaintAndClaim(handler) || !Visible) return;
-  Tqe_Form::PaintAndHitTest(handler);
+  std::vector<Tqe_GrBasic*> order;
+  AppendTabsSelectedLast(order, Tabs, SelectedTab());
+  order.insert(order.end(), Cells.begin(), Cells.end());
+  order.push_back(ScrollBar);
+  PaintChildrenInOrder(handler, order);
 }
 
 }  // namespace xv

@@ -15,6 +15,7 @@
 #include "platform/cursor.h"
 #include "resources/script_setting.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/fake_paint.h"
 #include "support/ui/item_grid_fixture.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/picture_names.h"
@@ -290,8 +291,9 @@ TEST_F(BankTest, APickAfterAnUnansweredFeeQuestionStoresOnlyTheNewItem) {
   EXPECT_EQ(SentWithoutSerial(), (std::vector<std::string>{"220016270000010100"}));
 }
 
-// The bank's tabs are the same in either script.
-TEST_F(BankTest, TheDepositTabsKeepTheirPicturesInEitherScript) {
+// The tabs overlap by six pixels: the selected one is painted last, over its neighbours, and
+// takes the clicks where they meet. The bank's tabs are the same in either script.
+TEST_F(BankTest, TheSelectedDepositTabLiesOverItsNeighbours) {
   const std::int32_t type = ChineseType();
   SetChineseType(0);
   BankHandle().ShowDepositWindow();
@@ -299,6 +301,16 @@ TEST_F(BankTest, TheDepositTabsKeepTheirPicturesInEitherScript) {
   TLF_BankItemForm& window = Deposit();
   EXPECT_EQ(window.Tabs[0]->Picture, MenuPicture("tab001"));
   EXPECT_NE(MenuPicture("tab001"), MenuPicture("tab001s"));
+  FakePaint paint;
+  paint.x = window.Tabs[1]->ScreenRect().left + 2;
+  paint.y = window.Tabs[1]->ScreenRect().top + 5;
+  ASSERT_LT(paint.x, window.Tabs[0]->ScreenRect().right);
+  for (const int tab : {1, 2}) {
+    window.SelectTab(tab);
+    paint.hit = nullptr;
+    window.PaintAndHitTest(paint);
+    EXPECT_EQ(paint.hit, static_cast<HitObject*>(window.Tabs[static_cast<std::size_t>(tab - 1)])) << tab;
+  }
 }
 
 TEST_F(BankTest, TheStorageListPagesByEighteenAndPacesLeftClicks) {
