@@ -23,6 +23,7 @@
 #include "ui/create_ui_system.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
+#include "windows/ods_text_input_form.h"
 
 namespace xv::test {
 namespace {
@@ -181,6 +182,89 @@ TEST_F(BankTest, MoneyDialoguesCheckTheAmountsBeforeSending) {
   Dispatch(40, fixture::BankListBody(300, {}));
   AnswerText("300");
   EXPECT_EQ(SentWithoutSerial(), (std::vector<std::string>{"21012c010000"}));
+}
+
+TEST_F(BankTest, ARemittanceAsksThePayeeThenTheAmountAndSendsBoth) {
+  const auto askPayee = [](const char* name) {
+    BankHandle().AskRemittance();
+    TOds_TextInputForm* dialog = TextInputDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(platform::GbkToUtf8(dialog->Prompt), "请输入对方姓名");
+    dialog->Editor->SetText(fixture::Gbk(name));
+    dialog->Confirm();
+  };
+  askPayee("");
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"姓名不可为空白"}));
+  EXPECT_TRUE(Sent().empty());
+  // Above the carried money, not a number, negative: nothing goes out.
+  for (const char* typed : {"1001", "abc", "-5"}) {
+    services.Notes.clear();
+    askPayee("张三");
+    EXPECT_EQ(platform::GbkToUtf8(TextInputForm()->Prompt()), "请输入汇款金额") << typed;
+    AnswerText(typed);
+    EXPECT_EQ(Notes(), std::string(typed) == "1001" ? std::vector<std::string>{"您的钱不够喔"} : std::vector<std::string>{}) << typed;
+    EXPECT_TRUE(Sent().empty()) << typed;
+  }
+  askPayee("张三");
+  AnswerText("1000");
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  // Sub-code 2, the amount, the action serial, then the payee's bytes to the end.
+  EXPECT_EQ(sent[0].substr(0, 12), "2102e8030000");
+  EXPECT_EQ(sent[0].substr(20), "d5c5c8fd");
+}
+
+// While the portable bank is in use each request uses its item once, before the request; when
+// the item is gone the next paint of a bank window closes the bank.
+TEST_F(BankTest, ThePortableBankIsUsedByEachRequestAndItsLossClosesTheBank) {
+  NameItem(kPortableBank, 46, "随身钱庄");
+  ItemTable[46].kind = 20;
+  Give(kPortableBank, 0);
+  Give(kBankTea, 1);
+  const RoleItemList& list3 = Role()->ItemList(3);
+  const auto at = std::find_if(list3.Entries.begin(), list3.Entries.end(), [](const RoleItemEntry& e) { return e.ItemId == kPortableBank; });
+  ASSERT_NE(at, list3.Entries.end());
+  StartPortableBank(static_cast<std::int32_t>(at - list3.Entries.begin()));
+  const auto codes = [this] {
+    std::vector<std::string> out;
+    for (const std::string& m : Sent()) out.push_back(m.substr(0, m.rfind("0b8cbb", 0) == 0 ? 6 : 4));
+    ClearSent();
+    return out;
+  };
+  BankHandle().AskDepositMoney();
+  AnswerText("100");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"0b8cbb", "2100"}));
+  BankHandle().Mode = 0;
+  Dispatch(40, fixture::BankListBody(300, {}));
+  AnswerText("200");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"0b8cbb", "2101"}));
+  // The storage list: a paced left click and a counted right click.
+  BankHandle().Mode = 1;
+  Dispatch(40, fixture::BankListBody(0, {{kBankTea, 0, 1, 5}}));
+  TLF_BankListBox& box = *Bank().storageList->ListBox;
+  elapsedMs = 5000;
+  box.MouseLeftDown({}, 290, 140);
+  EXPECT_EQ(codes(), (std::vector<std::string>{"0b8cbb", "2201"}));
+  box.MouseRightDown({}, 290, 140);
+  AnswerText("3");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"0b8cbb", "2201"}));
+  // A deposit confirmation: the item is used before the last run.
+  BankHandle().ShowDepositWindow();
+  Deposit().SelectTab(Role()->ListOfItem(kBankTea));
+  const auto tea = std::find_if(list3.Entries.begin(), list3.Entries.end(), [](const RoleItemEntry& e) { return e.ItemId == kBankTea; });
+  Deposit().Cells[static_cast<std::size_t>(tea - list3.Entries.begin())]->MouseLeftDown({}, 0, 0);
+  Dispatch(136, fixture::BankStoreFeeBody(kBankTea, 0, 1, 10));
+  codes();
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(codes(), (std::vector<std::string>{"0b8cbb", "2200"}));
+  // The item gone: the watch closes the bank with its notice.
+  Role()->ClearItemLists();
+  services.Notes.clear();
+  Bank().depositWindow->Paint();
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"方便袋随身钱庄已损坏"}));
+  EXPECT_EQ(OpenBank(), nullptr);
+  EXPECT_FALSE(Bank().PortableBank);
+  EXPECT_FALSE(Bank().depositWindow->Visible);
 }
 
 TEST_F(BankTest, StoredStacksTakeReadyUnitsFirstAndWithdrawnOnesReopenTheBank) {
