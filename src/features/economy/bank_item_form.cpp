@@ -14,6 +14,7 @@
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
+#include "ui/qe_cursor.h"
 #include "ui/picture_names.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_bar.h"
@@ -74,6 +75,12 @@ void TLF_BankItemImage::Pressed(bool left) {
   if (Inactive) return;
   Bank().ClickMode = left ? 1 : 0;
   form_.Pick(*this);
+  if (!left || !form_.PickDragsCell()) return;
+  Tqe_Image::MouseLeftDown(0, 0, 0);
+  if (Tqe_Cursor* cursor = GameCursor()) {
+    cursor->SetCarrying(false);
+    cursor->DrawCarried = false;
+  }
 }
 
 // --- the window ---

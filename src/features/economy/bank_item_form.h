@@ -60,6 +60,9 @@ class TLF_BankItemForm : public Tqe_Form {
   // The item list entry a cell shows in the selected tab.
   int EntryOf(std::int32_t column, std::int32_t row) const;
   int SelectedTab() const { return Id; }
+  // A left-clicked cell starts the toolkit's drag (it is not drawn until the button comes up)
+  // without the icon riding on the cursor.
+  virtual bool PickDragsCell() const { return true; }
 
   std::array<std::int32_t, kTabs> FirstRows{};
   std::array<Tqe_TabButton*, kTabs> Tabs{};

@@ -21,6 +21,7 @@
 #include "ui/picture_names.h"
 #include "ui/qe_tab_button.h"
 #include "ui/create_ui_system.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
 #include "windows/ods_text_input_form.h"
@@ -362,6 +363,32 @@ TEST_F(BankTest, ALeftClickStoresOneAndTheRefusalsKeepTheGroupEmpty) {
 }
 
 // A pick whose fee question the server never answered leaves no entries behind for the next.
+// A left-clicked cell is held as a drag, and not drawn, until the button comes up; its icon does
+// not ride on the cursor. A right click holds nothing.
+TEST_F(BankTest, ALeftClickedCellIsNotDrawnUntilTheButtonComesUp) {
+  Give(kBankTea, 1);
+  BankHandle().ShowDepositWindow();
+  Deposit().SelectTab(Role()->ListOfItem(kBankTea));
+  TLF_BankItemImage& cell = *Deposit().Cells[0];
+  cell.MouseRightDown({}, 0, 0);
+  EXPECT_FALSE(cell.Dragging);
+  cell.MouseLeftDown({}, 0, 0);
+  EXPECT_TRUE(cell.Dragging);
+  EXPECT_EQ(MenuHandler()->DragWidget, &cell);
+  EXPECT_FALSE(GameCursor()->Carrying);
+  EXPECT_FALSE(GameCursor()->DrawCarried);
+  cell.Picture = 0;
+  cell.Paint();
+  EXPECT_EQ(cell.Picture, 0) << "not drawn while held";
+  cell.MouseLeftUp({}, 0, 0);
+  EXPECT_FALSE(cell.Dragging);
+  EXPECT_EQ(MenuHandler()->DragWidget, nullptr);
+  cell.Paint();
+  EXPECT_EQ(cell.Picture, kBankTea);
+  // The fee question went out once, for the left click's item.
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"711627000001", "711627000001"}));
+}
+
 TEST_F(BankTest, APickAfterAnUnansweredFeeQuestionStoresOnlyTheNewItem) {
   Give(kBankJade, 1);
   Give(kBankTea, 1);

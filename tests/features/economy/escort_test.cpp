@@ -266,6 +266,7 @@ TEST_F(EscortTest, AConsignmentAsksTheFeeThenTheReceiverAndSendsThePickedItems) 
   window.SelectTab(Role()->ListOfItem(kEscortTea));
   window.Cells[0]->MouseLeftDown({}, 0, 0);
   EXPECT_EQ(Notes().back(), "您的钱不够喔");
+  EXPECT_FALSE(window.Cells[0]->Dragging) << "the agency's cells start no drag";
   ASSERT_EQ(EscortAgency().consignWindow.get(), &window);
   // A right click asks how many of the like items; more than held consigns them all.
   window.Cells[1]->MouseRightDown({}, 0, 0);
