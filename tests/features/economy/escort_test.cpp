@@ -296,6 +296,40 @@ TEST_F(EscortTest, AConsignmentAsksTheFeeThenTheReceiverAndSendsThePickedItems) 
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(EscortTest, TheBossAsksTheJobKindAndACancelledValuableTalkLeavesNoHandle) {
+  MakeTalkWindow();
+  const struct {
+    int service, choice;
+    const char* sent;
+  } cases[] = {{6, 0, "4002"}, {6, 1, "4003"}, {6, 2, "4004"}, {6, 3, ""}, {26, 0, "4006"}, {26, 1, "4005"}, {26, 2, ""}};
+  Tqe_Role& role = *Role();
+  role.Experience = 100000;
+  role.Fame = role.Seasoning = 100;
+  Carry(3, 50522);
+  for (const auto& c : cases) {
+    ClearSent();
+    RunEscortService(c.service);
+    ASSERT_TRUE(TalkForm()->Visible) << c.service;
+    EXPECT_EQ(platform::GbkToUtf8(TalkForm()->Title()), "镖局老板");
+    EXPECT_EQ(platform::GbkToUtf8(TalkForm()->FirstLine()), "请问您要从事甚么类型的工作");
+    EXPECT_EQ(TalkForm()->ChoiceCount(), c.service == 6 ? 4 : 3);
+    Choose(c.choice);
+    EXPECT_EQ(Sent(), *c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{}) << c.service << c.choice;
+    // Only the valuable talk's "取消" frees the handle.
+    EXPECT_EQ(EscortHandle() == nullptr, c.service == 26 && c.choice == 2) << c.service << c.choice;
+  }
+  // A carried job item: the job talk refuses and closes, the valuable talk only refuses.
+  Carry(5, kEscortItem);
+  for (const int service : {6, 26}) {
+    services.Notes.clear();
+    TalkForm()->SetVisible(false);
+    RunEscortService(service);
+    EXPECT_EQ(Notes(), std::vector<std::string>{"您的身上已经有打工物品"}) << service;
+    EXPECT_FALSE(TalkForm()->Visible);
+    EXPECT_EQ(EscortHandle() == nullptr, service == 6);
+  }
+}
+
 TEST_F(EscortTest, ValuableEscortsAskForExperienceFameJianghuAndAToken) {
   Tqe_Role& role = *Role();
   const struct {
