@@ -344,7 +344,6 @@ int TLF_BodyGaurdHandle::CollectLike(int tab, std::uint16_t id, std::uint16_t va
   EscortUnit& unit = EscortAgency();
   int counted = 0;
   for (const RoleItemEntry& e : role->ItemList(tab).Entries) {
-    if (counted >= 255) break;
     if (e.ItemId != id || e.Value != value) continue;
     // As the deposit group: a sub-value below the first entry's goes first, any other second.
     std::size_t at = unit.PendingIds.size();
@@ -354,7 +353,9 @@ int TLF_BodyGaurdHandle::CollectLike(int tab, std::uint16_t id, std::uint16_t va
     unit.PendingSubs.insert(unit.PendingSubs.begin() + static_cast<std::ptrdiff_t>(at), e.SubValue);
     ++counted;
   }
-  return counted;
+  // Every like entry is in the group (a later one of a lower sub-value goes first); the count
+  // asked for stops at 255.
+  return std::min(counted, 255);
 }
 
 void TLF_BodyGaurdHandle::OnConsignCountAnswer(bool ok, std::int32_t n) {

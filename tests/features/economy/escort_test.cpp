@@ -296,6 +296,17 @@ TEST_F(EscortTest, AConsignmentAsksTheFeeThenTheReceiverAndSendsThePickedItems) 
   EXPECT_TRUE(Sent().empty());
 }
 
+// All like entries join the group, also past the 255 that the count offers, so a lower
+// sub-value found late still goes first.
+TEST_F(EscortTest, LikeItemsPastTheOfferedCountStillJoinTheGroup) {
+  for (int i = 0; i < 256; ++i) Carry(3, kEscortTea, 7, 5);
+  Carry(3, kEscortTea, 7, 1);
+  Carry(3, kEscortTea, 8, 0);  // another value: not alike
+  EXPECT_EQ(MakeEscortHandle(1).CollectLike(3, kEscortTea, 7), 255);
+  ASSERT_EQ(EscortAgency().PendingSubs.size(), 257u);
+  EXPECT_EQ(EscortAgency().PendingSubs[0], 1);
+}
+
 TEST_F(EscortTest, TheBossAsksTheJobKindAndACancelledValuableTalkLeavesNoHandle) {
   MakeTalkWindow();
   const struct {
