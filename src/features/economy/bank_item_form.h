@@ -30,6 +30,8 @@ class TLF_BankItemImage : public BagItemCell {
   int ShownEntry() const override;
   // The pick acts at once; the cell is never carried on the cursor.
   void Pressed(bool left) override;
+  // The cell's own Left and Top, taken as a screen point.
+  WidgetPoint TooltipPoint() const override { return {Left, Top}; }
 
  private:
   TLF_BankItemForm& form_;

@@ -21,6 +21,8 @@
 #include "ui/picture_names.h"
 #include "ui/qe_tab_button.h"
 #include "ui/create_ui_system.h"
+#include "ui/game_clock.h"
+#include "ui/item_info_port.h"
 #include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
@@ -387,6 +389,34 @@ TEST_F(BankTest, ALeftClickedCellIsNotDrawnUntilTheButtonComesUp) {
   EXPECT_EQ(cell.Picture, kBankTea);
   // The fee question went out once, for the left click's item.
   EXPECT_EQ(Sent(), (std::vector<std::string>{"711627000001", "711627000001"}));
+}
+
+// After 400 ms over a cell its tooltip opens at the cell's own Left and Top taken as a screen
+// point, once.
+TEST_F(BankTest, ACellsTooltipOpensAtItsLeftAndTopAsAScreenPoint) {
+  std::uint64_t tick = 1000;
+  platform::SetMonotonicClockForTests([&] { return tick; });
+  ResetGameClockForTests();
+  std::vector<std::array<std::int32_t, 3>> shown;
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t x, std::int32_t y, std::int32_t) {
+    shown.push_back({id, x, y});
+  });
+  Give(kBankTea, 1);
+  Give(kBankJade, 1);
+  BankHandle().ShowDepositWindow();
+  Deposit().SelectTab(Role()->ListOfItem(kBankTea));
+  TLF_BankItemImage& cell = *Deposit().Cells[1];
+  cell.MouseEnter();
+  tick += 400;
+  cell.Paint();
+  EXPECT_TRUE(shown.empty());
+  tick += 1;
+  cell.Paint();
+  cell.Paint();
+  SetItemInfoHook(nullptr);
+  platform::ResetClocksForTests();
+  ResetGameClockForTests();
+  EXPECT_EQ(shown, (std::vector<std::array<std::int32_t, 3>>{{kBankJade, 79 + 40, 162}}));
 }
 
 TEST_F(BankTest, APickAfterAnUnansweredFeeQuestionStoresOnlyTheNewItem) {
