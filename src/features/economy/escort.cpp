@@ -655,10 +655,14 @@ void HandleConsignedGoods(Tqe_StageCtrl&, std::string_view body) {
     goods.push_back(std::move(g));
     at += 1 + n + 5;
   }
+  // Without a handle the goods are dropped: a window opened without one could not be closed
+  // (the close goes by the handle's kind).
   TLF_BodyGaurdHandle* handle = EscortHandle();
   if (handle == nullptr) return;
   EscortUnit& unit = EscortAgency();
   DropEconomyWindow(unit.receiveWindow);
+  // The goods list is the list just received: its entries stand for the window's lines.
+  handle->Consigned.clear();
   unit.receiveWindow = std::make_unique<TLF_BodyGaurdReciveObjForm>();
   unit.receiveWindow->MultiSelect = 1;
   TLF_BodyGaurdListBox& box = *unit.receiveWindow->ListBox;

@@ -217,6 +217,18 @@ TEST_F(EscortTest, ConsignedGoodsOpenTheReceivingWindowAndTheMarkedRowsAreReceiv
   EXPECT_EQ(EscortHandle(), nullptr);
 }
 
+// A second list for the same handle takes the place of the first: goods and lines stay one to one.
+TEST_F(EscortTest, ASecondConsignedListReplacesTheFirst) {
+  RunEscortService(5);
+  Dispatch(73, fixture::ConsignedGoodsBody({{"abc", kEscortTea, 0, 1}, {"de", kEscortTea, 2, 3}}));
+  Dispatch(73, fixture::ConsignedGoodsBody({{"fg", kEscortTea, 4, 5}}));
+  ASSERT_NE(EscortHandle(), nullptr);
+  ASSERT_EQ(EscortHandle()->Consigned.size(), 1u);
+  EXPECT_EQ(EscortHandle()->Consigned[0].Sender, "fg");
+  EXPECT_EQ(EscortHandle()->Consigned[0].Value, 4);
+  EXPECT_EQ(EscortAgency().receiveWindow->ListBox->LineCount, 1);
+}
+
 TEST_F(EscortTest, ConsignmentsGoOutOnePerRunOfLikeSubValues) {
   // The consign choice clears the command menu's inventory flag until the consignment ends.
   Tqe_CommandForm& menu = CommandForm();
