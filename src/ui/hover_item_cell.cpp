@@ -17,9 +17,14 @@ void HoverItemCell::Paint() {
   Tqe_Image::Paint();
   if (HoverRunning && GameTickMs() - HoverTick > kTooltipMs) {
     HoverRunning = false;
-    const WidgetRect r = ScreenRect();
-    ShowItemInfo(item->id, item->value, item->sub, r.left, r.top, -1);
+    const WidgetPoint at = TooltipPoint();
+    ShowItemInfo(item->id, item->value, item->sub, at.x, at.y, -1);
   }
+}
+
+WidgetPoint HoverItemCell::TooltipPoint() const {
+  const WidgetRect r = ScreenRect();
+  return {r.left, r.top};
 }
 
 void HoverItemCell::MouseEnter() {

@@ -26,6 +26,8 @@ class HoverItemCell : public Tqe_Image {
  protected:
   // The item the cell shows now; none leaves it blank.
   virtual std::optional<ItemKey> ShownItem() const = 0;
+  // Where the tooltip opens: the cell's top left corner on the screen.
+  virtual WidgetPoint TooltipPoint() const;
 };
 
 }  // namespace xv

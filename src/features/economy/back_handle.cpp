@@ -192,6 +192,9 @@ void TLF_BackHandle::ClaimResult(std::int32_t key) {
 }
 
 void TLF_BackHandle::StoreRecord(const BackRecord& record) {
+  // A record without key or item would leave its slot free yet be counted: the count would run
+  // past the slots in use (and past the 50 slots) and the list would show rows of nothing.
+  if (!record.InUse()) return;
   for (BackRecord& slot : Records)
     if (!slot.InUse()) {
       slot = record;

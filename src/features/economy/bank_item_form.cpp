@@ -11,10 +11,10 @@
 #include "core/item_table.h"
 #include "features/economy/bank.h"
 #include "features/economy/economy_windows.h"
-#include "resources/script_setting.h"
 #include "screens/screen_drawing.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
+#include "ui/qe_cursor.h"
 #include "ui/picture_names.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_bar.h"
@@ -75,19 +75,24 @@ void TLF_BankItemImage::Pressed(bool left) {
   if (Inactive) return;
   Bank().ClickMode = left ? 1 : 0;
   form_.Pick(*this);
+  if (!left || !form_.PickDragsCell()) return;
+  Tqe_Image::MouseLeftDown(0, 0, 0);
+  if (Tqe_Cursor* cursor = GameCursor()) {
+    cursor->SetCarrying(false);
+    cursor->DrawCarried = false;
+  }
 }
 
 // --- the window ---
 
 TLF_BankItemForm::TLF_BankItemForm() {
-  const bool simplified = IsSimplifiedMode(false);
   SetBounds(150, 30, 523, 458);
   Picture = MenuPicture("frm004");
   Id = 1;
   for (int i = 1; i <= kTabs; ++i) {
     Tqe_TabButton& tab = NewChild<Tqe_TabButton>();
     tab.SetBounds(26 + 50 * i, 139, 56, 20);
-    tab.Picture = MenuPicture("tab00" + std::to_string(i) + (simplified ? "s" : ""));
+    tab.Picture = MenuPicture("tab00" + std::to_string(i));
     tab.Id = i;
     tab.OnClick = [this, i] { SelectTab(i); };
     Tabs[static_cast<std::size_t>(i - 1)] = &tab;
@@ -236,7 +241,11 @@ void TLF_BankItemForm::Paint() {
 void TLF_BankItemForm::PaintAndHitTest(PaintHandler& handler) {
   // The watch may close the bank while painting.
   if (!PaintAndClaim(handler) || !Visible) return;
-  Tqe_Form::PaintAndHitTest(handler);
+  std::vector<Tqe_GrBasic*> order;
+  AppendTabsSelectedLast(order, Tabs, SelectedTab());
+  order.insert(order.end(), Cells.begin(), Cells.end());
+  order.push_back(ScrollBar);
+  PaintChildrenInOrder(handler, order);
 }
 
 }  // namespace xv

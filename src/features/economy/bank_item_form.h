@@ -30,6 +30,8 @@ class TLF_BankItemImage : public BagItemCell {
   int ShownEntry() const override;
   // The pick acts at once; the cell is never carried on the cursor.
   void Pressed(bool left) override;
+  // The cell's own Left and Top, taken as a screen point.
+  WidgetPoint TooltipPoint() const override { return {Left, Top}; }
 
  private:
   TLF_BankItemForm& form_;
@@ -60,6 +62,9 @@ class TLF_BankItemForm : public Tqe_Form {
   // The item list entry a cell shows in the selected tab.
   int EntryOf(std::int32_t column, std::int32_t row) const;
   int SelectedTab() const { return Id; }
+  // A left-clicked cell starts the toolkit's drag (it is not drawn until the button comes up)
+  // without the icon riding on the cursor.
+  virtual bool PickDragsCell() const { return true; }
 
   std::array<std::int32_t, kTabs> FirstRows{};
   std::array<Tqe_TabButton*, kTabs> Tabs{};

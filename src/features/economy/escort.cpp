@@ -317,6 +317,9 @@ void TLF_BodyGaurdHandle::PickItem(int tab, std::uint16_t id, std::uint8_t sub, 
   PickedValue = value;
   PickedSub = sub;
   if (RefuseActivatedItem(id, value, sub)) return;
+  // Entries of an earlier pick (its fee refused, its count answered with 0) would go out first,
+  // in place of the item picked now.
+  ClearEscortPending();
   EscortUnit& unit = EscortAgency();
   if (unit.ClickMode == 2) {
     ConsignCount = static_cast<std::uint8_t>(CollectLike(tab, id, value));
@@ -341,7 +344,6 @@ int TLF_BodyGaurdHandle::CollectLike(int tab, std::uint16_t id, std::uint16_t va
   EscortUnit& unit = EscortAgency();
   int counted = 0;
   for (const RoleItemEntry& e : role->ItemList(tab).Entries) {
-    if (counted >= 255) break;
     if (e.ItemId != id || e.Value != value) continue;
     // As the deposit group: a sub-value below the first entry's goes first, any other second.
     std::size_t at = unit.PendingIds.size();
@@ -351,7 +353,9 @@ int TLF_BodyGaurdHandle::CollectLike(int tab, std::uint16_t id, std::uint16_t va
     unit.PendingSubs.insert(unit.PendingSubs.begin() + static_cast<std::ptrdiff_t>(at), e.SubValue);
     ++counted;
   }
-  return counted;
+  // Every like entry is in the group (a later one of a lower sub-value goes first); the count
+  // asked for stops at 255.
+  return std::min(counted, 255);
 }
 
 void TLF_BodyGaurdHandle::OnConsignCountAnswer(bool ok, std::int32_t n) {
@@ -584,8 +588,10 @@ void TLF_BodyGaurdReciveObjForm::PaintAndHitTest(PaintHandler& handler) {
 // --- the consignment window ---
 
 TLF_BodyGaurdItemForm::TLF_BodyGaurdItemForm() {
-  const bool simplified = IsSimplifiedMode(false);
-  Picture = MenuPicture(simplified ? "frm004s" : "frm004");
+  // The agency's window and tabs letter in the shown script; the bank's keep theirs.
+  const std::string variant = IsSimplifiedMode(false) ? "s" : "";
+  Picture = MenuPicture("frm004" + variant);
+  for (int i = 1; i <= kTabs; ++i) Tabs[static_cast<std::size_t>(i - 1)]->Picture = MenuPicture("tab00" + std::to_string(i) + variant);
   CloseButton->SetBounds(432, 70, 16, 16);
   CloseButton->OnClick = [] { CloseEscort(); };
 }
@@ -649,10 +655,14 @@ void HandleConsignedGoods(Tqe_StageCtrl&, std::string_view body) {
     goods.push_back(std::move(g));
     at += 1 + n + 5;
   }
+  // Without a handle the goods are dropped: a window opened without one could not be closed
+  // (the close goes by the handle's kind).
   TLF_BodyGaurdHandle* handle = EscortHandle();
   if (handle == nullptr) return;
   EscortUnit& unit = EscortAgency();
   DropEconomyWindow(unit.receiveWindow);
+  // The goods list is the list just received: its entries stand for the window's lines.
+  handle->Consigned.clear();
   unit.receiveWindow = std::make_unique<TLF_BodyGaurdReciveObjForm>();
   unit.receiveWindow->MultiSelect = 1;
   TLF_BodyGaurdListBox& box = *unit.receiveWindow->ListBox;

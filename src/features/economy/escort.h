@@ -102,6 +102,7 @@ class TLF_BodyGaurdItemForm : public TLF_BankItemForm {
   TLF_BodyGaurdItemForm();
   void Paint() override;
   void Pick(const TLF_BankItemImage& cell) override;
+  bool PickDragsCell() const override { return false; }
 };
 
 class TLF_BodyGaurdHandle {

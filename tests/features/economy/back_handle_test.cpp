@@ -157,6 +157,21 @@ TEST_F(BackHandleTest, RewardListsFillTheSlotsAndListThem) {
   EXPECT_EQ(back.Records[49].Key, 50);
 }
 
+// Records without a key or an item take no slot and are not counted, however many arrive.
+TEST_F(BackHandleTest, RecordsWithoutKeyOrItemAreNotStored) {
+  TLF_BackHandle& back = BackHandle();
+  std::vector<fixture::RewardRecord> blank(51, Reward(0, kBackTea, 1));
+  blank.push_back(Reward(4, 0, 1));
+  blank.push_back(Reward(8, kBackJade, 2));
+  Answer(fixture::RewardListBody(1, blank));
+  EXPECT_EQ(back.RecordCount, 1);
+  EXPECT_EQ(back.FreeSlots(), 49);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"玉佩            X 2"}));
+  Answer(fixture::RewardListBody(1, {Reward(0, kBackTea, 1)}));
+  EXPECT_EQ(back.RecordCount, 0);
+  EXPECT_EQ(Notes().back(), "您没有任何物品");
+}
+
 TEST_F(BackHandleTest, ClaimsRemoveTheirRecordsAndCongratulate) {
   TLF_BackHandle& back = BackHandle();
   Answer(fixture::RewardListBody(1, {Reward(5, kBackTea, 3), Reward(6, kBackJade, 1), Reward(9, kBackTea, 2), Reward(9, kBackJade, 4)}));

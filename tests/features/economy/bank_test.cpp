@@ -13,11 +13,20 @@
 #include "messages/org_hall_message.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
+#include "resources/script_setting.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/fake_paint.h"
+#include "support/ui/item_grid_fixture.h"
 #include "support/ui/toolkit_scope.h"
+#include "ui/picture_names.h"
+#include "ui/qe_tab_button.h"
 #include "ui/create_ui_system.h"
+#include "ui/game_clock.h"
+#include "ui/item_info_port.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
+#include "windows/ods_text_input_form.h"
 
 namespace xv::test {
 namespace {
@@ -71,7 +80,7 @@ class BankTest : public FamilyTest {
   TLF_BankItemForm& Deposit() { return *Bank().depositWindow; }
 
   std::uint64_t elapsedMs = 0;
-  ToolkitScope toolkit;
+  ToolkitScope toolkit{ListControlPictures()};
 };
 
 TEST_F(BankTest, MoneyResultsSetTheMoneyTellByKindAndEndTheVisit) {
@@ -178,6 +187,89 @@ TEST_F(BankTest, MoneyDialoguesCheckTheAmountsBeforeSending) {
   EXPECT_EQ(SentWithoutSerial(), (std::vector<std::string>{"21012c010000"}));
 }
 
+TEST_F(BankTest, ARemittanceAsksThePayeeThenTheAmountAndSendsBoth) {
+  const auto askPayee = [](const char* name) {
+    BankHandle().AskRemittance();
+    TOds_TextInputForm* dialog = TextInputDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(platform::GbkToUtf8(dialog->Prompt), "请输入对方姓名");
+    dialog->Editor->SetText(fixture::Gbk(name));
+    dialog->Confirm();
+  };
+  askPayee("");
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"姓名不可为空白"}));
+  EXPECT_TRUE(Sent().empty());
+  // Above the carried money, not a number, negative: nothing goes out.
+  for (const char* typed : {"1001", "abc", "-5"}) {
+    services.Notes.clear();
+    askPayee("张三");
+    EXPECT_EQ(platform::GbkToUtf8(TextInputForm()->Prompt()), "请输入汇款金额") << typed;
+    AnswerText(typed);
+    EXPECT_EQ(Notes(), std::string(typed) == "1001" ? std::vector<std::string>{"您的钱不够喔"} : std::vector<std::string>{}) << typed;
+    EXPECT_TRUE(Sent().empty()) << typed;
+  }
+  askPayee("张三");
+  AnswerText("1000");
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  // Sub-code 2, the amount, the action serial, then the payee's bytes to the end.
+  EXPECT_EQ(sent[0].substr(0, 12), "2102e8030000");
+  EXPECT_EQ(sent[0].substr(20), "d5c5c8fd");
+}
+
+// While the portable bank is in use each request uses its item once, before the request; when
+// the item is gone the next paint of a bank window closes the bank.
+TEST_F(BankTest, ThePortableBankIsUsedByEachRequestAndItsLossClosesTheBank) {
+  NameItem(kPortableBank, 46, "随身钱庄");
+  ItemTable[46].kind = 20;
+  Give(kPortableBank, 0);
+  Give(kBankTea, 1);
+  const RoleItemList& list3 = Role()->ItemList(3);
+  const auto at = std::find_if(list3.Entries.begin(), list3.Entries.end(), [](const RoleItemEntry& e) { return e.ItemId == kPortableBank; });
+  ASSERT_NE(at, list3.Entries.end());
+  StartPortableBank(static_cast<std::int32_t>(at - list3.Entries.begin()));
+  const auto codes = [this] {
+    std::vector<std::string> out;
+    for (const std::string& m : Sent()) out.push_back(m.substr(0, m.rfind("0b8cbb", 0) == 0 ? 6 : 4));
+    ClearSent();
+    return out;
+  };
+  BankHandle().AskDepositMoney();
+  AnswerText("100");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"0b8cbb", "2100"}));
+  BankHandle().Mode = 0;
+  Dispatch(40, fixture::BankListBody(300, {}));
+  AnswerText("200");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"0b8cbb", "2101"}));
+  // The storage list: a paced left click and a counted right click.
+  BankHandle().Mode = 1;
+  Dispatch(40, fixture::BankListBody(0, {{kBankTea, 0, 1, 5}}));
+  TLF_BankListBox& box = *Bank().storageList->ListBox;
+  elapsedMs = 5000;
+  box.MouseLeftDown({}, 290, 140);
+  EXPECT_EQ(codes(), (std::vector<std::string>{"0b8cbb", "2201"}));
+  box.MouseRightDown({}, 290, 140);
+  AnswerText("3");
+  EXPECT_EQ(codes(), (std::vector<std::string>{"0b8cbb", "2201"}));
+  // A deposit confirmation: the item is used before the last run.
+  BankHandle().ShowDepositWindow();
+  Deposit().SelectTab(Role()->ListOfItem(kBankTea));
+  const auto tea = std::find_if(list3.Entries.begin(), list3.Entries.end(), [](const RoleItemEntry& e) { return e.ItemId == kBankTea; });
+  Deposit().Cells[static_cast<std::size_t>(tea - list3.Entries.begin())]->MouseLeftDown({}, 0, 0);
+  Dispatch(136, fixture::BankStoreFeeBody(kBankTea, 0, 1, 10));
+  codes();
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(codes(), (std::vector<std::string>{"0b8cbb", "2200"}));
+  // The item gone: the watch closes the bank with its notice.
+  Role()->ClearItemLists();
+  services.Notes.clear();
+  Bank().depositWindow->Paint();
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"方便袋随身钱庄已损坏"}));
+  EXPECT_EQ(OpenBank(), nullptr);
+  EXPECT_FALSE(Bank().PortableBank);
+  EXPECT_FALSE(Bank().depositWindow->Visible);
+}
+
 TEST_F(BankTest, StoredStacksTakeReadyUnitsFirstAndWithdrawnOnesReopenTheBank) {
   Give(kBankTea);
   Give(kBankTea, 1, ItemState::OnHotKeys);
@@ -273,6 +365,60 @@ TEST_F(BankTest, ALeftClickStoresOneAndTheRefusalsKeepTheGroupEmpty) {
 }
 
 // A pick whose fee question the server never answered leaves no entries behind for the next.
+// A left-clicked cell is held as a drag, and not drawn, until the button comes up; its icon does
+// not ride on the cursor. A right click holds nothing.
+TEST_F(BankTest, ALeftClickedCellIsNotDrawnUntilTheButtonComesUp) {
+  Give(kBankTea, 1);
+  BankHandle().ShowDepositWindow();
+  Deposit().SelectTab(Role()->ListOfItem(kBankTea));
+  TLF_BankItemImage& cell = *Deposit().Cells[0];
+  cell.MouseRightDown({}, 0, 0);
+  EXPECT_FALSE(cell.Dragging);
+  cell.MouseLeftDown({}, 0, 0);
+  EXPECT_TRUE(cell.Dragging);
+  EXPECT_EQ(MenuHandler()->DragWidget, &cell);
+  EXPECT_FALSE(GameCursor()->Carrying);
+  EXPECT_FALSE(GameCursor()->DrawCarried);
+  cell.Picture = 0;
+  cell.Paint();
+  EXPECT_EQ(cell.Picture, 0) << "not drawn while held";
+  cell.MouseLeftUp({}, 0, 0);
+  EXPECT_FALSE(cell.Dragging);
+  EXPECT_EQ(MenuHandler()->DragWidget, nullptr);
+  cell.Paint();
+  EXPECT_EQ(cell.Picture, kBankTea);
+  // The fee question went out once, for the left click's item.
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"711627000001", "711627000001"}));
+}
+
+// After 400 ms over a cell its tooltip opens at the cell's own Left and Top taken as a screen
+// point, once.
+TEST_F(BankTest, ACellsTooltipOpensAtItsLeftAndTopAsAScreenPoint) {
+  std::uint64_t tick = 1000;
+  platform::SetMonotonicClockForTests([&] { return tick; });
+  ResetGameClockForTests();
+  std::vector<std::array<std::int32_t, 3>> shown;
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t x, std::int32_t y, std::int32_t) {
+    shown.push_back({id, x, y});
+  });
+  Give(kBankTea, 1);
+  Give(kBankJade, 1);
+  BankHandle().ShowDepositWindow();
+  Deposit().SelectTab(Role()->ListOfItem(kBankTea));
+  TLF_BankItemImage& cell = *Deposit().Cells[1];
+  cell.MouseEnter();
+  tick += 400;
+  cell.Paint();
+  EXPECT_TRUE(shown.empty());
+  tick += 1;
+  cell.Paint();
+  cell.Paint();
+  SetItemInfoHook(nullptr);
+  platform::ResetClocksForTests();
+  ResetGameClockForTests();
+  EXPECT_EQ(shown, (std::vector<std::array<std::int32_t, 3>>{{kBankJade, 79 + 40, 162}}));
+}
+
 TEST_F(BankTest, APickAfterAnUnansweredFeeQuestionStoresOnlyTheNewItem) {
   Give(kBankJade, 1);
   Give(kBankTea, 1);
@@ -284,6 +430,28 @@ TEST_F(BankTest, APickAfterAnUnansweredFeeQuestionStoresOnlyTheNewItem) {
   Dispatch(136, fixture::BankStoreFeeBody(kBankTea, 0, 1, 10));
   OKCancelForm()->Answer(true);
   EXPECT_EQ(SentWithoutSerial(), (std::vector<std::string>{"220016270000010100"}));
+}
+
+// The tabs overlap by six pixels: the selected one is painted last, over its neighbours, and
+// takes the clicks where they meet. The bank's tabs are the same in either script.
+TEST_F(BankTest, TheSelectedDepositTabLiesOverItsNeighbours) {
+  const std::int32_t type = ChineseType();
+  SetChineseType(0);
+  BankHandle().ShowDepositWindow();
+  SetChineseType(type);
+  TLF_BankItemForm& window = Deposit();
+  EXPECT_EQ(window.Tabs[0]->Picture, MenuPicture("tab001"));
+  EXPECT_NE(MenuPicture("tab001"), MenuPicture("tab001s"));
+  FakePaint paint;
+  paint.x = window.Tabs[1]->ScreenRect().left + 2;
+  paint.y = window.Tabs[1]->ScreenRect().top + 5;
+  ASSERT_LT(paint.x, window.Tabs[0]->ScreenRect().right);
+  for (const int tab : {1, 2}) {
+    window.SelectTab(tab);
+    paint.hit = nullptr;
+    window.PaintAndHitTest(paint);
+    EXPECT_EQ(paint.hit, static_cast<HitObject*>(window.Tabs[static_cast<std::size_t>(tab - 1)])) << tab;
+  }
 }
 
 TEST_F(BankTest, TheStorageListPagesByEighteenAndPacesLeftClicks) {

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "client/stage_parts.h"
+#include "core/item_table.h"
 #include "features/economy/post_office.h"
 #include "fixture_writers/mail_bodies.h"
 #include "messages/family_ports.h"
@@ -13,11 +15,17 @@
 #include "platform/cursor.h"
 #include "platform/input.h"
 #include "screens/qe_command_form.h"
+#include "resources/script_setting.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/item_grid_fixture.h"
 #include "support/ui/toolkit_scope.h"
+#include "ui/picture_names.h"
+#include "ui/qe_tab_button.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
+#include "windows/ods_text_input_form.h"
+#include "windows/qe_talk_form.h"
 
 namespace xv::test {
 namespace {
@@ -37,6 +45,11 @@ class EscortTest : public FamilyTest {
     Ctrl().Commute().ClearSendQueues();
   }
   void TearDown() override {
+    if (TalkForm() != nullptr) {
+      const StagePart parts[] = {StagePart::WorldHiddenWindows};
+      LeaveStageParts(Ctrl(), parts);
+    }
+    ClearStageParts();
     DestroyCommandForm();
     DiscardEscort();
     FreePostOfficeHandle();
@@ -57,12 +70,28 @@ class EscortTest : public FamilyTest {
     ++l.Length;
     ++l.Count;
   }
+  // The world's talk window, hidden with the window manager as the world stage builds it.
+  void MakeTalkWindow() {
+    ClearStageParts();
+    ConnectTalkForm();
+    BuildStagePart(Ctrl(), StagePart::WorldHiddenWindows);
+  }
+  static void Choose(int choice) {
+    const WidgetRect r = TalkForm()->ChoiceRect(choice);
+    TalkForm()->MouseLeftDown({}, r.left + 5, r.top + 3);
+  }
+  static void Goods(int index, std::uint16_t id, const char* name, std::int32_t price) {
+    NameItem(id, static_cast<std::uint16_t>(index), name);
+    ItemTable[static_cast<std::size_t>(index)].kind = 20;
+    ItemTable[static_cast<std::size_t>(index)].handlingClass = 1;
+    ItemTable[static_cast<std::size_t>(index)].price = price;
+  }
   static void ClickLine(TLF_BodyGaurdListBox& box, int line, platform::ShiftState shift = 0) {
     const WidgetRect r = box.ScreenRect();
     box.MouseLeftDown(shift, r.left + 25, r.top + 12 + (line - box.FirstRow) * box.RowHeight);
   }
 
-  ToolkitScope toolkit;
+  ToolkitScope toolkit{ListControlPictures()};
 };
 
 TEST_F(EscortTest, JobListsShowTheRewardsAndARowTakesItsJob) {
@@ -188,6 +217,18 @@ TEST_F(EscortTest, ConsignedGoodsOpenTheReceivingWindowAndTheMarkedRowsAreReceiv
   EXPECT_EQ(EscortHandle(), nullptr);
 }
 
+// A second list for the same handle takes the place of the first: goods and lines stay one to one.
+TEST_F(EscortTest, ASecondConsignedListReplacesTheFirst) {
+  RunEscortService(5);
+  Dispatch(73, fixture::ConsignedGoodsBody({{"abc", kEscortTea, 0, 1}, {"de", kEscortTea, 2, 3}}));
+  Dispatch(73, fixture::ConsignedGoodsBody({{"fg", kEscortTea, 4, 5}}));
+  ASSERT_NE(EscortHandle(), nullptr);
+  ASSERT_EQ(EscortHandle()->Consigned.size(), 1u);
+  EXPECT_EQ(EscortHandle()->Consigned[0].Sender, "fg");
+  EXPECT_EQ(EscortHandle()->Consigned[0].Value, 4);
+  EXPECT_EQ(EscortAgency().receiveWindow->ListBox->LineCount, 1);
+}
+
 TEST_F(EscortTest, ConsignmentsGoOutOnePerRunOfLikeSubValues) {
   // The consign choice clears the command menu's inventory flag until the consignment ends.
   Tqe_CommandForm& menu = CommandForm();
@@ -212,6 +253,104 @@ TEST_F(EscortTest, ConsignmentsGoOutOnePerRunOfLikeSubValues) {
   Role()->ItemList(3).Entries[0].State = 0;
   Dispatch(26, Bytes("\x0E\x01", 2) + Bytes("\x16\x27\x07\x00\x02", 5));
   EXPECT_EQ(Notes().back(), "托镖成功");
+}
+
+// The fee asked is the fee of one item times the count, its check the fee of one item; a pick
+// whose fee was refused leaves nothing behind for the next pick.
+TEST_F(EscortTest, AConsignmentAsksTheFeeThenTheReceiverAndSendsThePickedItems) {
+  MakeTalkWindow();
+  constexpr std::uint16_t kJade = 10007;
+  Goods(42, kEscortTea, "茶叶", 3000);  // a fee of 150
+  Goods(43, kJade, "玉佩", 1000);       // 50, raised to 100
+  Role()->Money = 120;
+  Role()->AddItem({kEscortTea, 0, 1}, ItemState::Ready);
+  Role()->AddItem({kJade, 0, 2}, ItemState::Ready);
+  Role()->AddItem({kJade, 0, 2}, ItemState::Ready);
+  // The agency's tabs letter in the shown script.
+  const std::int32_t type = ChineseType();
+  SetChineseType(0);
+  RunEscortService(4);
+  SetChineseType(type);
+  ASSERT_NE(EscortAgency().consignWindow, nullptr);
+  TLF_BodyGaurdItemForm& window = *EscortAgency().consignWindow;
+  EXPECT_EQ(window.Tabs[3]->Picture, MenuPicture("tab004s"));
+  EXPECT_NE(MenuPicture("tab004"), MenuPicture("tab004s"));
+  window.SelectTab(Role()->ListOfItem(kEscortTea));
+  window.Cells[0]->MouseLeftDown({}, 0, 0);
+  EXPECT_EQ(Notes().back(), "您的钱不够喔");
+  EXPECT_FALSE(window.Cells[0]->Dragging) << "the agency's cells start no drag";
+  ASSERT_EQ(EscortAgency().consignWindow.get(), &window);
+  // A right click asks how many of the like items; more than held consigns them all.
+  window.Cells[1]->MouseRightDown({}, 0, 0);
+  EXPECT_EQ(platform::GbkToUtf8(TextInputForm()->Prompt()), "请输入要托玉佩的数量1-2");
+  TextInputForm()->Answer(true, "5");
+  EXPECT_EQ(EscortAgency().consignWindow, nullptr);
+  ASSERT_TRUE(TalkForm()->Visible);
+  EXPECT_EQ(platform::GbkToUtf8(TalkForm()->Title()), "镖局老板");
+  EXPECT_EQ(platform::GbkToUtf8(TalkForm()->FirstLine()), "总共要200元请问您愿意托镖吗?");
+  Choose(0);
+  TOds_TextInputForm* name = TextInputDialog();
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(platform::GbkToUtf8(name->Prompt), "请输入对方姓名");
+  name->Editor->SetText("ab");
+  name->Confirm();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"3d026162" "17270000" "0202"}));
+  EXPECT_EQ(EscortHandle(), nullptr);
+  // "否" ends the consignment without asking a name.
+  ClearSent();
+  RunEscortService(4);
+  EscortAgency().consignWindow->SelectTab(Role()->ListOfItem(kJade));
+  EscortAgency().consignWindow->Cells[1]->MouseLeftDown({}, 0, 0);
+  Choose(1);
+  EXPECT_EQ(TextInputDialog(), nullptr);
+  EXPECT_EQ(EscortHandle(), nullptr);
+  EXPECT_FALSE(TalkForm()->Visible);
+  EXPECT_TRUE(Sent().empty());
+}
+
+// All like entries join the group, also past the 255 that the count offers, so a lower
+// sub-value found late still goes first.
+TEST_F(EscortTest, LikeItemsPastTheOfferedCountStillJoinTheGroup) {
+  for (int i = 0; i < 256; ++i) Carry(3, kEscortTea, 7, 5);
+  Carry(3, kEscortTea, 7, 1);
+  Carry(3, kEscortTea, 8, 0);  // another value: not alike
+  EXPECT_EQ(MakeEscortHandle(1).CollectLike(3, kEscortTea, 7), 255);
+  ASSERT_EQ(EscortAgency().PendingSubs.size(), 257u);
+  EXPECT_EQ(EscortAgency().PendingSubs[0], 1);
+}
+
+TEST_F(EscortTest, TheBossAsksTheJobKindAndACancelledValuableTalkLeavesNoHandle) {
+  MakeTalkWindow();
+  const struct {
+    int service, choice;
+    const char* sent;
+  } cases[] = {{6, 0, "4002"}, {6, 1, "4003"}, {6, 2, "4004"}, {6, 3, ""}, {26, 0, "4006"}, {26, 1, "4005"}, {26, 2, ""}};
+  Tqe_Role& role = *Role();
+  role.Experience = 100000;
+  role.Fame = role.Seasoning = 100;
+  Carry(3, 50522);
+  for (const auto& c : cases) {
+    ClearSent();
+    RunEscortService(c.service);
+    ASSERT_TRUE(TalkForm()->Visible) << c.service;
+    EXPECT_EQ(platform::GbkToUtf8(TalkForm()->Title()), "镖局老板");
+    EXPECT_EQ(platform::GbkToUtf8(TalkForm()->FirstLine()), "请问您要从事甚么类型的工作");
+    EXPECT_EQ(TalkForm()->ChoiceCount(), c.service == 6 ? 4 : 3);
+    Choose(c.choice);
+    EXPECT_EQ(Sent(), *c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{}) << c.service << c.choice;
+    // Only the valuable talk's "取消" frees the handle.
+    EXPECT_EQ(EscortHandle() == nullptr, c.service == 26 && c.choice == 2) << c.service << c.choice;
+  }
+  // A carried job item: the job talk refuses and closes, the valuable talk only refuses.
+  Carry(5, kEscortItem);
+  for (const int service : {6, 26}) {
+    services.Notes.clear();
+    TalkForm()->SetVisible(false);
+    RunEscortService(service);
+    EXPECT_EQ(Notes(), std::vector<std::string>{"您的身上已经有打工物品"}) << service;
+    EXPECT_FALSE(TalkForm()->Visible);
+    EXPECT_EQ(EscortHandle() == nullptr, service == 6);
+  }
 }
 
 TEST_F(EscortTest, ValuableEscortsAskForExperienceFameJianghuAndAToken) {
