@@ -11,6 +11,7 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/qe_util.h"
+#include "features/economy/escort.h"
 #include "features/commands/command_checks.h"
 #include "features/commands/command_world.h"
 #include "features/commands/commands.h"
@@ -113,10 +114,10 @@ bool OwnShipIsGhost() {
 // follower's kind is the only 0..9 value a follower keeps, so it is read as its cart state.
 bool RobbableEscort(const Tqe_Car& cart) { return cart.Kind == 0 || cart.Kind == 6; }
 
+// The escort agency's own test of the combat experience (0: below).
 bool OwnTooGreenToRob() {
-  constexpr std::uint32_t kRobberyExperience = 100'000;
-  const Tqe_Role* role = OwnRole();
-  return role != nullptr && role->Experience < kRobberyExperience;
+  constexpr std::int64_t kRobberyExperience = 100'000;
+  return TLF_BodyGaurdHandle::CompareCombatExp(kRobberyExperience) == 0;
 }
 
 Tqe_OKCancelForm* AskPlaced() { return OKCancelForm(); }
