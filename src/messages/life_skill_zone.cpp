@@ -76,7 +76,9 @@ void WorkPermitResult(std::string_view body) {
   }
 }
 
-// Records of 8 bytes fill the advanced-skill entries in order; a 17th is a range error.
+// Records of 8 bytes fill the advanced-skill entries in order; a 17th is a range error. A record
+// keeps the entry's own layout: grade (sun, moon, star; 0 for kinds without grades), then the
+// life-skill kind, whose 0 marks a free entry, then level and experience.
 void AdvancedSkillRecords(std::string_view body) {
   BodyCursor in(body);
   auto& skills = Role()->Sheet.AdvancedSkills;

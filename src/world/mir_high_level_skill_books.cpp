@@ -157,6 +157,9 @@ void Tmir_HighLevelSkill::PracticeAdvancedByBook(std::uint16_t bookId) {
     return;
   }
   StartBookPractice();
+  // The book practice request names its entry by two bytes, grade then kind. The one-byte
+  // builder of this sub-code (SendWorkCmd6) cannot carry both, so the body goes through the
+  // general 0xA0 builder, which puts the sub-code before any body.
   if (Tqe_MsgSender* sender = BookSender())
     sender->SendStallCommand(kAdvancedPractice, BytesOf({static_cast<std::uint8_t>(grade), static_cast<std::uint8_t>(kind)}));
 }
