@@ -122,8 +122,6 @@ void HandlePokeBoardOpen(Tqe_StageCtrl&, std::string_view body) {
   board.ShowModal();
 }
 
-bool OnBoard(std::uint8_t n) { return n >= 1 && n <= TRov_HappyPoke::kSide; }
-
 void HandlePokeBoardUpdate(Tqe_StageCtrl&, std::string_view body) {
   TRov_HappyPoke* board = PokeBoard();
   if (board == nullptr) return;
@@ -132,10 +130,8 @@ void HandlePokeBoardUpdate(Tqe_StageCtrl&, std::string_view body) {
   if (in.DWord() != board->Key) return;
   const std::uint8_t column = in.Byte(), row = in.Byte();
   const std::uint8_t blanks = in.Byte(), consolation = in.Byte(), first = in.Byte();
-  if (row != 0) {
-    if (!OnBoard(row) || !OnBoard(column)) return;
-    board->OpenCell(row, column);
-  }
+  // The first cell byte says whether a cell opened; a cell off the board opens nothing.
+  if (column != 0) board->OpenCell(row, column);
   board->BlanksLeft = blanks;
   board->ConsolationLeft = consolation;
   board->FirstPrizesLeft = first;
@@ -150,10 +146,7 @@ void HandlePokeResult(Tqe_StageCtrl&, std::string_view body) {
   const std::uint8_t column = in.Byte(), row = in.Byte(), outcome = in.Byte();
   const std::uint16_t item = in.Word();
   const std::uint8_t count = in.Byte();
-  if (outcome >= 2 && outcome <= 4) {
-    if (!OnBoard(row) || !OnBoard(column)) return;
-    board->OpenCell(row, column);
-  }
+  if (outcome >= 2 && outcome <= 4) board->OpenCell(row, column);
   NoticeOf(outcome, {"铭谢惠顾.."_gbk, "安慰奖.."_gbk, "头奖.."_gbk, "点数不足"_gbk}, 2);
   board->PokeAllowed = true;
   if (item >= 1) Notice(GbkString<"获得 ">() + ItemName(item) + "*" + std::to_string(count));

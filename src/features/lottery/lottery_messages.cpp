@@ -173,12 +173,13 @@ void HandleLotteryCardMessage(Tqe_StageCtrl&, std::string_view body) {
     case 16: {
       const auto id = static_cast<std::int32_t>(in.DWord());
       const std::uint8_t result = in.Byte();
-      if (!OnMap(id)) return;
+      // An agreed trade opens even when the partner has left the map (his name stays empty);
+      // a refusal is told only about a partner on the map.
       if (result == 1) {
         WordBallMode() = 1;
         TB_ChangeWordForm::Open()->SetPartner(id);
         if (Tqe_MsgSender* sender = lottery::Sender()) sender->SendLotteryCardRequest();
-      } else if (result == 2) {
+      } else if (result == 2 && OnMap(id)) {
         Note("拒绝与你换彩球卡"_gbk);
       }
       return;
@@ -186,10 +187,11 @@ void HandleLotteryCardMessage(Tqe_StageCtrl&, std::string_view body) {
     case 17: {
       TB_ChangeWordForm& trade = ShownTradeWindow();
       trade.ClearOffer(1);
+      // Every record counts; one naming no kind (0, or past the last) sets nothing.
       while (in.Remaining() > 0) {
         const std::uint8_t card = in.Byte();
-        if (card == 0) break;
-        trade.SetPartnerOffer(card - 1, in.Word());
+        const std::uint16_t count = in.Word();
+        trade.SetPartnerOffer(card - 1, count);
       }
       return;
     }

@@ -296,10 +296,8 @@ TB_ChangeWordForm* TB_ChangeWordForm::Open() { return OpenOnce<TB_ChangeWordForm
 void TB_ChangeWordForm::ShowWindow() { BringToFront(*this); }
 
 void TB_ChangeWordForm::Close() {
+  // The word-ball mode stays on trading: only the command menu's word-ball entry turns it back.
   FreeCell<TB_ChangeWordForm>();
-  // Read as the trade's end: a count list that comes after it goes to the exchange window, not
-  // to a trade window without a partner.
-  WordBallMode() = 0;
 }
 
 void TB_ChangeWordForm::AskWordOffer(int kind) {

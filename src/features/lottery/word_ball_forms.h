@@ -77,7 +77,7 @@ class TB_ChangeWordForm : public Tqe_Form {
   void Paint() override;
   void PaintAndHitTest(PaintHandler& handler) override;
   void ShowWindow();
-  // Frees the window; the word-ball mode returns to 0.
+  // Frees the window; the word-ball mode is left as it is.
   static void Close();
   // The partner's id, and his name when he is on the map.
   void SetPartner(std::int32_t id);

@@ -231,6 +231,33 @@ TEST_F(ChanceTest, PokeBoardAsksPokesAndFollowsItsKey) {
   EXPECT_TRUE(TakeSent().empty());
 }
 
+// The update's first cell byte (the column) decides whether a cell opens; a cell off the board
+// opens nothing but the counters and the poke's end still take effect.
+TEST_F(ChanceTest, PokeBoardUpdatesAndResultsOffTheBoard) {
+  Activity(fx::PokeBoardBody(7, 0xA1B2C3D4, {}));
+  TRov_HappyPoke* board = PokeBoard();
+  ASSERT_NE(board, nullptr);
+  const struct {
+    const char* name;
+    std::uint8_t column, row;
+  } updates[] = {{"no column", 0, 5}, {"column past the board", 11, 5}, {"row past the board", 3, 12}};
+  for (const auto& u : updates) {
+    board->BlanksLeft = board->ConsolationLeft = board->FirstPrizesLeft = 0;
+    Activity(fx::PokeUpdateBody(0xA1B2C3D4, u.column, u.row, {30, 50, 3}));
+    for (int r = 1; r <= TRov_HappyPoke::kSide; ++r)
+      for (int c = 1; c <= TRov_HappyPoke::kSide; ++c) EXPECT_EQ(board->Cell(r, c), 0) << u.name;
+    EXPECT_EQ(board->BlanksLeft, 30) << u.name;
+    EXPECT_EQ(board->ConsolationLeft, 50) << u.name;
+    EXPECT_EQ(board->FirstPrizesLeft, 3) << u.name;
+  }
+  // A result naming a cell off the board still ends the poke with its notices.
+  board->PokeAllowed = false;
+  Activity(fx::PokeResultBody(0xA1B2C3D4, 11, 4, 3, 0, 0));
+  EXPECT_EQ(board->Cell(4, 10), 0);
+  EXPECT_TRUE(board->PokeAllowed);
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"安慰奖.."});
+}
+
 TEST_F(ChanceTest, TreasureBoxPictureAcknowledgesItsKind) {
   const struct {
     int kind;

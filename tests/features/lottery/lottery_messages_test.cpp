@@ -68,18 +68,24 @@ TEST_F(LotteryMessagesTest, CardMessagesFillTheExchangeAndTradeWindows) {
   Dispatch(fx::LotteryBody(14, Numbers({1})));
   Dispatch(fx::LotteryBody(14, Numbers({2})));
   EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"储值成功，您得到一个「水」", "彩球卡储值失败", "兑奖成功", "兑奖失败"}));
-  // The trade: the own man (77) is on the map; an unknown id is ignored.
+  // The trade: a refusal names a partner only while he is on the map; an agreement opens the
+  // window even for a partner off the map (his name stays empty). The own man (77) is on the map.
+  Dispatch(fx::LotteryBody(16, fx::Le32(12345) + Numbers({2})));
+  EXPECT_TRUE(TakeNotes().empty());
   Dispatch(fx::LotteryBody(16, fx::Le32(12345) + Numbers({1})));
-  EXPECT_EQ(ChangeWordForm(), nullptr);
-  Dispatch(fx::LotteryBody(16, fx::Le32(test::kOwnId) + Numbers({1})));
   ASSERT_NE(ChangeWordForm(), nullptr);
+  EXPECT_TRUE(ChangeWordForm()->PartnerName.empty());
   EXPECT_EQ(WordBallMode(), 1);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"a201"});
+  Dispatch(fx::LotteryBody(16, fx::Le32(test::kOwnId) + Numbers({1})));
+  EXPECT_EQ(ChangeWordForm()->PartnerId, static_cast<std::int32_t>(test::kOwnId));
   EXPECT_EQ(Sent(), std::vector<std::string>{"a201"});
   Dispatch(fx::LotteryBody(11, fx::CardRecords({{5, 4}})));
   EXPECT_EQ(ChangeWordForm()->Held[4], 4);
-  Dispatch(fx::LotteryBody(17, fx::CardRecords({{2, 6}, {0, 0}, {4, 1}})));
+  // A record of no kind is passed over; the records after it still count.
+  Dispatch(fx::LotteryBody(17, fx::CardRecords({{2, 6}, {0, 0}, {4, 1}, {23, 5}})));
   EXPECT_EQ(ChangeWordForm()->Offers[1][1], 6);
-  EXPECT_EQ(ChangeWordForm()->Offers[1][3], 0);
+  EXPECT_EQ(ChangeWordForm()->Offers[1][3], 1);
   Dispatch(fx::LotteryBody(20, fx::Le32(test::kOwnId)));
   EXPECT_TRUE(ChangeWordForm()->Confirmed[0]);
   Dispatch(fx::LotteryBody(18));
@@ -89,7 +95,8 @@ TEST_F(LotteryMessagesTest, CardMessagesFillTheExchangeAndTradeWindows) {
   EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"对方已经确认了", "对方已经再度确认了"}));
   Dispatch(fx::LotteryBody(19, Numbers({3})));
   EXPECT_EQ(ChangeWordForm(), nullptr);
-  EXPECT_EQ(WordBallMode(), 0);
+  // The mode stays on trading until the command menu's entry turns it back.
+  EXPECT_EQ(WordBallMode(), 1);
   Dispatch(fx::LotteryBody(22, fx::Le32(1)));
   Dispatch(fx::LotteryBody(19, Numbers({2})));
   EXPECT_EQ(TakeNotes(), std::vector<std::string>{"交易取消"});
