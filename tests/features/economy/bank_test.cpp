@@ -352,6 +352,29 @@ TEST_F(BankTest, TheStorageListShowsARowsTooltipAfterFourHundredFrameMillisecond
   FrameClock = 0;
 }
 
+// A deposit cell rested on for more than 400 ms of frame ticks shows its item's tooltip once.
+TEST_F(BankTest, ADepositCellShowsItsTooltipAfterFourHundredFrameMilliseconds) {
+  Give(kBankJade, 2);
+  BankHandle().ShowDepositWindow();
+  Deposit().SelectTab(Role()->ListOfItem(kBankJade));
+  std::vector<std::uint16_t> shown;
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t) {
+    shown.push_back(id);
+  });
+  TLF_BankItemImage& cell = *Deposit().Cells[0];
+  FrameClock = 60000;
+  cell.MouseEnter();
+  FrameClock = 60400;
+  cell.Paint();
+  EXPECT_TRUE(shown.empty());
+  FrameClock = 60401;
+  cell.Paint();
+  cell.Paint();
+  EXPECT_EQ(shown, std::vector<std::uint16_t>{kBankJade});
+  SetItemInfoHook({});
+  FrameClock = 0;
+}
+
 TEST_F(BankTest, TheRentAnswerPaysOnlyWhatTheMoneyCovers) {
   const struct {
     bool ok;
