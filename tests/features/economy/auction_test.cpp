@@ -10,6 +10,7 @@
 #include "messages/rank_union.h"
 #include "fixture_writers/body_writer.h"
 #include "platform/clock.h"
+#include "support/ui/tooltip_wait.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
 #include "messages/family_test_support.h"
@@ -362,23 +363,20 @@ TEST_F(AuctionTest, ABatchCellShowsItsTooltipAfterFourHundredFrameMilliseconds) 
   Role()->AddItem({kLotTea, 0, 1}, ItemState::Ready);
   select.AddToLot(tab, 0);
   TLF_SellsItemImage& cell = *select.PendingCells[0];
+  const TooltipWait seen = WaitForTooltip(cell, 30000);
+  EXPECT_TRUE(seen.atTheLimit.empty());
+  EXPECT_EQ(seen.after, std::vector<std::uint16_t>{kLotTea});
   std::vector<std::uint16_t> shown;
   SetItemInfoHook([&](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t) {
     shown.push_back(id);
   });
-  FrameClock = 30000;
-  cell.MouseEnter();
-  FrameClock = 30400;
-  cell.Paint();
-  EXPECT_TRUE(shown.empty());
-  FrameClock = 30401;
-  cell.Paint();
-  cell.Paint();
-  EXPECT_EQ(shown, std::vector<std::uint16_t>{kLotTea});
   cell.MouseLeave();
   FrameClock = 40000;
+  cell.MouseEnter();
+  cell.MouseLeave();  // leaving ends the wait
+  FrameClock = 41000;
   cell.Paint();
-  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown.empty());
   SetItemInfoHook({});
   FrameClock = 0;
 }

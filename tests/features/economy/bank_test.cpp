@@ -15,6 +15,7 @@
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/toolkit_scope.h"
+#include "support/ui/tooltip_wait.h"
 #include "ui/create_ui_system.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
@@ -357,21 +358,9 @@ TEST_F(BankTest, ADepositCellShowsItsTooltipAfterFourHundredFrameMilliseconds) {
   Give(kBankJade, 2);
   BankHandle().ShowDepositWindow();
   Deposit().SelectTab(Role()->ListOfItem(kBankJade));
-  std::vector<std::uint16_t> shown;
-  SetItemInfoHook([&](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t) {
-    shown.push_back(id);
-  });
-  TLF_BankItemImage& cell = *Deposit().Cells[0];
-  FrameClock = 60000;
-  cell.MouseEnter();
-  FrameClock = 60400;
-  cell.Paint();
-  EXPECT_TRUE(shown.empty());
-  FrameClock = 60401;
-  cell.Paint();
-  cell.Paint();
-  EXPECT_EQ(shown, std::vector<std::uint16_t>{kBankJade});
-  SetItemInfoHook({});
+  const TooltipWait seen = WaitForTooltip(*Deposit().Cells[0], 60000);
+  EXPECT_TRUE(seen.atTheLimit.empty());
+  EXPECT_EQ(seen.after, std::vector<std::uint16_t>{kBankJade});
   FrameClock = 0;
 }
 
