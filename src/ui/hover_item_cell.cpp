@@ -15,7 +15,7 @@ void HoverItemCell::Paint() {
   SetInactive(false);
   Picture = item->id;
   Tqe_Image::Paint();
-  if (HoverRunning && GameTickMs() - HoverTick > kTooltipMs) {
+  if (HoverRunning && FrameClock - HoverTick > kTooltipMs) {
     HoverRunning = false;
     const WidgetPoint at = TooltipPoint();
     ShowItemInfo(item->id, item->value, item->sub, at.x, at.y, -1);
@@ -31,7 +31,7 @@ void HoverItemCell::MouseEnter() {
   Tqe_Image::MouseEnter();
   if (HoverRunning) return;
   HoverRunning = true;
-  HoverTick = GameTickMs();
+  HoverTick = FrameClock;
 }
 
 void HoverItemCell::MouseLeave() {

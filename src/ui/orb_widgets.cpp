@@ -209,7 +209,7 @@ void TOrb_ItemImage::SetItem(std::uint16_t item, std::uint16_t subValue, std::ui
 
 void TOrb_ItemImage::Paint() {
   if (Kind != kNoPicture) Tqe_Image::Paint();
-  if (Inactive || HoverPending == 0 || GameTickMs() - HoverTick <= kOrbTooltipDelayMs) return;
+  if (Inactive || HoverPending == 0 || FrameClock - HoverTick <= kOrbTooltipDelayMs) return;
   HoverPending = 0;
   if (Kind != kNoPrice && Kind != kWithPrice) return;
   const WidgetRect r = ScreenRect();
@@ -220,7 +220,7 @@ void TOrb_ItemImage::Paint() {
 void TOrb_ItemImage::MouseEnter() {
   Tqe_Image::MouseEnter();
   if (HoverPending != 0) return;
-  HoverTick = GameTickMs();
+  HoverTick = FrameClock;
   HoverPending = 1;
 }
 

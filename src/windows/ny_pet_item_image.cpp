@@ -62,7 +62,7 @@ void Tny_PetItemImage::Paint() {
   SetInactive(false);
   Picture = r->Id;
   Tqe_Image::Paint();
-  if (HoverRunning && GameTickMs() - HoverTick > kTooltipMs) {
+  if (HoverRunning && FrameClock - HoverTick > kTooltipMs) {
     HoverRunning = false;
     const WidgetRect s = ScreenRect();
     ShowItemInfo(r->Id, r->Value, DrawKind == kStoreGoods ? 0 : r->Sub, s.left, s.top, r->Extra);

@@ -6,7 +6,10 @@
 
 #include <tuple>
 #include <utility>
+#include <vector>
 
+#include "ui/game_clock.h"
+#include "ui/item_info_port.h"
 #include "ui/qe_scroll_button.h"
 
 namespace xv {
@@ -76,6 +79,33 @@ TEST(OrbWidgets, TextButtonCentresAndItemCellFollowsItsItem) {
   cell.MouseLeftDown({}, 0, 0);
   EXPECT_EQ(pressed, 7);
   EXPECT_FALSE(cell.Dragging);
+}
+
+// The tooltip waits more than 400 ms of frame ticks after the mouse came in; kind 0 shows no
+// price, kind 2 its price, other kinds no tooltip.
+TEST(OrbWidgets, ItemCellTooltipWaitsFourHundredFrameMilliseconds) {
+  std::vector<std::int32_t> prices;
+  SetItemInfoHook([&](std::uint16_t, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t price) {
+    prices.push_back(price);
+  });
+  for (const auto& [kind, shown] : {std::pair{TOrb_ItemImage::kNoPrice, std::vector<std::int32_t>{-1}},
+                                    std::pair{TOrb_ItemImage::kWithPrice, std::vector<std::int32_t>{30}},
+                                    std::pair{std::uint8_t{1}, std::vector<std::int32_t>{}}}) {
+    prices.clear();
+    TOrb_ItemImage cell;
+    cell.SetItem(10006, 1, 0, 30, kind);
+    FrameClock = 80000;
+    cell.MouseEnter();
+    FrameClock = 80400;
+    cell.Paint();
+    EXPECT_TRUE(prices.empty()) << int{kind};
+    FrameClock = 80401;
+    cell.Paint();
+    cell.Paint();
+    EXPECT_EQ(prices, shown) << int{kind};
+  }
+  SetItemInfoHook({});
+  FrameClock = 0;
 }
 
 TEST(OrbTexts, DurationsAndTrimming) {

@@ -101,7 +101,7 @@ void TLF_SellsItemImage::Paint() {
   SetInactive(false);
   Picture = o.ItemId;
   Tqe_Image::Paint();
-  if (HoverRunning && GameTickMs() - HoverTick > kSellsTooltipMs) {
+  if (HoverRunning && FrameClock - HoverTick > kSellsTooltipMs) {
     HoverRunning = false;
     const WidgetRect r = ScreenRect();
     ShowItemInfo(o.ItemId, o.Value, o.SubValue, r.left, r.top, -1);
@@ -111,7 +111,7 @@ void TLF_SellsItemImage::Paint() {
 void TLF_SellsItemImage::MouseEnter() {
   Tqe_Image::MouseEnter();
   if (HoverRunning) return;
-  HoverTick = GameTickMs();
+  HoverTick = FrameClock;
   HoverRunning = true;
 }
 

@@ -188,7 +188,7 @@ void TLF_SellsMainForm::PaintAndHitTest(PaintHandler& handler) {
 
 void TLF_SellsMainForm::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
   if (!MouseOnLabel(x, y)) return;
-  const std::uint32_t now = GameTickMs();
+  const std::uint32_t now = FrameClock;
   if (now - LastQuery <= kQueryPauseMs) return;
   if (Tqe_MsgSender* s = EconomySender()) s->SendCmd148(kSellsQuerySubCode, 0, {}, 0);
   LastQuery = now;

@@ -578,12 +578,12 @@ void TLF_BankListBox::PaintAndHitTest(PaintHandler& handler) {
                   LineLook(under ? kBankGreen : kBankWhite, Width, under ? kBankRed : 0, RowHeight));
   }
   if (hovered >= 0 && !HoverStarted) {
-    HoverTick = GameTickMs();
+    HoverTick = FrameClock;
     HoveredRow = hovered;
     HoverStarted = HoverRunning = true;
   }
   if (hovered < 0 || hovered != HoveredRow) MouseLeave();
-  if (TooltipsEnabled && HoverRunning && GameTickMs() - HoverTick > kBankTooltipMs) {
+  if (TooltipsEnabled && HoverRunning && FrameClock - HoverTick > kBankTooltipMs) {
     HoverRunning = false;
     const WidgetPoint origin = ParentOrigin(*this);
     ShowRowInfo(HoveredRow, origin.x + 440, origin.y + 170);

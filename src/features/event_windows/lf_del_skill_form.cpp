@@ -208,7 +208,7 @@ void TLF_DelSKillForm::MartialArtTab() {
   LifeTab->SetSelected(false);
   List->Clear();
   FillMartialArts();
-  Scroller->TopRow = 0;
+  ScrollListToTop();
 }
 
 void TLF_DelSKillForm::LifeSkillTab() {
@@ -218,7 +218,14 @@ void TLF_DelSKillForm::LifeSkillTab() {
   ArtTab->SetSelected(false);
   List->Clear();
   FillLifeSkills();
+  ScrollListToTop();
+}
+
+void TLF_DelSKillForm::ScrollListToTop() {
+  // The thumb's range starts where the window puts the thumb (124), a little above the bar's
+  // own top place below the up button, so the top is the range's start.
   Scroller->TopRow = 0;
+  Scroller->PlaceThumb();
 }
 
 Bytes TLF_DelSKillForm::DeletionText() const {

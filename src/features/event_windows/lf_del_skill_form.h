@@ -77,6 +77,8 @@ class TLF_DelSKillForm : public Tqe_Form {
 
  private:
   void FillMartialArts();
+  // The list from its first row, the thumb at the top of its range.
+  void ScrollListToTop();
 };
 
 class Tmir_PickSkillPtForm : public Tqe_Form {

@@ -10,7 +10,9 @@
 #include "messages/rank_union.h"
 #include "fixture_writers/body_writer.h"
 #include "platform/clock.h"
+#include "support/ui/tooltip_wait.h"
 #include "ui/game_clock.h"
+#include "ui/item_info_port.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
@@ -276,15 +278,13 @@ TEST_F(AuctionTest, PositionListsHeadersAndMoves) {
   Activity181Router().Clear();
 }
 
+// The pause counts in frame ticks.
 TEST_F(AuctionTest, ThePositionQueryWaitsMoreThanThreeSeconds) {
-  std::uint64_t now = 100000;
-  platform::SetMonotonicClockForTests([&now] { return now; });
-  StartGameClock();
   OpenAuction();
   TLF_SellsMainForm& window = *AuctionWindow();
   Ctrl().Commute().ClearSendQueues();
-  const auto click = [&](std::uint64_t at) {
-    now = at;
+  const auto click = [&](std::uint32_t at) {
+    FrameClock = at;
     window.MouseLeftDown({}, 150, 465);
   };
   click(100000);
@@ -293,8 +293,7 @@ TEST_F(AuctionTest, ThePositionQueryWaitsMoreThanThreeSeconds) {
   click(103001);
   window.MouseLeftDown({}, 300, 465);  // beside the label
   EXPECT_EQ(Sent(), (std::vector<std::string>{"9413", "9413"}));
-  platform::SetMonotonicClockForTests(nullptr);
-  StartGameClock();
+  FrameClock = 0;
 }
 
 TEST_F(AuctionTest, TheSelectedTabIsDrawnOverItsNeighboursAndTakesTheirOverlap) {
@@ -351,6 +350,35 @@ TEST_F(AuctionTest, TheSelectionWindowPutsABatchTogether) {
   TextInputForm()->Answer(true, "500");
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0].substr(0, 4), "3503");
+}
+
+// A cell rested on for more than 400 ms of frame ticks shows its item's tooltip once at the
+// cell; leaving it stops the wait.
+TEST_F(AuctionTest, ABatchCellShowsItsTooltipAfterFourHundredFrameMilliseconds) {
+  OpenAuction();
+  AuctionWindow()->SellClick(1);
+  TLF_SellsSelectObjForm& select = *AuctionSelectWindow();
+  const int tab = Tqe_Role::ListOfItem(kLotTea);
+  select.TabClick(tab);
+  Role()->AddItem({kLotTea, 0, 1}, ItemState::Ready);
+  select.AddToLot(tab, 0);
+  TLF_SellsItemImage& cell = *select.PendingCells[0];
+  const TooltipWait seen = WaitForTooltip(cell, 30000);
+  EXPECT_TRUE(seen.atTheLimit.empty());
+  EXPECT_EQ(seen.after, std::vector<std::uint16_t>{kLotTea});
+  std::vector<std::uint16_t> shown;
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t) {
+    shown.push_back(id);
+  });
+  cell.MouseLeave();
+  FrameClock = 40000;
+  cell.MouseEnter();
+  cell.MouseLeave();  // leaving ends the wait
+  FrameClock = 41000;
+  cell.Paint();
+  EXPECT_TRUE(shown.empty());
+  SetItemInfoHook({});
+  FrameClock = 0;
 }
 
 }  // namespace

@@ -18,12 +18,14 @@
 #include "support/ui/fake_paint.h"
 #include "support/ui/item_grid_fixture.h"
 #include "support/ui/toolkit_scope.h"
-#include "ui/picture_names.h"
-#include "ui/qe_tab_button.h"
+#include "support/ui/tooltip_wait.h"
 #include "ui/create_ui_system.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
+#include "ui/picture_names.h"
 #include "ui/qe_cursor.h"
+#include "ui/qe_label.h"
+#include "ui/qe_tab_button.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/window_registry.h"
 #include "windows/ods_text_input_form.h"
@@ -479,6 +481,53 @@ TEST_F(BankTest, TheStorageListPagesByEighteenAndPacesLeftClicks) {
   TextInputForm()->Answer(true, "2");
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(list.ListBox->TooltipsEnabled);
+}
+
+// A row rested on for more than 400 ms of frame ticks shows its record's tooltip once, beside
+// the window; moving to another row starts the wait again.
+TEST_F(BankTest, TheStorageListShowsARowsTooltipAfterFourHundredFrameMilliseconds) {
+  BankHandle().Mode = 1;
+  Dispatch(40, fixture::BankListBody(0, {{kBankTea, 0, 1, 1}, {kBankJade, 5, 2, 1}}));
+  TLF_BankListBox& box = *Bank().storageList->ListBox;
+  std::vector<std::tuple<std::uint16_t, std::int32_t, std::int32_t>> shown;
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t x, std::int32_t y, std::int32_t) {
+    shown.emplace_back(id, x, y);
+  });
+  Tqe_MenuHandler& handler = *MenuHandler();
+  const std::int32_t rowHeight = box.RowHeight;
+  auto paintAt = [&](std::uint32_t tick, std::int32_t row) {
+    FrameClock = tick;
+    handler.SetMousePos(box.ScreenRect().left + 22, box.ScreenRect().top + 12 + row * rowHeight);
+    box.PaintAndHitTest(handler);
+  };
+  paintAt(50000, 0);
+  paintAt(50400, 0);
+  EXPECT_TRUE(shown.empty());
+  paintAt(50401, 0);
+  paintAt(52000, 0);
+  const WidgetPoint origin = ParentOrigin(box);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], std::make_tuple(kBankTea, origin.x + 440, origin.y + 170));
+  paintAt(52001, 1);  // another row: the hover ends and starts again on it
+  paintAt(52002, 1);
+  paintAt(52402, 1);
+  EXPECT_EQ(shown.size(), 1u);
+  paintAt(52403, 1);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(std::get<0>(shown[1]), kBankJade);
+  SetItemInfoHook({});
+  FrameClock = 0;
+}
+
+// A deposit cell rested on for more than 400 ms of frame ticks shows its item's tooltip once.
+TEST_F(BankTest, ADepositCellShowsItsTooltipAfterFourHundredFrameMilliseconds) {
+  Give(kBankJade, 2);
+  BankHandle().ShowDepositWindow();
+  Deposit().SelectTab(Role()->ListOfItem(kBankJade));
+  const TooltipWait seen = WaitForTooltip(*Deposit().Cells[0], 60000);
+  EXPECT_TRUE(seen.atTheLimit.empty());
+  EXPECT_EQ(seen.after, std::vector<std::uint16_t>{kBankJade});
+  FrameClock = 0;
 }
 
 TEST_F(BankTest, TheRentAnswerPaysOnlyWhatTheMoneyCovers) {

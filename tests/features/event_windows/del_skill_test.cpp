@@ -157,5 +157,22 @@ TEST_F(DelSkillTest, TheNextServiceAfterACancelledConfirmationOpensANewWindow) {
   EXPECT_EQ(fresh->Deletion, Bytes());
 }
 
+// Switching tabs shows the new list from its first row, the thumb back at the top of its range.
+TEST_F(DelSkillTest, ATabSwitchScrollsTheListAndTheThumbToTheTop) {
+  Tqe_Role& role = *Role();
+  role.ArtCount = 30;
+  for (std::uint16_t s = 0; s < 30; ++s) role.MartialArts[s] = {0, 10, 0, static_cast<std::uint16_t>(1001 + s)};
+  TOds_ScrollBar& bar = *window->Scroller;
+  const Tqe_ScrollButton& thumb = *bar.ThumbPart();
+  for (const bool toArts : {true, false}) {
+    toArts ? window->MartialArtTab() : window->LifeSkillTab();
+    for (int i = 0; i < 5; ++i) bar.ScrollDown();
+    ASSERT_GT(thumb.Top, thumb.MinPos);
+    toArts ? window->LifeSkillTab() : window->MartialArtTab();
+    EXPECT_EQ(bar.TopRow, 0);
+    EXPECT_EQ(thumb.Top, thumb.MinPos) << toArts;
+  }
+}
+
 }  // namespace
 }  // namespace xv

@@ -14,10 +14,14 @@
 #include "screens/qe_control_form.h"
 #include "screens/shared_dialogs.h"
 #include "support/client/sent_records.h"
+#include "support/ui/cursor_file_writer.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
+#include "ui/game_clock.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "windows/server_list.h"
+#include "world/scene/qe_scene.h"
 
 namespace xv {
 namespace {
@@ -53,7 +57,14 @@ class SmallConfirmTest : public ::testing::Test {
   std::vector<bool> spins;
 };
 
+// OK also puts the game cursor on its animated shape 102, in target mode, and starts the
+// scene's cursor timer on this frame's tick.
 TEST_F(SmallConfirmTest, TechniquePointAsksByNameAndSendsItsNumber) {
+  test::AniSpec ani;
+  ani.frames = {test::CurFileBytes()};
+  scope.resources().dir().Write("cursor/cur29_02.ani", test::AniFileBytes(ani));
+  Tqe_SceneCtrl& scene = CreateSceneCtrl();
+  FrameClock = 70000;
   EXPECT_EQ(TechniqueName(3), "抗麻痹"_gbk);
   EnsureSmallConfirm().ShowKind(SmallConfirmKind::TechniquePoint, 1, 3);
   EXPECT_EQ(MenuHandler()->ModalWindow, SmallConfirm());
@@ -61,6 +72,16 @@ TEST_F(SmallConfirmTest, TechniquePointAsksByNameAndSendsItsNumber) {
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x1E\x03", 3)}));
   EXPECT_EQ(SmallConfirm(), nullptr);
   EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
+  Tqe_Cursor& cursor = *GameCursor();
+  EXPECT_TRUE(cursor.HasShape(102));
+  EXPECT_EQ(cursor.Kind, 102);
+  EXPECT_EQ(cursor.ShownSlot(), 102);
+  EXPECT_TRUE(cursor.TargetMode);
+  EXPECT_EQ(scene.TimedActionOn, 1);
+  EXPECT_EQ(scene.TimedActionTick, 70000u);
+  EXPECT_EQ(scene.TimedActionDuration(cursor.Kind), 10000u);
+  DestroySceneCtrl();
+  FrameClock = 0;
 }
 
 TEST_F(SmallConfirmTest, BattleOptionsToggleAndCancelPutsTheBarsFlagsBack) {

@@ -538,10 +538,10 @@ TEST_F(PrizeFormTest, AHoveredCellShowsItsTooltipOnceAfterTheDelay) {
   });
   Tqe_PrizeImage& cell = PrizeForm()->GridCell(1, 0);
   cell.MouseEnter();
-  cell.HoverTick = GameTickMs() - 300;
+  cell.HoverTick = FrameClock - 300;
   cell.Paint();
   EXPECT_TRUE(shown.empty());
-  cell.HoverTick = GameTickMs() - (HoverItemCell::kTooltipMs + 1);
+  cell.HoverTick = FrameClock - (HoverItemCell::kTooltipMs + 1);
   cell.Paint();
   cell.Paint();
   EXPECT_EQ(shown, (std::vector<std::uint16_t>{T(5)}));

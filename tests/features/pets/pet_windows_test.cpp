@@ -204,10 +204,10 @@ TEST_F(PetWindowTest, PetItemCellsShowTheTooltipOnceAndRightPressesByKind) {
                            std::int32_t price) { shown.push_back({id, state, price}); });
   Tny_PetItemImage& food = *form.FeedCells[0];
   food.MouseEnter();
-  food.HoverTick = GameTickMs() - HoverItemCell::kTooltipMs;
+  food.HoverTick = FrameClock - HoverItemCell::kTooltipMs;
   food.Paint();
   EXPECT_TRUE(shown.empty());
-  food.HoverTick = GameTickMs() - (HoverItemCell::kTooltipMs + 1);
+  food.HoverTick = FrameClock - (HoverItemCell::kTooltipMs + 1);
   food.Paint();
   food.Paint();
   ASSERT_EQ(shown.size(), 1u);
