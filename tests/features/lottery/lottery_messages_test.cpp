@@ -208,6 +208,31 @@ TEST_F(LotteryMessagesTest, TheDrawRollsSevenBallsThenWritesItsLines) {
   EXPECT_EQ(ChatTexts(), (std::vector<std::string>{"乐透讯息:第6期乐透彩开奖结果", "1,2,3,4,5,6,特别号:9"}));
 }
 
+// A draw that ended by its delay is only hidden; the next period's draw plays in the same window
+// and lists only the purchases of its own period beside it.
+TEST_F(LotteryMessagesTest, TheNextDrawListsOnlyItsOwnPeriodsPurchases) {
+  CreateGameSet().Options[82] = 1;
+  Dispatch(fx::DrawResult(5, {3, 11, 18, 25, 36, 49, 7}));
+  Dispatch(fx::Purchases(5, 1, 1, fx::TicketRecord({1, 2, 3, 4, 5, 6})));
+  TB_LotteryAnim* anim = LotteryAnim();
+  ASSERT_NE(anim, nullptr);
+  ASSERT_NE(DataForm(), nullptr);
+  EXPECT_EQ(DataForm()->List->Count, 3);
+  anim->WriteResultLines();
+  anim->Hide();
+  MenuHandler()->ProcessQueues();
+  ASSERT_FALSE(anim->Visible);
+  ChatTexts();
+  Dispatch(fx::DrawResult(6, {1, 2, 3, 4, 5, 6, 9}));
+  ASSERT_EQ(LotteryAnim(), anim);
+  EXPECT_EQ(DataForm()->List->Count, 0);
+  Dispatch(fx::Purchases(6, 2, 1, fx::TicketRecord({7, 8, 9, 10, 11, 12})));
+  std::vector<std::string> rows;
+  for (std::int64_t i = 0; i < DataForm()->List->Count; ++i)
+    rows.push_back(Utf8(DataForm()->List->GetItem(static_cast<std::int32_t>(i)).Text()));
+  EXPECT_EQ(rows, (std::vector<std::string>{"您所购买的电脑选号共有1组_", "07,08,09,10,11,12", ""}));
+}
+
 TEST_F(LotteryMessagesTest, AClickOrABattleEndsTheDrawAtOnce) {
   TB_LotteryAnim::Open()->Start();
   LotteryAnim()->SetResult(9, {3, 11, 18, 25, 36, 49, 7});
