@@ -11,6 +11,8 @@
 #include "fixture_writers/lottery_bodies.h"
 #include "screens/qe_command_form.h"
 #include "ui/game_clock.h"
+#include "ui/qe_label.h"
+#include "ui/tb_choose_form.h"
 #include "ui/tb_combo_box.h"
 #include "ui/tb_list_box.h"
 
@@ -304,6 +306,43 @@ TEST_F(LotteryMessagesTest, ThePrizeWindowListsTheLastFourPeriodsAndAsksForTheDr
   Form().CurrentPeriod = 1;
   TB_Num_Gift_Form::Open();
   EXPECT_EQ(Sent(), std::vector<std::string>{"a21a01000000"});
+}
+
+// A claim for a drawn period asks which purchases to claim; the answer opens the lotto exchange
+// with the choice, and an answer without a choice only gets a notice.
+TEST_F(LotteryMessagesTest, AClaimAsksWhichPurchasesAndOpensTheLottoExchange) {
+  Form().CurrentPeriod = 10;
+  Form().SalesClosed = 1;
+  TB_Num_Gift_Form* prizes = TB_Num_Gift_Form::Open();
+  prizes->Periods->SetText("10");
+  prizes->ClaimClick();
+  TB_ChooseForm* choose = TB_ChooseForm::Shared();
+  ASSERT_NE(choose, nullptr);
+  EXPECT_EQ(Utf8(choose->TitleLabel->Caption), "《请选择兑奖项目》");
+  std::vector<std::string> entries;
+  for (std::int32_t i = 0; i < 6; ++i) entries.push_back(Utf8(choose->Combo->ItemText(i)));
+  EXPECT_EQ(entries, (std::vector<std::string>{"仅兑换自选号码", "仅兑换电脑选号", "仅兑换连碰包牌", "仅兑换聪明包牌",
+                                               "仅兑换组合包牌", "全部兑换"}));
+  EXPECT_EQ(choose->Combo->ItemText(6), "");
+  choose->Combo->SetText("?");
+  choose->Confirm();
+  MenuHandler()->ProcessQueues();
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"请选择选项"});
+  EXPECT_EQ(Lotto2(), nullptr);
+  // Cancelled: nothing.
+  prizes->ClaimClick();
+  TB_ChooseForm::Shared()->Combo->SetText(TB_ChooseForm::Shared()->Combo->ItemText(2));
+  TB_ChooseForm::Shared()->Cancel();
+  MenuHandler()->ProcessQueues();
+  EXPECT_EQ(Lotto2(), nullptr);
+  EXPECT_EQ(prizes->ClaimChoice, 0);
+  prizes->ClaimClick();
+  TB_ChooseForm::Shared()->Combo->SetText(TB_ChooseForm::Shared()->Combo->ItemText(5));
+  TB_ChooseForm::Shared()->Confirm();
+  MenuHandler()->ProcessQueues();
+  EXPECT_EQ(prizes->ClaimChoice, 6);
+  EXPECT_NE(Lotto2(), nullptr);
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{});
 }
 
 TEST_F(LotteryMessagesTest, PurchaseRowsOfThePackages) {

@@ -114,6 +114,53 @@ TEST_F(WordBallTest, ExchangeSendsTheBallsSetAside) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"a2020c0601000701000d01000e0100"});
 }
 
+// The exchange window's presses: the arrows of the rows on the shown page, the reset, the page
+// arrows (kept within the four pages), a prize name, and the close that only hides.
+TEST_F(WordBallTest, ExchangeWindowPressesMoveBallsTurnPagesAndAskForAPrize) {
+  TB_ChangeGiftForm& gift = *TB_ChangeGiftForm::Open();
+  gift.SetHeldCounts(fx::CardRecords({{2, 3}, {10, 2}, {22, 1}}));
+  gift.ShowWindow();
+  const auto press = [&](std::int32_t x, std::int32_t y) { gift.MouseLeftDown(0, gift.Left + x, gift.Top + y); };
+  const auto up = [&](int row) { press(300, 85 + 37 * row); };
+  const auto down = [&](int row) { press(300, 98 + 37 * row); };
+  up(1);  // kind 1 on page 0
+  up(1);
+  EXPECT_EQ(gift.Allocated[1], 2);
+  EXPECT_EQ(gift.Held[1], 1);
+  down(1);
+  EXPECT_EQ(gift.Allocated[1], 1);
+  press(220, 345);  // previous page on the first: nothing
+  EXPECT_EQ(gift.Page, 0);
+  press(280, 345);
+  EXPECT_EQ(gift.Page, 1);
+  up(2);  // kind 9 on page 1
+  EXPECT_EQ(gift.Allocated[9], 1);
+  for (int i = 0; i < 4; ++i) press(280, 345);
+  EXPECT_EQ(gift.Page, 3);
+  up(0);  // kind 21, the page's only row
+  EXPECT_EQ(gift.Allocated[21], 1);
+  up(1);  // no row past kind 21
+  EXPECT_EQ(gift.Allocated, (WordCounts{0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+  press(150, 400);  // reset
+  EXPECT_EQ(gift.Allocated, WordCounts{});
+  EXPECT_EQ(gift.Held[1], 3);
+  // A prize name: its rule, then the question with the prize's name.
+  press(310, 55 + 20 * 18);
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"兑换球数不足"});
+  up(0);
+  press(310, 55 + 20 * 18);
+  EXPECT_TRUE(OKCancelForm()->Visible);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"a20217160100"});
+  // The close button hides the window; its counts and page stay.
+  press(415, 30);
+  MenuHandler()->ProcessQueues();
+  EXPECT_FALSE(gift.Visible);
+  EXPECT_EQ(ChangeGiftForm(), &gift);
+  EXPECT_EQ(gift.Page, 3);
+  EXPECT_EQ(gift.Held[1], 3);
+}
+
 TEST_F(WordBallTest, KingCardLowersRowSeventeen) {
   TB_ChangeGiftForm& gift = *TB_ChangeGiftForm::Open();
   gift.SetHeldCounts(fx::CardRecords({{18, 2}}));
