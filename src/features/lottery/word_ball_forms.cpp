@@ -132,6 +132,7 @@ void TB_ChangeGiftForm::SetHeldCounts(std::string_view records) {
   Allocated = {};
 }
 
+// A row already at 0 stays at 0: a count below none means nothing to the player.
 void TB_ChangeGiftForm::TakeKingCardWord(std::int32_t kind) {
   if (CardIndex(kind) && Held[static_cast<std::size_t>(kind)] > 0) --Held[static_cast<std::size_t>(kind)];
 }
