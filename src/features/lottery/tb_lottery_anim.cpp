@@ -118,6 +118,9 @@ void TB_LotteryAnim::Start() {
   if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetFocusControl(this);
   DropBall();
   if (TB_DataForm* data = DataForm()) {
+    // The list kept by a hidden draw holds an earlier period's purchases; this period's are
+    // asked for after the start.
+    data->List->Clear();
     data->SetVisible(true);
     if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetWindowVisible(data, true);
   }

@@ -42,7 +42,8 @@ std::uint32_t U32At(std::string_view data, std::size_t at) {
 
 std::int64_t I64At(std::string_view data, std::size_t at) { return Int64Of(data.substr(at, 8)); }
 
-// A field's numbers: up to the first zero byte, or every number of the whole field.
+// A field's numbers: up to the first zero byte, or every number of the whole field (a zero byte
+// there is the field's zero fill, no number, and is passed over).
 Bytes FieldNumbers(std::string_view record, std::size_t at, std::size_t size, bool whole) {
   Bytes out;
   for (char c : record.substr(at, size)) {

@@ -8,6 +8,7 @@
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
 #include "features/lottery/lottery_common.h"
+#include "screens/qe_new_role_form.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/screen_drawing.h"
@@ -89,7 +90,41 @@ TB_ChangeGiftForm::TB_ChangeGiftForm() {
   SetBounds(200, 50, 450, 468);
   Picture = MenuPicture("lottery1");
   Enabled = true;
+  for (int kind = 0; kind < static_cast<int>(kWordKinds); ++kind) {
+    const std::int32_t row = kind % kRowsPerPage;
+    const auto arrow = [this, kind, row](std::string_view picture, std::int32_t top, void (TB_ChangeGiftForm::*move)(int)) {
+      Tqe_AddButton& button = NewChild<Tqe_AddButton>();
+      button.SetBounds(kArrowX, top + kWordRowStep * row, kArrowSize, kArrowSize);
+      button.Picture = MenuPicture(picture);
+      button.Id = kind;
+      button.OnAddClick = [this, move](std::int32_t id) { (this->*move)(id); };
+      return &button;
+    };
+    UpButtons[static_cast<std::size_t>(kind)] = arrow("lottery2", kUpY, &TB_ChangeGiftForm::MoveUp);
+    DownButtons[static_cast<std::size_t>(kind)] = arrow("lottery3", kDownY, &TB_ChangeGiftForm::MoveDown);
+  }
+  const auto button = [this](std::string_view picture, const WordArea& at) -> Tqe_Button& {
+    return lottery::AddButton(*this, MenuPicture(picture), at.x, at.y, at.w, at.h);
+  };
+  ResetButton = &button("ctg005", kResetArea);
+  ResetButton->OnClick = [this] { ResetAllocation(); };
+  CloseButton = &button("cls002", kGiftCloseArea);
+  CloseButton->OnClick = [this] {
+    if (Tqe_MenuHandler* handler = MenuHandler()) {
+      handler->SetModal(false, this);
+      handler->QueueHide(this);
+    }
+  };
+  PreviousButton = &button("lottery4", kPreviousArea);
+  PreviousButton->OnClick = [this] {
+    if (Page > 0) ShowPage(Page - 1);
+  };
+  NextButton = &button("lottery5", kNextArea);
+  NextButton->OnClick = [this] {
+    if (Page < kPages - 1) ShowPage(Page + 1);
+  };
   Visible = false;
+  ShowPage(0);
 }
 
 void TB_ChangeGiftForm::SetHeldCounts(std::string_view records) {
@@ -97,6 +132,7 @@ void TB_ChangeGiftForm::SetHeldCounts(std::string_view records) {
   Allocated = {};
 }
 
+// A row already at 0 stays at 0: a count below none means nothing to the player.
 void TB_ChangeGiftForm::TakeKingCardWord(std::int32_t kind) {
   if (CardIndex(kind) && Held[static_cast<std::size_t>(kind)] > 0) --Held[static_cast<std::size_t>(kind)];
 }
@@ -118,7 +154,14 @@ void TB_ChangeGiftForm::ResetAllocation() {
   Allocated = {};
 }
 
-void TB_ChangeGiftForm::ShowPage(int page) { Page = std::clamp(page, 0, kPages - 1); }
+void TB_ChangeGiftForm::ShowPage(int page) {
+  Page = std::clamp(page, 0, kPages - 1);
+  for (std::size_t kind = 0; kind < kWordKinds; ++kind) {
+    const bool shown = static_cast<int>(kind) / kRowsPerPage == Page && !WordText(static_cast<int>(kind)).empty();
+    UpButtons[kind]->SetVisible(shown);
+    DownButtons[kind]->SetVisible(shown);
+  }
+}
 
 int TB_ChangeGiftForm::PrizeAt(std::int32_t x, std::int32_t y) const {
   for (int j = 0; j < kWordPrizes; ++j)
@@ -159,26 +202,8 @@ void TB_ChangeGiftForm::AnswerExchange(bool yes, std::int32_t tag) {
   if (Tqe_MsgSender* sender = lottery::Sender()) sender->SendGiftExchange(WordExchangeBody(tag, takes));
 }
 
-void TB_ChangeGiftForm::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) {
-  const std::int32_t rx = x - Left, ry = y - Top;
-  for (int r = 0; r < kRowsPerPage; ++r) {
-    const int kind = Page * kRowsPerPage + r;
-    if (!CardIndex(kind)) break;
-    if (WordArea{kArrowX, kUpY + kWordRowStep * r, kArrowSize, kArrowSize}.Holds(rx, ry)) return MoveUp(kind);
-    if (WordArea{kArrowX, kDownY + kWordRowStep * r, kArrowSize, kArrowSize}.Holds(rx, ry)) return MoveDown(kind);
-  }
-  if (kResetArea.Holds(rx, ry)) return ResetAllocation();
-  if (kPreviousArea.Holds(rx, ry)) return ShowPage(Page - 1);
-  if (kNextArea.Holds(rx, ry)) return ShowPage(Page + 1);
-  if (kGiftCloseArea.Holds(rx, ry)) {
-    if (Tqe_MenuHandler* handler = MenuHandler()) {
-      handler->SetModal(false, this);
-      handler->QueueHide(this);
-    }
-    return;
-  }
-  ClickPrize(PrizeAt(x, y));
-}
+// The arrows and buttons take their own presses; a press elsewhere may name a prize.
+void TB_ChangeGiftForm::MouseLeftDown(ShiftState, std::int32_t x, std::int32_t y) { ClickPrize(PrizeAt(x, y)); }
 
 void TB_ChangeGiftForm::Paint() {
   DrawMenuPicture(Picture, Left, Top, false);
@@ -193,33 +218,32 @@ void TB_ChangeGiftForm::Paint() {
     DrawSmallText(Left + 65, y, WordText(kind), cell);
     DrawSmallText(Left + 155, y, lottery::Decimal(Held[static_cast<std::size_t>(kind)]), cell);
     DrawSmallText(Left + 245, y, lottery::Decimal(Allocated[static_cast<std::size_t>(kind)]), cell);
-    DrawMenuPicture(MenuPicture("lottery2"), Left + kArrowX, Top + kUpY + kWordRowStep * r, true);
-    DrawMenuPicture(MenuPicture("lottery3"), Left + kArrowX, Top + kDownY + kWordRowStep * r, true);
   }
-  DrawMenuPicture(MenuPicture("ctg005"), Left + kResetArea.x, Top + kResetArea.y, true);
-  DrawMenuPicture(MenuPicture("cls002"), Left + kGiftCloseArea.x, Top + kGiftCloseArea.y, true);
-  DrawMenuPicture(MenuPicture("lottery4"), Left + kPreviousArea.x, Top + kPreviousArea.y, true);
-  DrawMenuPicture(MenuPicture("lottery5"), Left + kNextArea.x, Top + kNextArea.y, true);
   DrawSmallText(Left + 247, Top + 340, lottery::Decimal(Page + 1), LineLook(0xFFFF, 20));
-  for (int j = 0; j < kWordPrizes; ++j)
-    DrawSmallText(Left + kPrizeX, Top + kPrizeY + kPrizeStep * j, WordPrizeName(j), LineLook(2016, kPrizeWidth));
 }
 
 void TB_ChangeGiftForm::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;
   Paint();
   const std::int32_t mx = handler.PaintMouseX(), my = handler.PaintMouseY();
+  if (ScreenRect().Contains(mx, my)) handler.ClaimHit(this);
+  // The arrows and buttons draw one frame of their strips, then the texts go over them.
+  Tqe_Form::PaintAndHitTest(handler);
   if (kResetArea.Holds(mx - Left, my - Top)) DrawSmallText(mx - 20, my - 20, "重设"_gbk, LineLook(2113, 40, 0xFFE0));
+  for (int j = 0; j < kWordPrizes; ++j)
+    DrawSmallText(Left + kPrizeX, Top + kPrizeY + kPrizeStep * j, WordPrizeName(j), LineLook(2016, kPrizeWidth));
   if (const int prize = PrizeAt(mx, my); prize >= 0) {
     DrawSmallText(Left + kPrizeX, Top + kPrizeY + kPrizeStep * prize, WordPrizeName(prize), LineLook(1344, kPrizeWidth, 0xFFFF));
     DrawSmallText(mx + 10, my - 20, WordPrizeTip(prize), LineLook(2113, 150, 0xFFE0, 16));
   }
-  if (ScreenRect().Contains(mx, my)) handler.ClaimHit(this);
-  Tqe_Form::PaintAndHitTest(handler);
 }
 
 TB_ChangeGiftForm* TB_ChangeGiftForm::Open() { return OpenOnce<TB_ChangeGiftForm>(); }
-void TB_ChangeGiftForm::ShowWindow() { BringToFront(*this); }
+void TB_ChangeGiftForm::ShowWindow() {
+  // Showing the window shows all its rows: the page hides the others again.
+  BringToFront(*this);
+  ShowPage(Page);
+}
 
 void TB_ChangeGiftForm::AddDepositedWord(std::int32_t index) {
   if (!CardIndex(index)) return;

@@ -21,6 +21,9 @@ std::uint8_t& WordBallMode();
 // Every count 0, then each 3-byte record (card number 1-based, 16-bit count) sets its card.
 void ApplyCardRecords(std::array<std::uint16_t, kWordCards>& counts, std::string_view records);
 
+class Tqe_AddButton;
+class Tqe_Button;
+
 class TB_ChangeGiftForm : public Tqe_Form {
  public:
   static constexpr int kRowsPerPage = 7, kPages = 4;
@@ -38,6 +41,7 @@ class TB_ChangeGiftForm : public Tqe_Form {
   void MoveUp(int kind);
   void MoveDown(int kind);
   void ResetAllocation();
+  // The rows of the page (clamped to the four pages) shown, every other row hidden.
   void ShowPage(int page);
   // A prize clicked: its rule checked on the balls set aside, then the question (the golden tool
   // kit first asks which tool).
@@ -53,6 +57,12 @@ class TB_ChangeGiftForm : public Tqe_Form {
   WordCounts Held{};
   WordCounts Allocated{};
   int Page = 0;
+  // Each row's arrows (by kind), shown on the row's page only, and the window's buttons.
+  std::array<Tqe_AddButton*, kWordKinds> UpButtons{}, DownButtons{};
+  Tqe_Button* ResetButton = nullptr;
+  Tqe_Button* CloseButton = nullptr;
+  Tqe_Button* PreviousButton = nullptr;
+  Tqe_Button* NextButton = nullptr;
 };
 
 class TB_ListBox;

@@ -11,6 +11,8 @@
 #include "fixture_writers/lottery_bodies.h"
 #include "screens/qe_command_form.h"
 #include "ui/game_clock.h"
+#include "ui/qe_label.h"
+#include "ui/tb_choose_form.h"
 #include "ui/tb_combo_box.h"
 #include "ui/tb_list_box.h"
 
@@ -215,6 +217,31 @@ TEST_F(LotteryMessagesTest, TheDrawRollsSevenBallsThenWritesItsLines) {
   EXPECT_EQ(ChatTexts(), (std::vector<std::string>{"乐透讯息:第6期乐透彩开奖结果", "1,2,3,4,5,6,特别号:9"}));
 }
 
+// A draw that ended by its delay is only hidden; the next period's draw plays in the same window
+// and lists only the purchases of its own period beside it.
+TEST_F(LotteryMessagesTest, TheNextDrawListsOnlyItsOwnPeriodsPurchases) {
+  CreateGameSet().Options[82] = 1;
+  Dispatch(fx::DrawResult(5, {3, 11, 18, 25, 36, 49, 7}));
+  Dispatch(fx::Purchases(5, 1, 1, fx::TicketRecord({1, 2, 3, 4, 5, 6})));
+  TB_LotteryAnim* anim = LotteryAnim();
+  ASSERT_NE(anim, nullptr);
+  ASSERT_NE(DataForm(), nullptr);
+  EXPECT_EQ(DataForm()->List->Count, 3);
+  anim->WriteResultLines();
+  anim->Hide();
+  MenuHandler()->ProcessQueues();
+  ASSERT_FALSE(anim->Visible);
+  ChatTexts();
+  Dispatch(fx::DrawResult(6, {1, 2, 3, 4, 5, 6, 9}));
+  ASSERT_EQ(LotteryAnim(), anim);
+  EXPECT_EQ(DataForm()->List->Count, 0);
+  Dispatch(fx::Purchases(6, 2, 1, fx::TicketRecord({7, 8, 9, 10, 11, 12})));
+  std::vector<std::string> rows;
+  for (std::int64_t i = 0; i < DataForm()->List->Count; ++i)
+    rows.push_back(Utf8(DataForm()->List->GetItem(static_cast<std::int32_t>(i)).Text()));
+  EXPECT_EQ(rows, (std::vector<std::string>{"您所购买的电脑选号共有1组_", "07,08,09,10,11,12", ""}));
+}
+
 TEST_F(LotteryMessagesTest, AClickOrABattleEndsTheDrawAtOnce) {
   TB_LotteryAnim::Open()->Start();
   LotteryAnim()->SetResult(9, {3, 11, 18, 25, 36, 49, 7});
@@ -286,6 +313,43 @@ TEST_F(LotteryMessagesTest, ThePrizeWindowListsTheLastFourPeriodsAndAsksForTheDr
   Form().CurrentPeriod = 1;
   TB_Num_Gift_Form::Open();
   EXPECT_EQ(Sent(), std::vector<std::string>{"a21a01000000"});
+}
+
+// A claim for a drawn period asks which purchases to claim; the answer opens the lotto exchange
+// with the choice, and an answer without a choice only gets a notice.
+TEST_F(LotteryMessagesTest, AClaimAsksWhichPurchasesAndOpensTheLottoExchange) {
+  Form().CurrentPeriod = 10;
+  Form().SalesClosed = 1;
+  TB_Num_Gift_Form* prizes = TB_Num_Gift_Form::Open();
+  prizes->Periods->SetText("10");
+  prizes->ClaimClick();
+  TB_ChooseForm* choose = TB_ChooseForm::Shared();
+  ASSERT_NE(choose, nullptr);
+  EXPECT_EQ(Utf8(choose->TitleLabel->Caption), "《请选择兑奖项目》");
+  std::vector<std::string> entries;
+  for (std::int32_t i = 0; i < 6; ++i) entries.push_back(Utf8(choose->Combo->ItemText(i)));
+  EXPECT_EQ(entries, (std::vector<std::string>{"仅兑换自选号码", "仅兑换电脑选号", "仅兑换连碰包牌", "仅兑换聪明包牌",
+                                               "仅兑换组合包牌", "全部兑换"}));
+  EXPECT_EQ(choose->Combo->ItemText(6), "");
+  choose->Combo->SetText("?");
+  choose->Confirm();
+  MenuHandler()->ProcessQueues();
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"请选择选项"});
+  EXPECT_EQ(Lotto2(), nullptr);
+  // Cancelled: nothing.
+  prizes->ClaimClick();
+  TB_ChooseForm::Shared()->Combo->SetText(TB_ChooseForm::Shared()->Combo->ItemText(2));
+  TB_ChooseForm::Shared()->Cancel();
+  MenuHandler()->ProcessQueues();
+  EXPECT_EQ(Lotto2(), nullptr);
+  EXPECT_EQ(prizes->ClaimChoice, 0);
+  prizes->ClaimClick();
+  TB_ChooseForm::Shared()->Combo->SetText(TB_ChooseForm::Shared()->Combo->ItemText(5));
+  TB_ChooseForm::Shared()->Confirm();
+  MenuHandler()->ProcessQueues();
+  EXPECT_EQ(prizes->ClaimChoice, 6);
+  EXPECT_NE(Lotto2(), nullptr);
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{});
 }
 
 TEST_F(LotteryMessagesTest, PurchaseRowsOfThePackages) {

@@ -151,6 +151,16 @@ TEST_F(SelectNumFormTest, SmartPackageKeepsPreferredAndExcludedApart) {
   EXPECT_EQ(sent[0].substr(0, 14), "a2180102030405");
   EXPECT_EQ(sent[0].size(), 2 * (2 + 53u));
   EXPECT_EQ(sent[0].substr(14, 4), "0607");  // the usable numbers, ascending
+  // Preferred numbers lead each ticket sorted, whatever order they were put in.
+  f.ClearClick();
+  Put(100, {45, 40});
+  for (int n = 1; n <= 36; ++n) Put(n - 1, {n});
+  f.ComposeClick();
+  EXPECT_FALSE(f.ComposerRunning());
+  ASSERT_EQ(f.TicketCount(), 330u);
+  EXPECT_EQ(Totals(), "330/660000");
+  EXPECT_EQ(f.TicketText(0), "40 ,45 ,37 ,38 ,39 ,41");
+  EXPECT_EQ(f.TicketText(329), "40 ,45 ,46 ,47 ,48 ,49");
 }
 
 TEST_F(SelectNumFormTest, CombinationLowersKAndSendsBothGroups) {

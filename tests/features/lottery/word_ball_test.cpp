@@ -2,10 +2,16 @@
 // exchange window's allocation and questions, the king-card chooser and the trading window's
 // offers, confirm and trade.
 #include "features/lottery/lottery_test_support.h"
+#include "resources/qe_plain_pic.h"
+#include "screens/qe_new_role_form.h"
+#include "support/ui/fake_paint.h"
+#include "support/ui/menu_archive_writer.h"
+#include "support/ui/toolkit_scope.h"
 #include "features/lottery/word_ball_forms.h"
 #include "features/lottery/word_ball_rules.h"
 #include "fixture_writers/lottery_bodies.h"
 #include "screens/qe_ok_cancel_form.h"
+#include "ui/qe_button.h"
 #include "ui/tb_combo_box.h"
 #include "ui/tb_list_box.h"
 #include "windows/ods_text_input_form.h"
@@ -112,6 +118,93 @@ TEST_F(WordBallTest, ExchangeSendsTheBallsSetAside) {
   dialog->Confirm();
   OKCancelForm()->Answer(true);
   EXPECT_EQ(Sent(), std::vector<std::string>{"a2020c0601000701000d01000e0100"});
+}
+
+// The exchange window's buttons: each row's arrows shown on the row's page only, the page arrows
+// kept within the four pages, the reset, a prize name pressed on the window, and the close that
+// only hides.
+TEST_F(WordBallTest, ExchangeWindowButtonsMoveBallsTurnPagesAndAskForAPrize) {
+  TB_ChangeGiftForm& gift = *TB_ChangeGiftForm::Open();
+  gift.SetHeldCounts(fx::CardRecords({{2, 3}, {10, 2}, {22, 1}}));
+  gift.ShowWindow();
+  const auto press = [](Tqe_GrBasic* button) { button->MouseLeftDown(0, 0, 0); };
+  const auto shownKinds = [&] {
+    std::vector<int> kinds;
+    for (int k = 0; k < static_cast<int>(kWordKinds); ++k) {
+      EXPECT_EQ(gift.UpButtons[static_cast<std::size_t>(k)]->Visible, gift.DownButtons[static_cast<std::size_t>(k)]->Visible) << k;
+      if (gift.UpButtons[static_cast<std::size_t>(k)]->Visible) kinds.push_back(k);
+    }
+    return kinds;
+  };
+  EXPECT_EQ(shownKinds(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(gift.UpButtons[1]->Left, 296);
+  EXPECT_EQ(gift.UpButtons[1]->Top, 83 + 37);
+  EXPECT_EQ(gift.DownButtons[8]->Top, 96 + 37);
+  press(gift.UpButtons[1]);
+  press(gift.UpButtons[1]);
+  press(gift.DownButtons[1]);
+  EXPECT_EQ(gift.Allocated[1], 1);
+  EXPECT_EQ(gift.Held[1], 2);
+  press(gift.PreviousButton);  // on the first page: nothing
+  EXPECT_EQ(gift.Page, 0);
+  for (int i = 0; i < 4; ++i) {
+    press(gift.NextButton);
+    gift.NextButton->State = 0;  // the next press at once, not 250 ms later
+  }
+  EXPECT_EQ(gift.Page, 3);
+  EXPECT_EQ(shownKinds(), std::vector<int>{21});
+  press(gift.UpButtons[21]);
+  EXPECT_EQ(gift.Allocated[21], 1);
+  press(gift.ResetButton);
+  EXPECT_EQ(gift.Allocated, WordCounts{});
+  EXPECT_EQ(gift.Held[1], 3);
+  // A prize name: its rule, then the question with the prize's name.
+  const auto pressPrize = [&](int prize) { gift.MouseLeftDown(0, gift.Left + 310, gift.Top + 55 + 20 * prize); };
+  pressPrize(18);
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"兑换球数不足"});
+  press(gift.UpButtons[21]);
+  pressPrize(18);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"a20217160100"});
+  // The close button hides the window; its counts and page stay, and showing it again shows
+  // the same page's rows only.
+  press(gift.CloseButton);
+  MenuHandler()->ProcessQueues();
+  EXPECT_FALSE(gift.Visible);
+  EXPECT_EQ(ChangeGiftForm(), &gift);
+  gift.ShowWindow();
+  EXPECT_EQ(gift.Page, 3);
+  EXPECT_EQ(gift.Held[1], 3);
+  EXPECT_EQ(shownKinds(), std::vector<int>{21});
+}
+
+// The arrows are three-frame strips: the window shows the normal frame only, and the pressed one
+// for a moment after a press.
+TEST(WordBallExchangeWindow, ArrowsShowOneFrameOfTheirStrips) {
+  constexpr std::uint16_t kSeed = 0x5000;
+  test::ToolkitScope toolkit({{"lottery2", test::SeededMenuPicture(33, 11, kSeed)}});
+  TB_ChangeGiftForm gift;
+  gift.Visible = true;
+  gift.ShowPage(0);
+  Tqe_PlainPic& canvas = toolkit.canvas();
+  // Pixels of the block at (x, y) of the screen that equal strip pixels of frame `frame`.
+  const auto fromFrame = [&](std::int32_t x, std::int32_t y, int frame) {
+    int same = 0;
+    for (std::int32_t dy = 0; dy < 11; ++dy)
+      for (std::int32_t dx = 0; dx < 11; ++dx)
+        same += canvas.Pixel(x + dx, y + dy) == kSeed + 11 * frame + dx + 64 * dy ? 1 : 0;
+    return same;
+  };
+  const std::int32_t x = gift.Left + 296, y = gift.Top + 83;
+  test::FakePaint paint;
+  std::fill_n(canvas.Pixels(), 800 * 600, std::uint16_t{0});
+  gift.PaintAndHitTest(paint);
+  EXPECT_EQ(fromFrame(x, y, 0), 121);
+  EXPECT_EQ(fromFrame(x + 11, y, 1), 0);
+  EXPECT_EQ(fromFrame(x + 22, y, 2), 0);
+  gift.UpButtons[0]->MouseLeftDown(0, 0, 0);
+  gift.PaintAndHitTest(paint);
+  EXPECT_EQ(fromFrame(x, y, 1), 121);
 }
 
 TEST_F(WordBallTest, KingCardLowersRowSeventeen) {
