@@ -101,7 +101,8 @@ void TDRU_Laba::StartRun(std::uint8_t slot, std::uint32_t now) {
   ++ResultCount;
   SpinState = kRunning;
   Light.Begin(slot, now);
-  PlaySoundOnce("labarun", 0);
+  // Results that follow each other closely (automatic opening) start the run sound once.
+  PlaySoundOnce("labarun", 1);
 }
 
 void TDRU_Laba::Step(std::uint32_t now) {

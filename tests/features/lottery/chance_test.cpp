@@ -14,6 +14,7 @@
 #include "fixture_writers/lottery_bodies.h"
 #include "messages/activity_message.h"
 #include "messages/family_ports.h"
+#include "resources/qe_sound.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
@@ -311,6 +312,25 @@ TEST_F(TreasureBoxTest, ResultTargetsTheFirstMatchingSlot) {
   Activity(fx::ChancePrizes(116, {{1, 5, 10}}));
   EXPECT_EQ(box.Light.Target, 2);
   EXPECT_NE(Utf8(box.Congratulation).find("恭喜获得"), std::string::npos);
+}
+
+TEST_F(TreasureBoxTest, AResultWithin720MsOfTheLastDoesNotStartTheRunSoundAgain) {
+  ResetSoundForTests();
+  CreateSoundForm({}, nullptr, {.frameTick = [] { return FrameClock; }});
+  SoundForm()->ToggleSound();
+  TDRU_Laba& box = Open(0, {{1, 100, 1}, {1, 200, 1}});
+  const std::uint32_t first = FrameClock;
+  Activity(fx::ChancePrizes(116, {{1, 200, 1}}));
+  EXPECT_EQ(LastSoundName(), "LABARUN");
+  EXPECT_EQ(LastSoundTick(), first);
+  FrameClock += 700;
+  Activity(fx::ChancePrizes(116, {{1, 100, 1}}));
+  EXPECT_EQ(box.Light.Target, 1) << "the run starts anew";
+  EXPECT_EQ(LastSoundTick(), first) << "the sound is not started again";
+  FrameClock += 21;
+  Activity(fx::ChancePrizes(116, {{1, 200, 1}}));
+  EXPECT_EQ(LastSoundTick(), first + 721);
+  ResetSoundForTests();
 }
 
 TEST_F(TreasureBoxTest, ButtonsFollowModeAndState) {
