@@ -16,6 +16,7 @@
 #include "messages/family_ports.h"
 #include "resources/qe_sound.h"
 #include "screens/qe_ok_cancel_form.h"
+#include "support/ui/fake_paint.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
 #include "ui/qe_scroll_button.h"
@@ -400,6 +401,25 @@ TEST_F(ChanceTest, RankingKeepsTwentyRecordsAndItsOwnCount) {
   EXPECT_EQ(table[0].Boxes, 5);
   EXPECT_TRUE(table[1].Player.empty());
   EXPECT_EQ(ranking->OwnCount, 12);
+}
+
+TEST_F(ChanceTest, RankingPlacesStandEightPixelsADigitLeftOfTheirColumn) {
+  Activity(fx::BoxRankingBody(1, std::vector<fx::BoxRankEntry>(20, {7, "甲", "一服"})));
+  TDRU_KeyKing& ranking = *BoxRankingWindow();
+  test::FakePaint away;
+  ranking.PaintAndHitTest(away);
+  // The leftmost ink of a row's place ("1.", "10."), left + 72 less 8 pixels for each digit.
+  const auto firstInk = [&](std::int32_t row) {
+    const std::int32_t y = ranking.Top + 80 + 21 * row;
+    for (std::int32_t x = ranking.Left; x < ranking.Left + 90; ++x)
+      for (std::int32_t dy = 0; dy < 16; ++dy)
+        if (scope.canvas().Pixel(x, y + dy) != 0) return x - ranking.Left;
+    return -1;
+  };
+  EXPECT_EQ(firstInk(0), 72 - 8);
+  ranking.FirstRow = 6;
+  ranking.PaintAndHitTest(away);
+  EXPECT_EQ(firstInk(3), 72 - 16) << "place 10";
 }
 
 }  // namespace
