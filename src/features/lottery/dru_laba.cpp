@@ -101,7 +101,8 @@ void TDRU_Laba::StartRun(std::uint8_t slot, std::uint32_t now) {
   ++ResultCount;
   SpinState = kRunning;
   Light.Begin(slot, now);
-  PlaySoundOnce("labarun", 0);
+  // Results that follow each other closely (automatic opening) start the run sound once.
+  PlaySoundOnce("labarun", 1);
 }
 
 void TDRU_Laba::Step(std::uint32_t now) {
@@ -329,8 +330,9 @@ void TDRU_KeyKing::PaintAndHitTest(PaintHandler& handler) {
     const std::int32_t k = FirstRow + i, y = Top + 80 + kRowStep * i;
     const bool hovered = mx >= Left + 45 && mx < Left + 450 && my >= y && my < y + 16;
     const TextLook look = hovered ? LineLook(0xFFE0, 160, 0xF800) : LineLook(0xFFFF, 160);
-    const std::string rank = std::to_string(k + 1) + ".";
-    DrawSmallText(Left + 72 - 8 * static_cast<std::int32_t>(rank.size()), y, rank, look);
+    // The place's digits end at left + 72 and its "." follows, as on the contest boards.
+    const std::string rank = std::to_string(k + 1);
+    DrawSmallText(Left + 72 - 8 * static_cast<std::int32_t>(rank.size()), y, rank + ".", look);
     if (ctrl == nullptr || k < 0 || k >= static_cast<std::int32_t>(MessageFamilyState::kBoxRankRecords)) continue;
     const BoxRankRecord& record = ctrl->Families.BoxRanking[static_cast<std::size_t>(k)];
     if (record.Player.empty()) continue;

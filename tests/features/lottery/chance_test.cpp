@@ -2,6 +2,7 @@
 // the slot machine with its prize choice and bet, the poke board, the treasure-box picture, the
 // on-line slot machine, the treasure boxes' buttons and the box ranking.
 #include <map>
+#include <tuple>
 
 #include "client/qe_comm.h"
 #include "core/errors.h"
@@ -14,7 +15,9 @@
 #include "fixture_writers/lottery_bodies.h"
 #include "messages/activity_message.h"
 #include "messages/family_ports.h"
+#include "resources/qe_sound.h"
 #include "screens/qe_ok_cancel_form.h"
+#include "support/ui/fake_paint.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
 #include "ui/qe_scroll_button.h"
@@ -314,6 +317,23 @@ TEST_F(ChanceTest, OnlineSlotMachinePlaysOnceMore) {
   EXPECT_EQ(TakeSent(), std::vector<std::string>{"3182"});
 }
 
+TEST_F(ChanceTest, OnlineSlotMachineIgnoresAnUnknownDrawAndLeavesWhileRunning) {
+  Activity(fx::ChancePrizes(112, {{1, 28205, 2}, {2, 28205, 2}}));
+  TMQ_Online_Laba* machine = OnlineSlotMachine();
+  ASSERT_NE(machine, nullptr);
+  Activity(fx::ChancePrizes(113, {{2, 28205, 3}}));  // the count differs from every cell's
+  EXPECT_EQ(std::tuple(machine->State, machine->Light.Target, machine->Runs), std::tuple(TMQ_Online_Laba::kWaiting, 0, 0));
+  // A refill keeps the state and runs; the collect face answers only after a stop.
+  Activity(fx::ChancePrizes(113, {{1, 28205, 2}}));
+  Activity(fx::ChancePrizes(112, {{1, 28205, 2}}));
+  EXPECT_EQ(std::tuple(machine->State, machine->Runs), std::tuple(TMQ_Online_Laba::kRunning, 1));
+  machine->MouseLeftDown({}, machine->Left + 130, machine->Top + 180);
+  EXPECT_TRUE(TakeSent().empty());
+  TMQ_Online_Laba::Close();  // the close button, the light still running
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"3182"});
+  EXPECT_EQ(OnlineSlotMachine(), nullptr);
+}
+
 class TreasureBoxTest : public ChanceTest {
  protected:
   TDRU_Laba& Open(std::uint16_t boxKey, const std::vector<fx::ChancePrize>& prizes) {
@@ -338,6 +358,25 @@ TEST_F(TreasureBoxTest, ResultTargetsTheFirstMatchingSlot) {
   Activity(fx::ChancePrizes(116, {{1, 5, 10}}));
   EXPECT_EQ(box.Light.Target, 2);
   EXPECT_NE(Utf8(box.Congratulation).find("恭喜获得"), std::string::npos);
+}
+
+TEST_F(TreasureBoxTest, AResultWithin720MsOfTheLastDoesNotStartTheRunSoundAgain) {
+  ResetSoundForTests();
+  CreateSoundForm({}, nullptr, {.frameTick = [] { return FrameClock; }});
+  SoundForm()->ToggleSound();
+  TDRU_Laba& box = Open(0, {{1, 100, 1}, {1, 200, 1}});
+  const std::uint32_t first = FrameClock;
+  Activity(fx::ChancePrizes(116, {{1, 200, 1}}));
+  EXPECT_EQ(LastSoundName(), "LABARUN");
+  EXPECT_EQ(LastSoundTick(), first);
+  FrameClock += 700;
+  Activity(fx::ChancePrizes(116, {{1, 100, 1}}));
+  EXPECT_EQ(box.Light.Target, 1) << "the run starts anew";
+  EXPECT_EQ(LastSoundTick(), first) << "the sound is not started again";
+  FrameClock += 21;
+  Activity(fx::ChancePrizes(116, {{1, 200, 1}}));
+  EXPECT_EQ(LastSoundTick(), first + 721);
+  ResetSoundForTests();
 }
 
 TEST_F(TreasureBoxTest, ButtonsFollowModeAndState) {
@@ -386,6 +425,36 @@ TEST_F(TreasureBoxTest, ButtonsFollowModeAndState) {
   EXPECT_EQ(Role()->BoxKey, 0);
 }
 
+TEST_F(TreasureBoxTest, KeysAndBoxesLackingAreToldAndEndAutomaticOpening) {
+  TDRU_Laba& box = Open(0, {{1, 100, 1}});
+  box.SilverKeys = box.GoldenKeys = 0;
+  box.PressButton(4);
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"没有钥矢可加码"});
+  box.PressButton(6);
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"「开启自动开宝盒，将优先使用究极银钥，用毕银钥后自动使用究极金钥」"});
+  box.PressButton(6);
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"取消自动开启"});
+  box.PressButton(6);
+  TakeNotes();
+  Activity(fx::ChancePrizes(116, {{1, 100, 1}}));
+  Stop(box);
+  // Neither keys nor boxes: both are told (after 156) and every flag is cleared.
+  box.PressButton(5);
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"319c"});
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"没有足够的钥矢,取消自动开启", "没有足够的宝盒,取消自动开启"}));
+  EXPECT_EQ(box.Flags, (std::array<bool, TDRU_Laba::kButtons>{}));
+  EXPECT_EQ(TreasureBoxWindow(), &box);
+  // Automatic opening off: button 5 closes as the close button does.
+  box.PressButton(5);
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"319c"});
+  EXPECT_EQ(TreasureBoxWindow(), nullptr);
+  // The golden-key box has no automatic opening.
+  TDRU_Laba& golden = Open(kGoldenKeyBoxItem, {{1, 100, 1}});
+  golden.PressButton(6);
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"「黄金钥匙」不能使用此功能!"});
+  EXPECT_FALSE(golden.Flags[5]);
+}
+
 TEST_F(ChanceTest, RankingKeepsTwentyRecordsAndItsOwnCount) {
   std::vector<fx::BoxRankEntry> entries(21, {7, "甲", "一服"});
   entries[0] = {99, "一二三四五六七八九十", "服", 40, 30};  // lengths past the fields
@@ -407,6 +476,25 @@ TEST_F(ChanceTest, RankingKeepsTwentyRecordsAndItsOwnCount) {
   EXPECT_EQ(table[0].Boxes, 5);
   EXPECT_TRUE(table[1].Player.empty());
   EXPECT_EQ(ranking->OwnCount, 12);
+}
+
+TEST_F(ChanceTest, RankingPlacesStandEightPixelsADigitLeftOfTheirColumn) {
+  Activity(fx::BoxRankingBody(1, std::vector<fx::BoxRankEntry>(20, {7, "甲", "一服"})));
+  TDRU_KeyKing& ranking = *BoxRankingWindow();
+  test::FakePaint away;
+  ranking.PaintAndHitTest(away);
+  // The leftmost ink of a row's place ("1.", "10."), left + 72 less 8 pixels for each digit.
+  const auto firstInk = [&](std::int32_t row) {
+    const std::int32_t y = ranking.Top + 80 + 21 * row;
+    for (std::int32_t x = ranking.Left; x < ranking.Left + 90; ++x)
+      for (std::int32_t dy = 0; dy < 16; ++dy)
+        if (scope.canvas().Pixel(x, y + dy) != 0) return x - ranking.Left;
+    return -1;
+  };
+  EXPECT_EQ(firstInk(0), 72 - 8);
+  ranking.FirstRow = 6;
+  ranking.PaintAndHitTest(away);
+  EXPECT_EQ(firstInk(3), 72 - 16) << "place 10";
 }
 
 }  // namespace

@@ -423,8 +423,18 @@ TEST_F(LotteryMessagesTest, TheLottoExchangeTakesOneOptionATierAndSendsTheClaim)
   EXPECT_EQ(Sent(), std::vector<std::string>{});  // no prize window to claim from
   TB_Num_Gift_Form* prizes = TB_Num_Gift_Form::Open();
   Sent();
-  prizes->Periods->SetText("300");
   prizes->ClaimChoice = 4;
+  for (const char* refused : {"65536", "3a0", ""}) {
+    prizes->Periods->SetText(refused);
+    lotto->Confirm();
+    EXPECT_EQ(Sent(), std::vector<std::string>{}) << refused;
+    EXPECT_EQ(Lotto2(), lotto) << refused;
+  }
+  // Filled again with new counts: the texts change, the choice stays.
+  Dispatch(fx::LottoCounts({9, 6, 7, 8}));
+  EXPECT_EQ(Utf8(lotto->Lists[0].texts[1]), "灵芝X9");
+  EXPECT_EQ(lotto->Lists[0].selected, (std::vector<bool>{false, true, false}));
+  prizes->Periods->SetText("300");
   lotto->Confirm();
   EXPECT_EQ(Sent(), std::vector<std::string>{"a21c2c010402010302"});
   EXPECT_EQ(Lotto2(), nullptr);

@@ -11,6 +11,7 @@
 #include "features/lottery/word_ball_rules.h"
 #include "fixture_writers/lottery_bodies.h"
 #include "screens/qe_ok_cancel_form.h"
+#include "support/ui/fake_paint.h"
 #include "ui/qe_button.h"
 #include "ui/tb_combo_box.h"
 #include "ui/tb_list_box.h"
@@ -259,15 +260,6 @@ TEST_F(WordBallTest, TradeOffersConfirmAndTrade) {
   EXPECT_EQ(ChangeWordForm(), nullptr);
 }
 
-// The frame's hit test, as the window manager runs it: the last claim is the press's target.
-struct HitProbe final : PaintHandler {
-  std::int32_t x = 0, y = 0;
-  HitObject* hit = nullptr;
-  std::int32_t PaintMouseX() const override { return x; }
-  std::int32_t PaintMouseY() const override { return y; }
-  void ClaimHit(HitObject* object) override { hit = object; }
-};
-
 // The trading window and the word chooser take the presses over them (the confirm and trade
 // pictures, the chooser's face), and the own list takes those over its rows.
 TEST_F(WordBallTest, TradingWindowAndChooserTakeThePressesOverThem) {
@@ -285,21 +277,21 @@ TEST_F(WordBallTest, TradingWindowAndChooserTakeThePressesOverThem) {
       {"outside", trade.Left - 5, trade.Top + 340, nullptr},
   };
   for (const auto& c : cases) {
-    HitProbe probe;
+    test::FakePaint probe;
     probe.x = c.x;
     probe.y = c.y;
     trade.PaintAndHitTest(probe);
     EXPECT_EQ(probe.hit, c.target) << c.name;
   }
   trade.SetVisible(false);
-  HitProbe hidden;
+  test::FakePaint hidden;
   hidden.x = trade.Left + 60;
   hidden.y = trade.Top + 340;
   trade.PaintAndHitTest(hidden);
   EXPECT_EQ(hidden.hit, nullptr);
 
   TB_ChooseWordForm& chooser = *TB_ChooseWordForm::Open();
-  HitProbe title;
+  test::FakePaint title;
   title.x = chooser.Left + 120;
   title.y = chooser.Top + 30;
   chooser.PaintAndHitTest(title);

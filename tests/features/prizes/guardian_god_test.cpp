@@ -8,6 +8,8 @@
 #include <tuple>
 
 #include "screens/qe_ok_cancel_form.h"
+#include "ui/qe_button.h"
+#include "windows/choice_list_table.h"
 #include "tests/features/prizes/prize_test_support.h"
 
 namespace xv::test {
@@ -104,6 +106,45 @@ TEST_F(GuardianGodTest, PossessionFlowersAndFollowing) {
     EXPECT_EQ(TakeSent(), c.sent);
     EXPECT_EQ(TakeNotes(), c.notes);
   }
+}
+
+TEST_F(GuardianGodTest, AnOfferingNeedsOneOfTheTwoItemsAndOpensItsList) {
+  std::vector<int> opened;
+  RegisterWindowlessChoiceKind(32, [&opened](std::string_view) { opened.push_back(32); });
+  God().Offer();
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"无物品可供奉"});
+  EXPECT_NE(GodAngelWindow(), nullptr);
+  NameItem(44091, 6, "香");
+  Hold(44091, 1);
+  God().Offer();
+  EXPECT_EQ(opened, std::vector<int>{32});
+  EXPECT_EQ(GodAngelWindow(), nullptr);
+  EXPECT_TRUE(TakeSent().empty()) << "the list sends the offering";
+  ClearChoiceListKinds();
+}
+
+TEST_F(GuardianGodTest, TheButtonsStayStillForAMarkerRecordOrNumber) {
+  Ctrl().Hosting[1].devotion = 80;
+  Own().EventMarks = {0, 3, 3};
+  Ctrl().Hosting[1].possession = 1;
+  const struct {
+    const char* what;
+    std::uint8_t number, kind;
+  } cases[] = {{"kind 249", 2, 249}, {"kind 254", 2, 254}, {"number 253", 253, 3}, {"number 254", 254, 3}};
+  for (const auto& c : cases) {
+    Ctrl().Hosting[1].kind = c.kind;
+    Ctrl().CurrentHosting = c.number;
+    for (Tqe_Button* button : God().Buttons) button->OnClick();
+    EXPECT_TRUE(TakeNotes().empty()) << c.what;
+    EXPECT_TRUE(TakeSent().empty()) << c.what;
+    EXPECT_NE(GodAngelWindow(), nullptr) << c.what;
+    EXPECT_EQ(GodPointWindow(), nullptr) << c.what;
+  }
+  // The god itself: the first of them (the offering) answers.
+  Ctrl().Hosting[1].kind = 3;
+  Ctrl().CurrentHosting = 2;
+  God().Buttons[0]->OnClick();
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"无物品可供奉"});
 }
 
 TEST_F(GuardianGodTest, TheFigureTurnsItsFramesAndStandsByKind) {
