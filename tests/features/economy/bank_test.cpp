@@ -396,9 +396,6 @@ TEST_F(BankTest, ALeftClickedCellIsNotDrawnUntilTheButtonComesUp) {
 // After 400 ms over a cell its tooltip opens at the cell's own Left and Top taken as a screen
 // point, once.
 TEST_F(BankTest, ACellsTooltipOpensAtItsLeftAndTopAsAScreenPoint) {
-  std::uint64_t tick = 1000;
-  platform::SetMonotonicClockForTests([&] { return tick; });
-  ResetGameClockForTests();
   std::vector<std::array<std::int32_t, 3>> shown;
   SetItemInfoHook([&](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t x, std::int32_t y, std::int32_t) {
     shown.push_back({id, x, y});
@@ -408,16 +405,16 @@ TEST_F(BankTest, ACellsTooltipOpensAtItsLeftAndTopAsAScreenPoint) {
   BankHandle().ShowDepositWindow();
   Deposit().SelectTab(Role()->ListOfItem(kBankTea));
   TLF_BankItemImage& cell = *Deposit().Cells[1];
+  FrameClock = 1000;
   cell.MouseEnter();
-  tick += 400;
+  FrameClock += 400;
   cell.Paint();
   EXPECT_TRUE(shown.empty());
-  tick += 1;
+  FrameClock += 1;
   cell.Paint();
   cell.Paint();
   SetItemInfoHook(nullptr);
-  platform::ResetClocksForTests();
-  ResetGameClockForTests();
+  FrameClock = 0;
   EXPECT_EQ(shown, (std::vector<std::array<std::int32_t, 3>>{{kBankJade, 79 + 40, 162}}));
 }
 
