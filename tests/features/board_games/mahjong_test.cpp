@@ -409,6 +409,19 @@ TEST_F(MahjongTest, ButtonsAndHandClicks) {
   EXPECT_EQ(T().ScorePage, 1);
 }
 
+TEST_F(MahjongTest, TheScorePagesLeaveButtonShowsItsLiveCell) {
+  scope.dir().Write("pic/OdsGame4.mrg", BoardGameArchiveWithTableGames());
+  Scene().EndMiniGame();
+  Scene().StartMiniGame(kMahjongNumber);
+  T().Phase = 2;
+  T().Draw();
+  // The form stays visible between the leave button's first cell and the continue button.
+  const auto at = [](int x, int y) { return ScreenPic().Pixels()[y * 800 + x]; };
+  EXPECT_EQ(at(600, 345), 0xC618);
+  EXPECT_EQ(at(637, 345), 0x18C3);
+  EXPECT_EQ(at(660, 345), 0x07FF);
+}
+
 TEST_F(MahjongTest, AWinPassedOverByADiscardIsGone) {
   Deal({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14});
   Route(61, B({3, 60}));
