@@ -303,6 +303,9 @@ TEST_F(MahjongTest, WinningHandsAndTheirPatterns) {
       {"thirteen orphans", {}, {1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36, 37}, 35, {29}, {}},
       {"three suits, melds first", {{3, 3}, {3, 13}}, {23, 24, 25, 31, 31, 31, 37}, 37, {9}, {}},
       {"three suits, out of order", {{3, 23}, {3, 13}}, {3, 4, 5, 31, 31, 31, 37}, 37, {}, {9}},
+      // The prevailing wind (East) melded, then held three times with the drawn tile.
+      {"prevailing wind melded", {{2, 31}}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 12}, 12, {2}, {38}},
+      {"prevailing wind held", {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 12, 31, 31}, 31, {2, 11, 38}, {}},
   };
   for (const HandCase& c : cases) {
     T().Melds = c.melds;

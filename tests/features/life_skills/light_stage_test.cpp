@@ -20,6 +20,7 @@
 #include "resources/screen_pictures.h"
 #include "support/resources/figure_writer.h"
 #include "support/resources/mrg_writer.h"
+#include "support/resources/picture_writer.h"
 #include "support/resources/resource_scope.h"
 #include "world/characters/qe_man_manager.h"
 #include "screens/qe_command_form.h"
@@ -269,6 +270,23 @@ TEST_F(LightStageTest, TheDemonstrationsFramesStepsClickAndClose) {
   MiniGameHostPortSet().importantMessagePopup = {};
   MenuHandler()->RemoveWindow(&popup);
   DestroySceneCtrl();
+}
+
+TEST_F(LightStageTest, AnEffectMissingFromTheFirstArchiveComesFromTheSecond) {
+  ResourceScope scope;
+  // Pictures told apart by their widths.
+  const auto picture = [](std::int32_t width) {
+    const std::vector<std::uint8_t> indices(static_cast<std::size_t>(width) * 4, 1);
+    return PalettePictureEntry({width, 4, 0, 0, {0, 0x0841}, PackPaletteRows(indices, width, 4)});
+  };
+  scope.dir().Write("pic/KongFu6.mrg", BuildMrgArchive({{"1001", picture(11)}, {"1120", picture(14)}}));
+  scope.dir().Write("pic/KongFu7.mrg", BuildMrgArchive({{"1001", picture(12)}, {"1081", picture(13)}}));
+  TROV_EditLight stage;
+  stage.LoadEffect(1, 0, 1, {}, {1, 81, 2, 120});
+  EXPECT_EQ(stage.Effects[0].Width(), 11);  // the first archive has it
+  EXPECT_EQ(stage.Effects[1].Width(), 13);  // "1081" only in the second
+  EXPECT_EQ(stage.Effects[2].Width(), 0);   // in neither
+  EXPECT_EQ(stage.Effects[3].Width(), 14);
 }
 
 TEST_F(LightStageTest, TheOwnFigureIsDrawnFirstAndTheOtherOneOverIt) {
