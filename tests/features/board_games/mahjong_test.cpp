@@ -10,10 +10,14 @@
 
 #include "core/errors.h"
 #include "platform/clock.h"
+#include "resources/glyph_tables.h"
 #include "resources/qe_cache_pic_db.h"
+#include "resources/qe_chinese.h"
+#include "resources/script_setting.h"
 #include "resources/screen_pictures.h"
 #include "support/resources/mrg_writer.h"
 #include "support/ui/menu_archive_writer.h"
+#include "support/ui/test_glyphs.h"
 #include "tests/features/board_games/four_seat_fixture.h"
 
 namespace xv::test {
@@ -90,6 +94,35 @@ TEST_F(MahjongTest, AnAvatarUnderTheMouseStandsOnItsTooltipBox) {
   T().Draw();
   EXPECT_EQ(at(548, 343), 1000 + 2 + 64 * 135);
   DestroyCachePicDB();
+}
+
+TEST_F(MahjongTest, TheLastThreeSecondsOfATurnShowInRed) {
+  // Pattern glyphs for the digits; the Chinese words stay blank, so only the number shows.
+  WritePatternGlyphs(scope.dir().path());
+  SetChineseType(0);
+  SetScriptMode(0);
+  CreateChinese(GlyphCacheConfigFor(2));
+  Deal({1, 2, 3});
+  const auto inks = [] {
+    std::pair<int, int> yellowRed{};
+    for (int y = 466; y < 482; ++y)
+      for (int x = 270; x < 420; ++x) {
+        const std::uint16_t c = ScreenPic().Pixels()[y * 800 + x];
+        yellowRed.first += c == 0xFFE0;
+        yellowRed.second += c == 0xF800;
+      }
+    return yellowRed;
+  };
+  for (const auto& [seconds, red] : {std::pair{10, false}, std::pair{4, false}, std::pair{3, true}, std::pair{0, true}}) {
+    std::fill_n(ScreenPic().Pixels(), 800 * 600, std::uint16_t{0});
+    T().TurnCountdown = seconds;
+    T().Draw();
+    const auto [yellow, redInk] = inks();
+    EXPECT_EQ(yellow > 0, !red) << seconds;
+    EXPECT_EQ(redInk > 0, red) << seconds;
+  }
+  DestroyChinese();
+  FreeGlyphFiles();
 }
 
 TEST_F(MahjongTest, TheDealTakesTheDealerWindPointsAndSortedHand) {
@@ -382,6 +415,24 @@ TEST_F(MahjongTest, TheStartCountdownSendsTheStartOnceFromTheFirstSeat) {
   now += 600;
   Frame(0, 0);
   EXPECT_EQ(T().Phase, 0);
+}
+
+TEST_F(MahjongTest, OnlyTheFirstSeatStartsAndItsClickStartsAtOnce) {
+  // The own character sits third: the countdown runs out without a start, and so does a click.
+  for (int frame = 0; frame < 20; ++frame) {
+    Frame(0, 0);
+    now += 1000;
+  }
+  T().MouseMove(0, 510, 270);
+  Press();
+  EXPECT_TRUE(Sent().empty());
+  // In the first seat, before the countdown ends: the click sends the start once.
+  Scene().RoomPlayers = {static_cast<std::int32_t>(kOwnId), kEast, kNorth, kWest};
+  T().StartCountdown = 1;
+  Press();
+  Press();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"98290303"});
+  EXPECT_EQ(T().StartCountdown, 5);
 }
 
 TEST_F(MahjongTest, ButtonsAndHandClicks) {
