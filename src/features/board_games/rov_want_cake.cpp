@@ -110,6 +110,7 @@ void TROV_WantCake::Tick() {
       Playing = true;
     }
   } else if (State == kRunning) {
+    // Time runs out on a running game only: a find in the last seconds keeps its result.
     if (left <= 0) {
       State = kEnded;
       MiniGameResult = 0;

@@ -528,6 +528,22 @@ TEST_F(WantCakeTest, TheFifthClickEndsTheGameEitherWay) {
   }
 }
 
+TEST_F(WantCakeTest, AFindInTheLastSecondsKeepsItsResultPastTheTimeLimit) {
+  Start();
+  Run(5020);
+  Run(98000);  // 103 s after the start
+  ASSERT_EQ(Game()->State, TROV_WantCake::kRunning);
+  draws = {0};
+  ClickCell(1);
+  ASSERT_TRUE(Game()->Found);
+  Run(2500);  // the limit passes while the end is shown
+  ASSERT_NE(Game(), nullptr);
+  EXPECT_EQ(MiniGameResult, 1);
+  Run(600);
+  EXPECT_EQ(Game(), nullptr);
+  EXPECT_EQ(MiniGameResult, 1);
+}
+
 TEST_F(WantCakeTest, OnlyThirteenCellsCanHideTheToken) {
   std::vector<std::int32_t> can;
   for (std::int32_t cell = 1; cell <= TROV_WantCake::kCells; ++cell)
