@@ -526,6 +526,8 @@ TEST_F(WantCakeTest, TheFifthClickEndsTheGameEitherWay) {
     EXPECT_EQ(Game(), nullptr);
     EXPECT_EQ(MiniGameResult, c.result);
   }
+  // A find names the game's dark-iron token.
+  EXPECT_EQ(platform::GbkToUtf8(TROV_WantCake::FoundMessage()), "找到了玄铁令");
 }
 
 TEST_F(WantCakeTest, AFindInTheLastSecondsKeepsItsResultPastTheTimeLimit) {
