@@ -362,11 +362,9 @@ void TROV_Mj::OnMessage(std::uint8_t sub, std::string_view body) {
         for (std::uint8_t i = 0; i < q; ++i) PutInSortBuffer(MjTileOf(in));
         SortBufferToSeatHand(DisplaySeat(s));
       }
-      // The total is told even when the winner has left the player table: the name is then empty.
-      const Tqe_Player* player = PlayerOfId(MjIdAtSeat(winner));
-      Notice((player != nullptr ? Bytes(player->GetName()) : Bytes()) + Bytes("胡牌,合计台数"_gbk) + std::to_string(total) +
-                 Bytes("台"_gbk),
-             kMjNoticeColour);
+      if (const Tqe_Player* player = PlayerOfId(MjIdAtSeat(winner)))
+        Notice(Bytes(player->GetName()) + Bytes("胡牌,合计台数"_gbk) + std::to_string(total) + Bytes("台"_gbk),
+               kMjNoticeColour);
       Phase = 2;
       return;
     }

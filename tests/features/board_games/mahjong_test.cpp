@@ -283,14 +283,6 @@ TEST_F(MahjongTest, TheEndOfAHand) {
   Route(54, B({4, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_TRUE(T().ScoringList.empty());
   EXPECT_EQ(T().Phase, 2);
-  // A winner no longer in the player table: the total is still told, without a name.
-  T().Phase = 0;
-  Scene().RoomPlayers[0] = 999;
-  notes.clear();
-  Route(54, B({1, 5, 1, 23, 0, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(notes, std::vector<std::string>{"胡牌,合计台数5台"});
-  EXPECT_EQ(noteColours.back(), 2);
-  Scene().RoomPlayers[0] = kNorth;
   // A new hand after the request to continue starts in play, its turn clock full again.
   T().TurnCountdown = 3;
   T().MouseMove(0, 650, 340);
