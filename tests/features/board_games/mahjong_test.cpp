@@ -272,12 +272,23 @@ TEST_F(MahjongTest, TheEndOfAHand) {
   // Draws and discards wait for the next hand.
   Route(58, B({1, 3, 9}));
   EXPECT_EQ(T().DrawnTile, 0);
-  // A win by East with its tiles revealed.
+  // A win by East, on the map, with its tiles revealed.
+  ManManager()->AddMan(kEast);
   T().Phase = 0;
   Route(54, B({4, 9, 2, 1, 23, 0, 0, 0, 0, 0, 0, 1, 5, 2, 29, 29}));
   EXPECT_EQ(T().ScoringList, (MjTiles{1, 23}));
   EXPECT_EQ(T().Hands[2], (MjTiles{5, 5, 5, 29, 29}));
   EXPECT_EQ(notes.back(), "East胡牌,合计台数9台");
+  // A win by North, a known player but not on the map: no notice names him.
+  T().Phase = 0;
+  notes.clear();
+  Route(54, B({1, 5, 1, 23, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(T().Phase, 2);
+  EXPECT_TRUE(notes.empty());
+  // The own win names the own character.
+  T().Phase = 0;
+  Route(54, B({3, 5, 1, 23, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(notes, std::vector<std::string>{"Me胡牌,合计台数5台"});
   // A win the server names without patterns still ends the hand.
   T().Phase = 0;
   Route(54, B({4, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
