@@ -11,6 +11,8 @@
 #include "features/board_games/game_room_table.h"
 #include "messages/family_common.h"
 #include "ui/game_clock.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/scene/mini_game_host_state.h"
 #include "world/scene/qe_scene.h"
@@ -362,9 +364,9 @@ void TROV_Mj::OnMessage(std::uint8_t sub, std::string_view body) {
         for (std::uint8_t i = 0; i < q; ++i) PutInSortBuffer(MjTileOf(in));
         SortBufferToSeatHand(DisplaySeat(s));
       }
-      if (const Tqe_Player* player = PlayerOfId(MjIdAtSeat(winner)))
-        Notice(Bytes(player->GetName()) + Bytes("胡牌,合计台数"_gbk) + std::to_string(total) + Bytes("台"_gbk),
-               kMjNoticeColour);
+      // The winner is named from the characters on the map; one who is not there gets no notice.
+      if (const Tqe_Man* man = WorldManOfId(MjIdAtSeat(winner)))
+        Notice(man->GetName() + Bytes("胡牌,合计台数"_gbk) + std::to_string(total) + Bytes("台"_gbk), kMjNoticeColour);
       Phase = 2;
       return;
     }

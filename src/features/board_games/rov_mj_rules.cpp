@@ -136,6 +136,7 @@ void TROV_Mj::CheckWin() {
       ScoringList.push_back(2);
       total += 1;
     }
+    // The hand here is the list the check began with, the winning tile at its end.
     for (std::size_t i = 0; i + 2 < tiles.size(); ++i)
       if (tiles[i] == wind && tiles[i + 1] == wind && tiles[i + 2] == wind) {
         ScoringList.push_back(2);

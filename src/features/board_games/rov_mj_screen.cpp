@@ -319,8 +319,10 @@ void TROV_Mj::DrawButtonBar() const {
 }
 
 void TROV_Mj::DrawScorePage() const {
+  // The form is drawn whole at its first corner: its three parts are not told apart. The leave
+  // button, always live, shows its first cell as on the button bar.
   DrawTablePicture(ScoreForm.get(), 383, 132);
-  DrawTablePicture(LeavePic.get(), 580, 330);
+  DrawTablePicturePart(LeavePic.get(), 580, 330, PixelRect{0, 0, 50, 30});
   DrawTablePicture(ContinuePic.get(), 645, 330);
   if (MjIn(MouseX, MouseY, 580, 330, 630, 360)) DrawTablePicture(HoverFrame.get(), 580, 330);
   if (MjIn(MouseX, MouseY, 645, 330, 695, 360)) DrawTablePicture(HoverFrame.get(), 645, 330);

@@ -21,8 +21,8 @@ constexpr std::string_view kCakeArchive = "pic\\OdsGame4.mrg";
 constexpr std::uint16_t kCakeRed = 0xF800, kCakeGreen = 0x07E0, kCakeBlue = 0x001F, kCakeYellow = 0xFFE0;
 constexpr std::int32_t kCakeEndMs = 3000, kCakeBannerMs = 3000, kCakeIntroMs = 5000, kCakeMissMs = 400;
 constexpr std::int32_t kCakeColumns = 6, kCakeRows = 4;
-// The token's name in the found message is ours.
-constexpr std::string_view kTokenName = "信物"_gbk;
+// The token hidden under a cake is the game's namesake, the dark-iron token of its title "找玄铁令".
+constexpr std::string_view kTokenName = "玄铁令"_gbk;
 
 void DrawCakeSprite(const Tqe_Mem8bit& pic, std::int32_t x, std::int32_t y) {
   if (pic.Width() > 0) DrawGameSprite(pic, x, y);
@@ -53,6 +53,8 @@ bool TROV_WantCake::FindsToken(std::int32_t cell) {
     if (cell == k * (static_cast<std::int32_t>(MiniGameRandom(5)) + 1)) return true;
   return false;
 }
+
+Bytes TROV_WantCake::FoundMessage() { return Bytes("找到了"_gbk) + Bytes(kTokenName); }
 
 std::int32_t TROV_WantCake::SecondsLeft() const {
   return kLimitSeconds - static_cast<std::int32_t>((platform::MonotonicMs() - StartTick) / 1000);
@@ -110,6 +112,7 @@ void TROV_WantCake::Tick() {
       Playing = true;
     }
   } else if (State == kRunning) {
+    // Time runs out on a running game only: a find in the last seconds keeps its result.
     if (left <= 0) {
       State = kEnded;
       MiniGameResult = 0;
@@ -129,7 +132,7 @@ void TROV_WantCake::Tick() {
   if (Found) {
     DrawCakeSprite(OpenPic, 300, 160);
     DrawCakeSprite(TokenPic, 380, 100);
-    DrawGameText(351, 55, kCakeYellow, Bytes("找到了"_gbk) + Bytes(kTokenName), true);
+    DrawGameText(351, 55, kCakeYellow, FoundMessage(), true);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/byte_string.h"
 #include "core/rov_time.h"
 #include "resources/pixel_routines.h"
 #include "resources/qe_mem8bit.h"
@@ -33,6 +34,8 @@ class TROV_WantCake : public IMiniGame {
   static std::int32_t CellAt(std::int32_t x, std::int32_t y);
   // Whether cell i hides the token: up to four draws of 0..4, each only when the earlier failed.
   static bool FindsToken(std::int32_t cell);
+  // The line shown over the found token: "找到了" and the token's name.
+  static Bytes FoundMessage();
   // 105 less the whole seconds since creation.
   std::int32_t SecondsLeft() const;
 

@@ -104,16 +104,15 @@ void TROV_EditLight::DrawFigures() const {
   const Tqe_ManManager* men = ManManager();
   const Tqe_Man* own = men != nullptr ? men->OwnMan : nullptr;
   const bool target = TargetId != 0 && TargetId == OwnCharacterId();
-  // The performer stands in front, the target behind him.
-  const Tqe_Man* front = target ? ManOnMap(PerformerId) : own;
-  const Tqe_Man* back = target ? own : (TargetId != 0 ? ManOnMap(TargetId) : nullptr);
-  if (front != nullptr) {
-    DrawFigure(front, 600, 400);
-    DrawBands(555, 283, target ? kFullSecondBand : OwnSecondBand());
+  // The performer stands in front, the target behind him; the own figure is drawn first and the
+  // other one over it.
+  if (own != nullptr) {
+    DrawFigure(own, 600, target ? 280 : 400);
+    DrawBands(target ? 525 : 555, target ? 163 : 283, OwnSecondBand());
   }
-  if (back != nullptr) {
-    DrawFigure(back, target ? 600 : 570, 280);
-    DrawBands(525, 163, target ? OwnSecondBand() : kFullSecondBand);
+  if (const Tqe_Man* other = target ? ManOnMap(PerformerId) : (TargetId != 0 ? ManOnMap(TargetId) : nullptr)) {
+    DrawFigure(other, target ? 600 : 570, target ? 400 : 280);
+    DrawBands(target ? 555 : 525, target ? 283 : 163, kFullSecondBand);
   }
   if (!MainRoleExists()) return;
   for (const auto& [x, y] : {std::pair{280, 160}, std::pair{180, 200}, std::pair{80, 240}})

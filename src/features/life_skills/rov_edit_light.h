@@ -37,7 +37,8 @@ class TROV_EditLight {
   // The scenery, the figures with their bands, then the effect's layers.
   void Draw();
   // The performer in front at (600, 400) and the target behind at (570, 280) (the own figure at
-  // (600, 280) when the player is the target), each with its two bands, and the three onlookers.
+  // (600, 280) when the player is the target), each with its two bands, the own one first; then
+  // the three onlookers.
   void DrawFigures() const;
   void DrawFigure(const Tqe_Man* man, std::int32_t x, std::int32_t y) const;
   // The bar picture's two bands: the first as long as the bar counter, the second by `secondBand`.

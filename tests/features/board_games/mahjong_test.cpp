@@ -10,10 +10,14 @@
 
 #include "core/errors.h"
 #include "platform/clock.h"
+#include "resources/glyph_tables.h"
 #include "resources/qe_cache_pic_db.h"
+#include "resources/qe_chinese.h"
+#include "resources/script_setting.h"
 #include "resources/screen_pictures.h"
 #include "support/resources/mrg_writer.h"
 #include "support/ui/menu_archive_writer.h"
+#include "support/ui/test_glyphs.h"
 #include "tests/features/board_games/four_seat_fixture.h"
 
 namespace xv::test {
@@ -90,6 +94,35 @@ TEST_F(MahjongTest, AnAvatarUnderTheMouseStandsOnItsTooltipBox) {
   T().Draw();
   EXPECT_EQ(at(548, 343), 1000 + 2 + 64 * 135);
   DestroyCachePicDB();
+}
+
+TEST_F(MahjongTest, TheLastThreeSecondsOfATurnShowInRed) {
+  // Pattern glyphs for the digits; the Chinese words stay blank, so only the number shows.
+  WritePatternGlyphs(scope.dir().path());
+  SetChineseType(0);
+  SetScriptMode(0);
+  CreateChinese(GlyphCacheConfigFor(2));
+  Deal({1, 2, 3});
+  const auto inks = [] {
+    std::pair<int, int> yellowRed{};
+    for (int y = 466; y < 482; ++y)
+      for (int x = 270; x < 420; ++x) {
+        const std::uint16_t c = ScreenPic().Pixels()[y * 800 + x];
+        yellowRed.first += c == 0xFFE0;
+        yellowRed.second += c == 0xF800;
+      }
+    return yellowRed;
+  };
+  for (const auto& [seconds, red] : {std::pair{10, false}, std::pair{4, false}, std::pair{3, true}, std::pair{0, true}}) {
+    std::fill_n(ScreenPic().Pixels(), 800 * 600, std::uint16_t{0});
+    T().TurnCountdown = seconds;
+    T().Draw();
+    const auto [yellow, redInk] = inks();
+    EXPECT_EQ(yellow > 0, !red) << seconds;
+    EXPECT_EQ(redInk > 0, red) << seconds;
+  }
+  DestroyChinese();
+  FreeGlyphFiles();
 }
 
 TEST_F(MahjongTest, TheDealTakesTheDealerWindPointsAndSortedHand) {
@@ -239,12 +272,23 @@ TEST_F(MahjongTest, TheEndOfAHand) {
   // Draws and discards wait for the next hand.
   Route(58, B({1, 3, 9}));
   EXPECT_EQ(T().DrawnTile, 0);
-  // A win by East with its tiles revealed.
+  // A win by East, on the map, with its tiles revealed.
+  ManManager()->AddMan(kEast);
   T().Phase = 0;
   Route(54, B({4, 9, 2, 1, 23, 0, 0, 0, 0, 0, 0, 1, 5, 2, 29, 29}));
   EXPECT_EQ(T().ScoringList, (MjTiles{1, 23}));
   EXPECT_EQ(T().Hands[2], (MjTiles{5, 5, 5, 29, 29}));
   EXPECT_EQ(notes.back(), "East胡牌,合计台数9台");
+  // A win by North, a known player but not on the map: no notice names him.
+  T().Phase = 0;
+  notes.clear();
+  Route(54, B({1, 5, 1, 23, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(T().Phase, 2);
+  EXPECT_TRUE(notes.empty());
+  // The own win names the own character.
+  T().Phase = 0;
+  Route(54, B({3, 5, 1, 23, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(notes, std::vector<std::string>{"Me胡牌,合计台数5台"});
   // A win the server names without patterns still ends the hand.
   T().Phase = 0;
   Route(54, B({4, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -295,6 +339,9 @@ TEST_F(MahjongTest, WinningHandsAndTheirPatterns) {
       {"thirteen orphans", {}, {1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36, 37}, 35, {29}, {}},
       {"three suits, melds first", {{3, 3}, {3, 13}}, {23, 24, 25, 31, 31, 31, 37}, 37, {9}, {}},
       {"three suits, out of order", {{3, 23}, {3, 13}}, {3, 4, 5, 31, 31, 31, 37}, 37, {}, {9}},
+      // The prevailing wind (East) melded, then held three times with the drawn tile.
+      {"prevailing wind melded", {{2, 31}}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 12}, 12, {2}, {38}},
+      {"prevailing wind held", {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 12, 31, 31}, 31, {2, 11, 38}, {}},
   };
   for (const HandCase& c : cases) {
     T().Melds = c.melds;
@@ -373,6 +420,24 @@ TEST_F(MahjongTest, TheStartCountdownSendsTheStartOnceFromTheFirstSeat) {
   EXPECT_EQ(T().Phase, 0);
 }
 
+TEST_F(MahjongTest, OnlyTheFirstSeatStartsAndItsClickStartsAtOnce) {
+  // The own character sits third: the countdown runs out without a start, and so does a click.
+  for (int frame = 0; frame < 20; ++frame) {
+    Frame(0, 0);
+    now += 1000;
+  }
+  T().MouseMove(0, 510, 270);
+  Press();
+  EXPECT_TRUE(Sent().empty());
+  // In the first seat, before the countdown ends: the click sends the start once.
+  Scene().RoomPlayers = {static_cast<std::int32_t>(kOwnId), kEast, kNorth, kWest};
+  T().StartCountdown = 1;
+  Press();
+  Press();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"98290303"});
+  EXPECT_EQ(T().StartCountdown, 5);
+}
+
 TEST_F(MahjongTest, ButtonsAndHandClicks) {
   Deal({5, 6, 9, 9, 12, 14, 21, 23, 25, 31, 32, 33, 34});
   Route(61, B({3, 60}));
@@ -399,6 +464,19 @@ TEST_F(MahjongTest, ButtonsAndHandClicks) {
   T().MouseMove(0, 660, 180);
   Press();
   EXPECT_EQ(T().ScorePage, 1);
+}
+
+TEST_F(MahjongTest, TheScorePagesLeaveButtonShowsItsLiveCell) {
+  scope.dir().Write("pic/OdsGame4.mrg", BoardGameArchiveWithTableGames());
+  Scene().EndMiniGame();
+  Scene().StartMiniGame(kMahjongNumber);
+  T().Phase = 2;
+  T().Draw();
+  // The form stays visible between the leave button's first cell and the continue button.
+  const auto at = [](int x, int y) { return ScreenPic().Pixels()[y * 800 + x]; };
+  EXPECT_EQ(at(600, 345), 0xC618);
+  EXPECT_EQ(at(637, 345), 0x18C3);
+  EXPECT_EQ(at(660, 345), 0x07FF);
 }
 
 TEST_F(MahjongTest, AWinPassedOverByADiscardIsGone) {

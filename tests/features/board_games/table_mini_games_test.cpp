@@ -526,6 +526,24 @@ TEST_F(WantCakeTest, TheFifthClickEndsTheGameEitherWay) {
     EXPECT_EQ(Game(), nullptr);
     EXPECT_EQ(MiniGameResult, c.result);
   }
+  // A find names the game's dark-iron token.
+  EXPECT_EQ(platform::GbkToUtf8(TROV_WantCake::FoundMessage()), "找到了玄铁令");
+}
+
+TEST_F(WantCakeTest, AFindInTheLastSecondsKeepsItsResultPastTheTimeLimit) {
+  Start();
+  Run(5020);
+  Run(98000);  // 103 s after the start
+  ASSERT_EQ(Game()->State, TROV_WantCake::kRunning);
+  draws = {0};
+  ClickCell(1);
+  ASSERT_TRUE(Game()->Found);
+  Run(2500);  // the limit passes while the end is shown
+  ASSERT_NE(Game(), nullptr);
+  EXPECT_EQ(MiniGameResult, 1);
+  Run(600);
+  EXPECT_EQ(Game(), nullptr);
+  EXPECT_EQ(MiniGameResult, 1);
 }
 
 TEST_F(WantCakeTest, OnlyThirteenCellsCanHideTheToken) {

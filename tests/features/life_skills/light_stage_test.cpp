@@ -3,6 +3,7 @@
 // create step that hands a named art over to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +16,13 @@
 #include "life_skill_window_test.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
+#include "resources/qe_mainrole.h"
+#include "resources/screen_pictures.h"
+#include "support/resources/figure_writer.h"
+#include "support/resources/mrg_writer.h"
+#include "support/resources/picture_writer.h"
+#include "support/resources/resource_scope.h"
+#include "world/characters/qe_man_manager.h"
 #include "screens/qe_command_form.h"
 #include "screens/qe_ok_cancel_form.h"
 #include "ui/qe_editor.h"
@@ -262,6 +270,65 @@ TEST_F(LightStageTest, TheDemonstrationsFramesStepsClickAndClose) {
   MiniGameHostPortSet().importantMessagePopup = {};
   MenuHandler()->RemoveWindow(&popup);
   DestroySceneCtrl();
+}
+
+TEST_F(LightStageTest, AnEffectMissingFromTheFirstArchiveComesFromTheSecond) {
+  ResourceScope scope;
+  // Pictures told apart by their widths.
+  const auto picture = [](std::int32_t width) {
+    const std::vector<std::uint8_t> indices(static_cast<std::size_t>(width) * 4, 1);
+    return PalettePictureEntry({width, 4, 0, 0, {0, 0x0841}, PackPaletteRows(indices, width, 4)});
+  };
+  scope.dir().Write("pic/KongFu6.mrg", BuildMrgArchive({{"1001", picture(11)}, {"1120", picture(14)}}));
+  scope.dir().Write("pic/KongFu7.mrg", BuildMrgArchive({{"1001", picture(12)}, {"1081", picture(13)}}));
+  TROV_EditLight stage;
+  stage.LoadEffect(1, 0, 1, {}, {1, 81, 2, 120});
+  EXPECT_EQ(stage.Effects[0].Width(), 11);  // the first archive has it
+  EXPECT_EQ(stage.Effects[1].Width(), 13);  // "1081" only in the second
+  EXPECT_EQ(stage.Effects[2].Width(), 0);   // in neither
+  EXPECT_EQ(stage.Effects[3].Width(), 14);
+}
+
+TEST_F(LightStageTest, TheOwnFigureIsDrawnFirstAndTheOtherOneOverIt) {
+  // Professions 1 (the own man) and 7 (the other one) in sets of tall frames whose colours carry
+  // the profession, so that the two figures overlap and the later one shows.
+  ResourceScope scope;
+  WriteRequiredPalettes(scope.dir());
+  scope.dir().Write("dat/item3.dat", "");
+  ResetItemTables();
+  const auto set = [](std::uint8_t tag) {
+    TestPalette palette{};
+    for (std::size_t k = 1; k < palette.size(); ++k) palette[k] = static_cast<std::uint16_t>(tag << 8 | k);
+    return SpriteSetEntry(palette, NumberedFrames(8, 40, 200));
+  };
+  std::vector<MrgEntrySpec> first, seventh;
+  for (int part = 1; part <= 6; ++part) {
+    first.push_back({"role\\m10000.cp" + std::to_string(part), set(1)});
+    seventh.push_back({"role\\m70000.cp" + std::to_string(part), set(7)});
+  }
+  scope.dir().Write("role/boy01.mrg", BuildMrgArchive(first));
+  scope.dir().Write("role/boy07.mrg", BuildMrgArchive(seventh));
+  CreateMainRole();
+  CreateScreenPictures();
+  Own().SetProfession(1);
+  Tqe_Man& other = *ManManager()->ManAt(ManManager()->AddMan(3));
+  other.SetProfession(7);
+  struct Case {
+    std::int32_t performer, target;
+    std::int32_t x, y;  // where only the other figure covers the own one
+  };
+  // The player performing: the own figure at (600, 400), the target's at (570, 280) over it. The
+  // player as the target: the own figure at (600, 280), the performer's at (600, 400) over it.
+  for (const Case& c : {Case{static_cast<std::int32_t>(kOwnId), 3, 605, 380}, Case{3, static_cast<std::int32_t>(kOwnId), 610, 380}}) {
+    ShowLightDemo(c.performer, c.target, {}, {1, 2, 3, 4});
+    std::fill_n(ScreenPic().Pixels(), 800 * 600, std::uint16_t{0});
+    EditLight()->Draw();
+    EXPECT_EQ(ScreenPic().Pixels()[c.y * 800 + c.x] >> 8, 7) << c.target;
+    CloseLightDemo();
+  }
+  DestroyScreenPictures();
+  DestroyMainRole();
+  ResetItemTables();
 }
 
 }  // namespace

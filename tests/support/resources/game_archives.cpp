@@ -671,7 +671,7 @@ std::vector<MrgEntrySpec> MahjongSpriteEntries() {
   } kButtons[] = {{"hu", 0xF800}, {"gang", 0x801F}, {"gangBG", 0x801F}, {"pen", 0x041F}, {"eat", 0x07E0}};
   for (const auto& b : kButtons) entries.push_back({b.name, FrameStrip(50, 30, {b.on, 0x8410})});
   for (const char* claim : {"eat2", "pen2", "gang2", "gang2BG"}) entries.push_back({claim, PlainSheet(60, 40, 0xFD20)});
-  for (const char* leave : {"mjleave", "mjleaveBG"}) entries.push_back({leave, FrameStrip(50, 30, {0xC618})});
+  for (const char* leave : {"mjleave", "mjleaveBG"}) entries.push_back({leave, FrameStrip(50, 30, {0xC618, 0x39E7})});
   for (const char* next : {"mjstart", "mjstartBG"}) entries.push_back({next, FrameStrip(50, 30, {0x07FF})});
   entries.push_back({"mjkuang", OutlineSheet(50, 30, 0xFFE0)});
   for (int k = 1; k <= 9; ++k)
