@@ -161,9 +161,11 @@ TOrb_NormalForm::TOrb_NormalForm(std::uint8_t mode) : WindowMode(mode) {
       CloseButton->SetBounds(427, 6, 16, 16);
       StarPicture = MenuPicture("Suit002");
       static constexpr std::array<std::array<std::int32_t, 2>, 6> kPlaces{{{50, 210}, {186, 210}, {323, 210}, {323, 250}, {50, 250}, {186, 250}}};
-      for (std::int32_t n = 1; n <= 6; ++n)
-        AddCoreButton(n, kPlaces[static_cast<std::size_t>(n - 1)][0], kPlaces[static_cast<std::size_t>(n - 1)][1],
-                      n <= 4 ? "Btn20" + std::to_string(n) : "Btn2" + std::to_string(n + 4));
+      static constexpr std::array<std::string_view, 6> kPictures{"Btn201", "Btn202", "Btn203", "Btn204", "Btn209", "Btn210"};
+      for (std::int32_t n = 1; n <= 6; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        AddCoreButton(n, kPlaces[i][0], kPlaces[i][1], kPictures[i]);
+      }
       Cells[0] = &NewChild<TOrb_ItemImage>();
       Cells[0]->SetBounds(59, 99, 36, 36);
       break;

@@ -13,10 +13,12 @@
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "screens/small_buttons.h"
+#include "support/ui/menu_archive_writer.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/game_clock.h"
 #include "ui/orb_widgets.h"
+#include "ui/picture_names.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -62,7 +64,17 @@ class OrbNormalFormTest : public FamilyTest {
     if (TOrb_NormalForm* window = OrbNormalForm()) window->PaintAndHitTest(*MenuHandler());
   }
 
-  ToolkitScope toolkit;
+  // The core buttons' pictures, so that each button shows the picture of its own name.
+  static std::vector<MrgEntrySpec> CoreButtonPictures() {
+    std::vector<MrgEntrySpec> pictures;
+    std::uint16_t seed = 100;
+    for (const char* name : {"Btn201", "Btn202", "Btn203", "Btn204", "Btn209", "Btn210", "Btn29"}) {
+      pictures.push_back({name, SeededMenuPicture(77, 29, seed)});
+      seed = static_cast<std::uint16_t>(seed + 100);
+    }
+    return pictures;
+  }
+  ToolkitScope toolkit{CoreButtonPictures()};
 };
 
 TEST_F(OrbNormalFormTest, TheSpacingFollowsTheEstimatedLines) {
@@ -185,6 +197,21 @@ TEST_F(OrbNormalFormTest, CoreLinesSmallAndLarge) {
   RefillCore();
   EXPECT_EQ(Utf8(large.CoreLines[0].Text), "内丹属性:无");
   EXPECT_EQ(large.Cells[0]->Picture, 0);
+}
+
+TEST_F(OrbNormalFormTest, TheCoreButtonsShowTheirPictures) {
+  OpenInnerCore(true);
+  const TOrb_NormalForm& large = *OrbNormalForm();
+  ASSERT_EQ(large.Buttons.size(), 6u);
+  const char* names[] = {"Btn201", "Btn202", "Btn203", "Btn204", "Btn209", "Btn210"};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_GE(large.Buttons[i]->Picture, 0) << names[i];
+    EXPECT_EQ(large.Buttons[i]->Picture, MenuPicture(names[i])) << names[i];
+  }
+  OpenInnerCore(false);
+  const TOrb_NormalForm& small = *OrbNormalForm();
+  ASSERT_EQ(small.Buttons.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(small.Buttons[i]->Picture, MenuPicture(names[i])) << names[i];
 }
 
 // Both buttons spend the attribute the server sends as 学点 (40): training and storing ask while
