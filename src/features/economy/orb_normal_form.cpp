@@ -318,8 +318,10 @@ void TOrb_NormalForm::CoreButtonClick(std::int32_t button) {
   const Tqe_Role* role = Role();
   switch (button) {
     case 1:
+      // Training spends the knowledge points its prompt and refusal name (学识点数, the sheet's
+      // value); storing below spends the study points (学点, attribute 40).
       if (core.Level() >= kHighestCoreLevel) return CoreNote(InnerCoreErrors[0]);
-      if (role == nullptr || role->LearningPoints == 0) return CoreNote(InnerCoreErrors[1]);
+      if (role == nullptr || role->Sheet.KnowledgePoints <= 0) return CoreNote(InnerCoreErrors[1]);
       if (Tqe_TextInputForm* prompt = TextInputForm())
         prompt->AskNumber(InnerCorePrompts[0], 0, [](bool ok, std::int32_t n) {
           if (TOrb_NormalForm* window = OrbNormalForm()) window->OnTrainPoints(ok, n);
@@ -360,7 +362,7 @@ void TOrb_NormalForm::CoreButtonClick(std::int32_t button) {
 void TOrb_NormalForm::OnTrainPoints(bool ok, std::int32_t points) {
   const Tqe_Role* role = Role();
   if (!ok || role == nullptr) return;
-  if (role->LearningPoints < points) return CoreNote(InnerCoreErrors[1]);
+  if (role->Sheet.KnowledgePoints < points) return CoreNote(InnerCoreErrors[1]);
   const std::int32_t a = std::min(points, kHighestCoreLevel - InnerCore().Level());
   if (a >= 0) QueueCoreRequest(3, static_cast<std::uint16_t>(a));
 }
