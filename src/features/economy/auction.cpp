@@ -377,7 +377,8 @@ void HandleAuctionBid(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   const std::uint32_t bidder = in.DWord();
   const int c = ChannelIndex(in.Byte());
-  const std::int32_t price = NotNegative(in.DWord(), "price");
+  // Unlike the channel state of 55, a new bid's price is taken as it comes.
+  const auto price = static_cast<std::int32_t>(in.DWord());
   TChanelInfo& info = state->Channels[static_cast<std::size_t>(c)];
   info.Bidder = KnownPlayerName(bidder);
   info.Price = price;

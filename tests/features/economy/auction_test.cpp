@@ -88,6 +88,14 @@ TEST_F(AuctionTest, OffersFillTheirChannelAndStopAtBadFields) {
   EXPECT_EQ(Auction()->Channels[1].Price, 800);
   EXPECT_EQ(Auction()->Channels[1].Counter, 0);
   EXPECT_EQ(Auction()->Channels[1].Bidder, "");
+  // A bid's price is taken as it comes, with the bidder's name; a channel outside 1..4 is ignored.
+  Auction()->Channels[1].Counter = 9;
+  Dispatch(58, fixture::AuctionBidBody(5002, 2, -800));
+  EXPECT_EQ(Auction()->Channels[1].Price, -800);
+  EXPECT_EQ(Auction()->Channels[1].Counter, 0);
+  EXPECT_EQ(platform::GbkToUtf8(Auction()->Channels[1].Bidder), "买家");
+  EXPECT_THROW(Dispatch(58, fixture::AuctionBidBody(5002, 0, 900)), RangeError);
+  EXPECT_EQ(Auction()->Channels[1].Price, -800);
   Dispatch(60, fixture::AuctionCounterBody(2, 40));
   EXPECT_EQ(Auction()->Channels[1].Counter, 40);
   Ctrl().Families.AuctionClosing = true;
