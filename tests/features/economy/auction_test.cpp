@@ -3,6 +3,7 @@
 // price rules, and the forced close's mark.
 #include "features/economy/auction.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "fixture_writers/auction_bodies.h"
@@ -13,6 +14,8 @@
 #include "ui/game_clock.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
+#include "resources/qe_chinese.h"
+#include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/item_grid_fixture.h"
 #include "support/ui/tab_overlap_check.h"
@@ -303,6 +306,31 @@ TEST_F(AuctionTest, ThePositionQueryWaitsMoreThanThreeSeconds) {
   EXPECT_EQ(Sent(), (std::vector<std::string>{"9413", "9413"}));
   platform::SetMonotonicClockForTests(nullptr);
   StartGameClock();
+}
+
+// A channel's batch name is drawn in the outlined, wider glyph cells; the other texts plainly.
+TEST_F(AuctionTest, TheBatchNameIsDrawnInTheWideOutlinedGlyphs) {
+  OpenAuction();
+  // The test glyphs are the half-width ones.
+  Auction()->Channels[0].Batch = {kLotTea, 0, 1, 3, 0, "Tea"};
+  Tqe_PlainPic& canvas = toolkit.canvas();
+  // The name's line: (113, 162), 182 wide and 20 high.
+  const auto nameLine = [&canvas] {
+    std::vector<std::uint16_t> pixels;
+    for (std::int32_t y = 162; y < 182; ++y)
+      for (std::int32_t x = 113; x < 113 + 182; ++x) pixels.push_back(canvas.Pixel(x, y));
+    return pixels;
+  };
+  const auto clear = [&canvas] { std::fill_n(canvas.Pixels(), 800 * 600, std::uint16_t{0}); };
+  clear();
+  TextLook wide = LineLook(0xFFFF, 182, 0, 20);
+  wide.style = kStyleOutline;
+  DrawSmallText(113, 162, "Tea", wide);
+  const std::vector<std::uint16_t> expected = nameLine();
+  ASSERT_NE(std::count(expected.begin(), expected.end(), std::uint16_t{0}), static_cast<std::ptrdiff_t>(expected.size()));
+  clear();
+  AuctionWindow()->DrawChannels();
+  EXPECT_EQ(nameLine(), expected);
 }
 
 TEST_F(AuctionTest, TheSelectedTabIsDrawnOverItsNeighboursAndTakesTheirOverlap) {
