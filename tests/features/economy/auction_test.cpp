@@ -333,6 +333,29 @@ TEST_F(AuctionTest, TheBatchNameIsDrawnInTheWideOutlinedGlyphs) {
   EXPECT_EQ(nameLine(), expected);
 }
 
+// A channel's cell is carried like the other item cells; dropped anywhere it changes nothing.
+TEST_F(AuctionTest, AChannelCellIsCarriedAndItsDropChangesNothing) {
+  OpenAuction();
+  SetAside(1);
+  Auction()->Channels[1].Batch = {kLotTea, 0, 1, 3, 0, ItemName(kLotTea)};
+  TLF_SellsItemImage& cell = *Auction()->ChannelCells[1];
+  cell.Paint();
+  ASSERT_FALSE(cell.Inactive);
+  cell.MouseLeftDown({}, cell.Left + 5, cell.Top + 5);
+  EXPECT_TRUE(cell.Dragging);
+  EXPECT_EQ(MenuHandler()->DragWidget, &cell);
+  cell.MouseLeftUp({}, 400, 300);
+  EXPECT_FALSE(cell.Dragging);
+  EXPECT_EQ(MenuHandler()->DragWidget, nullptr);
+  EXPECT_EQ(Count(ItemState::ForAuction), 1);
+  EXPECT_EQ(Auction()->Channels[1].Batch.ItemId, kLotTea);
+  // An empty channel's cell is inactive and is not carried.
+  TLF_SellsItemImage& empty = *Auction()->ChannelCells[2];
+  empty.Paint();
+  empty.MouseLeftDown({}, empty.Left + 5, empty.Top + 5);
+  EXPECT_FALSE(empty.Dragging);
+}
+
 TEST_F(AuctionTest, TheSelectedTabIsDrawnOverItsNeighboursAndTakesTheirOverlap) {
   OpenAuction();
   AuctionWindow()->SellClick(2);
