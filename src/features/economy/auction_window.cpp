@@ -208,6 +208,8 @@ int TLF_SellsMainForm::QueuePosition(int channel, std::string_view name) const {
   if (state == nullptr || channel < 1 || channel > kAuctionChannels) return 0;
   int found = 0, matches = 0;
   const auto& queue = state->Channels[static_cast<std::size_t>(channel - 1)].Queue;
+  // Only the places that hold a batch count: an empty place's blank name is no match, also for
+  // a line whose item the table does not name.
   for (int q = 0; q < kAuctionQueue; ++q)
     if (queue[static_cast<std::size_t>(q)].ItemId != 0 && queue[static_cast<std::size_t>(q)].Name == name) {
       found = q;

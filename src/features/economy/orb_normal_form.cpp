@@ -293,6 +293,8 @@ void TOrb_NormalForm::FillCoreLines(int count, std::int32_t top, std::int32_t st
   for (std::size_t i = 0; i < texts.size(); ++i)
     SetTextRecord(CoreLines[i], texts[i], 0, kCoreInk, 18, 8 * TextLength(texts[i]), Top + top + step * static_cast<std::int32_t>(i),
                   Left + 164);
+  // Elements 1..5 show their pill; no element (or an unknown one) leaves the cell empty rather
+  // than showing the pill of an element the core no longer has.
   if (Cells[0] != nullptr)
     Cells[0]->SetItem(element >= 1 && element <= 5 ? static_cast<std::uint16_t>(kCoreItemBase + element) : 0, 0, 0, 0, 4);
 }
