@@ -249,6 +249,8 @@ void TLF_SellsMainForm::CloseAuction() {
     unit.state->Destroy();
     unit.state.reset();
   }
+  // The command menu opens the auction while its registry row holds no instance.
+  TakeWindowInstance(RegisteredWindow::Auction);
 }
 
 bool CloseAuctionByForce() {
@@ -271,6 +273,7 @@ void DiscardAuction() {
   unit.select.reset();
   unit.window.reset();
   unit.state.reset();
+  TakeWindowInstance(RegisteredWindow::Auction);
 }
 
 // --- the server's messages ---

@@ -22,6 +22,7 @@
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/window_registry.h"
 
 namespace xv::test {
 namespace {
@@ -213,6 +214,32 @@ TEST_F(AuctionTest, ResultsApplyWithOrWithoutAnOpenAuction) {
   // The pouch's look comes back only for the pouch.
   Dispatch(56, fixture::AuctionResultBody(5, 1, {kLotPouch, 0, 1, 1}, 0));
   EXPECT_EQ(pouchLooks, 1);
+}
+
+// The command menu opens the auction through the registry's row while none is open; the row's
+// instance lives as long as the auction, so a closed auction opens again.
+TEST_F(AuctionTest, AClosedAuctionOpensAgainFromTheRegistry) {
+  RegisterAuctionWindow();
+  const auto openFromMenu = [] {
+    if (WindowInstance(RegisteredWindow::Auction) != nullptr) return;
+    ASSERT_NE(EnsureWindow(RegisteredWindow::Auction), nullptr);
+    OpenWindow(RegisteredWindow::Auction);
+  };
+  openFromMenu();
+  ASSERT_NE(Auction(), nullptr);
+  EXPECT_NE(WindowInstance(RegisteredWindow::Auction), nullptr);
+  TLF_SellsMainForm::CloseAuction();
+  EXPECT_EQ(Auction(), nullptr);
+  EXPECT_EQ(WindowInstance(RegisteredWindow::Auction), nullptr);
+  openFromMenu();
+  ASSERT_NE(Auction(), nullptr);
+  ASSERT_NE(AuctionWindow(), nullptr);
+  // A close by force ends it the same way.
+  EXPECT_TRUE(CloseAuctionByForce());
+  EXPECT_EQ(WindowInstance(RegisteredWindow::Auction), nullptr);
+  openFromMenu();
+  EXPECT_NE(Auction(), nullptr);
+  ClearRegisteredWindows();
 }
 
 TEST_F(AuctionTest, AForcedCloseIsMarkedUntilTheNextResult) {
