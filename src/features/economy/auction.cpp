@@ -249,6 +249,8 @@ void TLF_SellsMainForm::CloseAuction() {
     unit.state->Destroy();
     unit.state.reset();
   }
+  // The command menu opens the auction while its registry row holds no instance.
+  TakeWindowInstance(RegisteredWindow::Auction);
 }
 
 bool CloseAuctionByForce() {
@@ -271,6 +273,7 @@ void DiscardAuction() {
   unit.select.reset();
   unit.window.reset();
   unit.state.reset();
+  TakeWindowInstance(RegisteredWindow::Auction);
 }
 
 // --- the server's messages ---
@@ -377,7 +380,8 @@ void HandleAuctionBid(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
   const std::uint32_t bidder = in.DWord();
   const int c = ChannelIndex(in.Byte());
-  const std::int32_t price = NotNegative(in.DWord(), "price");
+  // Unlike the channel state of 55, a new bid's price is taken as it comes.
+  const auto price = static_cast<std::int32_t>(in.DWord());
   TChanelInfo& info = state->Channels[static_cast<std::size_t>(c)];
   info.Bidder = KnownPlayerName(bidder);
   info.Price = price;

@@ -122,8 +122,8 @@ void TLF_SellsItemImage::MouseLeave() {
 }
 
 void TLF_SellsItemImage::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) {
-  // The channels' cells show a batch; only the selection window's cells are carried.
-  if (Mode != kChannelCell) Tqe_Image::MouseLeftDown(shift, x, y);
+  // Every cell with an item is carried; a channel's cell has no drop, so its release does nothing.
+  Tqe_Image::MouseLeftDown(shift, x, y);
   HoverRunning = false;
 }
 

@@ -46,8 +46,10 @@ constexpr std::size_t kNameColumns = 22, kPlaceColumns = 3;
 enum ChannelText { kBatchName, kBatchCount, kBidderName, kCounter, kPrice, kQueueFirst };
 
 void DrawSellsText(std::int32_t x, std::int32_t y, std::string_view text, std::uint16_t colour, std::int32_t wrap,
-                   std::uint16_t back = 0) {
-  DrawSmallText(x, y, text, LineLook(colour, wrap, back, 20));
+                   std::uint16_t back = 0, std::uint8_t style = kStyleBox) {
+  TextLook look = LineLook(colour, wrap, back, 20);
+  look.style = style;
+  DrawSmallText(x, y, text, look);
 }
 
 Bytes Trimmed(std::string_view text) {
@@ -159,7 +161,8 @@ void TLF_SellsMainForm::DrawChannels() {
   for (int c = 0; c < kAuctionChannels; ++c) {
     const TChanelInfo& info = state->Channels[static_cast<std::size_t>(c)];
     const auto& at = TextPlaces[static_cast<std::size_t>(c)];
-    DrawSellsText(at[kBatchName].x, at[kBatchName].y, info.Batch.Name, kSellsWhite, 182);
+    // The batch's name stands out in the outlined glyphs, whose cells are wider.
+    DrawSellsText(at[kBatchName].x, at[kBatchName].y, info.Batch.Name, kSellsWhite, 182, 0, kStyleOutline);
     DrawSellsText(at[kBatchCount].x, at[kBatchCount].y, std::to_string(info.Batch.Count), kSellsBlue, 150);
     DrawSellsText(at[kBidderName].x, at[kBidderName].y, info.Bidder, kSellsWhite, 150);
     DrawSellsText(at[kCounter].x, at[kCounter].y, std::to_string(info.Counter), kSellsRed, 150);
@@ -205,6 +208,8 @@ int TLF_SellsMainForm::QueuePosition(int channel, std::string_view name) const {
   if (state == nullptr || channel < 1 || channel > kAuctionChannels) return 0;
   int found = 0, matches = 0;
   const auto& queue = state->Channels[static_cast<std::size_t>(channel - 1)].Queue;
+  // Only the places that hold a batch count: an empty place's blank name is no match, also for
+  // a line whose item the table does not name.
   for (int q = 0; q < kAuctionQueue; ++q)
     if (queue[static_cast<std::size_t>(q)].ItemId != 0 && queue[static_cast<std::size_t>(q)].Name == name) {
       found = q;

@@ -161,9 +161,11 @@ TOrb_NormalForm::TOrb_NormalForm(std::uint8_t mode) : WindowMode(mode) {
       CloseButton->SetBounds(427, 6, 16, 16);
       StarPicture = MenuPicture("Suit002");
       static constexpr std::array<std::array<std::int32_t, 2>, 6> kPlaces{{{50, 210}, {186, 210}, {323, 210}, {323, 250}, {50, 250}, {186, 250}}};
-      for (std::int32_t n = 1; n <= 6; ++n)
-        AddCoreButton(n, kPlaces[static_cast<std::size_t>(n - 1)][0], kPlaces[static_cast<std::size_t>(n - 1)][1],
-                      n <= 4 ? "Btn20" + std::to_string(n) : "Btn2" + std::to_string(n + 4));
+      static constexpr std::array<std::string_view, 6> kPictures{"Btn201", "Btn202", "Btn203", "Btn204", "Btn209", "Btn210"};
+      for (std::int32_t n = 1; n <= 6; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        AddCoreButton(n, kPlaces[i][0], kPlaces[i][1], kPictures[i]);
+      }
       Cells[0] = &NewChild<TOrb_ItemImage>();
       Cells[0]->SetBounds(59, 99, 36, 36);
       break;
@@ -291,6 +293,8 @@ void TOrb_NormalForm::FillCoreLines(int count, std::int32_t top, std::int32_t st
   for (std::size_t i = 0; i < texts.size(); ++i)
     SetTextRecord(CoreLines[i], texts[i], 0, kCoreInk, 18, 8 * TextLength(texts[i]), Top + top + step * static_cast<std::int32_t>(i),
                   Left + 164);
+  // Elements 1..5 show their pill; no element (or an unknown one) leaves the cell empty rather
+  // than showing the pill of an element the core no longer has.
   if (Cells[0] != nullptr)
     Cells[0]->SetItem(element >= 1 && element <= 5 ? static_cast<std::uint16_t>(kCoreItemBase + element) : 0, 0, 0, 0, 4);
 }
@@ -316,8 +320,10 @@ void TOrb_NormalForm::CoreButtonClick(std::int32_t button) {
   const Tqe_Role* role = Role();
   switch (button) {
     case 1:
+      // Training spends the knowledge points its prompt and refusal name (学识点数, the sheet's
+      // value); storing below spends the study points (学点, attribute 40).
       if (core.Level() >= kHighestCoreLevel) return CoreNote(InnerCoreErrors[0]);
-      if (role == nullptr || role->LearningPoints == 0) return CoreNote(InnerCoreErrors[1]);
+      if (role == nullptr || role->Sheet.KnowledgePoints <= 0) return CoreNote(InnerCoreErrors[1]);
       if (Tqe_TextInputForm* prompt = TextInputForm())
         prompt->AskNumber(InnerCorePrompts[0], 0, [](bool ok, std::int32_t n) {
           if (TOrb_NormalForm* window = OrbNormalForm()) window->OnTrainPoints(ok, n);
@@ -358,7 +364,7 @@ void TOrb_NormalForm::CoreButtonClick(std::int32_t button) {
 void TOrb_NormalForm::OnTrainPoints(bool ok, std::int32_t points) {
   const Tqe_Role* role = Role();
   if (!ok || role == nullptr) return;
-  if (role->LearningPoints < points) return CoreNote(InnerCoreErrors[1]);
+  if (role->Sheet.KnowledgePoints < points) return CoreNote(InnerCoreErrors[1]);
   const std::int32_t a = std::min(points, kHighestCoreLevel - InnerCore().Level());
   if (a >= 0) QueueCoreRequest(3, static_cast<std::uint16_t>(a));
 }

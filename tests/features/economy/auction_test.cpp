@@ -3,6 +3,7 @@
 // price rules, and the forced close's mark.
 #include "features/economy/auction.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "fixture_writers/auction_bodies.h"
@@ -15,12 +16,15 @@
 #include "ui/item_info_port.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
+#include "resources/qe_chinese.h"
+#include "screens/screen_drawing.h"
 #include "screens/shared_dialogs.h"
 #include "support/ui/item_grid_fixture.h"
 #include "support/ui/tab_overlap_check.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/window_registry.h"
 
 namespace xv::test {
 namespace {
@@ -90,6 +94,14 @@ TEST_F(AuctionTest, OffersFillTheirChannelAndStopAtBadFields) {
   EXPECT_EQ(Auction()->Channels[1].Price, 800);
   EXPECT_EQ(Auction()->Channels[1].Counter, 0);
   EXPECT_EQ(Auction()->Channels[1].Bidder, "");
+  // A bid's price is taken as it comes, with the bidder's name; a channel outside 1..4 is ignored.
+  Auction()->Channels[1].Counter = 9;
+  Dispatch(58, fixture::AuctionBidBody(5002, 2, -800));
+  EXPECT_EQ(Auction()->Channels[1].Price, -800);
+  EXPECT_EQ(Auction()->Channels[1].Counter, 0);
+  EXPECT_EQ(platform::GbkToUtf8(Auction()->Channels[1].Bidder), "买家");
+  EXPECT_THROW(Dispatch(58, fixture::AuctionBidBody(5002, 0, 900)), RangeError);
+  EXPECT_EQ(Auction()->Channels[1].Price, -800);
   Dispatch(60, fixture::AuctionCounterBody(2, 40));
   EXPECT_EQ(Auction()->Channels[1].Counter, 40);
   Ctrl().Families.AuctionClosing = true;
@@ -206,6 +218,32 @@ TEST_F(AuctionTest, ResultsApplyWithOrWithoutAnOpenAuction) {
   EXPECT_EQ(pouchLooks, 1);
 }
 
+// The command menu opens the auction through the registry's row while none is open; the row's
+// instance lives as long as the auction, so a closed auction opens again.
+TEST_F(AuctionTest, AClosedAuctionOpensAgainFromTheRegistry) {
+  RegisterAuctionWindow();
+  const auto openFromMenu = [] {
+    if (WindowInstance(RegisteredWindow::Auction) != nullptr) return;
+    ASSERT_NE(EnsureWindow(RegisteredWindow::Auction), nullptr);
+    OpenWindow(RegisteredWindow::Auction);
+  };
+  openFromMenu();
+  ASSERT_NE(Auction(), nullptr);
+  EXPECT_NE(WindowInstance(RegisteredWindow::Auction), nullptr);
+  TLF_SellsMainForm::CloseAuction();
+  EXPECT_EQ(Auction(), nullptr);
+  EXPECT_EQ(WindowInstance(RegisteredWindow::Auction), nullptr);
+  openFromMenu();
+  ASSERT_NE(Auction(), nullptr);
+  ASSERT_NE(AuctionWindow(), nullptr);
+  // A close by force ends it the same way.
+  EXPECT_TRUE(CloseAuctionByForce());
+  EXPECT_EQ(WindowInstance(RegisteredWindow::Auction), nullptr);
+  openFromMenu();
+  EXPECT_NE(Auction(), nullptr);
+  ClearRegisteredWindows();
+}
+
 TEST_F(AuctionTest, AForcedCloseIsMarkedUntilTheNextResult) {
   EXPECT_FALSE(CloseAuctionByForce());
   OpenAuction();
@@ -294,6 +332,54 @@ TEST_F(AuctionTest, ThePositionQueryWaitsMoreThanThreeSeconds) {
   window.MouseLeftDown({}, 300, 465);  // beside the label
   EXPECT_EQ(Sent(), (std::vector<std::string>{"9413", "9413"}));
   FrameClock = 0;
+}
+
+// A channel's batch name is drawn in the outlined, wider glyph cells; the other texts plainly.
+TEST_F(AuctionTest, TheBatchNameIsDrawnInTheWideOutlinedGlyphs) {
+  OpenAuction();
+  // The test glyphs are the half-width ones.
+  Auction()->Channels[0].Batch = {kLotTea, 0, 1, 3, 0, "Tea"};
+  Tqe_PlainPic& canvas = toolkit.canvas();
+  // The name's line: (113, 162), 182 wide and 20 high.
+  const auto nameLine = [&canvas] {
+    std::vector<std::uint16_t> pixels;
+    for (std::int32_t y = 162; y < 182; ++y)
+      for (std::int32_t x = 113; x < 113 + 182; ++x) pixels.push_back(canvas.Pixel(x, y));
+    return pixels;
+  };
+  const auto clear = [&canvas] { std::fill_n(canvas.Pixels(), 800 * 600, std::uint16_t{0}); };
+  clear();
+  TextLook wide = LineLook(0xFFFF, 182, 0, 20);
+  wide.style = kStyleOutline;
+  DrawSmallText(113, 162, "Tea", wide);
+  const std::vector<std::uint16_t> expected = nameLine();
+  ASSERT_NE(std::count(expected.begin(), expected.end(), std::uint16_t{0}), static_cast<std::ptrdiff_t>(expected.size()));
+  clear();
+  AuctionWindow()->DrawChannels();
+  EXPECT_EQ(nameLine(), expected);
+}
+
+// A channel's cell is carried like the other item cells; dropped anywhere it changes nothing.
+TEST_F(AuctionTest, AChannelCellIsCarriedAndItsDropChangesNothing) {
+  OpenAuction();
+  SetAside(1);
+  Auction()->Channels[1].Batch = {kLotTea, 0, 1, 3, 0, ItemName(kLotTea)};
+  TLF_SellsItemImage& cell = *Auction()->ChannelCells[1];
+  cell.Paint();
+  ASSERT_FALSE(cell.Inactive);
+  cell.MouseLeftDown({}, cell.Left + 5, cell.Top + 5);
+  EXPECT_TRUE(cell.Dragging);
+  EXPECT_EQ(MenuHandler()->DragWidget, &cell);
+  cell.MouseLeftUp({}, 400, 300);
+  EXPECT_FALSE(cell.Dragging);
+  EXPECT_EQ(MenuHandler()->DragWidget, nullptr);
+  EXPECT_EQ(Count(ItemState::ForAuction), 1);
+  EXPECT_EQ(Auction()->Channels[1].Batch.ItemId, kLotTea);
+  // An empty channel's cell is inactive and is not carried.
+  TLF_SellsItemImage& empty = *Auction()->ChannelCells[2];
+  empty.Paint();
+  empty.MouseLeftDown({}, empty.Left + 5, empty.Top + 5);
+  EXPECT_FALSE(empty.Dragging);
 }
 
 TEST_F(AuctionTest, TheSelectedTabIsDrawnOverItsNeighboursAndTakesTheirOverlap) {

@@ -5,7 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "client/stage_parts.h"
+#include "messages/family_test_support.h"
+#include "messages/own_state_messages.h"
+#include "platform/cursor.h"
+#include "support/ui/menu_archive_writer.h"
 #include "support/ui/toolkit_scope.h"
+#include "ui/create_ui_system.h"
+#include "ui/qe_menu_handler.h"
+#include "windows/vex_map_form.h"
+#include "world/characters/qe_man.h"
 
 namespace xv::test {
 namespace {
@@ -70,6 +82,81 @@ TEST(OrbMapFormTest, LocatingCentresTheViewAndScrollingStaysInsideTheRegion) {
   EXPECT_EQ(form.OriginX, x);
   EXPECT_EQ(form.Locate(2, 1330, 0, 0).region, 1);
   EXPECT_EQ(form.RegionWidth, width);
+}
+
+
+// The region map shown for the own position: its marks, kept only in the own region, and their
+// blinking, all drawn on a frame or none.
+class OrbMapShownTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+    ConnectMapForm();
+    BuildStagePart(Ctrl(), StagePart::WorldHiddenWindows);
+  }
+  void TearDown() override {
+    FreeOrbMapForm();
+    const StagePart parts[] = {StagePart::WorldHiddenWindows};
+    LeaveStageParts(Ctrl(), parts);
+    MapFormPortSet() = {};
+    FamilyTest::TearDown();
+  }
+  // The three mark pictures, 24 x 12 with no pixel 0; no region picture, frame or arrows.
+  static std::vector<MrgEntrySpec> MarkPictures() {
+    return {{"inf005", SeededMenuPicture(24, 12, 1000)}, {"inf006", SeededMenuPicture(24, 12, 3000)},
+            {"fpoint", SeededMenuPicture(24, 12, 5000)}};
+  }
+  // How many pixels of the 12 x 12 square at screen (x, y) are lit.
+  int Lit(std::int32_t x, std::int32_t y) {
+    int n = 0;
+    for (std::int32_t dy = 0; dy < 12; ++dy)
+      for (std::int32_t dx = 0; dx < 12; ++dx) n += toolkit.canvas().Pixel(x + dx, y + dy) != 0 ? 1 : 0;
+    return n;
+  }
+  ToolkitScope toolkit{MarkPictures()};
+};
+
+TEST_F(OrbMapShownTest, MarksOutsideTheOwnRegionAreDroppedAndTheRestBlinkTogether) {
+  // Own map 1301 at (1000, 200): region 1, the point (134, 280), the view held at (0, 0).
+  Own().SetMapId(1301);
+  Own().SetX(1000);
+  Own().SetY(200);
+  // Reported: 1304 (region 1, point (310, 376)), 2801 (region 2), map 0 and 1331 (not on the map).
+  MapForm()->SetMarks({{1304, 0, 0}, {2801, 0, 0}, {0, 5, 5}, {1331, 0, 0}});
+  std::optional<FoundPlayerRecord> found = FoundPlayerRecord{2801, 0, 0, 0};
+  MapFormPortSet().foundPlayer = [&found] { return found; };
+  TOrb_MapForm& form = EnsureOrbMapForm();
+  form.ShowWorldMap();
+  EXPECT_TRUE(form.Visible);
+  EXPECT_EQ(form.OwnRegion, 1);
+  EXPECT_EQ(form.OwnMark, (RegionPoint{134, 280}));
+  EXPECT_EQ(form.RegionWidth, 1374);
+  EXPECT_EQ(form.OriginX, 0);
+  EXPECT_EQ(form.OriginY, 0);
+  EXPECT_EQ(form.ReportedMarks[0], (RegionPoint{310, 376}));
+  for (std::size_t i = 1; i < form.ReportedMarks.size(); ++i) EXPECT_EQ(form.ReportedMarks[i], (RegionPoint{})) << i;
+  EXPECT_EQ(form.LookedUpMark, (RegionPoint{})) << "a found player in another region";
+  // Found in the own region (map 1305, point (56, 83)): marked.
+  found = FoundPlayerRecord{1305, 0, 0, 0};
+  form.ShowWorldMap();
+  EXPECT_EQ(form.LookedUpMark, (RegionPoint{56, 83}));
+
+  // A frame whose draw is 0 shows no mark at all; one whose draw is 1 shows them all.
+  for (const std::uint32_t draw : {0u, 1u}) {
+    std::fill_n(toolkit.canvas().Pixels(), 800 * 600, std::uint16_t{0});
+    form.BlinkDraw = [draw] { return draw; };
+    form.PaintAndHitTest(*MenuHandler());
+    const int expected = draw == 1 ? 144 : 0;
+    EXPECT_EQ(Lit(134, 280), expected) << "own, draw " << draw;
+    EXPECT_EQ(Lit(310, 376), expected) << "reported, draw " << draw;
+    EXPECT_EQ(Lit(56, 83), expected) << "looked up, draw " << draw;
+  }
+  // The own mark and the reported one take the right halves of their pictures, the looked-up
+  // one the left half.
+  EXPECT_EQ(toolkit.canvas().Pixel(134, 280), 1000 + 12);
+  EXPECT_EQ(toolkit.canvas().Pixel(310, 376), 3000 + 12);
+  EXPECT_EQ(toolkit.canvas().Pixel(56, 83), 5000);
 }
 
 }  // namespace

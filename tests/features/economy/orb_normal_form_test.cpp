@@ -13,10 +13,12 @@
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "screens/small_buttons.h"
+#include "support/ui/menu_archive_writer.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/game_clock.h"
 #include "ui/orb_widgets.h"
+#include "ui/picture_names.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -62,7 +64,17 @@ class OrbNormalFormTest : public FamilyTest {
     if (TOrb_NormalForm* window = OrbNormalForm()) window->PaintAndHitTest(*MenuHandler());
   }
 
-  ToolkitScope toolkit;
+  // The core buttons' pictures, so that each button shows the picture of its own name.
+  static std::vector<MrgEntrySpec> CoreButtonPictures() {
+    std::vector<MrgEntrySpec> pictures;
+    std::uint16_t seed = 100;
+    for (const char* name : {"Btn201", "Btn202", "Btn203", "Btn204", "Btn209", "Btn210", "Btn29"}) {
+      pictures.push_back({name, SeededMenuPicture(77, 29, seed)});
+      seed = static_cast<std::uint16_t>(seed + 100);
+    }
+    return pictures;
+  }
+  ToolkitScope toolkit{CoreButtonPictures()};
 };
 
 TEST_F(OrbNormalFormTest, TheSpacingFollowsTheEstimatedLines) {
@@ -187,9 +199,26 @@ TEST_F(OrbNormalFormTest, CoreLinesSmallAndLarge) {
   EXPECT_EQ(large.Cells[0]->Picture, 0);
 }
 
-// Both buttons spend the attribute the server sends as 学点 (40): training and storing ask while
-// it is above 0 and refuse more than it holds.
+TEST_F(OrbNormalFormTest, TheCoreButtonsShowTheirPictures) {
+  OpenInnerCore(true);
+  const TOrb_NormalForm& large = *OrbNormalForm();
+  ASSERT_EQ(large.Buttons.size(), 6u);
+  const char* names[] = {"Btn201", "Btn202", "Btn203", "Btn204", "Btn209", "Btn210"};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_GE(large.Buttons[i]->Picture, 0) << names[i];
+    EXPECT_EQ(large.Buttons[i]->Picture, MenuPicture(names[i])) << names[i];
+  }
+  OpenInnerCore(false);
+  const TOrb_NormalForm& small = *OrbNormalForm();
+  ASSERT_EQ(small.Buttons.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(small.Buttons[i]->Picture, MenuPicture(names[i])) << names[i];
+}
+
+// Training spends the knowledge points (学识点数, the sheet's value), storing the study points
+// (学点, attribute 40): each button asks while its own pool is above 0 and refuses more than that
+// pool holds, whatever the other one holds.
 TEST_F(OrbNormalFormTest, TrainingAndStoringAreCutAtTheirTops) {
+  Role()->Sheet.KnowledgePoints = 100;
   Role()->SetAttribute(40, 200);
   SetCore(1, 999, 0, 4999990, 0, 0);
   OpenInnerCore(false);
@@ -201,24 +230,33 @@ TEST_F(OrbNormalFormTest, TrainingAndStoringAreCutAtTheirTops) {
   EXPECT_EQ(Utf8(TextInputForm()->Prompt()), "请输入要转换的学点数");
   TextInputForm()->Answer(true, "100");
   EXPECT_EQ(Sent(), (std::vector<std::string>{"31af030100", "31af040a00"}));
-  // More points than held; a cancelled prompt sends nothing.
+  // More points than the pool holds; a cancelled prompt sends nothing.
   Ctrl().Commute().ClearSendQueues();
-  window.OnTrainPoints(true, 201);
+  window.OnTrainPoints(true, 101);
   window.OnStorePoints(true, 201);
   window.OnTrainPoints(false, 1);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Notes(), (std::vector<std::string>{"学识点数不足", "学点不足"}));
-  // At the tops, and without points, the buttons refuse before asking.
+  // At the tops, and with an empty pool, the buttons refuse before asking.
   services.Notes.clear();
   SetCore(1, 1000, 0, 5000000, 0, 0);
   window.CoreButtonClick(1);
   window.CoreButtonClick(2);
   SetCore(1, 10, 0, 10, 0, 0);
-  Role()->SetAttribute(40, 0);
+  Role()->Sheet.KnowledgePoints = 0;
   window.CoreButtonClick(1);
+  Role()->Sheet.KnowledgePoints = 100;
+  Role()->SetAttribute(40, 0);
   window.CoreButtonClick(2);
   EXPECT_EQ(Notes(), (std::vector<std::string>{"等级已达上限", "内丹值已满", "学识点数不足", "学点不足"}));
   EXPECT_TRUE(Sent().empty());
+  // Knowledge points alone are enough to train.
+  services.Notes.clear();
+  window.CoreButtonClick(1);
+  EXPECT_EQ(Utf8(TextInputForm()->Prompt()), "请输入要修炼的学识点数");
+  TextInputForm()->Answer(true, "7");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"31af030700"}));
+  EXPECT_TRUE(Notes().empty());
 }
 
 TEST_F(OrbNormalFormTest, GatherReleaseAndBeads) {

@@ -535,7 +535,7 @@ class Tqe_Role {
   std::uint8_t Agility = 0;        // 35
   std::uint8_t Constitution = 0;   // 36
   std::uint8_t Castration = 0;     // 37
-  // 学点: the inner core trains and stores with them as well.
+  // 学点: the inner core stores with them as well (its training spends the knowledge points).
   std::uint16_t LearningPoints = 0;    // 40
   std::int32_t Attack = 0;             // 41
   std::int32_t Defence = 0;            // 42
