@@ -75,7 +75,10 @@ TEST(AssistantPainter, TextsReachTheGlyphRendererAsItReadsThemOnEitherSystem) {
     for (const Shown& s : {Shown{&TopUpForm()->Window(), 0, "每行一个，卡号与密码之间请保留空格"},
                            Shown{&AssistantForm()->Window(), kPageHotKeys, "移动热键"},
                            Shown{&AssistantForm()->Window(), kPageMedicine, "战斗内自动"},
-                           Shown{&AssistantForm()->Window(), kPageSynthesis, "总坛合成物品"}}) {
+                           Shown{&AssistantForm()->Window(), kPageSynthesis, "总坛合成物品"},
+                           Shown{&AssistantForm()->Window(), kPageTravel, "记录此地点"},
+                           Shown{&AssistantForm()->Window(), kPageBattle, "快速行走"},
+                           Shown{&AssistantForm()->Window(), kPageStudy, "自修中.."}}) {
       s.window->SetActivePage(s.page);
       std::vector<std::vector<std::uint16_t>> drawn;
       const platform::SideRect place = s.window->Placement();
