@@ -7,6 +7,7 @@
 #include "assistant/batch_top_up.h"
 #include "assistant/plug_in.h"
 #include "client/stage_services.h"
+#include "core/code_convert.h"
 #include "features/rooms/vex_com_pos.h"
 #include "features/rooms/work_messages.h"
 #include "messages/family_ports.h"
@@ -54,8 +55,10 @@ struct SideCanvas {
       drawText(x, y, w, text, colour);
       return;
     }
-    // The glyph renderer reads GBK: a BIG5 text keeps its traditional characters in GBK.
-    drawText(x, y, w, platform::Utf8ToGbk(platform::CodePageToUtf8(text, codePage)), colour);
+    // The glyph renderer reads the game's own GB texts and finds each pair's traditional glyph
+    // itself; a traditional character handed to it in GBK has no pair in its table and shows as
+    // "?". A BIG5 text so goes back to the GB text the game holds.
+    drawText(x, y, w, SystemBig5ToGb(text), colour);
   }
 };
 

@@ -451,9 +451,7 @@ void ConnectSelfMadeArtWindows() {
     if (Tqe_MenuHandler* handler = MenuHandler()) handler->SetModal(false, builder);
   };
   arts.openCombinedBuilder = [](std::uint8_t role, std::string_view partnerIds) {
-    TOds_MainWugon& builder = CreateSelfMadeArtBuilder(4, role);
-    builder.PartnerIds = Bytes(partnerIds);
-    builder.ShowBuilder();
+    CreateSelfMadeArtBuilder(4, role).ShowBuilder(partnerIds);
   };
   arts.invitePartner = [](bool ok) {
     if (TOds_MainWugon* builder = SelfMadeArtBuilder()) builder->InviteAnswer(ok);

@@ -334,7 +334,9 @@ std::int64_t TForm3::OwnId() const {
 void TForm3::ToggleAssistant(bool show) {
   const AssistantPorts& ports = AssistantPortSet();
   if (!AssistantEnabled()) {
-    if (show && ports.addNote) ports.addNote(Shown("内挂功能暂时未开放"_gbk), 0);
+    // The notice line is the game window's: its glyph renderer takes the game's own text on
+    // either system, as it does for every other notice.
+    if (show && ports.addNote) ports.addNote("内挂功能暂时未开放"_gbk, 0);
     return;
   }
   // Loaded once per character: another character's data first save the controls to the file

@@ -41,7 +41,7 @@ Tqe_MsgSender* SynthesisSender() {
 
 void SynthesisNote(std::string_view text) {
   const AssistantPorts& ports = AssistantPortSet();
-  if (ports.addNote) ports.addNote(ToDisplayText(text), 0);
+  if (ports.addNote) ports.addNote(text, 0);  // the game window's notice line: the game's own text
 }
 
 }  // namespace

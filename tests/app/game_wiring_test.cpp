@@ -49,6 +49,7 @@
 #include "features/economy/orb_map_form.h"
 #include "features/housing/hall_editor.h"
 #include "features/life_skills/mir_gold_stove_form.h"
+#include "features/life_skills/ods_main_wugon.h"
 #include "messages/life_skill_zone.h"
 #include "messages/wedding_messages.h"
 #include "world/mir_high_level_skill.h"
@@ -165,6 +166,21 @@ TEST(GameWiring, TheWorldMakesTheRefreshableStorageAndABattleClosesIt) {
   MenuHandler()->ProcessQueues();
   EXPECT_FALSE(storage->Window->Visible);
   EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
+}
+
+// The server's combined-art message (182/7, kind 2, won) opens the builder's fourth mode with
+// both sides' ids, which its reference choice then sends to the other side.
+TEST(GameWiring, TheCombinedArtBuilderTakesBothSidesIdsFromTheServer) {
+  WiredGame game(fixture::RecordStage::World);
+  const std::uint32_t own = game.Ctrl().OwnId, partner = 0x01020304;
+  Bytes body = Bytes("\x07\x02\x01", 3) + PackDWord(own) + PackDWord(partner);
+  game.Ctrl().HandleReceivedRecord(182, body);
+  TOds_MainWugon* builder = SelfMadeArtBuilder();
+  ASSERT_NE(builder, nullptr);
+  EXPECT_EQ(builder->Mode, 4);
+  EXPECT_EQ(builder->Argument, 1);
+  EXPECT_EQ(builder->SideIds, (std::array<std::uint32_t, 2>{own, partner}));
+  CloseSelfMadeArtBuilder();
 }
 
 // The region map follows the positions the server reports (149): a shorter report leaves no mark

@@ -31,6 +31,26 @@ TEST_F(AssistantTest, WithTheFlagOffTheToggleOnlySaysSo) {
   EXPECT_TRUE(uses.empty());
 }
 
+// The notice line is the game window's, drawn by its glyph renderer, which takes the game's own
+// GB texts on either system (it finds the traditional glyphs itself); the side windows' texts are
+// the system's code page.
+TEST_F(AssistantTest, NoticesGoToTheGameWindowAsGameTextsOnATraditionalSystem) {
+  SimplifiedSystemFlag = false;
+  recipes[49010] = {322, 4};
+  role.EntryValues.AssistantSwitch = 0;
+  TForm3& f = Panel(false);
+  f.ToggleAssistant(true);
+  role.EntryValues.AssistantSwitch = 1;
+  f.ToggleAssistant(false);
+  f.Window().SetSelection("cbb1", 12);
+  f.Window().SetText("edt1", "1000");
+  f.Window().SetChecked("chk1", true);
+  Advance(1000);
+  f.AssistantTick();
+  EXPECT_EQ(notes, (std::vector<std::string>{GbkString<"内挂功能暂时未开放">(), GbkString<"组织位阶不够">()}));
+  EXPECT_EQ(f.Window().Caption(), ToDisplayText("内挂"_gbk));
+}
+
 TEST_F(AssistantTest, ToggleShowsBesideTheMainWindowAndHidesAgain) {
   TForm3& f = Panel();
   f.ToggleAssistant(true);

@@ -319,7 +319,8 @@ void TOds_MainWugon::SelectRow(int row) {
     Selection = type.typeCode;
   } else {
     if (static_cast<std::size_t>(row) >= ReferenceIds.size()) return;
-    if (ReferenceLevels[static_cast<std::size_t>(row)] < kReferenceLevel)
+    // The floor is the ordinary art's; a combined art's sides take any reference listed.
+    if (Mode == kSettingsMode && ReferenceLevels[static_cast<std::size_t>(row)] < kReferenceLevel)
       return BuilderNote("参考武学等级必须60级以上"_gbk);
     ChosenArtId = ReferenceIds[static_cast<std::size_t>(row)];
     ChosenArtLevel = ReferenceLevels[static_cast<std::size_t>(row)];

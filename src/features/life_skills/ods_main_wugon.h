@@ -89,8 +89,6 @@ class TOds_MainWugon : public Tqe_Form {
 
   std::uint8_t Mode = 0;
   std::int32_t Argument = 0;
-  // The two partners' ids of a combined art (8 bytes as the server sent them).
-  Bytes PartnerIds;
   // The list's rows, and for modes 3 and 4 the reference arts they stand for.
   std::vector<Bytes> Rows;
   std::vector<std::uint16_t> ReferenceIds, ReferenceLevels;

@@ -257,6 +257,32 @@ TEST_F(BuilderStepsTest, TheCombinedArtsReferencesAreConfirmedOnBothSidesThenHan
   }
 }
 
+// The level floor of a reference art belongs to the ordinary art's settings; the combined art's
+// sides choose any listed reference.
+TEST_F(BuilderStepsTest, OnlyTheOrdinarySettingsRefuseAReferenceBelowSixty) {
+  Catalogue({{1201, 11}});
+  OwnRole().ArtCount = 1;
+  OwnRole().MartialArts[0] = {0, 59, 0, 1201};
+  CommandForm().ArtCreationKind = 11;
+  struct Case {
+    std::uint8_t mode;
+    std::int32_t argument;
+    bool chosen;
+  };
+  for (const Case& c : std::vector<Case>{{3, 11, false}, {4, 1, true}, {4, 2, true}}) {
+    SCOPED_TRACE(c.mode * 10 + c.argument);
+    TOds_MainWugon& builder = CreateSelfMadeArtBuilder(c.mode, c.argument);
+    ASSERT_EQ(builder.ReferenceLevels, std::vector<std::uint16_t>{59});
+    builder.SelectRow(0);
+    EXPECT_EQ(builder.ChosenArtId, c.chosen ? 1201 : 0);
+    EXPECT_EQ(builder.ChosenArtLevel, c.chosen ? 59 : 0);
+    EXPECT_EQ(builder.ChosenText.empty(), !c.chosen);
+    EXPECT_EQ(TakeNotes(), c.chosen ? std::vector<std::string>{} : std::vector<std::string>{"参考武学等级必须60级以上"});
+    CloseSelfMadeArtBuilder();
+    TakeSent();
+  }
+}
+
 TEST_F(BuilderStepsTest, TheCombinedCategoryInvitesAPartnerWhoseWeaponFits) {
   struct Fit {
     std::uint8_t type;
