@@ -104,7 +104,8 @@ class Tmir_HighLevelSkill {
   // Whether an advanced-skill entry meets the tool's need: a kind with a grade, a kind with any
   // of grades 1..3, one of several kinds, or (ids outside the tool range) an empty entry.
   bool HasSkillForTool(std::uint16_t toolId) const;
-  // Tools 45401..45440 need their life skill's level above 0; other ids are refused.
+  // Tools 45401..45440 need their life skill's proficiency level (189/37) above 0; other ids are
+  // refused.
   bool HasLifeSkillForTool(std::uint16_t toolId) const;
   // The level of the first entry of the kind and grade; -1 without one.
   int EntryLevel(int kind, int grade) const;
