@@ -188,10 +188,13 @@ bool Tmir_HighLevelSkill::ToolFitsWorkArea(std::uint16_t toolId, std::uint8_t ar
 
 bool Tmir_HighLevelSkill::HasSkillLevel(std::uint8_t type, std::uint8_t kind, std::uint16_t level) const {
   const Tqe_Role* role = Role();
-  if (role == nullptr) return false;
+  return role != nullptr && HasSkillLevel(*role, type, kind, level);
+}
+
+bool Tmir_HighLevelSkill::HasSkillLevel(const Tqe_Role& role, int type, int kind, int level) {
   const bool anyGrade = type == 20 || type == 24;
-  const std::uint8_t grade = type >= 21 && type <= 23 ? static_cast<std::uint8_t>(type - 20) : type;
-  return std::any_of(role->Sheet.AdvancedSkills.begin(), role->Sheet.AdvancedSkills.end(), [&](const auto& e) {
+  const int grade = type >= 21 && type <= 23 ? type - 20 : type;
+  return std::any_of(role.Sheet.AdvancedSkills.begin(), role.Sheet.AdvancedSkills.end(), [&](const auto& e) {
     return e.Kind == kind && e.Kind != 0 && (anyGrade || e.Grade == grade) && e.Level >= level;
   });
 }

@@ -14,6 +14,7 @@
 namespace xv {
 
 class Tqe_Man;
+class Tqe_Role;
 
 // The running battle's art effect as the bonus panel reads it: the effect's id (412701, 412801,
 // 413001 count), whether it is active, and its level byte.
@@ -72,8 +73,10 @@ class Tmir_HighLevelSkill {
   bool IsWithinToolReach(std::int32_t x, std::int32_t y) const;
   // The automatic-work tools by area type: 1 logging, 2 fishing, 3 mining.
   static bool ToolFitsWorkArea(std::uint16_t toolId, std::uint8_t areaType);
-  // Types 21..23 ask for grades 1..3, 20 and 24 for any grade, others are the grade itself.
+  // Types 21..23 ask for grades 1..3, 20 and 24 for any grade, others are the grade itself: some
+  // entry of the kind has a fitting grade and at least the level. The recipe window asks it.
   bool HasSkillLevel(std::uint8_t type, std::uint8_t kind, std::uint16_t level) const;
+  static bool HasSkillLevel(const Tqe_Role& role, int type, int kind, int level);
 
   std::uint8_t WorkKind = 0;      // the clicked work area's state
   std::uint16_t WorkTarget = 0;   // the clicked work area's id
@@ -104,7 +107,8 @@ class Tmir_HighLevelSkill {
   // Whether an advanced-skill entry meets the tool's need: a kind with a grade, a kind with any
   // of grades 1..3, one of several kinds, or (ids outside the tool range) an empty entry.
   bool HasSkillForTool(std::uint16_t toolId) const;
-  // Tools 45401..45440 need their life skill's level above 0; other ids are refused.
+  // Tools 45401..45440 need their life skill's proficiency level (189/37) above 0; other ids are
+  // refused.
   bool HasLifeSkillForTool(std::uint16_t toolId) const;
   // The level of the first entry of the kind and grade; -1 without one.
   int EntryLevel(int kind, int grade) const;

@@ -153,7 +153,8 @@ bool Tmir_HighLevelSkill::HasLifeSkillForTool(std::uint16_t toolId) const {
   const Tqe_Role* role = Role();
   if (role == nullptr || toolId < 45401 || toolId > 45440) return false;
   const std::uint8_t kind = kLifeSkillTools[static_cast<std::size_t>((toolId - 45401) % 20)];
-  const auto levelOf = [&](std::uint8_t k) { return role->LifeSkills[static_cast<std::size_t>(k - 1)].Level; };
+  // The tool asks for the life skill's proficiency (the records of 189/37), not its plain level.
+  const auto levelOf = [&](std::uint8_t k) { return role->Sheet.ThirdTierSkills[static_cast<std::size_t>(k - 1)].Level; };
   if (kind != 0) return levelOf(kind) != 0;
   return std::any_of(kRepairKinds.begin(), kRepairKinds.end(), [&](std::uint8_t k) { return levelOf(k) != 0; });
 }

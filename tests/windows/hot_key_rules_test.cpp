@@ -171,7 +171,7 @@ TEST_F(HotKeyRulesTest, GatheringToolsObeyTheWorkMaps) {
 
 TEST_F(HotKeyRulesTest, CraftingToolsSendTheToolAndUnmark) {
   OwnRole().Sheet.AdvancedSkills[0] = {1, 4, 1, 0};  // sun tailoring for 45230
-  OwnRole().LifeSkills[4].Level = 1;                 // hunting for 45409
+  OwnRole().Sheet.ThirdTierSkills[4].Level = 1;      // hunting proficiency for 45409
   OnCell(0, 45230, 7, 1);
   ExpectUse(0, {}, {0x5F});
   EXPECT_EQ(EntryState(45230), 0);

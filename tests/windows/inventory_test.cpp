@@ -1308,6 +1308,7 @@ TEST_F(ItemUseStepsTest, WorkToolsGoOntoTheCursorByMapSkillAndFamily) {
     const int row = Only(c.id);
     Own().SetMapId(c.map);
     OwnRole().LifeSkills[9].Level = static_cast<std::uint8_t>(c.fishing);
+    OwnRole().Sheet.ThirdTierSkills[9].Level = static_cast<std::uint8_t>(c.fishing);  // the net's proficiency
     held.clear();
     RightPress(row);
     EXPECT_EQ(Notes(), c.note.empty() ? std::vector<Bytes>{} : std::vector<Bytes>{Bytes(c.note)});

@@ -218,9 +218,14 @@ TEST_F(HighLevelSkillTest, AToolNeedsItsKindAndGradeOrAnEmptyEntry) {
   }
 }
 
-TEST_F(HighLevelSkillTest, ALifeSkillToolNeedsItsLifeSkill) {
-  OwnRole().LifeSkills[7].Level = 3;  // sword casting
-  OwnRole().LifeSkills[1].Level = 2;  // craftsman
+TEST_F(HighLevelSkillTest, ALifeSkillToolNeedsItsLifeSkillsProficiency) {
+  // The plain life-skill levels do not count: every tool's life skill is learned, none practised.
+  for (RoleLifeSkill& skill : OwnRole().LifeSkills) skill.Level = 50;
+  EXPECT_FALSE(Skills().HasLifeSkillForTool(45401));
+  EXPECT_FALSE(Skills().HasLifeSkillForTool(45416));
+  // The proficiency records of 189/37, by kind - 1.
+  OwnRole().Sheet.ThirdTierSkills[7].Level = 3;  // sword casting
+  OwnRole().Sheet.ThirdTierSkills[1].Level = 2;  // craftsman
   const std::pair<std::uint16_t, bool> cases[] = {{45416, true}, {45436, true}, {45417, true}, {45440, true},
                                                   {45401, false}, {45415, false}, {45400, false}, {45441, false}};
   for (const auto& [tool, has] : cases) EXPECT_EQ(Skills().HasLifeSkillForTool(tool), has) << tool;

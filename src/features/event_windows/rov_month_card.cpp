@@ -44,6 +44,14 @@ std::unique_ptr<Trov_InputPriceForm>& PriceSlot() {
   static std::unique_ptr<Trov_InputPriceForm> window;
   return window;
 }
+// The last offer queued while the debug flag is set, for the debug re-send button. The entry
+// window closes once it has queued an offer, so the copy outlives the window (the button is
+// on the next one); it holds the card's number and password, and is wiped when replaced and
+// when a window opens without the debug flag.
+Bytes& DebugOfferCopy() {
+  static Bytes copy;
+  return copy;
+}
 
 std::uint32_t CardField(std::string_view b, std::size_t at, int bytes) {
   std::uint32_t v = 0;
@@ -286,10 +294,12 @@ Trov_InputPriceForm::Trov_InputPriceForm() {
   cancel.Picture = LetteredPicture("flw003");
   cancel.OnClick = [this] { Close(); };
   if (DebugFlag != 0) {
-    Tqe_Button& again = NewChild<Tqe_Button>();
-    again.SetBounds(0, 0, 48, 20);
-    again.Picture = MenuPicture("flw002");
-    again.OnClick = [this] { Resend(); };
+    ResendButton = &NewChild<Tqe_Button>();
+    ResendButton->SetBounds(0, 0, 48, 20);
+    ResendButton->Picture = MenuPicture("flw002");
+    ResendButton->OnClick = [this] { Resend(); };
+  } else {
+    Wipe(DebugOfferCopy());
   }
 }
 
@@ -350,7 +360,10 @@ void Trov_InputPriceForm::Submit() {
   Bytes body = CardDWord(ownId) + number.Text + password.Text + CardDWord(money) + CardWord(items) + CardWord(itemId) +
                CardWord(0) + Bytes(1, static_cast<char>(sub));
   const std::uint8_t code = length <= 10 ? kSellCard : kSellCard16;
-  if (DebugFlag != 0) LastMessage = Bytes(1, static_cast<char>(code)) + body;
+  if (DebugFlag != 0) {
+    Wipe(DebugOfferCopy());
+    DebugOfferCopy() = Bytes(1, static_cast<char>(code)) + body;
+  }
   SendContest(code, body);
   Wipe(body);
   Wipe(number.Text);
@@ -360,13 +373,13 @@ void Trov_InputPriceForm::Submit() {
 }
 
 void Trov_InputPriceForm::Resend() {
-  if (LastMessage.empty()) return;
-  SendContest(static_cast<std::uint8_t>(LastMessage[0]), std::string_view(LastMessage).substr(1));
+  const Bytes& copy = DebugOfferCopy();
+  if (DebugFlag == 0 || copy.empty()) return;
+  SendContest(static_cast<std::uint8_t>(copy[0]), std::string_view(copy).substr(1));
 }
 
 void Trov_InputPriceForm::Close() {
   for (Tqe_Editor* field : Fields) Wipe(field->Text);
-  Wipe(LastMessage);
   FreeClosedWindow(std::move(PriceSlot()));
 }
 

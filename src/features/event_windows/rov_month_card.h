@@ -16,6 +16,7 @@
 namespace xv {
 
 class SubCodeRouter;
+class Tqe_Button;
 class Tqe_Editor;
 class Tqe_ScrollButton;
 
@@ -75,8 +76,9 @@ class Trov_InputPriceForm : public Tqe_Form {
   void Close();
 
   std::array<Tqe_Editor*, 5> Fields{};
-  // Kept in memory for the debug re-send only.
-  Bytes LastMessage;
+  // While the debug flag is set: queues again the last offer queued (by this window or an
+  // earlier one); nullptr without the flag.
+  Tqe_Button* ResendButton = nullptr;
 };
 
 Trov_MonthCard_info_type* MonthCardWindow();

@@ -55,7 +55,9 @@ void ChooseResourceToExplore(int kind, int grade) {
   }
   TOds_Form* list = OdsForm();
   if (list == nullptr) return;
-  StartServerList(*list, {280, 140, 326, 295, "cwugon2", "请选择欲探勘的资源"_gbk, kExploreTitleColour, false,
+  // The title's one style switch of the list window is its large-title flag: the exploring
+  // list sets it (the restore list leaves its title plain).
+  StartServerList(*list, {280, 140, 326, 295, "cwugon2", "请选择欲探勘的资源"_gbk, kExploreTitleColour, true,
                           kExploreRowColour, 0});
   list->HeaderTop1 = kExploreTitleTop;
   const std::vector<std::string> names = Tmir_HighLevelSkill::ExploreResourceNames(kind, grade);

@@ -256,6 +256,7 @@ TCard_System::TCard_System(std::vector<CardSet> sets, std::vector<CardBonus> bon
   ClaimButton->OnClick = [this] { ClaimReward(); };
   lottery::AddButton(*this, MenuPicture("Card_b1"), 266, 405, 34, 34).OnClick = [this] { Search(); };
   SortButton = &lottery::AddButton(*this, MenuPicture("scr009"), Left + 450, Top + 280, 12, 12);
+  SortButton->SetCaption("s");
   SortButton->OnClick = [this] { SortCards(); };
   ListAllSets();
   for (const CardBonus& b : Bonuses) BonusList->AddItem(CardBonusRowText(b));

@@ -16,6 +16,7 @@
 #include "ui/qe_menu_handler.h"
 #include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
+#include "world/mir_high_level_skill.h"
 
 namespace xv {
 namespace {
@@ -149,12 +150,7 @@ bool IsPracticeProduct(std::uint16_t product) { return Within(product, 61262, 61
 // names the branch itself.
 bool HasAdvancedSkillLevel(const Tqe_Role& role, int type, int number, int level) {
   // An entry's grade is its branch, its kind the skill's number.
-  for (const RoleSheetValues::AdvancedSkill& e : role.Sheet.AdvancedSkills) {
-    if (e.Kind != number || e.Kind == 0 || e.Level < level) continue;
-    if (type == 20 || type == 24) return true;
-    if (Within(type, 21, 23) ? e.Grade == type - 20 : e.Grade == type) return true;
-  }
-  return false;
+  return Tmir_HighLevelSkill::HasSkillLevel(role, type, number, level);
 }
 
 // --- the shared tests ---

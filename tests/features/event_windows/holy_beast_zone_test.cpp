@@ -183,6 +183,11 @@ TEST_F(HolyBeastZoneTest, ZonePopUpChoicesAndTheNecklaceUpgrade) {
   EXPECT_EQ(recipes, 161);
   RunZoneChoice(ZonePop(), 2);
   EXPECT_EQ(Notes(), std::vector<std::string>{"您不是帮主,无法使用此指令"});
+  int attributeWindows = 0;
+  ZoneServicePortSet().openWeaponPowerAdd = [&attributeWindows] { ++attributeWindows; };
+  RunZoneChoice(ZonePop(), 4);
+  EXPECT_EQ(attributeWindows, 1);
+  EXPECT_EQ(WindowInstance(RegisteredWindow::ZoneServices), nullptr) << "the attribute window's choice closes";
 
   EXPECT_EQ(ZoneItemsOfMap(9606), std::make_pair(std::uint16_t{24034}, std::uint16_t{44037}));
   EXPECT_EQ(ZoneItemsOfMap(9612), std::make_pair(std::uint16_t{24038}, std::uint16_t{44041}));

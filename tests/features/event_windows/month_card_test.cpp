@@ -12,6 +12,7 @@
 
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
+#include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "fixture_writers/body_writer.h"
 #include "platform/cursor.h"
@@ -20,6 +21,7 @@
 #include "support/client/sent_records.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
+#include "ui/qe_button.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_button.h"
@@ -44,6 +46,7 @@ class MonthCardTest : public ::testing::Test {
     Role()->OwnId = 500;
   }
   ~MonthCardTest() override {
+    DebugFlag = 0;
     if (InputPriceWindow() != nullptr) InputPriceWindow()->Close();
     if (MonthCardWindow() != nullptr) MonthCardWindow()->Close();
     MenuHandler()->ProcessQueues();
@@ -140,6 +143,37 @@ TEST_F(MonthCardTest, EntryChecksRewriteAndSend) {
   Type("ABCDEFGH12345678", "1234567890123456", "", "", "1");
   InputPriceWindow()->Submit();
   ASSERT_EQ(Sent().size(), 1u);
+}
+
+// With the debug flag the entry window's extra button queues the last offer again; the window
+// closes once it has queued one, so the button of the next window sends it.
+TEST_F(MonthCardTest, TheDebugButtonQueuesTheLastOfferAgain) {
+  Type("AB123", "123456789", "", "", "500");
+  EXPECT_EQ(InputPriceWindow()->ResendButton, nullptr) << "no button without the debug flag";
+  InputPriceWindow()->Submit();
+  ASSERT_EQ(Sent().size(), 1u);
+  DebugFlag = 1;
+  Type("AB124", "123456789", "", "", "500");
+  ASSERT_NE(InputPriceWindow()->ResendButton, nullptr);
+  InputPriceWindow()->ResendButton->OnClick();
+  EXPECT_TRUE(Sent().empty()) << "nothing was queued while the flag was set";
+  InputPriceWindow()->Submit();
+  const std::vector<Bytes> offer = Sent();
+  ASSERT_EQ(offer.size(), 1u);
+  Type("", "", "", "", "");
+  InputPriceWindow()->ResendButton->OnClick();
+  InputPriceWindow()->ResendButton->OnClick();
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{offer[0], offer[0]}));
+  // A window opened without the flag holds no copy: the flag set again finds nothing to send.
+  InputPriceWindow()->Close();
+  DebugFlag = 0;
+  OpenInputPriceForm();
+  InputPriceWindow()->Close();
+  DebugFlag = 1;
+  OpenInputPriceForm();
+  InputPriceWindow()->ResendButton->OnClick();
+  DebugFlag = 0;
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(MonthCardTest, TheThumbDragsTheListAndTheButtonsMoveTheThumb) {

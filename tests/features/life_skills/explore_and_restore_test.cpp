@@ -1,6 +1,7 @@
 // The exploring tools' resource list and the restore tools' item list: what each offers by the
 // advanced-skill entries, and the request a chosen row sends.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "features/life_skills/explore_list.h"
@@ -20,6 +21,11 @@ class ExploreAndRestoreTest : public LifeSkillWindowTest {
     for (const OdsRow& row : OdsForm()->Rows) out.push_back(platform::GbkToUtf8(row.text));
     return out;
   }
+  // The list's title: its text, colour, offset from the top and large-title flag.
+  static std::tuple<std::string, int, int, bool> Title() {
+    const TOds_Form& f = *OdsForm();
+    return {platform::GbkToUtf8(f.Header1), f.HeaderColour1, f.HeaderTop1, f.LargeHeader};
+  }
 };
 
 TEST_F(ExploreAndRestoreTest, TheResourceListOffersTheLevelsCountAndSendsTheChosenResource) {
@@ -30,6 +36,7 @@ TEST_F(ExploreAndRestoreTest, TheResourceListOffersTheLevelsCountAndSendsTheChos
   ChooseResourceToExplore(6, 2);
   ASSERT_TRUE(OdsForm()->Shown);
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"月烁石", "月耀石"}));
+  EXPECT_EQ(Title(), std::tuple(std::string("请选择欲探勘的资源"), 1397, 22, true));
   OdsForm()->OnRowChosen(2);
   // 0xA0/1: tool 45202, value 90, sub 3, resource 59033 + 2.
   EXPECT_EQ(Sent(), std::vector<std::string>{"a001" "92b0" "5a00" "03" "9be6"});
@@ -80,6 +87,7 @@ TEST_F(ExploreAndRestoreTest, ARestoreToolOffersTheItemsOfItsGradeThatAnEntryRea
   OwnRole().ItemList(2).Entries[0] = {20610, 5, 4, 1, 0, 0};
   ChooseItemToRestore(45283, 60, 1);  // grade 2
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"月剑", "月衣"}));
+  EXPECT_EQ(Title(), std::tuple(std::string("请选择要还原的物品"), 2113, 42, false));
   EXPECT_EQ(CommandForm().RememberedItemId, 45283);
   OdsForm()->OnRowChosen(2);
   EXPECT_EQ(HighLevelSkill()->ChosenRestore, 1);

@@ -148,6 +148,7 @@ TEST_F(CardSystemTest, TheGridsScrollBarAndSortButtonStandClearOfTheGrid) {
   }
   EXPECT_EQ(bar.Up()->ScreenRect(), (WidgetRect{65 + 65 + 445, 37 + 37 + 295, 65 + 65 + 445 + 27, 37 + 37 + 295 + 20}));
   EXPECT_EQ(bar.Down()->ScreenRect().top, 37 + 37 + 418);
+  EXPECT_EQ(w->SortButton->Caption, "s");
 }
 
 TEST_F(CardSystemTest, SlotsStandOnTheirFramesAndHeldCardsShowTheirTooltip) {

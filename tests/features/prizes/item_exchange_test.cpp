@@ -137,6 +137,35 @@ TEST_F(ItemExchangeTest, UnitsSpaceAndTheRequests) {
   EXPECT_TRUE(TakeSent().empty());
 }
 
+TEST_F(ItemExchangeTest, HoursOnLineAndTheCarryingLoad) {
+  // Two hours on line are 96 units of the on-line counter (48 an hour).
+  ExchangeRow online = Recipe(1, 10);
+  online.conditions[2] = {1, 2};
+  Hold(kHerb, 2);
+  TItem_Exchange* w = Open({online});
+  ASSERT_NE(w, nullptr);
+  Ctrl().HunterValue = 95;
+  EXPECT_FALSE(IsExchangeable(OwnRole(), w->Recipes[0]));
+  Ctrl().HunterValue = 96;
+  EXPECT_TRUE(IsExchangeable(OwnRole(), w->Recipes[0]));
+  EXPECT_EQ(Utf8(ExchangeConditionText(w->Recipes[0])), "上线时数2");
+  // The load after the exchange: what is held, less the materials used, plus the products, at
+  // most the carrying capacity (200 at strength 40).
+  ItemTable[1].weight = 25;  // the herb
+  ItemTable[3].weight = 50;  // the pill
+  ExchangeRow four = Recipe(2, 0, 4), five = Recipe(3, 0, 5);
+  four.materials[0] = five.materials[0] = {kHerb, 2};
+  const auto recipes = *ParseExchangeRecipes(fixture::ExchangeFileBytes({four, five}));
+  EXPECT_EQ(CanExchange(OwnRole(), recipes[0], 1), 0);  // 50 - 50 + 4 x 50 = 200
+  EXPECT_EQ(CanExchange(OwnRole(), recipes[1], 1), 2);  // 250
+  w->Recipes = recipes;
+  w->Category = 1;
+  w->FilterRecipes();
+  w->QuantityEntered(1, 1);
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"空间或负重不足，无法兑换"});
+  EXPECT_TRUE(TakeSent().empty());
+}
+
 TEST_F(ItemExchangeTest, ThreeHundredHeldItems) {
   ExchangeRow three = Recipe(1, 0, 3);
   three.materials[0] = {kHerb, 3};
