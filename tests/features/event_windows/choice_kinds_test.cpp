@@ -828,6 +828,31 @@ TEST_F(ChoiceKindsTest, TheThirdRebirthStaysOpenWhileTheAppearanceWindowWasAlrea
   DestroyNoteForm();
 }
 
+// Whatever the answer leads to (a refusal or a request), the treasure list's rows are gone
+// with it, as after the other treasure list.
+TEST_F(ChoiceKindsTest, TheRebirthTreasureClearsItsRowsOnEveryConfirmedChoice) {
+  CreateNoteForm();
+  struct Case {
+    std::int32_t row;
+    std::vector<Bytes> sent;
+  } const cases[] = {
+      {1, {}},  // refused: the meridians are not open
+      {2, {Bytes("\x9B\x38\x08", 3)}},
+      {3, {Bytes("\x9B\x38\x09", 3)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    OpenChoiceList(15, Bytes("\x00\x01\x00\x01", 4));
+    ASSERT_EQ(form->Rows.size(), 3u);
+    Pick(c.row);
+    OKCancelForm()->Answer(true);
+    EXPECT_EQ(Sent(), c.sent);
+    EXPECT_TRUE(form->Rows.empty());
+    EXPECT_TRUE(form->ValueTexts.empty());
+  }
+  DestroyNoteForm();
+}
+
 TEST_F(ChoiceKindsTest, GuardianListsReadTheTwoRecordsAndSendTheChosenOne) {
   Tqe_StageCtrl& stage = CreateStageCtrl({});
   stage.Hosting[0].kind = 1;  // resting
