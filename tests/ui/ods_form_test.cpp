@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -221,6 +222,62 @@ TEST_F(OdsFormTest, TooltipShowsAfterTheDelayAndClearsOffTheRows) {
   Frame();
   EXPECT_EQ(form.TooltipIndex, -1);
   SetItemInfoHook(nullptr);
+}
+
+// The colours a frame left in a text's 16-pixel-high rectangle: its font and back colours.
+std::set<std::uint16_t> ColoursIn(const Tqe_PlainPic& canvas, std::int32_t left, std::int32_t top, std::int32_t width) {
+  std::set<std::uint16_t> colours;
+  for (std::int32_t y = top; y < top + 16; ++y)
+    for (std::int32_t x = left; x < left + width; ++x)
+      if (canvas.Pixel(x, y) != 0) colours.insert(canvas.Pixel(x, y));
+  return colours;
+}
+
+TEST_F(OdsFormTest, RowsPaintInTheirColoursPlainHoveredZonedAndUnderTheTabs) {
+  Fill(10, 1);
+  form.RowLeft = 20;
+  Tqe_PlainPic& canvas = scope.canvas();
+  const auto paint = [&](std::int32_t mouseX, std::int32_t mouseY) {
+    for (std::int32_t y = 0; y < canvas.Height(); ++y)
+      for (std::int32_t x = 0; x < canvas.Width(); ++x) canvas.Pixel(x, y) = 0;
+    handler->SetMousePos(mouseX, mouseY);
+    Frame();
+  };
+  const auto rowColours = [&](int index) {
+    return ColoursIn(canvas, form.Left + 20, form.Top + form.TextTop + form.RowHeight * index,
+                     8 * static_cast<std::int32_t>(form.Rows[static_cast<std::size_t>(index)].text.size()));
+  };
+  // Font and back colour of each look (0 back is transparent).
+  const std::set<std::uint16_t> plain{31}, onRed{0xFFFF, 0xF800}, onBlue{0xFFFF, 0x001F}, hovered{0x07E0, 0xF800},
+      note{0xFFFF, 0xAAA0};
+  const std::int32_t noteTop = form.Top + form.TextTop + 11 * form.RowHeight + 5;
+
+  paint(0, 0);  // off every row
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(rowColours(i), plain) << "row " << i + 1;
+  EXPECT_TRUE(ColoursIn(canvas, form.Left, noteTop, 450).empty());
+
+  form.Layout = 1;  // zone colours: rows 3, 4 and 6..8, and the note below the list
+  paint(0, 0);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(rowColours(i), i == 2 || i == 3 ? onRed : i >= 5 && i <= 7 ? onBlue : plain) << "row " << i + 1;
+  EXPECT_EQ(ColoursIn(canvas, form.Left, noteTop, 450), note);
+
+  paint(form.Left + 22, form.Top + form.TextTop + form.RowHeight * 2 + 2);  // over row 3
+  EXPECT_EQ(rowColours(2), hovered);
+  EXPECT_EQ(rowColours(3), onRed);
+
+  form.HoverHighlight = false;  // no highlight: neither the hover nor the zones
+  paint(form.Left + 22, form.Top + form.TextTop + form.RowHeight * 2 + 2);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(rowColours(i), plain) << "row " << i + 1;
+  EXPECT_TRUE(ColoursIn(canvas, form.Left, noteTop, 450).empty());
+
+  // The four tabs at their fixed screen places, the chosen one on red, the others on green (the
+  // test glyphs hold no Chinese characters, so only the backs show).
+  form.Layout = 2;
+  form.TabIndex = 2;
+  paint(0, 0);
+  const std::set<std::uint16_t> red{0xF800}, green{0x07E0};
+  for (int t = 1; t <= 4; ++t) EXPECT_EQ(ColoursIn(canvas, 418 + 60 * (t - 1), 147, 32), t == 2 ? red : green) << "tab " << t;
 }
 
 // The exchange offers (item id, batch, price, stock) of items of the categories 12, 5, 45, 34,

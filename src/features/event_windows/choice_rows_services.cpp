@@ -186,7 +186,7 @@ void ConfirmTreasureOption(TOds_Form& form, std::int32_t tag) {
   } else if (tag == 2 || tag == 3) {
     Send(Request{0x9B, 0x38}.Byte(tag + 6));
   }
-  form.ValueTexts.clear();
+  form.ClearLines();
 }
 
 // ---- kinds 32 to 36 ----

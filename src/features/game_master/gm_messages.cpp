@@ -357,8 +357,9 @@ void HandleGmPlayerRecord(Tqe_StageCtrl&, std::string_view body) {
     const platform::LocalDateTime t = platform::NowLocal();
     text = GmMonitorText(body, t.year, t.month, t.day, t.hour, t.minute, t.second, t.millisecond);
   }
-  const auto how = text.empty() ? platform::GameFiles::PrivateWrite::Replace : platform::GameFiles::PrivateWrite::Append;
-  if (!ResourceFiles().WritePrivateFile(kGmMonitorFile, text, how))
+  // The file is made (empty) when missing and otherwise only ever appended to: a query without
+  // a monitoring period keeps what the earlier periods wrote.
+  if (!ResourceFiles().WritePrivateFile(kGmMonitorFile, text, platform::GameFiles::PrivateWrite::Append))
     LogError(std::string("the monitor file ") + std::string(kGmMonitorFile) + " cannot be written");
 }
 

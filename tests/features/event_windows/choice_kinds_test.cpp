@@ -438,6 +438,46 @@ TEST_F(ChoiceKindsTest, TrueMartialRowsShowValueAndMaximum) {
   EXPECT_TRUE(form->OnRowHover);
 }
 
+// The hovered effect's hint is drawn at its one screen point in colour 31; an index past the
+// seven effects draws nothing.
+TEST_F(ChoiceKindsTest, TrueMartialHoverDrawsTheEffectHintAtItsFixedPoint) {
+  OpenChoiceList(45, fixture::ChoiceListBody(45).substr(1));
+  ASSERT_TRUE(form->OnRowHover);
+  Tqe_PlainPic& canvas = scope.canvas();
+  struct Drawn {
+    std::vector<std::uint16_t> inside;
+    std::int32_t outside = 0;
+  };
+  const auto hover = [&](std::int32_t index) {
+    for (std::int32_t y = 0; y < canvas.Height(); ++y)
+      for (std::int32_t x = 0; x < canvas.Width(); ++x) canvas.Pixel(x, y) = 0;
+    form->OnRowHover(index);
+    Drawn drawn;
+    for (std::int32_t y = 0; y < canvas.Height(); ++y)
+      for (std::int32_t x = 0; x < canvas.Width(); ++x) {
+        const std::uint16_t p = canvas.Pixel(x, y);
+        if (p == 0) continue;
+        if (x >= 333 && x < 333 + 450 && y >= 320 && y < 320 + 16) {
+          if (std::find(drawn.inside.begin(), drawn.inside.end(), p) == drawn.inside.end()) drawn.inside.push_back(p);
+        } else {
+          ++drawn.outside;
+        }
+      }
+    return drawn;
+  };
+  for (const std::int32_t index : {0, 2, 6}) {
+    SCOPED_TRACE(index);
+    const Drawn drawn = hover(index);  // the hints' digits are what the test glyphs draw
+    EXPECT_EQ(drawn.inside, std::vector<std::uint16_t>{31});
+    EXPECT_EQ(drawn.outside, 0);
+  }
+  for (const std::int32_t index : {-1, 7}) {
+    const Drawn drawn = hover(index);
+    EXPECT_TRUE(drawn.inside.empty());
+    EXPECT_EQ(drawn.outside, 0);
+  }
+}
+
 TEST_F(ChoiceKindsTest, WeaponAttributesWithoutARecordNumberTheirRowsAndBurstLeadsToTheArts) {
   OpenChoiceList(6, "513");
   ASSERT_TRUE(form->Shown);
@@ -825,6 +865,31 @@ TEST_F(ChoiceKindsTest, TheThirdRebirthStaysOpenWhileTheAppearanceWindowWasAlrea
   }
   EXPECT_EQ(role.ArtRules.ThirdTransformation, 0);
   DestroyFaceOffForm();
+  DestroyNoteForm();
+}
+
+// Whatever the answer leads to (a refusal or a request), the treasure list's rows are gone
+// with it, as after the other treasure list.
+TEST_F(ChoiceKindsTest, TheRebirthTreasureClearsItsRowsOnEveryConfirmedChoice) {
+  CreateNoteForm();
+  struct Case {
+    std::int32_t row;
+    std::vector<Bytes> sent;
+  } const cases[] = {
+      {1, {}},  // refused: the meridians are not open
+      {2, {Bytes("\x9B\x38\x08", 3)}},
+      {3, {Bytes("\x9B\x38\x09", 3)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    OpenChoiceList(15, Bytes("\x00\x01\x00\x01", 4));
+    ASSERT_EQ(form->Rows.size(), 3u);
+    Pick(c.row);
+    OKCancelForm()->Answer(true);
+    EXPECT_EQ(Sent(), c.sent);
+    EXPECT_TRUE(form->Rows.empty());
+    EXPECT_TRUE(form->ValueTexts.empty());
+  }
   DestroyNoteForm();
 }
 

@@ -246,7 +246,9 @@ TEST_F(GmPanelTest, PlayerRecordListsArtsAndItemsAndCountsItsRows) {
   EXPECT_EQ(ShowAtrForm()->TotalRows, 64);
 }
 
-TEST_F(GmPanelTest, MonitorFileIsAppendedOrEmptiedOwnerOnly) {
+// Without a monitoring period the file is only made (empty) when missing: what earlier periods
+// appended stays.
+TEST_F(GmPanelTest, MonitorFileIsMadeEmptyWhenMissingAndOnlyEverAppendedOwnerOnly) {
   test::TempDir root;
   ResolveResourceRoot(root.path().string() + "/");
   TForm1 main(nullptr, {});
@@ -254,15 +256,18 @@ TEST_F(GmPanelTest, MonitorFileIsAppendedOrEmptiedOwnerOnly) {
   TForm1* form = &main;
   fx::GmPlayerRecordFields fields;
   fields.id = 7;
-  Panel(300).MonitorMinutes = 5;
+  Panel(300).MonitorMinutes = 0;
   form->GmMonitorOn = true;
+  DispatchToHandler(Ctrl(), 172, fx::GmPlayerRecord(fields));
+  EXPECT_EQ(ResourceFiles().ReadWholeFile(kGmMonitorFile, 1 << 20), std::string());
+  GmForm()->MonitorMinutes = 5;
   DispatchToHandler(Ctrl(), 172, fx::GmPlayerRecord(fields));
   const auto text = ResourceFiles().ReadWholeFile(kGmMonitorFile, 1 << 20);
   ASSERT_TRUE(text.has_value());
   EXPECT_NE(Utf8(*text).find("玩家ID：7\r\n"), std::string::npos);
   GmForm()->MonitorMinutes = 0;
   DispatchToHandler(Ctrl(), 172, fx::GmPlayerRecord(fields));
-  EXPECT_EQ(ResourceFiles().ReadWholeFile(kGmMonitorFile, 1 << 20), std::string());
+  EXPECT_EQ(ResourceFiles().ReadWholeFile(kGmMonitorFile, 1 << 20), text);
   struct stat st{};
   ASSERT_EQ(::stat((root.path() / std::string(kGmMonitorFile)).c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
