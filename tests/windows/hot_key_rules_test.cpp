@@ -15,6 +15,7 @@
 #include "screens/qe_text_input_form.h"
 #include "ui/ods_form.h"
 #include "ui/qe_menu_handler.h"
+#include "windows/choice_list_table.h"
 #include "windows/hot_key_use_fixture.h"
 #include "windows/item_use_study.h"
 #include "windows/ods_item_form.h"
@@ -45,7 +46,8 @@ class HotKeyRulesTest : public HotKeyUseTest {
         {.id = 58118, .kind = 12}, {.id = 48022, .kind = 12}, {.id = 58108, .kind = 20}, {.id = 37125, .kind = 20}, {.id = 37750, .kind = 30},
         {.id = 40759, .kind = 20}, {.id = 40785, .kind = 20}, {.id = 45016, .kind = 20}, {.id = 37114, .kind = 20},
         {.id = 58184, .kind = 20}, {.id = 40304, .kind = 20}, {.id = 58005, .kind = 20},
-        {.id = kSectBook, .kind = 20, .linkedArt = kSectArt}, {.id = kCellMedicine, .kind = 20}};
+        {.id = kSectBook, .kind = 20, .linkedArt = kSectArt}, {.id = kCellMedicine, .kind = 20},
+        {.id = 63011, .kind = 20}};
     DefineItemRows(rows);
     ItemUsePortSet().beginToolCursor = [this](std::uint16_t id, std::uint16_t value, std::uint8_t sub) {
       toolCursors.push_back({id, value, sub});
@@ -346,6 +348,18 @@ TEST_F(HotKeyRulesTest, WindowsAndPrompts) {
   ExpectUse(7, {}, {});
   EXPECT_EQ(opened, (std::vector<std::uint16_t>{40304}));
   EXPECT_EQ(OwnRole().HotKeys[7].ItemId, 0);
+}
+
+TEST_F(HotKeyRulesTest, TheCrystalItemOpensChoiceKind10WithoutData) {
+  // Item 63011 on a hot-key cell opens the crystal choice (kind 10) as from the inventory, with
+  // no data; nothing is sent, nothing is noted, and the cell keeps the item.
+  std::vector<std::pair<int, Bytes>> opened;
+  RegisterChoiceListKind(10, [&opened](TOds_Form&, std::string_view data) { opened.emplace_back(10, Bytes(data)); });
+  OnCell(0, 63011);
+  ExpectUse(0, {}, {});
+  EXPECT_EQ(opened, (std::vector<std::pair<int, Bytes>>{{10, Bytes()}}));
+  EXPECT_EQ(OwnRole().HotKeys[0].ItemId, 63011);
+  ClearChoiceListKinds();
 }
 
 TEST_F(HotKeyRulesTest, TheSelfCastrationBookChecksInOrder) {
