@@ -713,9 +713,17 @@ void ConnectBattleLayer() {
   ports.freeThirteenPictures = [] {
     for (std::size_t slot = 125; slot <= 131; ++slot) BattleCtrl().EventPictures[slot].reset();
   };
-  // Flying numbers are shown; the number pictures are not made yet, so glyphs draw them.
-  ports.floatingNumbersOn = [] { return true; };
-  ports.pictureNumbersOn = [] { return false; };
+  // The option dialog's "damage shown" switch (option byte 88) and its pictures-or-text switch
+  // for the damage figures (option byte 90). The number pictures are not made, so the picture
+  // layout draws its cells with the glyphs. Before any settings exist the figures show as text.
+  ports.floatingNumbersOn = [] {
+    const Tqe_GameSet* settings = GameSet();
+    return settings == nullptr || settings->Options[kOptionDamageShown] != 0;
+  };
+  ports.pictureNumbersOn = [] {
+    const Tqe_GameSet* settings = GameSet();
+    return settings != nullptr && settings->Options[kOptionDamagePictures] != 0;
+  };
   // The panels' and figures' drawing reach the menu picture cache, the figure owner and the
   // tables the program loaded at start-up.
   ports.drawMenuPicture = [](std::string_view name, std::int32_t x, std::int32_t y) {

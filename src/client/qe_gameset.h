@@ -40,6 +40,10 @@ inline constexpr int kOptionScreenChat = 29;
 inline constexpr int kOptionSiegeEffects = 76;
 // A left press on another character makes him the whisper partner.
 inline constexpr int kOptionWhisperOnClick = 77;
+// The flying damage and healing figures over the fighters, and whether they are drawn as pictures
+// (on) or as text.
+inline constexpr int kOptionDamageShown = 88;
+inline constexpr int kOptionDamagePictures = 90;
 
 using QuickBarPage = std::array<std::int16_t, kQuickBarSlots>;
 

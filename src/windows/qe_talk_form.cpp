@@ -283,7 +283,7 @@ void Tqe_TalkForm::DrawPortrait() const {
     d.code = figure_;
     d.part = 5;
     d.direction = 2;
-    MainRole().DrawFigurePreview(d, GameBackSurface(), PixelRect{x, y, kPortraitSide, kPortraitSide});
+    MainRole().DrawFigurePreview(d, GameBackSurface(), PixelRect{x, y, x + kPortraitSide, y + kPortraitSide});
   }
 }
 

@@ -10,6 +10,7 @@
 #include "battle/battle_wiring.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "client/qe_gameset.h"
 #include "client/qe_stage.h"
 #include "fixture_writers/body_writer.h"
 #include "messages/activity_message.h"
@@ -155,6 +156,26 @@ TEST_F(OwnCharacterPorts, TheOwnFighterHoldsTheOwnCharactersWeaponInHand) {
   RoleHookSet().rebuildSkillTables();
   EXPECT_EQ(f.Side1[0].WeaponItem, 14902);
   TakeBattleState();
+}
+
+// The flying numbers follow the option dialog's two switches: damage shown (option byte 88) and
+// the figures drawn as pictures or as text (option byte 90); before any settings exist they show,
+// as text.
+TEST_F(OwnCharacterPorts, TheFlyingNumbersFollowTheDamageSwitchesOfTheSettings) {
+  ASSERT_EQ(GameSet(), nullptr);
+  EXPECT_TRUE(BattlePortSet().floatingNumbersOn());
+  EXPECT_FALSE(BattlePortSet().pictureNumbersOn());
+  Tqe_GameSet& settings = CreateGameSet();
+  struct Case {
+    std::uint8_t shown, pictures;
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 0}, Case{0, 1}, Case{1, 1}}) {
+    settings.Options[88] = c.shown;
+    settings.Options[90] = c.pictures;
+    EXPECT_EQ(BattlePortSet().floatingNumbersOn(), c.shown == 1) << int(c.shown) << int(c.pictures);
+    EXPECT_EQ(BattlePortSet().pictureNumbersOn(), c.pictures == 1) << int(c.shown) << int(c.pictures);
+  }
+  DestroyGameSet();
 }
 
 }  // namespace

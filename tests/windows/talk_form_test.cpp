@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/item_table.h"
 #include "core/npc_table.h"
+#include "resources/qe_mainrole.h"
+#include "support/resources/figure_writer.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_menu_handler.h"
@@ -169,6 +172,43 @@ TEST_F(TalkFormTest, DialoguesNameEachSpeakerFromTheNpcTable) {
   form->NextPage();
   EXPECT_TRUE(Hidden());
   EXPECT_FALSE(form->SpeakerMode());
+}
+
+// A speaker without a portrait picture is drawn as his figure, and only inside the portrait
+// square (Left + 50, Top + 58)-(Left + 170, Top + 178), wherever the window stands.
+TEST_F(TalkFormTest, TheSpeakersFigureShowsOnlyInsideThePortraitSquare) {
+  WriteRequiredPalettes(scope.resources().dir());
+  scope.resources().dir().Write("dat/item3.dat", "");
+  ResetItemTables();
+  // One solid frame of 300 x 300 around the figure's point, in every direction.
+  const TestFrame big{-150, -150, 300, 300, std::string(300 * 300, '\x01'), false};
+  scope.resources().dir().Write(
+      "role/npc11.mrg",
+      BuildMrgArchive({{"role\\30000w-s.cp", SpriteSetEntry(PaletteOf({0xF800}), std::vector<TestFrame>(16, big))}}));
+  CreateMainRole();
+  NpcTable[1].id = 30001;
+  NpcTable[1].portrait = 0;
+  NpcTable[1].figure = 30000;
+  NpcCount = 1;
+  FillNpcSlotIndex();
+  for (const std::int32_t left : {0, 200}) {
+    form->Clear();
+    form->SetSpeakerMode(true);
+    form->ShowDialogue({0, 30001, 0, 0}, Texts({"", "spoken", "", ""}));
+    form->Left = left;
+    form->Top = 100;
+    std::fill_n(scope.canvas().Pixels(), 800 * 600, std::uint16_t{0x0841});
+    Frame();
+    const auto at = [&](std::int32_t x, std::int32_t y) { return scope.canvas().Pixel(left + x, 100 + y); };
+    EXPECT_EQ(at(50, 58), 0xF800) << left;
+    EXPECT_EQ(at(169, 177), 0xF800) << left;
+    EXPECT_EQ(at(49, 120), 0x0841) << left << ": left of the square";
+    EXPECT_EQ(at(170, 120), 0x0841) << left << ": right of the square";
+    EXPECT_EQ(at(110, 57), 0x0841) << left << ": above the square";
+    EXPECT_EQ(at(110, 178), 0x0841) << left << ": below the square";
+  }
+  DestroyMainRole();
+  ResetItemTables();
 }
 
 TEST_F(TalkFormTest, APartnerThatIsNoNpcLeavesEveryEntryToTheOwnCharacter) {

@@ -214,9 +214,6 @@ void HandleStock(std::string_view body) {
   CreateSeaBuildWindow().LoadStock(body);
 }
 
-// The settings' switch between damage figures drawn as pictures (on) and as text.
-constexpr int kOptionPictureDigits = 90;
-
 void FillGameLinks(NavalLinks& l) {
   l.drawPicturePart = [](std::int32_t picture, const PixelRect& part, std::int32_t x, std::int32_t y) {
     if (CachePicDBExists()) CachePicDB().DrawPictureClipped(picture, GameBackSurface(), part, x, y, true);
@@ -255,7 +252,7 @@ void FillGameLinks(NavalLinks& l) {
   };
   l.pictureDigits = [] {
     const Tqe_GameSet* settings = GameSet();
-    return settings != nullptr && settings->Options[kOptionPictureDigits] != 0;
+    return settings != nullptr && settings->Options[kOptionDamagePictures] != 0;
   };
   l.messageBox = [](std::string_view text) {
     if (const auto& show = Services().showMessage) show(text);
