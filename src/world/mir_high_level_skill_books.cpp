@@ -291,13 +291,14 @@ void Tmir_HighLevelSkill::HandlePracticeResult(std::string_view body) {
     ResultTick = FrameClock;
     return;
   }
-  if (PracticeSynthesis == 0) {
+  std::uint8_t* practising = PracticeSynthesisFlagHook() ? PracticeSynthesisFlagHook()() : nullptr;
+  if (practising == nullptr || *practising == 0) {
     AddStageNote("合成失败"_gbk);
     return;
   }
   if (level >= 100) {
     AddStageNote("技能等级已是最高级，无需再练习"_gbk);
-    PracticeSynthesis = 0;
+    *practising = 0;
     return;
   }
   if (entry == entries.end()) return;
@@ -308,7 +309,7 @@ void Tmir_HighLevelSkill::HandlePracticeResult(std::string_view body) {
   if (!levelRose && !experienceRose) AddStageNote("练习技能"_gbk);
   entry->Level = level;
   entry->Proficiency = experience;
-  PracticeSynthesis = 0;
+  *practising = 0;
 }
 
 }  // namespace xv

@@ -364,16 +364,19 @@ TEST_F(HighLevelSkillTest, APracticeRepeatsByItsIntervalAndTheResultUpdatesTheEn
   Skills().HandlePracticeResult(BodyWriter().U16(0).U16(0).U8(0).U8(2).U8(7).U8(31).U32(200).Body());
   EXPECT_EQ(Notes(), std::vector<std::string>{"合成失败"});
   EXPECT_EQ(OwnRole().Sheet.AdvancedSkills[1].Level, 30);
+  std::uint8_t practising = 1;
+  PracticeSynthesisFlagHook() = [&practising] { return &practising; };
   Clear();
-  Skills().PracticeSynthesis = 1;
   Skills().HandlePracticeResult(BodyWriter().U16(0).U16(0).U8(0).U8(2).U8(7).U8(32).U32(250).Body());
   EXPECT_EQ(Notes(), (std::vector<std::string>{"等级上升2", "经验值上升150"}));
   EXPECT_EQ(OwnRole().Sheet.AdvancedSkills[1].Level, 32);
-  EXPECT_EQ(Skills().PracticeSynthesis, 0);
+  EXPECT_EQ(practising, 0);
   Clear();
-  Skills().PracticeSynthesis = 1;
+  practising = 1;
   Skills().HandlePracticeResult(BodyWriter().U16(0).U16(0).U8(0).U8(2).U8(7).U8(100).U32(250).Body());
   EXPECT_EQ(Notes(), std::vector<std::string>{"技能等级已是最高级，无需再练习"});
+  EXPECT_EQ(practising, 0);
+  PracticeSynthesisFlagHook() = nullptr;
   // A cut body is read no further than it goes.
   Clear();
   Skills().HandlePracticeResult(BodyWriter().U16(0).U8(1).Body());
