@@ -348,9 +348,11 @@ StallObject& TOds_ItemNpcManager::AddStall(const StallObject& stall) {
   // Stall kinds outside 1..10 have no body picture: the stall is kept, its record refused.
   if (stall.Kind >= 1 && stall.Kind <= 10) {
     if (ItemNpc* item = ItemNpcAt(AddItemNpc(stall.OwnerId, kStallItemKind, stall.X, stall.Y + 60, stall.Kind, 0))) {
-      item->HasSign = stall.TextCount > 0 ? 1 : 0;
-      for (std::size_t i = 0; i < item->SignLines.size() && i < stall.TextCount; ++i) item->SignLines[i] = stall.Texts[i];
+      // Only a rented stall has a sign board; a portable stall's lines are its owner's hawking
+      // lines, drawn beside him in the same place.
       if (stall.Rented) {
+        item->HasSign = stall.TextCount > 0 ? 1 : 0;
+        for (std::size_t i = 0; i < item->SignLines.size() && i < stall.TextCount; ++i) item->SignLines[i] = stall.Texts[i];
         item->SignColour = stall.Colour;
         item->OwnerName = stall.Name;
       }
