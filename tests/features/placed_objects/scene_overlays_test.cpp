@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "resources/qe_plain_pic.h"
@@ -68,6 +69,12 @@ TEST_F(SceneOverlaysTest, FogDriftsUpLeftAndComesBackAtTheRight) {
   EXPECT_EQ(fog.Xs[1], 95);
 }
 
+// A palette picture entry of the given indices (0 keyed).
+Bytes PaletteEntry(int width, int height, std::vector<std::uint16_t> palette, const std::vector<std::uint8_t>& indices) {
+  return test::PalettePictureEntry(
+      {.width = width, .height = height, .palette = std::move(palette), .packedRows = test::PackPaletteRows(indices, width, height)});
+}
+
 // A soft fog cloud: an ellipse of three palette rings, lighter towards its middle, keyed outside.
 Bytes FogCloud(int width, int height, std::uint16_t tint) {
   std::vector<std::uint8_t> indices(static_cast<std::size_t>(width * height), 0);
@@ -77,12 +84,8 @@ Bytes FogCloud(int width, int height, std::uint16_t tint) {
       const double d = dx * dx + dy * dy;
       indices[static_cast<std::size_t>(y * width + x)] = d >= 1 ? 0 : d > 0.6 ? 1 : d > 0.25 ? 2 : 3;
     }
-  test::PalettePicture p;
-  p.width = width;
-  p.height = height;
-  p.palette = {0, static_cast<std::uint16_t>(0x4208 | tint), static_cast<std::uint16_t>(0x8410 | tint), 0xC618};
-  p.packedRows = test::PackPaletteRows(indices, width, height);
-  return test::PalettePictureEntry(p);
+  return PaletteEntry(width, height,
+                      {0, static_cast<std::uint16_t>(0x4208 | tint), static_cast<std::uint16_t>(0x8410 | tint), 0xC618}, indices);
 }
 
 // The fog of the battle ground over a dark field: two big and two small clouds at their drawn
@@ -150,13 +153,7 @@ TEST_F(SceneOverlaysTest, ATrapShowsThreeFramesThenEnds) {
 
 // A solid palette picture of one colour.
 Bytes SolidPicture(int width, int height, std::uint16_t colour) {
-  const std::vector<std::uint8_t> indices(static_cast<std::size_t>(width * height), 1);
-  test::PalettePicture p;
-  p.width = width;
-  p.height = height;
-  p.palette = {0, colour};
-  p.packedRows = test::PackPaletteRows(indices, width, height);
-  return test::PalettePictureEntry(p);
+  return PaletteEntry(width, height, {0, colour}, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height), 1));
 }
 
 // The volley and the trap of the scene are drawn into the frame picture, which the stage then
