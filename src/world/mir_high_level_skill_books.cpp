@@ -103,7 +103,8 @@ bool ProficiencyFits(std::uint16_t bookId) {
   int tier = 0;
   const Tqe_Role* role = Role();
   if (role == nullptr || !ProficiencyBookOf(bookId, skill, tier)) return false;
-  const int level = role->LifeSkills[skill].Level;
+  // The proficiency is the second set of life-skill records (189/37), not the life skill's level.
+  const int level = role->Sheet.ThirdTierSkills[skill].Level;
   return level / 10 + 1 == tier || (tier == 0 && level >= 90 && level <= 99);
 }
 
