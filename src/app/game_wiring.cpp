@@ -55,6 +55,7 @@
 #include "features/event_windows/tournament_windows.h"
 #include "features/housing/housing_messages.h"
 #include "features/housing/housing_world.h"
+#include "features/placed_objects/scene_overlays.h"
 #include "features/stalls/stall_messages.h"
 #include "features/storage/storage_box_list.h"
 #include "features/storage/strongbox_messages.h"
@@ -419,6 +420,8 @@ void RegisterWorldPartMakers() {
   RegisterRoomsWorldParts();
   SetWorldPartMaker(WorldPart::ChildRoutes,
                     {[](std::uint32_t) { CreateChildRoutes(); }, [] { DestroyChildRoutes(); }});
+  // The lanterns come with their message, not with the world, and go with it.
+  SetWorldPartMaker(WorldPart::WishLanterns, {[](std::uint32_t) {}, [] { FreeAllWishLights(); }});
 }
 
 namespace {

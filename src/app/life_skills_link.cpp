@@ -18,6 +18,7 @@
 #include "features/life_skills/restore_list.h"
 #include "features/life_skills/tb_practice_skill_form.h"
 #include "world/mir_high_level_skill.h"
+#include "features/rooms/vex_com_choose.h"
 #include "features/rooms/vex_com_pos.h"
 #include "messages/estate_message.h"
 #include "messages/family_ports.h"
@@ -176,6 +177,8 @@ void ConnectAlchemyFurnace() {
   zone.stopWorkLoop = [] {
     if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->SetWorkState(1);
   };
+  // A practice product's craft marks the recipe window's practice flag for the result.
+  PracticeSynthesisFlagHook() = [] { return &CraftPracticeFlag(); };
   zone.handleWorkGain = [](std::string_view body) {
     if (Tmir_HighLevelSkill* skills = HighLevelSkill()) skills->HandlePracticeResult(body);
   };

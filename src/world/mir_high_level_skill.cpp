@@ -204,6 +204,11 @@ std::function<void(std::uint32_t now)>& PorterDepositHook() {
   return hook;
 }
 
+std::function<std::uint8_t*()>& PracticeSynthesisFlagHook() {
+  static std::function<std::uint8_t*()> hook;
+  return hook;
+}
+
 void Tmir_HighLevelSkill::Tick() {
   if (const auto& porter = PorterDepositHook()) porter(FrameClock);
   if (PracticeTick != 0) {

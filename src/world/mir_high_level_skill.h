@@ -27,6 +27,9 @@ struct BattleArtEffect {
 std::function<BattleArtEffect()>& BattleArtEffectHook();
 // The porter's deposit pass, the first step of the tick (the porter's storage windows fill it).
 std::function<void(std::uint32_t now)>& PorterDepositHook();
+// The recipe window's mark that its craft is a skill practice, which the practice result reads
+// and takes down (the recipe windows fill it); unset: no practice craft is waiting.
+std::function<std::uint8_t*()>& PracticeSynthesisFlagHook();
 
 // The values the bonus panel shows: the elemental totals and the attack and defence lines.
 struct BonusPanelValues {
@@ -160,8 +163,6 @@ class Tmir_HighLevelSkill {
   std::uint8_t PracticeLifeSkill = 0;  // 0..10
   std::uint16_t PracticeBook = 0;      // the proficiency book, 0 none
   std::uint8_t UpperTier = 0;
-  // Set by the practice window while its recipe practice waits for the result.
-  std::uint8_t PracticeSynthesis = 0;
 
   // The items a restore tool may restore (at most 501), and the row the player chose of them.
   struct RestoreEntry {

@@ -103,7 +103,8 @@ bool ProficiencyFits(std::uint16_t bookId) {
   int tier = 0;
   const Tqe_Role* role = Role();
   if (role == nullptr || !ProficiencyBookOf(bookId, skill, tier)) return false;
-  const int level = role->LifeSkills[skill].Level;
+  // The proficiency is the second set of life-skill records (189/37), not the life skill's level.
+  const int level = role->Sheet.ThirdTierSkills[skill].Level;
   return level / 10 + 1 == tier || (tier == 0 && level >= 90 && level <= 99);
 }
 
@@ -294,13 +295,14 @@ void Tmir_HighLevelSkill::HandlePracticeResult(std::string_view body) {
     ResultTick = FrameClock;
     return;
   }
-  if (PracticeSynthesis == 0) {
+  std::uint8_t* practising = PracticeSynthesisFlagHook() ? PracticeSynthesisFlagHook()() : nullptr;
+  if (practising == nullptr || *practising == 0) {
     AddStageNote("合成失败"_gbk);
     return;
   }
   if (level >= 100) {
     AddStageNote("技能等级已是最高级，无需再练习"_gbk);
-    PracticeSynthesis = 0;
+    *practising = 0;
     return;
   }
   if (entry == entries.end()) return;
@@ -311,7 +313,7 @@ void Tmir_HighLevelSkill::HandlePracticeResult(std::string_view body) {
   if (!levelRose && !experienceRose) AddStageNote("练习技能"_gbk);
   entry->Level = level;
   entry->Proficiency = experience;
-  PracticeSynthesis = 0;
+  *practising = 0;
 }
 
 }  // namespace xv

@@ -34,6 +34,7 @@
 #include "core/text_tables_martial.h"
 #include "features/battleground/battlefield_data.h"
 #include "features/battleground/battleground_ports.h"
+#include "features/placed_objects/scene_overlays.h"
 #include "features/rooms/vex_com_choose.h"
 #include "features/rooms/vex_work.h"
 #include "features/travel/ods_cart_manager.h"
@@ -1769,6 +1770,18 @@ TEST(GameWiring, ABrokenWorkToolGoesOnWithItsSpareAndTheBattleFogFollowsItsPorts
   ports.drawFog(0, 0);
   ports.freeFog();
   EXPECT_FALSE(ports.fogExists());
+}
+
+// The wish lanterns of map 2808 live until the world goes: a later world starts without them
+// and without the day's wish of the one before.
+TEST(GameWiring, TheWishLanternsGoWithTheWorld) {
+  WiredGame game(fixture::RecordStage::World);
+  ResetLanterns(std::string_view("\x01", 1));
+  ASSERT_NE(WishLights(), nullptr);
+  WishLights()->WishedToday = 1;
+  ASSERT_NE(SceneCtrl(), nullptr);
+  SceneCtrl()->DestroyWorld();
+  EXPECT_EQ(WishLights(), nullptr);
 }
 
 // The recorded-arts book (190/1) opens the study window in its book mode; the item uses' and the

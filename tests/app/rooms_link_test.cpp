@@ -156,6 +156,30 @@ TEST(RoomsLink, AFailedSeedGatheringSaysSoByTheCursorsWorkKind) {
   }
 }
 
+// A practice craft of the recipe window marks the practice; its result (189/19) then tells what
+// rose and takes the flag down, and a result without that mark is a failed synthesis.
+TEST(RoomsLink, APracticeCraftsResultTellsWhatRoseAndEndsThePractice) {
+  using namespace xv::literals;
+  WiredGame game(fixture::RecordStage::World);
+  Tqe_NoteForm& notes = *NoteForm();
+  Tqe_Role& role = *Role();
+  role.Sheet.AdvancedSkills[0] = {2, 4, 30, 100};  // moon tailoring
+  // Nothing gained; moon (2) tailoring (4) now at level 31 with experience 250.
+  const Bytes result("\x13\0\0\0\0\0\x02\x04\x1F\xFA\0\0\0", 13);
+  CraftPracticeFlag() = 1;
+  notes.Notice.Queue.clear();
+  game.Ctrl().DispatchServerMessage(189, result);
+  ASSERT_EQ(notes.Notice.Queue.size(), 2u);
+  EXPECT_EQ(notes.Notice.Queue[0].text, Bytes("等级上升1"_gbk));
+  EXPECT_EQ(notes.Notice.Queue[1].text, Bytes("经验值上升150"_gbk));
+  EXPECT_EQ(role.Sheet.AdvancedSkills[0].Level, 31);
+  EXPECT_EQ(CraftPracticeFlag(), 0);
+  notes.Notice.Queue.clear();
+  game.Ctrl().DispatchServerMessage(189, result);
+  ASSERT_EQ(notes.Notice.Queue.size(), 1u);
+  EXPECT_EQ(notes.Notice.Queue[0].text, Bytes("合成失败"_gbk));
+}
+
 // The inn's night rest (message 95) starts the scene's refill of the pools from its first phase on
 // and ends the resting with its second, whether the server filled the pools or not.
 TEST(RoomsLink, TheInnsRestRunsTheScenesRefillUntilItsEnd) {

@@ -299,26 +299,30 @@ TEST_F(HighLevelSkillTest, AdvancedBooksFitTheirTierOfTenLevels) {
 
 TEST_F(HighLevelSkillTest, LifeSkillAndProficiencyBooksCheckTheirLevels) {
   OwnRole().Jing = 100;
+  // The life-skill books read the life skill's level, the proficiency books the proficiency of
+  // the second set of life-skill records (189/37), whatever the level.
   struct Case {
     std::uint16_t book;
-    std::uint8_t skill, level;
+    std::uint8_t skill, level, proficiency;
     std::string note;
     std::vector<std::string> sent;
   };
   const std::vector<Case> cases = {
-      {58905, 4, 70, "", {"9e310400"}},  // hunting, the lower book
-      {58905, 4, 71, "修练技能等级不符", {}},
-      {58916, 4, 71, "", {"9e310401"}},
-      {63191, 5, 95, "", {"9e59d7f6"}},  // mining proficiency 90..99
-      {63182, 5, 9, "", {"9e59cef6"}},   // 0..9
-      {63182, 5, 10, "修练书的等级不符", {}},
-      {63292, 5, 0, "", {"9e593cf7"}},   // the first mining book of the 15-second range
+      {58905, 4, 70, 0, "", {"9e310400"}},  // hunting, the lower book
+      {58905, 4, 71, 70, "修练技能等级不符", {}},
+      {58916, 4, 71, 0, "", {"9e310401"}},
+      {63191, 5, 0, 95, "", {"9e59d7f6"}},  // mining proficiency 90..99
+      {63182, 5, 95, 9, "", {"9e59cef6"}},  // 0..9
+      {63182, 5, 9, 10, "修练书的等级不符", {}},
+      {63292, 5, 50, 0, "", {"9e593cf7"}},  // the first mining book of the 15-second range
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.book);
     Clear();
     OwnRole().LifeSkills = {};
     OwnRole().LifeSkills[c.skill].Level = c.level;
+    OwnRole().Sheet.ThirdTierSkills = {};
+    OwnRole().Sheet.ThirdTierSkills[c.skill].Level = c.proficiency;
     Skills().PracticeTick = 5;
     Skills().PracticeLifeSkillByBook(c.book);
     EXPECT_EQ(Notes(), c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note});
@@ -356,7 +360,7 @@ TEST_F(HighLevelSkillTest, APracticeRepeatsByItsIntervalAndTheResultUpdatesTheEn
   EXPECT_EQ(Sent(), std::vector<std::string>{"9e583c"});
   EXPECT_EQ(Skills().PracticeTick, 16001u);
   // The proficiency outgrows the book: the repetition stops.
-  OwnRole().LifeSkills[5].Level = 10;
+  OwnRole().Sheet.ThirdTierSkills[5].Level = 10;
   FrameClock = 40000;
   Skills().Tick();
   EXPECT_EQ(Skills().PracticeTick, 0u);
@@ -369,16 +373,19 @@ TEST_F(HighLevelSkillTest, APracticeRepeatsByItsIntervalAndTheResultUpdatesTheEn
   Skills().HandlePracticeResult(BodyWriter().U16(0).U16(0).U8(0).U8(2).U8(7).U8(31).U32(200).Body());
   EXPECT_EQ(Notes(), std::vector<std::string>{"合成失败"});
   EXPECT_EQ(OwnRole().Sheet.AdvancedSkills[1].Level, 30);
+  std::uint8_t practising = 1;
+  PracticeSynthesisFlagHook() = [&practising] { return &practising; };
   Clear();
-  Skills().PracticeSynthesis = 1;
   Skills().HandlePracticeResult(BodyWriter().U16(0).U16(0).U8(0).U8(2).U8(7).U8(32).U32(250).Body());
   EXPECT_EQ(Notes(), (std::vector<std::string>{"等级上升2", "经验值上升150"}));
   EXPECT_EQ(OwnRole().Sheet.AdvancedSkills[1].Level, 32);
-  EXPECT_EQ(Skills().PracticeSynthesis, 0);
+  EXPECT_EQ(practising, 0);
   Clear();
-  Skills().PracticeSynthesis = 1;
+  practising = 1;
   Skills().HandlePracticeResult(BodyWriter().U16(0).U16(0).U8(0).U8(2).U8(7).U8(100).U32(250).Body());
   EXPECT_EQ(Notes(), std::vector<std::string>{"技能等级已是最高级，无需再练习"});
+  EXPECT_EQ(practising, 0);
+  PracticeSynthesisFlagHook() = nullptr;
   // A cut body is read no further than it goes.
   Clear();
   Skills().HandlePracticeResult(BodyWriter().U16(0).U8(1).Body());

@@ -45,7 +45,7 @@ const std::vector<NamedPart> kAllParts = {
     {W::SkyLanterns, "SkyLanterns"},       {W::HomeHandle, "HomeHandle"},
     {W::HighLevelSkill, "HighLevelSkill"}, {W::WorkAreas, "WorkAreas"},
     {W::Particles, "Particles"},           {W::ShipManager, "ShipManager"},
-    {W::ShipControl, "ShipControl"},
+    {W::ShipControl, "ShipControl"},       {W::WishLanterns, "WishLanterns"},
 };
 
 class WorldCreationTest : public WorldTest {
@@ -104,7 +104,8 @@ TEST_F(WorldCreationTest, TheWorldIsMadeAndFreedInItsOrders) {
                        "PartyManager",   "ManManager",    "OrgManager",     "FactionManager", "PlayerManager",
                        "NpcManager",     "HunterManager", "CartManager",    "MapView",        "SceneObjects",
                        "ShipManager",    "ShipControl",   "HomeHandle",     "HighLevelSkill", "ChildManager",
-                       "KidManager",     "ChildRoutes",   "HomeMap",        "FlashPics",      "SkyLanterns"}));
+                       "KidManager",     "ChildRoutes",   "HomeMap",        "FlashPics",      "SkyLanterns",
+                       "WishLanterns"}));
   freed.clear();
   DestroySceneCtrl();
   EXPECT_EQ(freed, (std::vector<std::string>{"Particles", "WorkAreas"}));

@@ -268,9 +268,9 @@ void Tmir_MovingArrow::Update(std::uint32_t now) {
     if (Xs[i] < -100 || Ys[i] < -80) Alive = 0;
 }
 
-void Tmir_MovingArrow::Draw(std::uint32_t now, std::int32_t originX, std::int32_t originY) {
+void Tmir_MovingArrow::Draw(Tqe_PlainPic& out, std::uint32_t now, std::int32_t originX, std::int32_t originY) {
   Update(now);
-  for (std::size_t i = 0; i < Xs.size(); ++i) CopyKeyedToBackSurface(Pictures[i], Whole(Pictures[i]), Xs[i] - originX, Ys[i] - originY);
+  for (std::size_t i = 0; i < Xs.size(); ++i) DrawKeyed(out, Pictures[i], Xs[i] - originX, Ys[i] - originY, Whole(Pictures[i]));
 }
 
 // --- the trap ---
@@ -297,10 +297,10 @@ bool Tmir_MovinGjiguan::Update(std::uint32_t now) {
   return false;
 }
 
-void Tmir_MovinGjiguan::Draw(std::uint32_t now, std::int32_t originX, std::int32_t originY) {
+void Tmir_MovinGjiguan::Draw(Tqe_PlainPic& out, std::uint32_t now, std::int32_t originX, std::int32_t originY) {
   Update(now);
   const std::int32_t h = FrameHeight();
-  CopyKeyedToBackSurface(Picture, {0, h * Frame, 38, h * (Frame + 1)}, X - originX, Y - originY);
+  DrawKeyed(out, Picture, X - originX, Y - originY, {0, h * Frame, 38, h * (Frame + 1)});
 }
 
 void StartArrowVolley(std::int32_t originX, std::int32_t originY) {
@@ -316,12 +316,17 @@ Tmir_MovinGjiguan* Trap() { return TrapSlot().get(); }
 
 void DrawSceneVolleys(std::uint32_t now, std::int32_t originX, std::int32_t originY,
                       const std::function<void()>& trapEnded) {
+  // Into the frame picture, which the stage presents after the scene is drawn: what went onto
+  // the back surface before that would be painted over.
+  Tqe_PlainPic* out = ScreenPicturesExist() ? &ScreenPic() : nullptr;
   if (Tmir_MovingArrow* volley = ArrowVolley()) {
-    volley->Draw(now, originX, originY);
+    if (out != nullptr) volley->Draw(*out, now, originX, originY);
+    else volley->Update(now);
     if (volley->Alive == 0) ArrowSlot().reset();
   }
   if (Tmir_MovinGjiguan* trap = Trap()) {
-    trap->Draw(now, originX, originY);
+    if (out != nullptr) trap->Draw(*out, now, originX, originY);
+    else trap->Update(now);
     if (trap->Alive == 0) {
       TrapSlot().reset();
       if (trapEnded) trapEnded();

@@ -103,8 +103,8 @@ class Tmir_MovingArrow {
  public:
   Tmir_MovingArrow(std::int32_t originX, std::int32_t originY);
   void Update(std::uint32_t now);
-  // Onto the back surface, over the scene.
-  void Draw(std::uint32_t now, std::int32_t originX, std::int32_t originY);
+  // Into the frame picture, colour-keyed.
+  void Draw(Tqe_PlainPic& out, std::uint32_t now, std::int32_t originX, std::int32_t originY);
 
   std::array<std::int32_t, 8> Xs{}, Ys{};
   std::array<Tqe_Mem8bit, 8> Pictures;
@@ -119,7 +119,8 @@ class Tmir_MovinGjiguan {
   Tmir_MovinGjiguan(std::uint8_t type, std::int32_t x, std::int32_t y);
   // True on the step that ends it.
   bool Update(std::uint32_t now);
-  void Draw(std::uint32_t now, std::int32_t originX, std::int32_t originY);
+  // The current frame into the frame picture, colour-keyed.
+  void Draw(Tqe_PlainPic& out, std::uint32_t now, std::int32_t originX, std::int32_t originY);
   std::int32_t FrameHeight() const { return Type == 5 || Type == 6 ? 46 : 50; }
 
   std::uint8_t Alive = 1, Type = 0, Frame = 0;

@@ -255,19 +255,11 @@ bool TOds_ItemNpcManager::RemoveItemNpc(std::uint32_t id, std::uint8_t kind) {
   return true;
 }
 
-void TOds_ItemNpcManager::AddWishTree(std::uint16_t id, std::uint16_t x, std::uint16_t y, std::uint16_t picture) {
-  const int at = AddItemNpc(id, kWishTreeKind, x - 110, y - 290, 255, 0);
+void TOds_ItemNpcManager::AddWishTree(std::uint16_t id, std::uint16_t x, std::uint16_t y, std::uint16_t counter) {
+  const int at = AddItemNpc(id, kWishTreeKind, x - 110, y - 290, 0, 0);
   if (at < 0) return;
-  ItemNpc& wish = *ItemNpcAt(at);
-  // The lights stay off (counter past 300) until a wish comes.
-  wish.FloatNumber = 301;
-  if (picture == 0) {
-    wish.Variant = 46;
-  } else if (picture < 256) {
-    wish.SubKind = static_cast<std::uint8_t>(picture);
-  } else {
-    wish.Variant = static_cast<std::uint16_t>(picture - 255);
-  }
+  // The seconds since the tree's last wish; 0 stands for past 300, the lights off until a wish.
+  ItemNpcAt(at)->FloatNumber = static_cast<std::int16_t>(counter == 0 ? 301 : counter);
 }
 
 bool TOds_ItemNpcManager::IsNearItemNpc(std::int32_t x, std::int32_t y) const {
@@ -356,9 +348,11 @@ StallObject& TOds_ItemNpcManager::AddStall(const StallObject& stall) {
   // Stall kinds outside 1..10 have no body picture: the stall is kept, its record refused.
   if (stall.Kind >= 1 && stall.Kind <= 10) {
     if (ItemNpc* item = ItemNpcAt(AddItemNpc(stall.OwnerId, kStallItemKind, stall.X, stall.Y + 60, stall.Kind, 0))) {
-      item->HasSign = stall.TextCount > 0 ? 1 : 0;
-      for (std::size_t i = 0; i < item->SignLines.size() && i < stall.TextCount; ++i) item->SignLines[i] = stall.Texts[i];
+      // Only a rented stall has a sign board; a portable stall's lines are its owner's hawking
+      // lines, drawn beside him in the same place.
       if (stall.Rented) {
+        item->HasSign = stall.TextCount > 0 ? 1 : 0;
+        for (std::size_t i = 0; i < item->SignLines.size() && i < stall.TextCount; ++i) item->SignLines[i] = stall.Texts[i];
         item->SignColour = stall.Colour;
         item->OwnerName = stall.Name;
       }

@@ -38,6 +38,7 @@ constexpr std::array kTeardownOrder = {
     W::NpcManager,     W::HunterManager, W::CartManager,    W::MapView,        W::SceneObjects,
     W::ShipManager,    W::ShipControl,   W::HomeHandle,     W::HighLevelSkill, W::ChildManager,
     W::KidManager,     W::ChildRoutes,   W::HomeMap,        W::FlashPics,      W::SkyLanterns,
+    W::WishLanterns,
 };
 
 template <auto Create, auto Destroy>

@@ -50,6 +50,9 @@ enum class WorldPart : std::uint8_t {
   // Made on demand by the ship features, freed with the world when they exist.
   ShipManager,
   ShipControl,
+  // Made on demand by the estate message's lantern reset (the wish lanterns), freed with the
+  // world when they exist.
+  WishLanterns,
   Count,
 };
 

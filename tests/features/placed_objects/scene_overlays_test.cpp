@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "resources/qe_plain_pic.h"
+#include "resources/screen_pictures.h"
 #include "support/common/test_paths.h"
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
@@ -67,6 +69,12 @@ TEST_F(SceneOverlaysTest, FogDriftsUpLeftAndComesBackAtTheRight) {
   EXPECT_EQ(fog.Xs[1], 95);
 }
 
+// A palette picture entry of the given indices (0 keyed).
+Bytes PaletteEntry(int width, int height, std::vector<std::uint16_t> palette, const std::vector<std::uint8_t>& indices) {
+  return test::PalettePictureEntry(
+      {.width = width, .height = height, .palette = std::move(palette), .packedRows = test::PackPaletteRows(indices, width, height)});
+}
+
 // A soft fog cloud: an ellipse of three palette rings, lighter towards its middle, keyed outside.
 Bytes FogCloud(int width, int height, std::uint16_t tint) {
   std::vector<std::uint8_t> indices(static_cast<std::size_t>(width * height), 0);
@@ -76,12 +84,8 @@ Bytes FogCloud(int width, int height, std::uint16_t tint) {
       const double d = dx * dx + dy * dy;
       indices[static_cast<std::size_t>(y * width + x)] = d >= 1 ? 0 : d > 0.6 ? 1 : d > 0.25 ? 2 : 3;
     }
-  test::PalettePicture p;
-  p.width = width;
-  p.height = height;
-  p.palette = {0, static_cast<std::uint16_t>(0x4208 | tint), static_cast<std::uint16_t>(0x8410 | tint), 0xC618};
-  p.packedRows = test::PackPaletteRows(indices, width, height);
-  return test::PalettePictureEntry(p);
+  return PaletteEntry(width, height,
+                      {0, static_cast<std::uint16_t>(0x4208 | tint), static_cast<std::uint16_t>(0x8410 | tint), 0xC618}, indices);
 }
 
 // The fog of the battle ground over a dark field: two big and two small clouds at their drawn
@@ -145,6 +149,48 @@ TEST_F(SceneOverlaysTest, ATrapShowsThreeFramesThenEnds) {
   EXPECT_TRUE(TrapPictureName(11).empty());
   StartTrap(11, 0, 0);
   EXPECT_EQ(Trap(), nullptr);
+}
+
+// A solid palette picture of one colour.
+Bytes SolidPicture(int width, int height, std::uint16_t colour) {
+  return PaletteEntry(width, height, {0, colour}, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height), 1));
+}
+
+// The volley and the trap of the scene are drawn into the frame picture, which the stage then
+// presents: one step on, arrow 0 at (61, 35) and the trap's frame 1 at its place.
+TEST_F(SceneOverlaysTest, TheVolleyAndTheTrapGoIntoTheFramePicture) {
+  test::ResourceScope resources;
+  std::filesystem::create_directories(resources.dir().path() / "pic");
+  std::ofstream(resources.dir().path() / "pic" / "ItemNpc5.mrg", std::ios::binary)
+      << test::BuildMrgArchive({{"FlyEr", SolidPicture(8, 8, 0xF800)},
+                                {"FlyEr2", SolidPicture(8, 8, 0xF800)},
+                                {"FlyEr3", SolidPicture(8, 8, 0xF800)},
+                                {"FlyEr4", SolidPicture(8, 8, 0xF800)},
+                                {"jiguan3", SolidPicture(38, 46 * 4, 0x07E0)}});
+  CreateScreenPictures();
+  Tqe_PlainPic& frame = ScreenPic();
+  const auto at = [&frame](int x, int y) { return frame.Pixels()[y * frame.Pitch() / 2 + x]; };
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) frame.Pixels()[y * frame.Pitch() / 2 + x] = 0x0001;
+  StartArrowVolley(0, 0);
+  StartTrap(6, 300, 300);
+  ASSERT_NE(ArrowVolley(), nullptr);
+  ASSERT_NE(Trap(), nullptr);
+  int ended = 0;
+  DrawSceneVolleys(600, 0, 0, [&ended] { ++ended; });
+  EXPECT_EQ(at(62, 36), 0xF800);
+  EXPECT_EQ(at(60, 36), 0x0001);
+  EXPECT_EQ(at(310, 310), 0x07E0);
+  EXPECT_EQ(at(339, 310), 0x0001);
+  EXPECT_EQ(ended, 0);
+  // Both end by themselves: the trap after its third frame, the volley when an arrow leaves.
+  for (std::uint32_t now = 1200; (ArrowVolley() != nullptr || Trap() != nullptr) && now < 20000; now += 600)
+    DrawSceneVolleys(now, 0, 0, [&ended] { ++ended; });
+  EXPECT_EQ(ArrowVolley(), nullptr);
+  EXPECT_EQ(Trap(), nullptr);
+  EXPECT_EQ(ended, 1);
+  DestroyScreenPictures();
+  EXPECT_TRUE(resources.errors().empty());
 }
 
 }  // namespace

@@ -206,6 +206,22 @@ TEST_F(StallTest, OtherPlayersStallsNeedTheirManOnTheMap) {
   EXPECT_EQ(stall->Colour, 0x001F);
   EXPECT_EQ(stall->TextCount, 2);
   EXPECT_EQ(stall->Texts[0], fixture::Gbk("好茶"));
+  // A portable stall's lines are its owner's hawking lines; its placed record carries no sign
+  // board of its own (that is the rented stall's, 189/46).
+  const ItemNpc* body = ItemNpcManager()->ItemNpcOf(kNeighbour, kStallItemKind);
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->HasSign, 0);
+  EXPECT_EQ(body->SignColour, 0xF800);
+  EXPECT_EQ(man.Hawk.Shown, 1);
+  // A rented stall (189/46) shows its lines on its sign board, in its kind's colour, with its
+  // owner's name.
+  Zone(46, BodyWriter().U32(kNeighbour).U32(0).U32(0).U8(3).U8(0).U8(0).U8(1).Text8("好茶").Text8("王").Body());
+  const ItemNpc* rented = ItemNpcManager()->ItemNpcOf(kNeighbour, kStallItemKind);
+  ASSERT_NE(rented, nullptr);
+  EXPECT_EQ(rented->HasSign, 1);
+  EXPECT_EQ(rented->SignLines[0], fixture::Gbk("好茶"));
+  EXPECT_EQ(rented->SignColour, 0x001F);
+  EXPECT_EQ(rented->OwnerName, fixture::Gbk("王"));
   // The owner is marked as keeping a stall while it stands, and unmarked when it goes.
   EXPECT_NE(man.MarkFlags & ManHawkBlock::kStallMarkBit, 0);
   Zone(27, BodyWriter().U32(kNeighbour).Body());
