@@ -235,8 +235,8 @@ void HandleSandCastle(std::uint8_t sub, std::string_view body) {
 
 void HandleWishObject(Tqe_StageCtrl&, std::string_view body) {
   BodyCursor in(body);
-  const std::uint16_t id = in.Word(), x = in.Word(), y = in.Word(), counter = in.Word();
-  EnsureKind(kWishKind).AddWishTree(id, x, y, counter);
+  const std::uint16_t id = in.Word(), x = in.Word(), y = in.Word(), picture = in.Word();
+  EnsureKind(kWishKind).AddWishTree(id, x, y, picture);
 }
 
 // A wish at the map's tree: its text rises as a firework over the tree, the wish card is used

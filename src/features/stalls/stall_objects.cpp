@@ -255,11 +255,19 @@ bool TOds_ItemNpcManager::RemoveItemNpc(std::uint32_t id, std::uint8_t kind) {
   return true;
 }
 
-void TOds_ItemNpcManager::AddWishTree(std::uint16_t id, std::uint16_t x, std::uint16_t y, std::uint16_t counter) {
-  const int at = AddItemNpc(id, kWishTreeKind, x - 110, y - 290, 0, 0);
+void TOds_ItemNpcManager::AddWishTree(std::uint16_t id, std::uint16_t x, std::uint16_t y, std::uint16_t picture) {
+  const int at = AddItemNpc(id, kWishTreeKind, x - 110, y - 290, 255, 0);
   if (at < 0) return;
-  // The seconds since the tree's last wish; 0 stands for past 300, the lights off until a wish.
-  ItemNpcAt(at)->FloatNumber = static_cast<std::int16_t>(counter == 0 ? 301 : counter);
+  ItemNpc& wish = *ItemNpcAt(at);
+  // The lights stay off (counter past 300) until a wish comes.
+  wish.FloatNumber = 301;
+  if (picture == 0) {
+    wish.Variant = 46;
+  } else if (picture < 256) {
+    wish.SubKind = static_cast<std::uint8_t>(picture);
+  } else {
+    wish.Variant = static_cast<std::uint16_t>(picture - 255);
+  }
 }
 
 bool TOds_ItemNpcManager::IsNearItemNpc(std::int32_t x, std::int32_t y) const {

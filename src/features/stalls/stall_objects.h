@@ -66,6 +66,7 @@ struct ItemNpc : HitObject {
   // the name of its resource item.
   Bytes Name;
   std::int16_t FloatNumber = 0;  // castle: last completion change; tree: seconds since the last wish
+  std::uint16_t Variant = 0;     // wish object: the picture variant of its message
   std::uint16_t ResourceItemId = 0;
   std::array<TilePoint, 3> TilePoints{};
   std::uint8_t TileCount = 0;
@@ -126,9 +127,9 @@ class TOds_ItemNpcManager {
                        const Bytes* ownOrganisation);
   // Frees the record (not a castle whose finishing effect plays); true when one went.
   bool RemoveItemNpc(std::uint32_t id, std::uint8_t kind);
-  // The map's wish tree at (x - 110, y - 290) with its counter, the seconds since its last wish
-  // (0: none lately, the lights off).
-  void AddWishTree(std::uint16_t id, std::uint16_t x, std::uint16_t y, std::uint16_t counter);
+  // A wish object at (x - 110, y - 290): picture 0 is picture 46 with kind 255, a picture below
+  // 256 is variant 0 with that kind, any other variant picture - 255 with kind 255.
+  void AddWishTree(std::uint16_t id, std::uint16_t x, std::uint16_t y, std::uint16_t picture);
   bool OwnCastle = false;
 
   // The placing check: the point lies near a castle, an ore area or a stall.

@@ -8,7 +8,6 @@
 
 #include "core/errors.h"
 #include "features/placed_objects/ods_barbecue.h"
-#include "features/placed_objects/ods_item_npc.h"
 #include "features/stalls/stall_objects.h"
 #include "messages/family_test_support.h"
 #include "platform/cursor.h"
@@ -114,34 +113,26 @@ TEST_F(PlacedObjectsTest, SandCastlesAndWishObjects) {
   ASSERT_EQ(static_cast<std::size_t>(m.Count()), 1u);
   EXPECT_EQ(m.ItemNpcAt(0)->X, 190);
   EXPECT_EQ(m.ItemNpcAt(0)->Y, 110);
-  EXPECT_EQ(m.ItemNpcAt(0)->FloatNumber, 300);
+  EXPECT_EQ(m.ItemNpcAt(0)->Variant, 45);
 }
 
-// The tree's last word is its counter, the seconds since the last wish there: below 300 the
-// lights are on; 0 stands for 301, lights off until a wish comes.
-TEST_F(PlacedObjectsTest, AWishTreesLastWordIsItsCounterWithZeroForLightsOff) {
+// The object's fourth word picks its picture, never its lights: every object starts dark.
+TEST_F(PlacedObjectsTest, AWishObjectsLastWordPicksItsPictureAndKind) {
   struct Case {
-    std::uint16_t word;
-    std::int16_t counter;
+    std::uint16_t word, variant;
+    std::uint8_t kind;
   };
-  for (const Case c : {Case{0, 301}, Case{1, 1}, Case{299, 299}, Case{300, 300}, Case{510, 510}}) {
+  for (const Case c : {Case{0, 46, 255}, Case{1, 0, 1}, Case{255, 0, 255}, Case{256, 1, 255}, Case{300, 45, 255}}) {
     SCOPED_TRACE(c.word);
     FreeItemNpcManager();
     Send(162, fixture::BodyWriter().U16(9).U16(300).U16(400).U16(c.word).Body());
-    TOds_ItemNpcManager& m = *ItemNpcManager();
+    const TOds_ItemNpcManager& m = *ItemNpcManager();
     ASSERT_EQ(m.Count(), 1);
-    ItemNpc& tree = *m.ItemNpcAt(0);
-    EXPECT_EQ(tree.Kind, kWishTreeKind);
-    EXPECT_EQ(tree.Id, 9u);
-    EXPECT_EQ(tree.Left, 190);
-    EXPECT_EQ(tree.Top, 110);
-    EXPECT_EQ(tree.FloatNumber, c.counter);
-    EXPECT_EQ(tree.SubKind, 0);
-    EXPECT_EQ(tree.State, 0);
-    // A lit tree steps its frames; a dim one stands still.
-    const std::uint16_t frame = tree.Frame;
-    AnimateItemNpc(tree, tree.LastFrameTick + 1000, &m);
-    EXPECT_EQ(tree.Frame != frame, c.counter < 300);
+    EXPECT_EQ(m.ItemNpcAt(0)->Kind, kWishTreeKind);
+    EXPECT_EQ(m.ItemNpcAt(0)->Variant, c.variant);
+    EXPECT_EQ(m.ItemNpcAt(0)->SubKind, c.kind);
+    EXPECT_EQ(m.ItemNpcAt(0)->FloatNumber, 301);
+    EXPECT_EQ(m.ItemNpcAt(0)->State, 0);
   }
 }
 
