@@ -249,7 +249,8 @@ void TVex_KDraw::DrawUpperOfObject(std::int32_t originX, std::int32_t originY, i
   int component = 0;
   for (int i = 0; i < upper.Count(); ++i)
     if (upper.At(i).Picture != 0 && upper.At(i).Owner == object) component = upper.At(i).Picture;
-  if (component != 0) DrawJoinedComponent(originX, originY, object, component, 1, col, row);
+  // The battle puts the object's upper piece over its standing ones as it is: no wall joins.
+  if (component != 0) DrawPiece(originX, originY, col, row, component, 1, 0, object);
 }
 
 bool GateEffectUsesU(int component) {

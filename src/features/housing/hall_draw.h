@@ -196,8 +196,8 @@ class TVex_KDraw : public HousingCellGrid, public KeptLargeObject {
   void DrawUpperComponent(std::int32_t originX, std::int32_t originY, int entry);
   // The current-table objects whose footprint holds the cell into the picks.
   void PickFloorObjects(int col, int row);
-  // At a cell, the component of the last upper (layer-2) entry of `object`; nothing when it has
-  // none.
+  // At a cell, the component of the last upper (layer-2) entry of `object`, drawn plain (without
+  // wall joins); nothing when it has none.
   void DrawUpperOfObject(std::int32_t originX, std::int32_t originY, int col, int row, int object);
   // The animated effect of a siege defence drawn at (x, y), while a battle of kind 5 runs: the
   // counters advance every 80 ms of the frame clock, the frames are added onto the screen.
