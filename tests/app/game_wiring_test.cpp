@@ -747,12 +747,13 @@ TEST(GameWiring, TheFortressBattlesReadTheZoneHallsLayout) {
 
 // A hall battle lists the hall's standing pieces among its fighters, each sorted by its own
 // battle cell (the hall's cell (x, y) is the battle's row x, column y).
-TEST(GameWiring, AHallBattleListsTheHallsPiecesOnTheirCells) {
-  WiredGame game(fixture::RecordStage::World);
+// A hall battle of kind 5 on the zone hall 9603 with one weapon rack (part 36) at (40, 30); every
+// component is one 96 x 40 picture of one colour.
+const TGU_Fight& StartHallBattle(WiredGame& game, std::uint16_t ink) {
   test::PalettePicture block;
   block.width = 96;
   block.height = 40;
-  block.palette = {0, 0xF800};
+  block.palette = {0, ink};
   block.packedRows = test::PackPaletteRows(std::vector<std::uint8_t>(96 * 40, 1), 96, 40);
   game.Folder().Write("pic/KComMrg.Mrg",
                       test::BuildMrgArchive({{TKVex_CachePic::PictureName(1000), test::PalettePictureEntry(block)}}));
@@ -770,6 +771,13 @@ TEST(GameWiring, AHallBattleListsTheHallsPiecesOnTheirCells) {
   state->LayOutCells();
   const TGU_Fight& f = *state;
   SetBattleState(std::move(state));
+  return f;
+}
+
+TEST(GameWiring, AHallBattleListsTheHallsPiecesOnTheirCells) {
+  WiredGame game(fixture::RecordStage::World);
+  const TGU_Fight& f = StartHallBattle(game, 0xF800);
+  TVex_KDraw& hall = *HallMap();
   const BattlePorts& ports = BattlePortSet();
   const std::vector<HallComponent> list = ports.hallComponents();
   ASSERT_EQ(static_cast<int>(list.size()), hall.Layer(1).Count());
@@ -794,26 +802,8 @@ TEST(GameWiring, AHallBattleListsTheHallsPiecesOnTheirCells) {
 TEST(GameWiring, AHallBattlesPiecesTakeTheirObjectsColours) {
   WiredGame game(fixture::RecordStage::World);
   constexpr std::uint16_t kInk = 0x0841;
-  test::PalettePicture block;
-  block.width = 96;
-  block.height = 40;
-  block.palette = {0, kInk};
-  block.packedRows = test::PackPaletteRows(std::vector<std::uint8_t>(96 * 40, 1), 96, 40);
-  game.Folder().Write("pic/KComMrg.Mrg",
-                      test::BuildMrgArchive({{TKVex_CachePic::PictureName(1000), test::PalettePictureEntry(block)}}));
+  StartHallBattle(game, kInk);
   TVex_KDraw& hall = *HallMap();
-  std::vector<fixture::ComponentRow> rows(163);
-  for (auto& row : rows) row.pieces = {{1000, 0, 0, 1}};
-  hall.Parts.ReadPictureTable(fixture::PictureTableFile({{1000, 0, 1, 20}}));
-  hall.Parts.ReadComponentFile(fixture::ComponentFile(rows));
-  SceneHookSet().layOutHallFloor(9603, {{36, 40, 30}});
-  auto state = std::make_unique<TGU_Fight>();
-  state->BattleKind = 5;
-  state->BattleArg = 9603;
-  state->FieldWidth = 6000;
-  state->FieldHeight = 2000;
-  state->LayOutCells();
-  SetBattleState(std::move(state));
   SceneCtrl()->SceneKind = kSceneBattle;
   int piece = -1;
   for (int i = 0; i < hall.Layer(1).Count() && piece < 0; ++i)
