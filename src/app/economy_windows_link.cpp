@@ -52,8 +52,12 @@ void ConnectRegionMap() {
     form.ShowWorldMap();
     return true;
   };
+  // Through the window manager's hide queue, so that the region map also gives up the focus it
+  // took when it opened.
   ports.hideCityMap = [] {
-    if (TOrb_MapForm* form = OrbMapForm(); form != nullptr && form->Visible) form->SetVisible(false);
+    TOrb_MapForm* form = OrbMapForm();
+    if (Tqe_MenuHandler* handler = MenuHandler(); form != nullptr && form->Visible && handler != nullptr)
+      handler->QueueHide(form);
   };
   WorldMapWindowHook() = []() -> Tqe_GrBasic* { return OrbMapForm(); };
   // The area map window keeps the reported positions; the region map follows them.

@@ -95,15 +95,18 @@ void ConnectHallDrawingToBattle() {
     if (hall == nullptr || f == nullptr) return std::vector<HallComponent>{};
     return BuildFieldPieces(*hall, *f).list;
   };
-  // (x, y) is the anchor cell's screen corner lowered by 20 pixels (and shifted by kind).
-  ports.drawHallComponent = [](int component, std::int32_t x, std::int32_t y, std::uint8_t, std::uint8_t) {
+  // (x, y) is the anchor cell's screen corner lowered by 20 pixels (and shifted by kind). The
+  // object's colour frame and colour are the drawer's effect and tint digits: frame 1 shows the
+  // piece see-through, colours 6 and 8 tint it, colour 10 is the see-through mode itself.
+  ports.drawHallComponent = [](int component, std::int32_t x, std::int32_t y, std::uint8_t colourFrame,
+                               std::uint8_t colour) {
     TVex_KDraw* hall = HallMap();
     const TGU_Fight* f = BattleState();
     if (hall == nullptr || f == nullptr || component < 0 || component >= hall->Layer(1).Count()) return;
     const DrawingItem& e = hall->Layer(1).At(component);
     std::int32_t ox = 0, oy = 0;
     if (!OriginOfObject(*hall, e.Owner, x, y - 20, ox, oy)) return;
-    hall->DrawComponent(ox, oy, component);
+    hall->DrawComponent(ox, oy, component, 10 * colourFrame + colour);
     const HallFieldPieces& pieces = BuildFieldPieces(*hall, *f);
     if (pieces.lastEntry[static_cast<std::size_t>(e.Owner)] != component) return;
     const TVex_KBuildingNPC::Record& r = hall->Buildings.At(0, e.Owner);

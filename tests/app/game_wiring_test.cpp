@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "client/msg_sender.h"
 #include "client/prl_files.h"
 #include "platform/game_path.h"
+#include "resources/qe_plain_pic.h"
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
 #include "client/resume_activity.h"
@@ -762,12 +764,13 @@ TEST(GameWiring, TheFortressBattlesReadTheZoneHallsLayout) {
 
 // A hall battle lists the hall's standing pieces among its fighters, each sorted by its own
 // battle cell (the hall's cell (x, y) is the battle's row x, column y).
-TEST(GameWiring, AHallBattleListsTheHallsPiecesOnTheirCells) {
-  WiredGame game(fixture::RecordStage::World);
+// A hall battle of kind 5 on the zone hall 9603 with one weapon rack (part 36) at (40, 30); every
+// component is one 96 x 40 picture of one colour.
+const TGU_Fight& StartHallBattle(WiredGame& game, std::uint16_t ink) {
   test::PalettePicture block;
   block.width = 96;
   block.height = 40;
-  block.palette = {0, 0xF800};
+  block.palette = {0, ink};
   block.packedRows = test::PackPaletteRows(std::vector<std::uint8_t>(96 * 40, 1), 96, 40);
   game.Folder().Write("pic/KComMrg.Mrg",
                       test::BuildMrgArchive({{TKVex_CachePic::PictureName(1000), test::PalettePictureEntry(block)}}));
@@ -785,6 +788,13 @@ TEST(GameWiring, AHallBattleListsTheHallsPiecesOnTheirCells) {
   state->LayOutCells();
   const TGU_Fight& f = *state;
   SetBattleState(std::move(state));
+  return f;
+}
+
+TEST(GameWiring, AHallBattleListsTheHallsPiecesOnTheirCells) {
+  WiredGame game(fixture::RecordStage::World);
+  const TGU_Fight& f = StartHallBattle(game, 0xF800);
+  TVex_KDraw& hall = *HallMap();
   const BattlePorts& ports = BattlePortSet();
   const std::vector<HallComponent> list = ports.hallComponents();
   ASSERT_EQ(static_cast<int>(list.size()), hall.Layer(1).Count());
@@ -801,6 +811,54 @@ TEST(GameWiring, AHallBattleListsTheHallsPiecesOnTheirCells) {
   }
   EXPECT_TRUE(rack);
   ports.drawHallOverhead();
+  TakeBattleState();
+}
+
+// A hall battle's piece takes the battle's look of its object: a tint by its colour, every second
+// pixel by its colour frame or colour 10.
+TEST(GameWiring, AHallBattlesPiecesTakeTheirObjectsColours) {
+  WiredGame game(fixture::RecordStage::World);
+  constexpr std::uint16_t kInk = 0x0841;
+  StartHallBattle(game, kInk);
+  TVex_KDraw& hall = *HallMap();
+  SceneCtrl()->SceneKind = kSceneBattle;
+  int piece = -1;
+  for (int i = 0; i < hall.Layer(1).Count() && piece < 0; ++i)
+    if (hall.Buildings.At(0, hall.Layer(1).At(i).Owner).Part == 36) piece = i;
+  ASSERT_GE(piece, 0);
+  // The scene surface the hall draws on.
+  Tqe_PlainPic surface;
+  surface.SetSize(800, 600);
+  Tqe_PlainPic* screen = &surface;
+  const auto previousScreen = SceneMapHookSet().screen;
+  SceneMapHookSet().screen = [screen] { return screen; };
+  // Two neighbouring pixels inside the piece after drawing it with (colour frame, colour).
+  const auto drawn = [&](std::uint8_t frame, std::uint8_t colour) {
+    std::fill(screen->Pixels(), screen->Pixels() + screen->Width() * screen->Height(), 0);
+    BattlePortSet().drawHallComponent(piece, 300, 300, frame, colour);
+    std::int32_t x = 0, y = 0;
+    EXPECT_TRUE(hall.Cache().LastDrawn(x, y));
+    x += 40;
+    y += 20;
+    EXPECT_TRUE(screen->Contains(x + 1, y));
+    return std::pair{screen->Pixel(x, y), screen->Pixel(x + 1, y)};
+  };
+  EXPECT_EQ(drawn(0, 0), std::pair(kInk, kInk));
+  const auto red = drawn(0, 8), other = drawn(0, 6);
+  EXPECT_EQ(red.first, red.second);
+  EXPECT_NE(red.first, kInk) << "tinted";
+  EXPECT_NE(other.first, kInk);
+  EXPECT_NE(other.first, red.first);
+  // See-through: every second pixel, by the frame or by colour 10; frame 1 keeps the tint.
+  for (const auto& [frame, colour, ink] :
+       {std::tuple{1, 0, kInk}, std::tuple{0, 10, kInk}, std::tuple{1, 8, red.first}}) {
+    const auto p = drawn(static_cast<std::uint8_t>(frame), static_cast<std::uint8_t>(colour));
+    EXPECT_TRUE((p.first == 0) != (p.second == 0)) << frame << "/" << colour;
+    EXPECT_EQ(std::max(p.first, p.second), ink) << frame << "/" << colour;
+  }
+  EXPECT_EQ(drawn(1, 10), std::pair(std::uint16_t{0}, std::uint16_t{0})) << "beyond the drawer's modes";
+  SceneMapHookSet().screen = previousScreen;
+  SceneCtrl()->SceneKind = 0;
   TakeBattleState();
 }
 

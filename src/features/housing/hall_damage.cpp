@@ -168,7 +168,7 @@ int HallJoinedPieces(int component, bool right, bool below, bool left, bool abov
 }
 
 void TVex_KDraw::DrawJoinedComponent(std::int32_t originX, std::int32_t originY, int object, int component, int layer, int col,
-                                     int row) {
+                                     int row, int mode) {
   const bool stone = component >= 1 && component <= 3, wooden = component >= 4 && component <= 6;
   const int low = stone ? 1 : 4, high = stone ? 3 : 6;
   const bool battle = HallInBattleScene();
@@ -187,7 +187,7 @@ void TVex_KDraw::DrawJoinedComponent(std::int32_t originX, std::int32_t originY,
     // The upper piece of a stone wall stands a storey higher.
     const bool upper = stone && piece == component + 7;
     // Each piece carries its object: the pointer finds a guardian or a rest place through it.
-    DrawPiece(originX, upper ? originY + kUpperPieceLift : originY, col, row, piece, layer, 0, object);
+    DrawPiece(originX, upper ? originY + kUpperPieceLift : originY, col, row, piece, layer, mode, object);
   }
 }
 
@@ -220,7 +220,7 @@ bool TVex_KDraw::ObjectOnScreen(std::int32_t originX, std::int32_t originY, cons
                                        static_cast<std::uint8_t>(screens));
 }
 
-void TVex_KDraw::DrawComponent(std::int32_t originX, std::int32_t originY, int entry) {
+void TVex_KDraw::DrawComponent(std::int32_t originX, std::int32_t originY, int entry, int mode) {
   const TVex_KBuildingNPC::Record* r = nullptr;
   const DrawingItem* e = EntryWithRecord(1, entry, r);
   if (e == nullptr) return;
@@ -232,10 +232,10 @@ void TVex_KDraw::DrawComponent(std::int32_t originX, std::int32_t originY, int e
   if (SiegeMap() == 0 && !HallInBattleScene() &&
       !ObjectOnScreen(originX, originY, *e, *r, IsSiegeHallMap(MapId) ? 2 : 1))
     return;
-  if (r->State == 0) return DrawJoinedComponent(originX, originY, e->Owner, e->Picture, 1, e->Col, e->Row);
+  if (r->State == 0) return DrawJoinedComponent(originX, originY, e->Owner, e->Picture, 1, e->Col, e->Row, mode);
   const HallDrawnPiece piece = HallDamagedPiece(r->TypeCode, e->Picture, r->State);
   if (piece.Component != 0)
-    DrawPiece(originX + piece.Left, originY + piece.Up, e->Col, e->Row, piece.Component, 1, 0, e->Owner);
+    DrawPiece(originX + piece.Left, originY + piece.Up, e->Col, e->Row, piece.Component, 1, mode, e->Owner);
 }
 
 void TVex_KDraw::DrawUpperComponent(std::int32_t originX, std::int32_t originY, int entry) {
@@ -249,7 +249,8 @@ void TVex_KDraw::DrawUpperOfObject(std::int32_t originX, std::int32_t originY, i
   int component = 0;
   for (int i = 0; i < upper.Count(); ++i)
     if (upper.At(i).Picture != 0 && upper.At(i).Owner == object) component = upper.At(i).Picture;
-  if (component != 0) DrawJoinedComponent(originX, originY, object, component, 1, col, row);
+  // The battle puts the object's upper piece over its standing ones as it is: no wall joins.
+  if (component != 0) DrawPiece(originX, originY, col, row, component, 1, 0, object);
 }
 
 bool GateEffectUsesU(int component) {

@@ -407,7 +407,7 @@ void TVex_KDraw::SetupHallScene(std::uint16_t map) {
 
 // --- frames ---
 
-void TVex_KDraw::DrawPiece(std::int32_t originX, std::int32_t originY, int col, int row, int component, int layer, int tint,
+void TVex_KDraw::DrawPiece(std::int32_t originX, std::int32_t originY, int col, int row, int component, int layer, int mode,
                            int owner) {
   if (component <= 0 || component > 0xFFFF) return;
   if (HallInBattleScene()) {
@@ -416,7 +416,8 @@ void TVex_KDraw::DrawPiece(std::int32_t originX, std::int32_t originY, int col, 
   }
   if (IsGuardianPicture(component)) return DrawGuardianFigure(originX, originY, col, row, component, owner);
   PieceCanvas canvas{HousingSurface(), &Parts, &Phases, &PhaseCursor, FrameCounter, WorldWidth, WorldHeight, MouseX, MouseY};
-  Cache().DrawPiece(canvas, originX, originY, col, row, static_cast<std::uint16_t>(component), layer, 0, tint, owner);
+  Cache().DrawPiece(canvas, originX, originY, col, row, static_cast<std::uint16_t>(component), layer, mode / 10,
+                    mode % 10, owner);
   // The siege defences' effects over their pieces, when the settings want them.
   std::int32_t x = 0, y = 0;
   const Tqe_GameSet* settings = GameSet();

@@ -171,8 +171,9 @@ class TVex_KDraw : public HousingCellGrid, public KeptLargeObject {
   // The editing view's frame.
   void Draw(std::int32_t originX, std::int32_t originY);
   void DrawAllComponents(std::int32_t originX, std::int32_t originY);
-  // One piece through the picture cache.
-  void DrawPiece(std::int32_t originX, std::int32_t originY, int col, int row, int component, int layer, int tint,
+  // One piece through the picture cache; `mode` is the cache's tint mode (10 x effect + tint),
+  // which the editing view and the battle scene draw by.
+  void DrawPiece(std::int32_t originX, std::int32_t originY, int col, int row, int component, int layer, int mode,
                  int owner);
   // The components drawn as such even under the pointer.
   static bool IsFadeableComponent(int component);
@@ -185,19 +186,20 @@ class TVex_KDraw : public HousingCellGrid, public KeptLargeObject {
   // One component of `object` (its record index, -1 for none) with the wall joins of its cell's
   // neighbours.
   void DrawJoinedComponent(std::int32_t originX, std::int32_t originY, int object, int component, int layer, int col,
-                           int row);
+                           int row, int mode = 0);
   // Whether an object's cell, raised by its height class, lies in the view of `screens` screens.
   bool ObjectOnScreen(std::int32_t originX, std::int32_t originY, const DrawingItem& e,
                       const TVex_KBuildingNPC::Record& r, int screens) const;
   // Layer-1 entry `entry` by its object's damage state (the map view and the battle scene); in the
-  // map view only an object on screen.
-  void DrawComponent(std::int32_t originX, std::int32_t originY, int entry);
+  // map view only an object on screen. The battle gives its look as a tint mode: its colour frame
+  // as the effect digit and its colour as the tint.
+  void DrawComponent(std::int32_t originX, std::int32_t originY, int entry, int mode = 0);
   // Layer-2 entry `entry` of an intact object.
   void DrawUpperComponent(std::int32_t originX, std::int32_t originY, int entry);
   // The current-table objects whose footprint holds the cell into the picks.
   void PickFloorObjects(int col, int row);
-  // At a cell, the component of the last upper (layer-2) entry of `object`; nothing when it has
-  // none.
+  // At a cell, the component of the last upper (layer-2) entry of `object`, drawn plain (without
+  // wall joins); nothing when it has none.
   void DrawUpperOfObject(std::int32_t originX, std::int32_t originY, int col, int row, int object);
   // The animated effect of a siege defence drawn at (x, y), while a battle of kind 5 runs: the
   // counters advance every 80 ms of the frame clock, the frames are added onto the screen.

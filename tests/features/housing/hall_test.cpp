@@ -711,6 +711,25 @@ TEST_F(HallTest, DamagedPiecesJoinsAndLabels) {
   EXPECT_TRUE(HallGuardianLabelOf(93, 4, 0).Name.empty());
 }
 
+TEST_F(HallTest, TheBattleDrawsAnObjectsUpperPieceWithoutJoins) {
+  // A lone stone piece joined with its neighbours is the post 7; the upper piece stays itself.
+  Scene().SceneKind = kSceneBattle;
+  DrawingItem upper{};
+  upper.Picture = 2;
+  upper.Col = 30;
+  upper.Row = 40;
+  upper.Owner = 5;
+  ASSERT_TRUE(Hall().Layers[2].Insert(upper));
+  DrawingItem other = upper;
+  other.Picture = 3;
+  other.Owner = 6;
+  ASSERT_TRUE(Hall().Layers[2].Insert(other));
+  Hall().DrawUpperOfObject(0, 0, 30, 40, 5);
+  EXPECT_EQ(Hall().Cache().NameOf(0), 2);
+  Hall().DrawUpperOfObject(0, 0, 30, 40, 9);
+  EXPECT_EQ(Hall().Cache().NameOf(1), 0) << "an object without an upper piece draws nothing";
+}
+
 TEST_F(HallTest, ObjectsOffTheViewAreLeftOutByTheirCellAndHeight) {
   // An 800-wide world seen from (0, 0): cell (c, r)'s corner lies at (352 + 48 (r - c) - 48, 16 (c + r)).
   Hall().WorldWidth = 800;
