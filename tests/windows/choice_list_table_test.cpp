@@ -10,9 +10,9 @@
 #include "core/errors.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/item_info_recorder.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/create_ui_system.h"
-#include "ui/item_info_port.h"
 #include "windows/item_list_choices.h"
 
 namespace xv {
@@ -90,12 +90,7 @@ TEST_F(ChoiceListTest, AWindowlessKindRunsItsActionAndLeavesAnOpenListBe) {
 }
 
 TEST_F(ChoiceListTest, RowItemTooltipsCentreOnOnePointAndShowOncePerRow) {
-  std::vector<std::vector<std::int32_t>> shown;
-  SetItemInfoHook([&](std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::int32_t x, std::int32_t y, std::int32_t) {
-    shown.push_back({id, value, sub, x, y});
-  });
-  bool visible = false;
-  SetItemInfoVisibleHook([&] { return visible; });
+  test::ItemInfoRecorder tips;
   form->Rows.resize(1);
   form->Values1 = {11521};
   form->Values2 = {300};
@@ -105,12 +100,10 @@ TEST_F(ChoiceListTest, RowItemTooltipsCentreOnOnePointAndShowOncePerRow) {
   form->HoverIndex = 0;
   ShowRowItemInfo(*form, 0);
   ShowEntryTooltip(*form, 0);
-  visible = true;
+  tips.visible = true;
   ShowRowItemInfo(*form, 0);  // already up for this row
   ShowEntryTooltip(*form, 0);
-  SetItemInfoHook(nullptr);
-  SetItemInfoVisibleHook(nullptr);
-  EXPECT_EQ(shown, (std::vector<std::vector<std::int32_t>>{{11521, 300, 5, 210, 80}, {11621, 200, 3, 210, 80}}));
+  EXPECT_EQ(tips.shown, (std::vector<std::vector<std::int32_t>>{{11521, 300, 5, 210, 80}, {11621, 200, 3, 210, 80}}));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "screens/shared_dialogs.h"
 #include "support/ui/golden_image.h"
 #include "support/ui/item_grid_fixture.h"
+#include "support/ui/item_info_recorder.h"
 #include "support/ui/menu_archive_writer.h"
 #include "support/ui/scripted_input.h"
 #include "support/ui/toolkit_scope.h"
@@ -505,12 +506,7 @@ TEST_F(StorageListTest, SectItemsAreTakenByTheirValueTexts) {
 }
 
 TEST_F(StorageListTest, TooltipsShowOncePerRowAtTheirPlaces) {
-  std::vector<std::vector<std::int32_t>> shown;
-  SetItemInfoHook([&](std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::int32_t x, std::int32_t y, std::int32_t) {
-    shown.push_back({id, value, sub, x, y});
-  });
-  bool visible = false;
-  SetItemInfoVisibleHook([&] { return visible; });
+  test::ItemInfoRecorder tips;
   form->SetBounds(280, 85, 411, 368);
   form->Values1 = {120};
   form->ValueTexts = {"500@9@4"};
@@ -518,10 +514,10 @@ TEST_F(StorageListTest, TooltipsShowOncePerRowAtTheirPlaces) {
   ShowMedicineTooltip(*form, 0);
   ShowValueTextTooltip(*form, 0);
   ShowStoredItemTooltip(*form, 0);
-  visible = true;
+  tips.visible = true;
   ShowMedicineTooltip(*form, 0);  // already up for this row
   ShowMedicineTooltip(*form, 1);  // no such row
-  EXPECT_EQ(shown, (std::vector<std::vector<std::int32_t>>{{120, 0, 10, 720, 285}, {500, 9, 4, 210, 80}, {120, 0, 10, 180, 85}}));
+  EXPECT_EQ(tips.shown, (std::vector<std::vector<std::int32_t>>{{120, 0, 10, 720, 285}, {500, 9, 4, 210, 80}, {120, 0, 10, 180, 85}}));
 }
 
 // The shipyard's equipment list and its buttons, against the shipyard menu window's entries.

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -92,12 +90,10 @@ Bytes FogCloud(int width, int height, std::uint16_t tint) {
 // places, moved twice up and left, each drawn at its place plus the battle view's offset.
 TEST_F(SceneOverlaysTest, GoldenBattleFog) {
   test::ResourceScope resources;
-  std::filesystem::create_directories(resources.dir().path() / "pic");
-  std::ofstream(resources.dir().path() / "pic" / "ItemNpc3.mrg", std::ios::binary)
-      << test::BuildMrgArchive({{"BFog1", FogCloud(360, 200, 0x0010)},
-                                {"BFog2", FogCloud(300, 180, 0x0200)},
-                                {"SFog1", FogCloud(160, 90, 0x0010)},
-                                {"SFog2", FogCloud(140, 80, 0x0200)}});
+  resources.dir().Write("pic/ItemNpc3.mrg", test::BuildMrgArchive({{"BFog1", FogCloud(360, 200, 0x0010)},
+                                                                   {"BFog2", FogCloud(300, 180, 0x0200)},
+                                                                   {"SFog1", FogCloud(160, 90, 0x0010)},
+                                                                   {"SFog2", FogCloud(140, 80, 0x0200)}}));
   // The draws of the making: (x, y) of each cloud, less the offset's 200 margin.
   std::vector<int> draws{300, 250, 700, 500, 500, 520, 820, 300};
   std::size_t next = 0;
@@ -160,13 +156,11 @@ Bytes SolidPicture(int width, int height, std::uint16_t colour) {
 // presents: one step on, arrow 0 at (61, 35) and the trap's frame 1 at its place.
 TEST_F(SceneOverlaysTest, TheVolleyAndTheTrapGoIntoTheFramePicture) {
   test::ResourceScope resources;
-  std::filesystem::create_directories(resources.dir().path() / "pic");
-  std::ofstream(resources.dir().path() / "pic" / "ItemNpc5.mrg", std::ios::binary)
-      << test::BuildMrgArchive({{"FlyEr", SolidPicture(8, 8, 0xF800)},
-                                {"FlyEr2", SolidPicture(8, 8, 0xF800)},
-                                {"FlyEr3", SolidPicture(8, 8, 0xF800)},
-                                {"FlyEr4", SolidPicture(8, 8, 0xF800)},
-                                {"jiguan3", SolidPicture(38, 46 * 4, 0x07E0)}});
+  resources.dir().Write("pic/ItemNpc5.mrg", test::BuildMrgArchive({{"FlyEr", SolidPicture(8, 8, 0xF800)},
+                                                                   {"FlyEr2", SolidPicture(8, 8, 0xF800)},
+                                                                   {"FlyEr3", SolidPicture(8, 8, 0xF800)},
+                                                                   {"FlyEr4", SolidPicture(8, 8, 0xF800)},
+                                                                   {"jiguan3", SolidPicture(38, 46 * 4, 0x07E0)}}));
   CreateScreenPictures();
   Tqe_PlainPic& frame = ScreenPic();
   const auto at = [&frame](int x, int y) { return frame.Pixels()[y * frame.Pitch() / 2 + x]; };
