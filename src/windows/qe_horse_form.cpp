@@ -96,6 +96,7 @@ void Tqe_HorseNameForm::Show() {
   ShowInFront(*OkButton);
 }
 
+// A row's width is 16 pixels per byte of its text (not per character).
 int Tqe_HorseNameForm::ChoiceAt(std::int32_t x, std::int32_t y) {
   for (int i = 0; i < kChoices; ++i) {
     const std::int32_t right = kHorseChoiceX + 16 * static_cast<std::int32_t>(kChoiceTexts[i].size());

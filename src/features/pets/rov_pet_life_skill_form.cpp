@@ -459,6 +459,8 @@ void Trov_PetLifeSkillForm::Paint() {
   const Tqe_Role* role = Role();
   if (role == nullptr || role->CurPetKind() <= 0) return;
   const ErrandRow& row = ErrandRows()[static_cast<std::size_t>(Kind)];
+  // The 13-byte cut never splits a double-byte character: a name that would end on half of one
+  // loses that character whole.
   const Bytes title = CutOnCharacter(Bytes("\xC5\xFD ") + role->CurPetName(), 13) + " " + Bytes(row.title);
   DrawSmallText(248, 372, title, LineLook(kErrandTitle, 250, 0, 12));
   if (!HasSkill[static_cast<std::size_t>(Kind)]) {
