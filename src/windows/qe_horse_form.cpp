@@ -8,6 +8,7 @@
 #include "client/qe_stage.h"
 #include "client/stage_services.h"
 #include "core/gbk_text.h"
+#include "core/text_tables_life.h"
 #include "messages/family_common.h"
 #include "messages/horse_shark_message.h"
 #include "resources/game_surfaces.h"
@@ -31,7 +32,6 @@ namespace {
 using namespace xv::literals;
 
 constexpr std::uint16_t kHorseGrey = 0x0841, kHorseBlue = 31, kHorseRed = 0xF800, kHorseGreen = 0x07E0, kHorseYellow = 0xFFE0, kHorseWhite = 0xFFFF;
-constexpr std::string_view kChoiceTexts[Tqe_HorseNameForm::kChoices] = {"更改马匹姓名"_gbk, "丢弃马匹"_gbk};
 constexpr std::int32_t kHorseChoiceX = 40, kHorseChoiceY = 45, kHorseChoiceStep = 20, kHorseChoiceHeight = 16;
 constexpr std::int32_t kOtherPictureShift = 6;
 constexpr std::uint32_t kFrameStepMs = 150;
@@ -96,9 +96,10 @@ void Tqe_HorseNameForm::Show() {
   ShowInFront(*OkButton);
 }
 
+// A row's width is 16 pixels per byte of its text (not per character).
 int Tqe_HorseNameForm::ChoiceAt(std::int32_t x, std::int32_t y) {
   for (int i = 0; i < kChoices; ++i) {
-    const std::int32_t right = kHorseChoiceX + 16 * static_cast<std::int32_t>(kChoiceTexts[i].size());
+    const std::int32_t right = kHorseChoiceX + 16 * static_cast<std::int32_t>(HorseMenu[i].size());
     const std::int32_t top = kHorseChoiceY + kHorseChoiceStep * i;
     if (x >= kHorseChoiceX && x < right && y >= top && y < top + kHorseChoiceHeight) return i;
   }
@@ -119,7 +120,7 @@ void Tqe_HorseNameForm::PaintAndHitTest(PaintHandler& handler) {
   Paint();
   const int hovered = ChoiceAt(handler.PaintMouseX() - Left, handler.PaintMouseY() - Top);
   for (int i = 0; i < kChoices; ++i) {
-    const std::string_view text = kChoiceTexts[i];
+    const std::string_view text = HorseMenu[i];
     const std::int32_t width = 16 * static_cast<std::int32_t>(text.size());
     const TextLook look = i == hovered ? LineLook(kHorseBlue, width, kHorseGreen) : LineLook(i == Chosen ? kHorseRed : kHorseGrey, width);
     DrawSmallText(Left + kHorseChoiceX, Top + kHorseChoiceY + kHorseChoiceStep * i, text, look);

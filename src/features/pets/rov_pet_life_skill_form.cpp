@@ -13,6 +13,7 @@
 #include "core/gbk_text.h"
 #include "core/item_table.h"
 #include "core/qe_util.h"
+#include "core/text_tables_life.h"
 #include "resources/script_setting.h"
 #include "screens/qe_close_button.h"
 #include "screens/screen_drawing.h"
@@ -37,22 +38,11 @@ using namespace xv::literals;
 constexpr std::uint16_t kErrandTitle = 31, kErrandPink = 0xF81F, kErrandRed = 0xF800, kErrandGreen = 0x07E0;
 constexpr std::size_t kFriendNameRoom = 16;
 
-struct ErrandRow {
-  std::string_view title;
-  std::uint8_t subCode;
-  std::string_view notice;
-};
-const std::array<ErrandRow, kPetErrandKinds>& ErrandRows() {
-  static const std::array<ErrandRow, kPetErrandKinds> rows{{
-      {"去城内购买物品"_gbk, 2, "Q宝帮忙购买物品中...."_gbk},
-      {"去城内贩卖物品"_gbk, 1, "Q宝帮忙贩卖物品中...."_gbk},
-      {"去钱庄寄放物品"_gbk, 3, "Q宝帮忙寄放物品中....."_gbk},
-      {"去钱庄修复物品"_gbk, 4, "Q宝帮忙修复物品中...."_gbk},
-      {"送东西给朋友"_gbk, 5, "Q宝帮忙送东西中...."_gbk},
-      {"找寻朋友"_gbk, 6, "Q宝帮忙寻人中...."_gbk},
-  }};
-  return rows;
-}
+// The errand sub-code sent for each kind; the kind's title and its notice after sending come
+// from the fixed errand tables (the notices are ordered by sub-code, three texts each).
+constexpr std::array<std::uint8_t, kPetErrandKinds> kErrandSubCodes{2, 1, 3, 4, 5, 6};
+std::string_view ErrandTitle(int kind) { return PetErrandGoals[kind]; }
+std::string_view ErrandSentNotice(std::uint8_t subCode) { return PetErrandReports[3 * (subCode - 1)]; }
 
 struct PurchaseRange {
   std::uint16_t first, last;
@@ -367,17 +357,17 @@ void Trov_PetLifeSkillForm::SendErrand() {
   }
   const Bytes items = Kind == 5 ? Bytes() : ChosenEntries();
   if (Kind == 4 && items.empty()) return ErrandNote("你没点选物品"_gbk);
-  const ErrandRow& row = ErrandRows()[static_cast<std::size_t>(Kind)];
+  const std::uint8_t subCode = kErrandSubCodes[static_cast<std::size_t>(Kind)];
   Tqe_StageCtrl* stage = StageCtrl();
   Tqe_MsgSender* sender = stage != nullptr ? stage->MsgSender() : nullptr;
   if (sender != nullptr && (Kind >= 4 || !items.empty())) {
-    sender->SendPetLifeSkillCommand(row.subCode, friendId, items);
+    sender->SendPetLifeSkillCommand(subCode, friendId, items);
     if (Tqe_SceneCtrl* scene = SceneCtrl()) scene->PetActionTick = GameTickMs();
     if (Tny_Pet* pet = ErrandMapPet()) {
       pet->LifeSkillMarks[kErrandSkill[static_cast<std::size_t>(Kind)]] = 1;
       pet->ErrandByte = 0;
     }
-    ErrandNote(row.notice);
+    ErrandNote(ErrandSentNotice(subCode));
   }
   Discard();
 }
@@ -458,8 +448,9 @@ void Trov_PetLifeSkillForm::Paint() {
                          364, 120, true);
   const Tqe_Role* role = Role();
   if (role == nullptr || role->CurPetKind() <= 0) return;
-  const ErrandRow& row = ErrandRows()[static_cast<std::size_t>(Kind)];
-  const Bytes title = CutOnCharacter(Bytes("\xC5\xFD ") + role->CurPetName(), 13) + " " + Bytes(row.title);
+  // The 13-byte cut never splits a double-byte character: a name that would end on half of one
+  // loses that character whole.
+  const Bytes title = CutOnCharacter(Bytes("\xC5\xFD ") + role->CurPetName(), 13) + " " + Bytes(ErrandTitle(Kind));
   DrawSmallText(248, 372, title, LineLook(kErrandTitle, 250, 0, 12));
   if (!HasSkill[static_cast<std::size_t>(Kind)]) {
     DrawSmallText(318, 52, "<<尚未学会>>"_gbk, LineLook(kErrandRed, 250, 0, 12));

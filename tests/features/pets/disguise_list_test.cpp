@@ -14,6 +14,7 @@
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_button.h"
+#include "ui/qe_cursor.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/ods_child_manager.h"
 #include "world/characters/role/qe_role.h"
@@ -127,6 +128,28 @@ TEST_F(DisguiseListTest, FromTheChildWindowTheChildsItemGoesAndTheBagsStays) {
   EXPECT_EQ(ChildManager()->CountChildItem(58012, 200), 0);
   EXPECT_EQ(Held(58012), 1);
   TheChildHooks() = {};
+}
+
+// Used from a hot key: that slot is cleared and a new item of the kind (value 0, sub-value 200)
+// leaves the bag.
+TEST_F(DisguiseListTest, FromAHotKeyTheSlotIsClearedAndTheItemTaken) {
+  ASSERT_TRUE(Role()->AddItem({58012, 0, 200}, ItemState::Ready));
+  int list = 0, index = -1;
+  for (int l = 1; l <= 4 && index < 0; ++l)
+    for (int i = 0; i < Role()->ItemList(l).Length && index < 0; ++i)
+      if (Role()->ItemList(l).Entries[static_cast<std::size_t>(i)].ItemId == 58012) list = l, index = i;
+  ASSERT_GE(index, 0);
+  Role()->SetHotKeySlot(2, list, index);
+  ASSERT_EQ(Role()->HotKeys[2].ItemId, 58012);
+  ASSERT_NE(GameCursor(), nullptr);
+  GameCursor()->HotKeySlot = 2;
+  CommandForm().RememberedSubValue = 200;
+  Tmir_CutBBInfoForm& window = ShowDisguiseList(1, 0);
+  Choose(window, 2);
+  window.OkButton->OnClick();
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"98960202c8"});
+  EXPECT_EQ(Role()->HotKeys[2].ItemId, 0);
+  EXPECT_EQ(Held(58012), 0);
 }
 
 TEST_F(DisguiseListTest, CancelSendsNothingAndKeepsTheItem) {

@@ -2,6 +2,7 @@
 // pending lists, and the errand window's prices, limits and sends.
 #include <array>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "client/qe_gameset.h"
@@ -29,6 +30,7 @@
 #include "ui/window_registry.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/role/qe_role.h"
+#include "world/scene/qe_scene.h"
 
 namespace xv::test {
 namespace {
@@ -388,6 +390,104 @@ TEST_F(PetFeatureTest, ErrandSalesStopAtTheMoneyCapAndSendsFollowTheKind) {
   EXPECT_EQ(send.ChosenCount, 0);
   send.Close();
   EXPECT_EQ(Own().Pet->LifeSkillMarks, (std::array<std::uint8_t, 6>{}));
+}
+
+// Purchases are checked for room, the pet's money and its load in that order; the catalogue keeps
+// what was chosen, and dropping a purchase gives its cost back.
+TEST_F(PetFeatureTest, ErrandPurchasesCheckRoomMoneyAndLoadAndDropsRefundTheCost) {
+  ItemData& stone = ItemTable[ItemIndexOf(54001)];
+  stone.handlingClass = 2;
+  stone.price = 15;  // costs 16
+  stone.weight = 4;  // the pet carries 10
+  stone.fullValue = 3;
+  Own().Pet->LifeSkillLevels[1] = 5;
+  Role()->SetCurPetMoney(40);
+  OpenPetErrand();
+  Trov_PetLifeSkillForm& errand = *PetErrandForm();
+  ASSERT_EQ(errand.Kind, 0);
+  ASSERT_EQ(errand.Catalogue[0][0].Id, 54001);
+  for (int i = 0; i < 2; ++i) errand.CellReleased(0, 0, 0);
+  EXPECT_EQ(errand.Catalogue[0][0].Id, 54001) << "the catalogue keeps its entry";
+  EXPECT_EQ(errand.RightList[0][0].Id, 54001);
+  EXPECT_EQ(errand.RightList[1][0].Sub, 3);
+  EXPECT_EQ(std::tuple(errand.PetMoney, errand.Total, errand.Load, errand.ChosenCount), std::tuple(8, 32, 8, 2));
+  errand.CellReleased(0, 0, 0);
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"宠物身上无足够的金额"});
+  errand.PetMoney = 100;
+  errand.CellReleased(0, 0, 0);  // 8 + 4 above 10
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"欲购买物已超过宠物负重"});
+  errand.ChosenCount = 100;
+  errand.CellReleased(0, 0, 0);
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"已超过物品上限"});
+  errand.ChosenCount = 2;
+  errand.PetMoney = 8;
+  EXPECT_EQ(std::tuple(errand.Total, errand.Load), std::tuple(32, 8)) << "refusals change nothing";
+
+  errand.CellReleased(1, 0, 0);
+  EXPECT_EQ(errand.RightList[0][0].Id, 0);
+  EXPECT_EQ(std::tuple(errand.PetMoney, errand.Total, errand.Load, errand.ChosenCount), std::tuple(24, 16, 4, 1));
+  errand.Total = 0;
+  errand.CellReleased(1, 1, 0);
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"您未点选欲购买物"});
+  EXPECT_EQ(errand.RightList[1][0].Id, 54001);
+
+  Own().Pet->ErrandByte = 7;
+  ASSERT_NE(SceneCtrl(), nullptr);
+  SceneCtrl()->PetActionTick = 0;
+  errand.SendErrand();
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"971e02f1d2000003"});
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"Q宝帮忙购买物品中...."});
+  EXPECT_EQ(PetErrandForm(), nullptr);
+  EXPECT_EQ(Own().Pet->LifeSkillMarks[1], 1) << "OK keeps the sent errand's mark";
+  EXPECT_EQ(Own().Pet->ErrandByte, 0);
+  EXPECT_NE(SceneCtrl()->PetActionTick, 0u);
+}
+
+// The send and find errands name an on-line player, typed or picked from the friend list; the
+// request carries that player's id.
+TEST_F(PetFeatureTest, FriendErrandsSendTheIdOfTheOnlinePlayerNamed) {
+  Own().Pet->LifeSkillLevels = {5, 5, 5, 5, 5, 5};
+  Own().Pet->LifeSkillMarks[5] = 1;  // find
+  Own().Pet->LifeSkillMarks[4] = 1;  // send: first in the window's order
+  Trov_PetLifeSkillForm::KeepOneSkillMark();
+  EXPECT_EQ(Own().Pet->LifeSkillMarks, (std::array<std::uint8_t, 6>{0, 0, 0, 0, 1, 0}));
+  Ctrl().Families.QPet.Errand[0][0] = {10004, 1, 0};
+  OpenPetErrand();
+  Trov_PetLifeSkillForm& errand = *PetErrandForm();
+  ASSERT_EQ(errand.Kind, 4);
+  EXPECT_TRUE(errand.FriendName->Visible);
+  EXPECT_TRUE(errand.FriendButton->Visible);
+  errand.CellReleased(0, 0, 0);
+  ASSERT_EQ(errand.ChosenCount, 1);
+  for (const char* typed : {"Bob", ""}) {
+    errand.FriendName->SetText(typed);
+    errand.SendErrand();
+    EXPECT_EQ(TakeNotes(), std::vector<std::string>{"名称输入错误，或此人不在线上，请重新输入！"}) << typed;
+    EXPECT_TRUE(errand.FriendName->Text.empty());
+    EXPECT_EQ(PetErrandForm(), &errand);
+  }
+  EXPECT_TRUE(TakeSent().empty());
+  GameSet()->FriendNames = {Bytes("Zed"), Bytes("Ann")};
+  Tmir_SearchFriPop pop;
+  pop.SetItemCount(2);
+  pop.MouseLeftDown({}, pop.Left + 4, pop.Top + 22 + 20 + 15);  // the second row
+  EXPECT_EQ(errand.FriendName->Text, Bytes("Ann"));
+  errand.SendErrand();
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"971e05921000001427010000"});
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"Q宝帮忙送东西中...."});
+
+  OpenPetErrand();
+  Trov_PetLifeSkillForm& find = *PetErrandForm();
+  find.NextErrand();
+  ASSERT_EQ(find.Kind, 5);
+  find.FriendName->SetText("Ann");
+  find.SendErrand();
+  EXPECT_EQ(TakeSent(), std::vector<std::string>{"971e0692100000"});
+  EXPECT_EQ(TakeNotes(), std::vector<std::string>{"Q宝帮忙寻人中...."});
+  OpenPetErrand();
+  PetErrandForm()->CancelClicked();
+  EXPECT_EQ(PetErrandForm(), nullptr);
+  EXPECT_EQ(Own().Pet->LifeSkillMarks, (std::array<std::uint8_t, 6>{})) << "cancel clears every mark";
 }
 
 TEST_F(PetFeatureTest, TheBuyCatalogueLeavesItsLastRowsSecondAndThirdColumnsFree) {
