@@ -20,12 +20,15 @@
 #include "messages/rule_checks.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/item_grid_fixture.h"
+#include "support/ui/tab_overlap_check.h"
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_scroll_bar.h"
 #include "ui/window_registry.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/role/qe_role.h"
@@ -87,7 +90,7 @@ class PetFeatureTest : public FamilyTest {
     for (const std::uint16_t id : ids) entries.push_back({id, 1, 0});
     return fixture::PetTradeEntriesBody(kPartnerId, mode, entries);
   }
-  ToolkitScope toolkit;
+  ToolkitScope toolkit{ListControlPictures()};
 };
 
 TEST_F(PetFeatureTest, TheTradeStartOpensTheWindowBySide) {
@@ -335,6 +338,37 @@ TEST_F(PetFeatureTest, TheItemRulesAskTheOpenBankWhetherThePetCarriesItsBackpack
   EXPECT_TRUE(PetCarriesBackpack());
   PetBankForm()->Close();
   EXPECT_FALSE(PetCarriesBackpack());
+}
+
+// The pet bank's tabs as the overlap check sees a window of tabs.
+struct PetBankTabs {
+  Trov_PetBankForm& bank;
+  std::array<Tqe_TabButton*, PetBagTabs::kTabs>& Tabs;
+  void TabClick(int tab) { Tabs[static_cast<std::size_t>(tab - 1)]->OnClick(); }
+  void PaintAndHitTest(PaintHandler& handler) { bank.PaintAndHitTest(handler); }
+};
+
+// The selected tab lies over its neighbours, and choosing a tab shows the pet's grid from its
+// top again; a bag item set aside (state 16 or more) stays out of the bag cells.
+TEST_F(PetFeatureTest, PetBankTabsLieSelectedOnTopAndRestartThePetGrid) {
+  Hold(54001, 2);
+  Role()->ItemList(3).Entries[1].State = StateByte(ItemState::OfferedForSale);
+  OpenPetBank();
+  Trov_PetBankForm& bank = *PetBankForm();
+  PetBankTabs tabs{bank, bank.Bag.Tabs};
+  ExpectEachSelectedTabTakesItsOverlaps(tabs);
+  tabs.TabClick(3);
+  bank.PetBar->SetPosition(7);
+  bank.PetScrolled();
+  ASSERT_EQ(bank.PetTopRow, 7);
+  tabs.TabClick(2);
+  EXPECT_EQ(bank.PetTopRow, 0);
+  EXPECT_EQ(bank.PetBar->ScrollPos, 0);
+  tabs.TabClick(3);
+  for (Tny_PetItemImage* cell : {bank.Bag.Cells[0], bank.Bag.Cells[1]}) cell->Paint();
+  EXPECT_FALSE(bank.Bag.Cells[0]->Inactive);
+  EXPECT_TRUE(bank.Bag.Cells[1]->Inactive) << "an item offered for sale is not shown";
+  EXPECT_EQ(bank.Bag.Cells[1]->Picture, 0);
 }
 
 TEST(PetErrandPrices, RoundedHalfToEvenOnExactIntegers) {
