@@ -27,6 +27,7 @@
 #include "ui/create_ui_system.h"
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
+#include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_bar.h"
 #include "ui/window_registry.h"
@@ -102,6 +103,7 @@ TEST_F(PetFeatureTest, TheTradeStartOpensTheWindowBySide) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"97170123cb00000101"});
   EXPECT_EQ(PetTradeForm()->PartnerName, Bytes("Ann"));
   EXPECT_EQ(PetTradeForm()->Pet.growth, 1200);
+  EXPECT_EQ(PetTradeForm()->MoneyLabel->FontSizeKind, 1) << "the money in the medium glyphs";
   Clear();
   Companion(Start(kPartnerId, own));
   EXPECT_EQ(PetTradeForm()->Side, 2);
