@@ -32,6 +32,7 @@
 #include "ui/qe_scroll_bar.h"
 #include "ui/window_registry.h"
 #include "world/characters/ny_pet.h"
+#include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
 
 namespace xv::test {
@@ -340,6 +341,55 @@ TEST_F(PetFeatureTest, TheItemRulesAskTheOpenBankWhetherThePetCarriesItsBackpack
   EXPECT_TRUE(PetCarriesBackpack());
   PetBankForm()->Close();
   EXPECT_FALSE(PetCarriesBackpack());
+}
+
+// The backpack goes on only an empty pet and comes off only alone: taking it off another load
+// undoes the visit; OK marks the pet as wearing it or not. The own load limits a withdrawal.
+TEST_F(PetFeatureTest, PetBankBackpackGoesOnAnEmptyPetAndOffAlone) {
+  DefineItemRows({{.id = 54001, .kind = 20, .weight = 1}, {.id = 52003, .kind = 20, .full = 1},
+                  {.id = 58205, .kind = 20, .weight = 1}});
+  Hold(54001);
+  Hold(58205);
+  OpenPetBank();
+  Trov_PetBankForm& bank = *PetBankForm();
+  bank.DepositItem(3, IndexOfBagItem(54001));
+  bank.DepositItem(3, IndexOfBagItem(58205));
+  EXPECT_EQ(Notes(), std::vector<std::string>{"放入宠物背包失败,请先清空宠物身上其他物品"});
+  bank.WithdrawItem(0, 0);
+  bank.DepositItem(3, IndexOfBagItem(58205));
+  bank.DepositItem(3, IndexOfBagItem(54001));
+  ASSERT_EQ(bank.PetItemCount, 2);
+  EXPECT_EQ(bank.PetGrid[0][0].Id, 58205);
+  Clear();
+  bank.WithdrawItem(0, 0);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"取下宠物背包失败,请先清空宠物身上其他物品"});
+  EXPECT_EQ(PetBankForm(), nullptr) << "the visit is undone and the window closed";
+  EXPECT_EQ(Held(54001), 1);
+  EXPECT_EQ(Held(58205), 1);
+  EXPECT_TRUE(Sent().empty());
+  MenuHandler()->ProcessQueues();
+
+  OpenPetBank();
+  PetBankForm()->DepositItem(3, IndexOfBagItem(58205));
+  PetBankForm()->ConfirmClicked();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"971c5de3010000"});
+  EXPECT_TRUE(Own().Pet->CarriesBackpack);
+  MenuHandler()->ProcessQueues();
+  Clear();
+  OpenPetBank();
+  Trov_PetBankForm& again = *PetBankForm();
+  again.PetGrid[0][0] = {58205, 1, 0, 0};
+  again.PetGrid[1][0] = {54001, 1, 0, 0};
+  again.PetItemCount = 2;
+  again.PlayerLoad = Role()->MaxLoad();
+  again.WithdrawItem(1, 0);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"玩家负重量不足"});
+  again.PlayerLoad = 0;
+  again.WithdrawItem(1, 0);
+  again.WithdrawItem(0, 0);
+  again.ConfirmClicked();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"971df1d20100005de3010000"});
+  EXPECT_FALSE(Own().Pet->CarriesBackpack);
 }
 
 // The pet bank's tabs as the overlap check sees a window of tabs.
