@@ -30,6 +30,7 @@
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_bar.h"
+#include "ui/qe_scroll_button.h"
 #include "ui/window_registry.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/role/handover_rules.h"
@@ -195,6 +196,44 @@ TEST_F(PetFeatureTest, TradeResultsAndTheWindowsButtons) {
   EXPECT_EQ(Role()->Money, money + 300);
   EXPECT_EQ(Held(54001), 1);
   EXPECT_TRUE(form.InTrade);
+}
+
+// The pages step within 1..3 and the item rows within the rows the entries need; the thumbs
+// follow both. On the partner's side the end takes the money and brings the pet.
+TEST_F(PetFeatureTest, TradePagesAndItemRowsMoveTheirThumbsAndThePartnerGetsThePet) {
+  Hold(54001, 3);
+  Role()->Money = 1000;
+  Companion(Start(kPartnerId, static_cast<std::int32_t>(Role()->OwnId)));
+  Tny_PetTradeForm& form = *PetTradeForm();
+  form.PageNext();
+  form.PageNext();
+  form.PageNext();
+  EXPECT_EQ(form.Page, 3);
+  EXPECT_EQ(form.PageThumb->Left, 262);
+  form.PagePrev();
+  EXPECT_EQ(form.Page, 2);
+  EXPECT_EQ(form.PageThumb->Left, 97 + 165 / 2);
+  form.PageThumb->Left = 262;
+  form.PageThumbDragged();
+  EXPECT_EQ(form.Page, 3);
+  Companion(Entries(1, {54001, 54001, 54001, 52003}));
+  ASSERT_EQ(form.ItemRows, 7);
+  form.ItemRowDown();
+  form.ItemRowDown();
+  EXPECT_EQ(form.FirstItemRow, 1);
+  EXPECT_EQ(form.ItemThumb->Top, 289);
+  form.ItemThumb->Top = 200;
+  form.ItemThumbDragged();
+  EXPECT_EQ(form.FirstItemRow, 0);
+  form.ItemRowUp();
+  EXPECT_EQ(form.FirstItemRow, 0);
+  EXPECT_EQ(form.ItemThumb->Top, 136);
+  form.SetMoney(300);
+  const int pets = Held(52003);
+  Companion(BodyWriter().U8(30).Body());
+  EXPECT_EQ(Role()->Money, 700u);
+  EXPECT_EQ(Held(52003), pets + 1);
+  EXPECT_EQ(Held(54001), 0) << "the offered items stay given";
 }
 
 // The partner's chooser fills its places row by row, marks the bag at once, takes a place back
