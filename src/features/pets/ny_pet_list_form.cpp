@@ -48,8 +48,9 @@ std::int32_t Gain(std::uint32_t boarded, std::uint32_t now, std::int32_t cap) {
   return days < 0 ? -1 : std::min(days, cap);
 }
 
+// A date ahead gains -1; a stored 0 then still shows 0, not -1.
 std::int32_t Grown(std::int32_t value, std::int32_t gain, std::int32_t cap) {
-  return value >= cap ? value : std::min(value + gain, cap);
+  return value >= cap ? value : std::clamp(value + gain, 0, cap);
 }
 
 }  // namespace

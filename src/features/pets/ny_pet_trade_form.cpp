@@ -104,6 +104,8 @@ Tny_PetTradeForm::Tny_PetTradeForm() {
   MoneyLabel->SetFontColor(0x0841);
   MoneyLabel->SetBackColor(0);
   MoneyLabel->SetAlignment(2);
+  // Glyph mode 1: the medium glyphs (a fixed label draws no outline).
+  MoneyLabel->SetFontSize(1);
   MoneyLabel->SetVisible(true);
   for (int c = 0; c < kCellColumns; ++c)
     for (int r = 0; r < kCellRows; ++r) {

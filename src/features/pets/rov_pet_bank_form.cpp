@@ -23,6 +23,7 @@
 #include "ui/picture_names.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_bar.h"
+#include "ui/qe_tab_button.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/qe_man_manager.h"
@@ -109,7 +110,14 @@ Trov_PetBankForm::Trov_PetBankForm() {
   Tqe_CloseButton& close = BuildBagWindowFrame(*this, [this] { ConfirmClicked(); }, [this] { CloseClicked(); });
   close.HidesOwner = false;
   close.OnClick = [this] { CloseClicked(); };
+  CloseButton = &close;
   Bag.Build(*this, [this](int tab, int slot) { DepositItem(tab, slot); });
+  // Another tab shows the pet's grid from its first row again.
+  for (int t = 1; t <= PetBagTabs::kTabs; ++t)
+    Bag.Tabs[static_cast<std::size_t>(t - 1)]->OnClick = [this, t] {
+      Bag.SelectTab(t);
+      ResetPetScroll();
+    };
   for (int r = 0; r < kShownPetRows; ++r)
     for (int c = 0; c < kPetColumns; ++c) {
       Tny_PetItemImage& cell = NewChild<Tny_PetItemImage>(5, c, r);
@@ -121,6 +129,7 @@ Trov_PetBankForm::Trov_PetBankForm() {
         return &PetGrid[static_cast<std::size_t>(column)][static_cast<std::size_t>(index)];
       };
       cell.OnDrop = [this, c, r](Tqe_Image&, Tqe_GrBasic*) { CellReleased(1, c, r); };
+      PetCells[static_cast<std::size_t>(r * kPetColumns + c)] = &cell;
     }
   PetBar = &CreateGameScrollBar(*this, 480, 66, 262);
   PetBar->SetBounds(480, 66, 20, 262);
@@ -387,7 +396,13 @@ void Trov_PetBankForm::PaintAndHitTest(PaintHandler& handler) {
   Paint();
   DrawPetPreview();
   if (ScreenRect().Contains(handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
-  Tqe_Form::PaintAndHitTest(handler);
+  // The selected tab lies over its neighbours and takes the clicks where they meet.
+  std::vector<Tqe_GrBasic*> order;
+  AppendTabsSelectedLast(order, Bag.Tabs, Bag.Selected);
+  order.insert(order.end(), Bag.Cells.begin(), Bag.Cells.end());
+  order.insert(order.end(), PetCells.begin(), PetCells.end());
+  order.insert(order.end(), {Bag.Bar, PetBar, CloseButton});
+  PaintChildrenInOrder(handler, order);
 }
 
 Trov_PetBankForm* PetBankForm() { return PetBankInstance().get(); }

@@ -14,6 +14,7 @@
 
 namespace xv {
 
+class Tqe_CloseButton;
 class Tqe_ScrollBar;
 
 class Trov_PetBankForm : public Tqe_Form {
@@ -61,6 +62,8 @@ class Trov_PetBankForm : public Tqe_Form {
   std::uint16_t Interval = 150;
   bool DepositMoney = true;
   Tqe_ScrollBar* PetBar = nullptr;
+  std::array<Tny_PetItemImage*, kPetColumns * kShownPetRows> PetCells{};
+  Tqe_CloseButton* CloseButton = nullptr;
 };
 
 // The open pet bank (none while closed).

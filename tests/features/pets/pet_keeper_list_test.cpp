@@ -51,6 +51,11 @@ TEST(PetKeeperDays, FeeAndGainsFollowTheDaysBoarded) {
   EXPECT_EQ(Tny_PetListForm::ShownTameness(10, boarded, now), 50);
   EXPECT_EQ(Tny_PetListForm::ShownTameness(55, boarded, now), 55);
   EXPECT_EQ(Tny_PetListForm::ShownMood(20, boarded, now), 65);
+  // A date ahead takes one off; a stored 0 stays 0.
+  const std::uint32_t ahead = Date(4, 6, 1);
+  EXPECT_EQ(Tny_PetListForm::ShownTameness(10, ahead, now), 9);
+  EXPECT_EQ(Tny_PetListForm::ShownTameness(0, ahead, now), 0);
+  EXPECT_EQ(Tny_PetListForm::ShownMood(0, ahead, now), 0);
   EXPECT_EQ(Tqe_Role::PetMoodKindOf(65), 0) << "shown as 正常";
   for (const auto& [mood, kind] : {std::pair{24, 3}, std::pair{25, 4}, std::pair{75, 0}, std::pair{76, 2},
                                    std::pair{100, 2}, std::pair{101, 0}, std::pair{200, 0}})

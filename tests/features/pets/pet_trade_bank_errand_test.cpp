@@ -21,14 +21,20 @@
 #include "messages/rule_checks.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/item_grid_fixture.h"
+#include "support/ui/tab_overlap_check.h"
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
+#include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_scroll_bar.h"
+#include "ui/qe_scroll_button.h"
 #include "ui/window_registry.h"
 #include "world/characters/ny_pet.h"
+#include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
 
@@ -89,7 +95,7 @@ class PetFeatureTest : public FamilyTest {
     for (const std::uint16_t id : ids) entries.push_back({id, 1, 0});
     return fixture::PetTradeEntriesBody(kPartnerId, mode, entries);
   }
-  ToolkitScope toolkit;
+  ToolkitScope toolkit{ListControlPictures()};
 };
 
 TEST_F(PetFeatureTest, TheTradeStartOpensTheWindowBySide) {
@@ -101,6 +107,7 @@ TEST_F(PetFeatureTest, TheTradeStartOpensTheWindowBySide) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"97170123cb00000101"});
   EXPECT_EQ(PetTradeForm()->PartnerName, Bytes("Ann"));
   EXPECT_EQ(PetTradeForm()->Pet.growth, 1200);
+  EXPECT_EQ(PetTradeForm()->MoneyLabel->FontSizeKind, 1) << "the money in the medium glyphs";
   Clear();
   Companion(Start(kPartnerId, own));
   EXPECT_EQ(PetTradeForm()->Side, 2);
@@ -191,6 +198,44 @@ TEST_F(PetFeatureTest, TradeResultsAndTheWindowsButtons) {
   EXPECT_EQ(Role()->Money, money + 300);
   EXPECT_EQ(Held(54001), 1);
   EXPECT_TRUE(form.InTrade);
+}
+
+// The pages step within 1..3 and the item rows within the rows the entries need; the thumbs
+// follow both. On the partner's side the end takes the money and brings the pet.
+TEST_F(PetFeatureTest, TradePagesAndItemRowsMoveTheirThumbsAndThePartnerGetsThePet) {
+  Hold(54001, 3);
+  Role()->Money = 1000;
+  Companion(Start(kPartnerId, static_cast<std::int32_t>(Role()->OwnId)));
+  Tny_PetTradeForm& form = *PetTradeForm();
+  form.PageNext();
+  form.PageNext();
+  form.PageNext();
+  EXPECT_EQ(form.Page, 3);
+  EXPECT_EQ(form.PageThumb->Left, 262);
+  form.PagePrev();
+  EXPECT_EQ(form.Page, 2);
+  EXPECT_EQ(form.PageThumb->Left, 97 + 165 / 2);
+  form.PageThumb->Left = 262;
+  form.PageThumbDragged();
+  EXPECT_EQ(form.Page, 3);
+  Companion(Entries(1, {54001, 54001, 54001, 52003}));
+  ASSERT_EQ(form.ItemRows, 7);
+  form.ItemRowDown();
+  form.ItemRowDown();
+  EXPECT_EQ(form.FirstItemRow, 1);
+  EXPECT_EQ(form.ItemThumb->Top, 289);
+  form.ItemThumb->Top = 200;
+  form.ItemThumbDragged();
+  EXPECT_EQ(form.FirstItemRow, 0);
+  form.ItemRowUp();
+  EXPECT_EQ(form.FirstItemRow, 0);
+  EXPECT_EQ(form.ItemThumb->Top, 136);
+  form.SetMoney(300);
+  const int pets = Held(52003);
+  Companion(BodyWriter().U8(30).Body());
+  EXPECT_EQ(Role()->Money, 700u);
+  EXPECT_EQ(Held(52003), pets + 1);
+  EXPECT_EQ(Held(54001), 0) << "the offered items stay given";
 }
 
 // The partner's chooser fills its places row by row, marks the bag at once, takes a place back
@@ -337,6 +382,86 @@ TEST_F(PetFeatureTest, TheItemRulesAskTheOpenBankWhetherThePetCarriesItsBackpack
   EXPECT_TRUE(PetCarriesBackpack());
   PetBankForm()->Close();
   EXPECT_FALSE(PetCarriesBackpack());
+}
+
+// The backpack goes on only an empty pet and comes off only alone: taking it off another load
+// undoes the visit; OK marks the pet as wearing it or not. The own load limits a withdrawal.
+TEST_F(PetFeatureTest, PetBankBackpackGoesOnAnEmptyPetAndOffAlone) {
+  DefineItemRows({{.id = 54001, .kind = 20, .weight = 1}, {.id = 52003, .kind = 20, .full = 1},
+                  {.id = 58205, .kind = 20, .weight = 1}});
+  Hold(54001);
+  Hold(58205);
+  OpenPetBank();
+  Trov_PetBankForm& bank = *PetBankForm();
+  bank.DepositItem(3, IndexOfBagItem(54001));
+  bank.DepositItem(3, IndexOfBagItem(58205));
+  EXPECT_EQ(Notes(), std::vector<std::string>{"放入宠物背包失败,请先清空宠物身上其他物品"});
+  bank.WithdrawItem(0, 0);
+  bank.DepositItem(3, IndexOfBagItem(58205));
+  bank.DepositItem(3, IndexOfBagItem(54001));
+  ASSERT_EQ(bank.PetItemCount, 2);
+  EXPECT_EQ(bank.PetGrid[0][0].Id, 58205);
+  Clear();
+  bank.WithdrawItem(0, 0);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"取下宠物背包失败,请先清空宠物身上其他物品"});
+  EXPECT_EQ(PetBankForm(), nullptr) << "the visit is undone and the window closed";
+  EXPECT_EQ(Held(54001), 1);
+  EXPECT_EQ(Held(58205), 1);
+  EXPECT_TRUE(Sent().empty());
+  MenuHandler()->ProcessQueues();
+
+  OpenPetBank();
+  PetBankForm()->DepositItem(3, IndexOfBagItem(58205));
+  PetBankForm()->ConfirmClicked();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"971c5de3010000"});
+  EXPECT_TRUE(Own().Pet->CarriesBackpack);
+  MenuHandler()->ProcessQueues();
+  Clear();
+  OpenPetBank();
+  Trov_PetBankForm& again = *PetBankForm();
+  again.PetGrid[0][0] = {58205, 1, 0, 0};
+  again.PetGrid[1][0] = {54001, 1, 0, 0};
+  again.PetItemCount = 2;
+  again.PlayerLoad = Role()->MaxLoad();
+  again.WithdrawItem(1, 0);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"玩家负重量不足"});
+  again.PlayerLoad = 0;
+  again.WithdrawItem(1, 0);
+  again.WithdrawItem(0, 0);
+  again.ConfirmClicked();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"971df1d20100005de3010000"});
+  EXPECT_FALSE(Own().Pet->CarriesBackpack);
+}
+
+// The pet bank's tabs as the overlap check sees a window of tabs.
+struct PetBankTabs {
+  Trov_PetBankForm& bank;
+  std::array<Tqe_TabButton*, PetBagTabs::kTabs>& Tabs;
+  void TabClick(int tab) { Tabs[static_cast<std::size_t>(tab - 1)]->OnClick(); }
+  void PaintAndHitTest(PaintHandler& handler) { bank.PaintAndHitTest(handler); }
+};
+
+// The selected tab lies over its neighbours, and choosing a tab shows the pet's grid from its
+// top again; a bag item set aside (state 16 or more) stays out of the bag cells.
+TEST_F(PetFeatureTest, PetBankTabsLieSelectedOnTopAndRestartThePetGrid) {
+  Hold(54001, 2);
+  Role()->ItemList(3).Entries[1].State = StateByte(ItemState::OfferedForSale);
+  OpenPetBank();
+  Trov_PetBankForm& bank = *PetBankForm();
+  PetBankTabs tabs{bank, bank.Bag.Tabs};
+  ExpectEachSelectedTabTakesItsOverlaps(tabs);
+  tabs.TabClick(3);
+  bank.PetBar->SetPosition(7);
+  bank.PetScrolled();
+  ASSERT_EQ(bank.PetTopRow, 7);
+  tabs.TabClick(2);
+  EXPECT_EQ(bank.PetTopRow, 0);
+  EXPECT_EQ(bank.PetBar->ScrollPos, 0);
+  tabs.TabClick(3);
+  for (Tny_PetItemImage* cell : {bank.Bag.Cells[0], bank.Bag.Cells[1]}) cell->Paint();
+  EXPECT_FALSE(bank.Bag.Cells[0]->Inactive);
+  EXPECT_TRUE(bank.Bag.Cells[1]->Inactive) << "an item offered for sale is not shown";
+  EXPECT_EQ(bank.Bag.Cells[1]->Picture, 0);
 }
 
 TEST(PetErrandPrices, RoundedHalfToEvenOnExactIntegers) {

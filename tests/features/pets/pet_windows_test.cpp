@@ -24,6 +24,7 @@
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_label.h"
+#include "ui/qe_scroll_button.h"
 #include "ui/hover_item_cell.h"
 #include "windows/ny_pet_item_image.h"
 #include "ui/game_clock.h"
@@ -270,7 +271,17 @@ TEST_F(PetWindowTest, TheStoreSendsTheKindOfTheSelectedPositionAndNothingWithout
   // An empty cell (position 14 on) selects nothing.
   store.Open();
   store.RowDown();
+  EXPECT_EQ(store.Thumb->Top, 155 + 100 / 2) << "first row 1 of 0..2";
   store.RowDown();
+  store.RowDown();
+  EXPECT_EQ(store.FirstRow, 2);
+  EXPECT_EQ(store.Thumb->Top, 255);
+  store.Thumb->Top = 204;
+  store.ThumbDragged();
+  EXPECT_EQ(store.FirstRow, 0) << "49 of 100 pixels is not yet one row of two";
+  store.Thumb->Top = 255;
+  store.ThumbDragged();
+  EXPECT_EQ(store.FirstRow, 2);
   Tny_PetItemImage& lastRowCell = *store.Cells[15];
   EXPECT_EQ(lastRowCell.RecordIndex(), 25);
   lastRowCell.MouseLeftDown({}, 0, 0);
