@@ -1143,6 +1143,34 @@ TEST_F(ItemPickerTest, TheOwlAndTheSpecialItemsListInTheirOwnLooks) {
   EXPECT_FALSE(OdsForm()->Shown);  // nothing in a battle
 }
 
+// The bag button shows only while the bag item is carried and does nothing without it; on the
+// maps 1744 and 1755 its press only tells the player so, elsewhere it opens the bag menu and the
+// inventory goes.
+TEST_F(InventoryTest, TheBagButtonShowsWithTheBagAndIsRefusedOnItsTwoMaps) {
+  constexpr std::uint16_t kBag = 58276;
+  DefineItemRows({{.id = kBag, .kind = 20}});
+  form->SetVisible(true);
+  EXPECT_FALSE(form->BagButton->Visible);
+  form->BagButton->OnClick();
+  menus->ProcessQueues();
+  EXPECT_TRUE(form->Visible);
+  Hold(kBag);
+  form->SetVisible(true);
+  EXPECT_TRUE(form->BagButton->Visible);
+  for (const std::uint16_t map : {1744, 1755}) {
+    Scene().MapId = map;
+    form->BagButton->OnClick();
+    menus->ProcessQueues();
+    EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("特殊场景不能使用此物品"_gbk)}) << map;
+    EXPECT_TRUE(form->Visible) << map;
+  }
+  Scene().MapId = 1745;
+  form->BagButton->OnClick();
+  menus->ProcessQueues();
+  EXPECT_TRUE(Notes().empty());
+  EXPECT_FALSE(form->Visible);
+}
+
 TEST_F(InventoryTest, ADoubleClickRemembersTheCellsItemForTheHotKeyRule) {
   std::vector<std::uint16_t> asked;
   InventoryPortSet().canPutOnShortcutBar = [&asked](std::uint16_t id) {
