@@ -866,7 +866,8 @@ class ItemPickerTest : public ItemChoiceTest {
                     {.id = 37509, .kind = 20}, {.id = 58384, .kind = 20}, {.id = 58116, .kind = 20}, {.id = 37300, .kind = 20},
                     {.id = kAncient, .kind = 5, .slot = 6}, {.id = kGemWeapon, .kind = 5}, {.id = kGemWeapon2, .kind = 5},
                     {.id = kSocketable, .kind = 5, .handlingClass = 11}, {.id = kGradeOne, .kind = 5},
-                    {.id = kSpecial, .kind = 5}, {.id = kInvSword, .kind = 5, .slot = 6}, {.id = 37186, .kind = 20}, {.id = 37187, .kind = 20}});
+                    {.id = kSpecial, .kind = 5}, {.id = kInvSword, .kind = 5, .slot = 6}, {.id = 37186, .kind = 20}, {.id = 37187, .kind = 20},
+                    {.id = 37114, .kind = 20}});
     ItemTable[ItemIndexOf(kSocketable)].grade = 3;
     ItemTable[ItemIndexOf(37186)].name.Assign("二郎神"_gbk);
     ItemTable[ItemIndexOf(37187)].name.Assign("水神"_gbk);
@@ -1082,6 +1083,22 @@ TEST_F(ItemPickerTest, FeedingAmountsAndTheRestoringDollAnswer) {
   ConfirmRestoreDollHotKey(true, 2);
   EXPECT_EQ(OwnRole().HotKeys[2].ItemId, 0);
   EXPECT_TRUE(Sent().empty());
+}
+
+// A restore doll still carried (put on the hot keys) when its key's question is answered: the key
+// is emptied and that doll used; a cancel leaves both.
+TEST_F(ItemPickerTest, TheRestoringDollOfAHotKeyUsesTheCarriedDoll) {
+  OwnRole().ClearItemLists();
+  Hold(37114, ItemState::OnHotKeys);
+  OwnRole().HotKeys[3].ItemId = 37114;
+  ConfirmRestoreDollHotKey(false, 3);
+  EXPECT_EQ(OwnRole().HotKeys[3].ItemId, 37114);
+  EXPECT_TRUE(Sent().empty());
+  ConfirmRestoreDollHotKey(true, 3);
+  EXPECT_EQ(OwnRole().HotKeys[3].ItemId, 0);
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<std::uint8_t>(sent[0][0]), 0x0B);
 }
 
 TEST_F(ItemPickerTest, ItemsOfOtherWindowsReachThemWithTheirArgumentsAndCloseTheInventory) {
