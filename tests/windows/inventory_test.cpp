@@ -1150,10 +1150,12 @@ TEST_F(ItemPickerTest, TheOwlAndTheSpecialItemsListInTheirOwnLooks) {
   Hold(kSpecial, ItemState::Ready, 3, 1);
   Hold(kInvSword);
   ShowTab(3);
+  OdsForm()->TooltipEntries[1] = {kInvSword, 1, 1};  // left by an earlier list
   RightPress(Hold(37300));
   ASSERT_EQ(ListRows().size(), 1u);
   EXPECT_TRUE(OdsForm()->ItemTooltips);
   EXPECT_EQ(OdsForm()->TooltipEntries[0].itemId, kSpecial);
+  EXPECT_EQ(OdsForm()->TooltipEntries[1].itemId, 0);
   OdsForm()->CloseList();
   InBattle(1);
   RightPress(Only(37300));
