@@ -1190,6 +1190,26 @@ TEST_F(InventoryTest, TheBagButtonShowsWithTheBagAndIsRefusedOnItsTwoMaps) {
   EXPECT_FALSE(form->Visible);
 }
 
+// A cell reads the entry of its tab's list at the tab's first shown row times five plus its own
+// index: the third row's cell 12 of tab 2, scrolled down by two rows, shows entry 22 of list 2.
+TEST_F(InventoryTest, ACellReadsItsTabsListAtTheScrolledRow) {
+  RoleItemList& list = OwnRole().ItemList(2);
+  list.Entries[22] = {kInvSword, 7, 3, 1, 0x85, 0};
+  list.Length = 25;
+  ShowTab(2);
+  form->FirstRow[1] = 2;
+  const std::optional<CellEntry> entry = form->ItemCells[12]->ReadEntry();
+  ASSERT_TRUE(entry.has_value());
+  EXPECT_EQ(entry->ItemId, kInvSword);
+  EXPECT_EQ(entry->Value, 7);
+  EXPECT_EQ(entry->SubValue, 3);
+  EXPECT_EQ(entry->State, 0x05);  // the shop mark of bit 7 is not the state
+  EXPECT_EQ(entry->Row, 22);
+  form->FirstRow[1] = 3;
+  EXPECT_EQ(form->ItemCells[12]->ReadEntry(), std::nullopt);  // past the list's length
+  list = {};
+}
+
 TEST_F(InventoryTest, ADoubleClickRemembersTheCellsItemForTheHotKeyRule) {
   std::vector<std::uint16_t> asked;
   InventoryPortSet().canPutOnShortcutBar = [&asked](std::uint16_t id) {
