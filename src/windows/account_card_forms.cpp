@@ -258,8 +258,10 @@ Tqe_MonthCardForm2::Tqe_MonthCardForm2() {
   AccountPassword = &AddAccountInput<Tqe_PasswdEditor>(*this, 48, 134, 132, "yes003", 10);
   Account->OnEnter = Account->OnTab = [this](std::uint16_t&, ShiftState) { FocusAccountWidget(AccountPassword); };
   AccountPassword->OnTab = [this](std::uint16_t&, ShiftState) { FocusAccountWidget(Account); };
-  // No request is defined for a top-up to another account: OK only hides the window.
-  AddDialogButton<Tqe_ModalButton>(35, 186, "yes001");
+  // No request is defined for a top-up to another account: OK, and Enter in the password, only
+  // press the button, which hides the window.
+  OkButton = &AddDialogButton<Tqe_ModalButton>(35, 186, "yes001");
+  AccountPassword->OnEnter = [this](std::uint16_t&, ShiftState) { OkButton->MouseLeftDown(0, 0, 0); };
   AddDialogButton<Tqe_ModalButton>(148, 186, "yes002").OnClick = [this] { CloseAndFree(); };
 }
 

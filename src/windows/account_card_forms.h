@@ -15,6 +15,7 @@
 
 namespace xv {
 
+class Tqe_Button;
 class Tqe_Editor;
 class Tqe_PasswdEditor;
 
@@ -63,6 +64,7 @@ class Tqe_MonthCardForm2 final : public SharedDialog {
 
   Tqe_Editor* Account = nullptr;
   Tqe_PasswdEditor* AccountPassword = nullptr;
+  Tqe_Button* OkButton = nullptr;
   Bytes CardNumber, CardPassword;
 };
 

@@ -249,6 +249,7 @@ UseOutcome SpecialItemPicker(const ItemUse& use) {
   StartServerList(*list, {302, 228, 254, 300, "add007", ItemRecord(use.id).name.View(), kPickerBrown, true, kPickerTitleBlue, 0});
   const RoleItemList& items = role->ItemList(1);
   const int used = std::clamp(items.Length, 0, RoleItemList::kRoom);
+  list->TooltipEntries.fill({});
   std::size_t n = 0;
   for (int i = 0; i < used && n < kOdsTooltipCount; ++i) {
     const RoleItemEntry& e = items.Entries[static_cast<std::size_t>(i)];

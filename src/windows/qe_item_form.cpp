@@ -15,6 +15,7 @@
 #include "core/item_ids.h"
 #include "core/item_table.h"
 #include "core/qe_util.h"
+#include "resources/game_surfaces.h"
 #include "resources/qe_dx_sur_item_db.h"
 #include "resources/script_setting.h"
 #include "screens/qe_close_button.h"
@@ -520,12 +521,11 @@ void Tqe_ItemForm::Paint() {
 void Tqe_ItemForm::DrawBagLabel() {
   constexpr std::string_view kLabel = "百纳袋"_gbk;
   const std::int32_t x = Left + BagButton->Left, y = Top + BagButton->Top + 38;
-  DrawSmallText(x, y, kLabel,
-                {.font = 0x0841,
-                 .back = 0xFFE0,
-                 .width = static_cast<std::int32_t>(8 * kLabel.size() + 4),
-                 .lineHeight = 19,
-                 .transparent = false});
+  const auto width = static_cast<std::int32_t>(8 * kLabel.size() + 4);
+  constexpr std::int32_t kLabelHeight = 19;
+  // A yellow box a little wider and taller than the glyphs, the name keyed over it.
+  FillBox(GameBackSurface(), x, y, x + width, y + kLabelHeight, 0xFFE0);
+  DrawSmallText(x, y, kLabel, {.font = 0x0841, .back = 0, .width = width, .lineHeight = kLabelHeight, .transparent = true});
 }
 
 std::uint16_t Tqe_ItemForm::NoteClickedItem(int cell) {

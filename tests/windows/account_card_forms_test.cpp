@@ -9,6 +9,8 @@
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
 #include "screens/screen_fixtures.h"
+#include "ui/game_clock.h"
+#include "ui/qe_button.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_passwd_editor.h"
@@ -82,6 +84,8 @@ TEST_F(RealNameTest, AValidAdultIsSentWithoutBlanksAndInLowerCase) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_NE(sent[0].find(Bytes("张三"_gbk)), std::string::npos);
   EXPECT_NE(sent[0].find("11010519800101018x"), std::string::npos);
+  // The login code, the registration kind, then each text after its 16-bit length.
+  EXPECT_EQ(sent[0], Bytes("\x01\x01\x04\x00", 4) + Bytes("张三"_gbk) + Bytes("\x12\x00", 2) + "11010519800101018x");
   EXPECT_TRUE(form.IdentityNumber->Text.empty());
   CloseRealNameRegistration();
   EXPECT_EQ(WindowInstance(RegisteredWindow::RealName), nullptr);
@@ -110,6 +114,26 @@ TEST_F(RealNameTest, ShortNamesWrongNumbersAndMinorsAreRefusedInTheClient) {
     EXPECT_EQ(services.Boxes, std::vector<Bytes>{Bytes(c.box)}) << c.number;
     EXPECT_TRUE(form.Name->Text.empty());
   }
+}
+
+// The top-up recipient sends nothing: Enter in the account goes on to the password, and Enter in
+// the password presses OK, whose pressed look ends by hiding the window.
+using CardRecipientTest = RealNameTest;
+TEST_F(CardRecipientTest, EnterInThePasswordPressesOkWhichOnlyHidesTheWindow) {
+  auto* form = dynamic_cast<Tqe_MonthCardForm2*>(EnsureWindow(RegisteredWindow::CardRecipient));
+  ASSERT_NE(form, nullptr);
+  form->Reset();
+  EXPECT_TRUE(form->Visible);
+  std::uint16_t enter = 13;
+  form->Account->OnEnter(enter, 0);
+  EXPECT_EQ(MenuHandler()->Focus, form->AccountPassword);
+  form->AccountPassword->OnEnter(enter, 0);
+  EXPECT_EQ(form->OkButton->State, 1);
+  FrameClock += 1000;
+  form->OkButton->Paint();
+  MenuHandler()->ProcessQueues();
+  EXPECT_FALSE(form->Visible);
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

@@ -116,5 +116,41 @@ TEST(InventoryGolden, TheElementalTotalsMoveWithTheBagButton) {
   DestroyRole();
 }
 
+// While the mouse is over the bag button its name stands in a yellow box of 8 pixels a byte plus
+// 4 across and 19 down, 38 below the button's top; leaving the button takes the box away.
+TEST(InventoryGolden, TheBagLabelIsAYellowBoxBelowTheButton) {
+  constexpr std::uint16_t kBag = 58276, kYellow = 0xFFE0;
+  ToolkitScope scope{InventoryPictures()};
+  ItemIconScope icons(scope.resources().dir(), {{kBag, 20}});
+  CreateUiSystem(std::make_unique<platform::NullCursorDevice>());
+  Tqe_Role& role = CreateRole();
+  ASSERT_TRUE(role.AddItem({kBag, 0, 0}, ItemState::Ready));
+  Tqe_MenuHandler& menus = *MenuHandler();
+  auto form = std::make_unique<Tqe_ItemForm>();
+  menus.AddWindow(form.get());
+  form->Open();
+  menus.ProcessQueues();
+  const std::int32_t x = form->Left + form->BagButton->Left, y = form->Top + form->BagButton->Top + 38;
+  const auto yellowBox = [&] {
+    int inside = 0, outside = 0;
+    for (std::int32_t row = y - 2; row < y + 21; ++row)
+      for (std::int32_t col = x - 2; col < x + 54; ++col) {
+        const bool in = col >= x && col < x + 52 && row >= y && row < y + 19;
+        (in ? inside : outside) += scope.canvas().Pixel(col, row) == kYellow;
+      }
+    return std::pair{inside, outside};
+  };
+  form->BagButton->OnMouseEnter();
+  ScriptedInput::Frame(menus);
+  EXPECT_EQ(yellowBox(), (std::pair{52 * 19, 0}));
+  form->BagButton->OnMouseLeave();
+  std::fill_n(scope.canvas().Pixels(), 800 * 600, std::uint16_t{0});
+  ScriptedInput::Frame(menus);
+  EXPECT_EQ(yellowBox(), (std::pair{0, 0}));
+  menus.RemoveWindow(form.get());
+  form.reset();
+  DestroyRole();
+}
+
 }  // namespace
 }  // namespace xv::test

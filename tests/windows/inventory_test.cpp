@@ -866,7 +866,8 @@ class ItemPickerTest : public ItemChoiceTest {
                     {.id = 37509, .kind = 20}, {.id = 58384, .kind = 20}, {.id = 58116, .kind = 20}, {.id = 37300, .kind = 20},
                     {.id = kAncient, .kind = 5, .slot = 6}, {.id = kGemWeapon, .kind = 5}, {.id = kGemWeapon2, .kind = 5},
                     {.id = kSocketable, .kind = 5, .handlingClass = 11}, {.id = kGradeOne, .kind = 5},
-                    {.id = kSpecial, .kind = 5}, {.id = kInvSword, .kind = 5, .slot = 6}, {.id = 37186, .kind = 20}, {.id = 37187, .kind = 20}});
+                    {.id = kSpecial, .kind = 5}, {.id = kInvSword, .kind = 5, .slot = 6}, {.id = 37186, .kind = 20}, {.id = 37187, .kind = 20},
+                    {.id = 37114, .kind = 20}});
     ItemTable[ItemIndexOf(kSocketable)].grade = 3;
     ItemTable[ItemIndexOf(37186)].name.Assign("二郎神"_gbk);
     ItemTable[ItemIndexOf(37187)].name.Assign("水神"_gbk);
@@ -1084,6 +1085,22 @@ TEST_F(ItemPickerTest, FeedingAmountsAndTheRestoringDollAnswer) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// A restore doll still carried (put on the hot keys) when its key's question is answered: the key
+// is emptied and that doll used; a cancel leaves both.
+TEST_F(ItemPickerTest, TheRestoringDollOfAHotKeyUsesTheCarriedDoll) {
+  OwnRole().ClearItemLists();
+  Hold(37114, ItemState::OnHotKeys);
+  OwnRole().HotKeys[3].ItemId = 37114;
+  ConfirmRestoreDollHotKey(false, 3);
+  EXPECT_EQ(OwnRole().HotKeys[3].ItemId, 37114);
+  EXPECT_TRUE(Sent().empty());
+  ConfirmRestoreDollHotKey(true, 3);
+  EXPECT_EQ(OwnRole().HotKeys[3].ItemId, 0);
+  const std::vector<Bytes> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<std::uint8_t>(sent[0][0]), 0x0B);
+}
+
 TEST_F(ItemPickerTest, ItemsOfOtherWindowsReachThemWithTheirArgumentsAndCloseTheInventory) {
   bool treasureOpen = false, repairOpen = false;
   InventoryPortSet().openBonusPage = [this](int page) { calls.push_back("bonus " + std::to_string(page)); };
@@ -1133,14 +1150,64 @@ TEST_F(ItemPickerTest, TheOwlAndTheSpecialItemsListInTheirOwnLooks) {
   Hold(kSpecial, ItemState::Ready, 3, 1);
   Hold(kInvSword);
   ShowTab(3);
+  OdsForm()->TooltipEntries[1] = {kInvSword, 1, 1};  // left by an earlier list
   RightPress(Hold(37300));
   ASSERT_EQ(ListRows().size(), 1u);
   EXPECT_TRUE(OdsForm()->ItemTooltips);
   EXPECT_EQ(OdsForm()->TooltipEntries[0].itemId, kSpecial);
+  EXPECT_EQ(OdsForm()->TooltipEntries[1].itemId, 0);
   OdsForm()->CloseList();
   InBattle(1);
   RightPress(Only(37300));
   EXPECT_FALSE(OdsForm()->Shown);  // nothing in a battle
+}
+
+// The bag button shows only while the bag item is carried and does nothing without it; on the
+// maps 1744 and 1755 its press only tells the player so, elsewhere it opens the bag menu and the
+// inventory goes.
+TEST_F(InventoryTest, TheBagButtonShowsWithTheBagAndIsRefusedOnItsTwoMaps) {
+  constexpr std::uint16_t kBag = 58276;
+  DefineItemRows({{.id = kBag, .kind = 20}});
+  form->SetVisible(true);
+  EXPECT_FALSE(form->BagButton->Visible);
+  form->BagButton->OnClick();
+  menus->ProcessQueues();
+  EXPECT_TRUE(form->Visible);
+  Hold(kBag);
+  form->SetVisible(true);
+  EXPECT_TRUE(form->BagButton->Visible);
+  for (const std::uint16_t map : {1744, 1755}) {
+    Scene().MapId = map;
+    form->BagButton->OnClick();
+    menus->ProcessQueues();
+    EXPECT_EQ(Notes(), std::vector<Bytes>{Bytes("特殊场景不能使用此物品"_gbk)}) << map;
+    EXPECT_TRUE(form->Visible) << map;
+  }
+  Scene().MapId = 1745;
+  form->BagButton->OnClick();
+  menus->ProcessQueues();
+  EXPECT_TRUE(Notes().empty());
+  EXPECT_FALSE(form->Visible);
+}
+
+// A cell reads the entry of its tab's list at the tab's first shown row times five plus its own
+// index: the third row's cell 12 of tab 2, scrolled down by two rows, shows entry 22 of list 2.
+TEST_F(InventoryTest, ACellReadsItsTabsListAtTheScrolledRow) {
+  RoleItemList& list = OwnRole().ItemList(2);
+  list.Entries[22] = {kInvSword, 7, 3, 1, 0x85, 0};
+  list.Length = 25;
+  ShowTab(2);
+  form->FirstRow[1] = 2;
+  const std::optional<CellEntry> entry = form->ItemCells[12]->ReadEntry();
+  ASSERT_TRUE(entry.has_value());
+  EXPECT_EQ(entry->ItemId, kInvSword);
+  EXPECT_EQ(entry->Value, 7);
+  EXPECT_EQ(entry->SubValue, 3);
+  EXPECT_EQ(entry->State, 0x05);  // the shop mark of bit 7 is not the state
+  EXPECT_EQ(entry->Row, 22);
+  form->FirstRow[1] = 3;
+  EXPECT_EQ(form->ItemCells[12]->ReadEntry(), std::nullopt);  // past the list's length
+  list = {};
 }
 
 TEST_F(InventoryTest, ADoubleClickRemembersTheCellsItemForTheHotKeyRule) {

@@ -10,6 +10,7 @@
 #include "core/world_map_table.h"
 #include "messages/own_state_messages.h"
 #include "windows/vex_map_form.h"
+#include "world/scene/qe_scene.h"
 
 namespace xv::test {
 namespace {
@@ -122,6 +123,40 @@ TEST(WorldMapPoints, OwnMarkAndFoundRules) {
   EXPECT_EQ(map.FoundPoint({1000, 10000, 0, 0}, 1000), (CanvasPoint{708, -6}));
   // While the own character stands on map 9135 the found marker is hidden.
   EXPECT_EQ(map.FoundPoint({1000, 10000, 0, 0}, 9135), std::nullopt);
+}
+
+// The area map decides at its first paint whether the city map shows the own map instead: only
+// in scene kind 1 and on maps of the groups 0, 13, 28, 33, 81 and 82 is the city map asked, and
+// only its yes makes the mode 2.
+TEST(WorldMapMode, OnlyTheCityGroupsInTheWorldSceneAskTheCityMap) {
+  Tqe_SceneCtrl& scene = CreateSceneCtrl();
+  std::vector<int> asked;
+  bool hasView = false;
+  MapFormPortSet().cityMapShowsOwnMap = [&] {
+    asked.push_back(scene.MapId);
+    return hasView;
+  };
+  struct Case {
+    std::uint8_t kind;
+    std::uint16_t map;
+    bool view;
+    std::uint8_t mode;
+    bool asks;
+  } const cases[] = {{1, 1320, false, 1, true}, {1, 1320, true, 2, true}, {1, 8201, true, 2, true},
+                     {1, 50, true, 2, true},    {1, 1450, true, 1, false}, {0, 1320, true, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.map);
+    scene.SceneKind = c.kind;
+    scene.MapId = c.map;
+    hasView = c.view;
+    asked.clear();
+    TVex_MapForm map;
+    map.ChooseMapMode();
+    EXPECT_EQ(map.MapMode, c.mode);
+    EXPECT_EQ(asked, c.asks ? std::vector<int>{c.map} : std::vector<int>{});
+  }
+  MapFormPortSet() = {};
+  DestroySceneCtrl();
 }
 
 TEST(WorldMapMarks, WholeRecordsUpToTen) {

@@ -400,8 +400,9 @@ void LifeSkillChosen(TOds_Form& form, std::int32_t row) { choice_rows::AskAboutR
 
 void ShowTrueMartialHint(TOds_Form&, std::int32_t index) {
   if (index < 0 || index >= static_cast<std::int32_t>(choice_rows::kTrueMartialEffects.size()) || !ChineseExists()) return;
-  Chinese().DrawString(333, 320, 0, 31, 0, 450, 16, choice_rows::kTrueMartialEffects[static_cast<std::size_t>(index)].hint,
-                       GameBackSurface(), 1);
+  const std::string_view hint = choice_rows::kTrueMartialEffects[static_cast<std::size_t>(index)].hint;
+  // Ten pixels a byte: wider than the hint itself, so it never wraps.
+  Chinese().DrawString(333, 320, 0, 31, 0, 10 * static_cast<std::int32_t>(hint.size()), 16, hint, GameBackSurface(), 1);
 }
 
 void PickCrystalToStrike(TOds_Form& form, std::int32_t row) { choice_rows::AskAboutRowName(form, row, row - 1, choice_rows::ConfirmCrystalToStrike); }

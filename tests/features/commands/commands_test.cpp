@@ -14,6 +14,7 @@
 #include "client/msg_sender.h"
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
+#include "core/dgl_dirty_word.h"
 #include "core/gbk_text.h"
 #include "core/qe_util.h"
 #include "core/item_table.h"
@@ -1268,6 +1269,43 @@ TEST_F(PersonalCommandsTest, TheCoinExchangeAsksABoundedAmountAndSendsRowAndAmou
   EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x31\xC5\x01\x00\x03\x00", 6)});
   ClearRoleSyncLists();
   test::DefineItems({});
+}
+
+// The exchange counts the bags to 400 items: with 395 held the prompt offers at most 5, with 400
+// held it refuses.
+TEST_F(PersonalCommandsTest, TheCoinExchangeLeavesRoomForFourHundredItems) {
+  test::DefineItems({{5001, 20}});
+  ItemTable[ItemIndexOf(5001)].weight = 0;
+  CreateNetCommon();
+  OwnRole().SyncInfo.ParsePointExchangeList(test::PointExchangeBody({{5001, 100}}));
+  OwnRole().Sheet.GameCoins = 950;
+  while (OwnRole().HeldItemCount(false) < 395) ASSERT_TRUE(OwnRole().AddItem({5001, 0, 0}, ItemState::Ready));
+  commands::ShowPointExchangeList();
+  OdsForm()->OnRowChosen(1);
+  EXPECT_EQ(TextInputForm()->Prompt(), Bytes("请输入要兑换的数量1..5"_gbk));
+  while (OwnRole().HeldItemCount(false) < 400) ASSERT_TRUE(OwnRole().AddItem({5001, 0, 0}, ItemState::Ready));
+  commands::ShowPointExchangeList();
+  OdsForm()->OnRowChosen(1);
+  EXPECT_EQ(Notes(), One("空间或负重不足"_gbk));
+  ClearRoleSyncLists();
+  test::DefineItems({});
+}
+
+// The rename item's new name: a blank, a control byte or a filtered word is refused with its
+// notice, a cancel does nothing, and a fit name follows the item id to the message's end.
+TEST_F(PersonalCommandsTest, TheRenameItemRefusesUnfitNamesAndSendsAFitOne) {
+  CreateDirtyWordFilter();
+  DirtyWordFilter()->AddWord("BAD");
+  for (const Bytes& unfit : {Bytes("Ne u"), Bytes("Neu\x01"), Bytes("xBADx"), Bytes()}) {
+    commands::RenameByItem(true, unfit, 37750);
+    EXPECT_EQ(Notes(), One("不正确的新名称"_gbk)) << unfit;
+  }
+  commands::RenameByItem(false, "Neu", 37750);
+  EXPECT_TRUE(Notes().empty());
+  EXPECT_TRUE(Sent().empty());
+  commands::RenameByItem(true, Bytes("新名"_gbk), 37750);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Bytes("\x31\x3B\x76\x93", 4) + Bytes("新名"_gbk)});
+  DestroyDirtyWordFilter();
 }
 
 // A light-shadow row asks only while its overlay still shows; the answer sends the picture's id.

@@ -136,6 +136,17 @@ TEST_F(NpcServiceMenusTest, ThePillConversionSendsNothingForAPillAlreadyHeld) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// With no pill held the list shows all five, and each row converts to its own pill.
+TEST_F(NpcServiceMenusTest, WithNoPillHeldEachRowConvertsToItsOwnPill) {
+  Run(216);
+  ASSERT_TRUE(list->Shown);
+  EXPECT_EQ(list->Rows.size(), 5u);
+  list->OnRowChosen(1);
+  list->OnRowChosen(5);
+  list->OnRowChosen(0);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{FromHex("31AF0701"), FromHex("31AF0705")}));
+}
+
 // Row 3 of the tool groups holds two items: the question joins them with one comma, and its tag
 // (the row + 2) goes out after the voucher, a zero word and the exchange kind.
 TEST_F(NpcServiceMenusTest, AToolGroupIsExchangedForItsItemsAfterTheQuestion) {
