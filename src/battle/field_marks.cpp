@@ -77,7 +77,7 @@ std::int32_t MarkOwnMap() {
 
 bool MarkStaffCtrl(const TGU_Fight& f) {
   const auto& own = BattlePortSet().ownCharacterId;
-  return f.CtrlHeld != 0 && own && IsBattleStaff(own());
+  return f.CtrlHeld != 0 && own && IsStaffCharacter(own());
 }
 
 // The cell's screen point refreshed from its base and the view.

@@ -587,7 +587,7 @@ void TGU::DrawFighterOverlays() {
   TGU_Fight& f = *fp;
   const BattlePorts& ports = BattlePortSet();
   const std::int32_t own = ports.ownCharacterId ? ports.ownCharacterId() : 0;
-  const bool staff = own != 0 && IsBattleStaff(own);
+  const bool staff = IsStaffCharacter(own);
   FighterCanvas& canvas = TheFighterCanvas();
   const std::uint8_t k = f.BattleKind;
   const bool hallEvent = k == 12 && f.BattleArg >= 9601 && f.BattleArg <= 9603;

@@ -248,18 +248,21 @@ TEST_F(BattleFrameTest, StaffKeysAndTheTargetIdFilter) {
   F().CtrlHeld = 0;
   Gu().BattleKeyDown(45);
   EXPECT_TRUE(calls.empty()) << "no staff ids configured";
-  SetConstant("battle.staff_ids", "7, 120");
   std::string prompt;
   std::vector<std::string> opened;
   BattlePortSet().openTextPrompt = [&opened](std::string_view p) { opened.emplace_back(p); };
   BattlePortSet().promptText = [&prompt] { return prompt; };
   BattlePortSet().setPromptText = [&prompt](std::string_view t) { prompt = std::string(t); };
-  Gu().BattleKeyDown(45);
-  Gu().BattleKeyDown(19);
-  EXPECT_EQ(calls, std::vector<std::string>{"send 245/1"});
-  EXPECT_EQ(F().StaffPause, 1);
-  F().CtrlHeld = 1;
+  // The target filter belongs to the staff characters (ids 90..400), listed or not.
   F().Current.ListDepth = 0;
+  for (const std::int32_t id : {89, 401}) {
+    BattlePortSet().ownCharacterId = [id] { return id; };
+    F().CtrlHeld = 1;
+    Gu().BattleKeyDown('Z');
+    EXPECT_TRUE(opened.empty()) << id << " is no staff character";
+    EXPECT_EQ(F().TargetIdFilter, 0);
+  }
+  BattlePortSet().ownCharacterId = [] { return 120; };
   Gu().BattleKeyDown('Z');
   EXPECT_EQ(opened, std::vector<std::string>{std::string("输入目标者ID"_gbk)});
   EXPECT_EQ(F().TargetIdFilter, 1);
@@ -271,6 +274,14 @@ TEST_F(BattleFrameTest, StaffKeysAndTheTargetIdFilter) {
   Gu().BattleKeyDown('K');
   EXPECT_EQ(F().TargetIdFilter, 1234);
   EXPECT_EQ(prompt, "1234");
+  // Insert and Pause answer only the configured staff ids.
+  Gu().BattleKeyDown(45);
+  EXPECT_TRUE(calls.empty());
+  SetConstant("battle.staff_ids", "7, 120");
+  Gu().BattleKeyDown(45);
+  Gu().BattleKeyDown(19);
+  EXPECT_EQ(calls, std::vector<std::string>{"send 245/1"});
+  EXPECT_EQ(F().StaffPause, 1);
 }
 
 TEST_F(BattleFrameTest, FunctionKeyArts) {

@@ -21,7 +21,7 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::int32_t kOverlaysOwnId = 120;
+constexpr std::int32_t kOverlaysOwnId = 5120;
 constexpr std::string_view kOverlaysMiss = "未命中"_gbk;
 constexpr std::string_view kOverlaysLost = "负"_gbk;
 constexpr std::string_view kOverlaysWon = "胜"_gbk;
@@ -122,13 +122,29 @@ TEST_F(FighterOverlaysTest, ALargeUnitsLabelsSitByTheWeightOfTheCellBelowRight) 
   }
 }
 
+// A staff character (ids 90..400) sees the ids over the fighters; the filter keeps one id label
+// and one fighter's bars, and every name.
 TEST_F(FighterOverlaysTest, TheStaffFilterLimitsIdsAndBarsButNotNames) {
-  SetConstant("battle.staff_ids", "120");
+  for (const std::int32_t staff : {90, 400}) {
+    canvas.calls.clear();
+    BattlePortSet().ownCharacterId = [staff] { return staff; };
+    F().TargetIdFilter = 0;
+    Gu().DrawFighterOverlays();
+    EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"ID:5120", "Me", "ID:100000777", "Npc"})) << staff;
+  }
+  canvas.calls.clear();
   F().TargetIdFilter = 100000777;
   Gu().DrawFighterOverlays();
   EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"Me", "ID:100000777", "Npc"}));
   for (const test::CanvasCall& g : canvas.Of("gauge")) EXPECT_EQ(g.x, 300 + 130) << "only the filtered fighter's bars";
   EXPECT_EQ(canvas.Of("gauge").size(), 2u);
+  for (const std::int32_t other : {89, 401}) {
+    canvas.calls.clear();
+    BattlePortSet().ownCharacterId = [other] { return other; };
+    F().TargetIdFilter = 0;
+    Gu().DrawFighterOverlays();
+    EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"Me", "Npc"})) << other;
+  }
 }
 
 // The four value slots ride on the effect counters, each from its own height in its own colour,
