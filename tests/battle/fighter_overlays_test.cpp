@@ -31,6 +31,8 @@ constexpr std::string_view kBadgeTally = "符"_gbk;
 constexpr std::string_view kBadgeGuardian = "守 护 神"_gbk;
 constexpr std::string_view kOverlaysMasked = "蒙面人"_gbk;
 constexpr std::string_view kOverlaysCounter = "反击"_gbk;
+constexpr std::string_view kOverlaysOf = "的"_gbk;
+constexpr std::string_view kOverlaysImp = "小鬼"_gbk;
 constexpr std::string_view kOverlaysKillsLeft = "剩余人斩量:"_gbk;
 constexpr std::string_view kOverlaysBuffEnded = "效果结束"_gbk;
 constexpr std::string_view kOverlaysInvincible = "无敌"_gbk;
@@ -392,6 +394,32 @@ TEST_F(FighterOverlaysTest, ABoundUnitShowsItsOwnersDamageList) {
   owner.DamageStep = 2;
   Gu().DrawFighterOverlays();
   EXPECT_EQ(overUnit(), (std::vector<std::string>{"Me 169", "7 232", "+ 226", "5 226"}));
+}
+
+// A summoned fighter with its owner shows the owner's name and "的" with its own name, or with
+// "小鬼" for the imp (kind 45030) in the player's camp colour; other owned fighters keep their name.
+TEST_F(FighterOverlaysTest, SummonedFightersCarryTheirOwnersName) {
+  const std::string of(kOverlaysOf), imp(kOverlaysImp);
+  struct Case {
+    std::int32_t kind;
+    std::string line;
+    std::uint16_t colour;
+  };
+  Human& npc = F().AllFighters[1];
+  npc.BoundIndex = 0;
+  F().Side1[0].Camp = 3;
+  for (const Case& c : {Case{45030, "Me" + of + imp, TGU::CampColour(3)}, Case{44001, "Me" + of + "Npc", TGU::CampColour(2)},
+                        Case{38286, "Me" + of + "Npc", TGU::CampColour(2)}, Case{38000, "Npc", TGU::CampColour(2)}}) {
+    canvas.calls.clear();
+    npc.Kind = c.kind;
+    Gu().DrawFighterOverlays();
+    const auto labels = canvas.Of("label");
+    ASSERT_EQ(labels.size(), 2u) << c.kind;
+    EXPECT_EQ(labels[1].text, c.line) << c.kind;
+    EXPECT_EQ(labels[1].x, 430 - 4 * static_cast<std::int32_t>(c.line.size())) << c.kind;
+    EXPECT_EQ(labels[1].y, 169) << c.kind;
+    EXPECT_EQ(labels[1].b, c.colour) << c.kind;
+  }
 }
 
 // The lines over a name: the hero roles of the contest battles, the escort's owner and the
