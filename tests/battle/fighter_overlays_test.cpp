@@ -541,7 +541,7 @@ TEST_F(FighterOverlaysTest, BattlegroundFightersHideTheirNamesAndBarsByStateView
     h.Id = c.id;
     h.Kind = c.kind;
     h.StateView = c.stateView;
-    h.EquipmentSet = 1;
+    h.Battleground.Record = 1;
     worn[0] = c.wornItem;
     Gu().DrawFighterOverlays();
     bool name = false, readiness = false, hp = false;
