@@ -79,6 +79,24 @@ TEST_F(BattleFrameTest, TheLayersRunInTheirOrderAndOnlyInBattle) {
   EXPECT_TRUE(ran.empty());
 }
 
+// The last layer draws the fog, shifted by the battle view, only in the battle that turned it on.
+TEST_F(BattleFrameTest, TheFogIsTheLastLayerWhileItsBattleShowsIt) {
+  std::vector<std::string> fog;
+  BattlePortSet().drawFog = [&fog](std::int32_t x, std::int32_t y) { fog.push_back(std::to_string(x) + "," + std::to_string(y)); };
+  BattleFrameLayer& layer = BattleFrameLayers()[kBattleFrameLayerCount - 1];
+  ASSERT_TRUE(layer.draw);
+  F().ViewX = -30;
+  F().ViewY = 12;
+  layer.draw();
+  EXPECT_TRUE(fog.empty()) << "not turned on";
+  Gu().FogShown = 1;
+  layer.draw();
+  EXPECT_EQ(fog, std::vector<std::string>{"-30,12"});
+  TakeBattleState().reset();
+  layer.draw();
+  EXPECT_EQ(fog.size(), 1u) << "no battle, no fog";
+}
+
 TEST_F(BattleFrameTest, TheUpdateRunsSetUpStepAndTheFirstStepsFieldSetUp) {
   BattlePortSet().setUpBattle = [this] { calls.push_back("set up"); };
   BattlePortSet().battleStep = [this] {
