@@ -195,6 +195,16 @@ void ConnectBattlegroundToBattle() {
     if (earlier) earlier(step);
   };
   ports.showBattlegroundScreen = ShowPanelForBar;
+  // A fighter's equipment set is its roster record: the record's effect entries of kind 1 are the
+  // items it wears (the stealth cloaks, the figure changes, the glows).
+  ports.equipmentSetItems = [](int set) {
+    std::array<std::uint16_t, 12> worn{};
+    if (set < 1 || set > kBattlefieldPlayerCount) return worn;
+    const auto& effects = BattlefieldPlayerRecord(set).Effects;
+    for (std::size_t i = 0; i < worn.size() && i < effects.size(); ++i)
+      if (effects[i].Kind == 1) worn[i] = effects[i].EffectId;
+    return worn;
+  };
   // A field item is picked up only into one of the six places of the player's own roster record.
   ports.battlegroundPlaceFree = [] {
     const Tqe_Role* role = Role();

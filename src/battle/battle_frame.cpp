@@ -66,7 +66,7 @@ void TGU::DrawSceneFront() {
     return;
   }
   const auto& own = BattlePortSet().ownCharacterId;
-  if (f->CtrlHeld && own && IsBattleStaff(own())) return;  // staff look under the roofs
+  if (f->CtrlHeld && own && IsStaffCharacter(own())) return;  // staff look under the roofs
   std::int32_t vx = 0, vy = 0;
   FrameSceneOrigin(*f, vx, vy);
   scene->DrawTopLayer(vx, vy);
@@ -248,5 +248,6 @@ bool FrameIdListed(std::string_view key, std::int32_t id) { return ConstantListH
 bool IsListedBattleId(std::string_view key, std::int32_t id) { return FrameIdListed(key, id); }
 bool IsBattleStaff(std::int32_t id) { return FrameIdListed("battle.staff_ids", id); }
 bool IsDebugViewer(std::int32_t id) { return FrameIdListed("battle.debug_viewer_ids", id); }
+bool IsStaffCharacter(std::int32_t id) { return id >= 90 && id <= 400; }
 
 }  // namespace xv

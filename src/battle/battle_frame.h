@@ -24,8 +24,11 @@ std::array<BattleFrameLayer, kBattleFrameLayerCount>& BattleFrameLayers();
 void ResetBattleFrameLayers();
 // The battle's scene input (kind 2), active while a battle state exists.
 void RegisterBattleInput();
-// Staff characters: the configured ids, and the debug viewers.
+// The staff ids whose Insert and Pause keys work in battle: the configured ids.
 bool IsBattleStaff(std::int32_t id);
+// Staff characters (ids 90..400): they filter the fighter labels by id, see the fighters' ids,
+// and look under the roofs and past the tall objects while they hold Ctrl.
+bool IsStaffCharacter(std::int32_t id);
 // An id in the configured comma-separated id list under `key` (empty by default: nobody).
 bool IsListedBattleId(std::string_view key, std::int32_t id);
 bool IsDebugViewer(std::int32_t id);

@@ -150,7 +150,7 @@ void TGU::CommandByLetterKey(std::uint16_t key) {
 
 void TGU::TargetIdInput(std::uint16_t key) {
   TGU_Fight* f = BattleState();
-  if (!f || !KeysStaff(*f)) return;
+  if (!f || !IsStaffCharacter(KeysOwnId())) return;
   const BattlePorts& ports = BattlePortSet();
   if (f->TargetIdFilter == 1) {
     std::string text = ports.promptText ? ports.promptText() : std::string();

@@ -311,7 +311,7 @@ void TGU::DrawListedObject(std::int32_t entry) {
   if (!fp || entry < 0 || entry >= kDrawListSlots) return;
   TGU_Fight& f = *fp;
   const BattlePorts& ports = BattlePortSet();
-  if (f.CtrlHeld && ports.ownCharacterId && IsBattleStaff(ports.ownCharacterId())) return;
+  if (f.CtrlHeld && ports.ownCharacterId && IsStaffCharacter(ports.ownCharacterId())) return;
   const DrawListEntry e = f.DrawList[static_cast<std::size_t>(entry)];
   const std::int32_t n = e.Id - kDrawListObjectBase;
   if (n < 0 || n >= kDrawListSlots) return;

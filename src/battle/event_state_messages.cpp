@@ -238,6 +238,14 @@ void RegisterEventStateSubCodes(SubCodeRouter& router) {
     const Tqe_ControlForm* bar = ControlForm();
     return bar != nullptr ? GuardedCellsOf(bar->EventState) : GuardedCellLists{};
   };
+  // The cell highlights of battle kind 14 show the marked cells of the bar's lists, in the
+  // colour of the zone's state (1 or 2 as the zone marks set it). A pair names (row, column),
+  // so the cell of row y, column x is asked as (x, y).
+  ports.isEventCell = [](int y, int x) { return TGU::IsGuardedCell(x, y); };
+  ports.controlBarEventState = []() -> std::uint8_t {
+    const Tqe_ControlForm* bar = ControlForm();
+    return bar != nullptr ? bar->EventState.ZoneState : 0;
+  };
   ports.kind28Ids = [] {
     std::array<std::int32_t, 3> ids{};
     if (const Tqe_StageCtrl* stage = StageCtrl())

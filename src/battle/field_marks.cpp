@@ -77,7 +77,7 @@ std::int32_t MarkOwnMap() {
 
 bool MarkStaffCtrl(const TGU_Fight& f) {
   const auto& own = BattlePortSet().ownCharacterId;
-  return f.CtrlHeld != 0 && own && IsBattleStaff(own());
+  return f.CtrlHeld != 0 && own && IsStaffCharacter(own());
 }
 
 // The cell's screen point refreshed from its base and the view.
@@ -96,8 +96,8 @@ void MarkItem(std::uint16_t item, std::int32_t x, std::int32_t y) {
   if (const auto& icon = BattlePortSet().drawItemIcon) icon(item, x, y);
 }
 
-void MarkItemName(TGU& gu, std::string_view name, std::int32_t x, std::int32_t y) {
-  gu.DrawText(1, x - 4 * static_cast<std::int32_t>(name.size()) + 48, y, name, 15, kMarkTallyColour);
+void MarkItemName(std::string_view name, std::int32_t x, std::int32_t y) {
+  TheFighterCanvas().Label(1, x - 4 * static_cast<std::int32_t>(name.size()) + 48, y, name, kMarkTallyColour);
 }
 
 std::string MarkItemNameOf(std::uint16_t item) {
@@ -180,7 +180,7 @@ void TGU::DrawCellPictures() {
       if (p.Item == 0 || p.Row > f->GridMax || p.Col > f->GridMax || !f->Cell(p.Row, p.Col).Visible) continue;
       const FightCell& c = MarkRefresh(*f, p.Row, p.Col);
       MarkItem(p.Item, c.ScreenX + 29, c.ScreenY - 5);
-      if (ctrl) MarkItemName(*this, MarkItemNameOf(p.Item), c.ScreenX, c.ScreenY);
+      if (ctrl) MarkItemName(MarkItemNameOf(p.Item), c.ScreenX, c.ScreenY);
     }
     return;
   }
@@ -198,11 +198,11 @@ void TGU::DrawCellPictures() {
         if (bomb < 10 && kBombItems[bomb] != 0) {
           MarkItem(kBombItems[bomb], x + 29, y - 5);
           static constexpr std::string_view kBombNames[10] = {"", "", "", "", "", "特制炸弹"_gbk, "疯狂炸弹"_gbk, "遥控炸弹"_gbk, "", "普通炸弹"_gbk};
-          if (ctrl && !kBombNames[bomb].empty()) MarkItemName(*this, kBombNames[bomb], x, y);
+          if (ctrl && !kBombNames[bomb].empty()) MarkItemName(kBombNames[bomb], x, y);
         }
         if (buff >= 1 && buff <= 9) {
           MarkItem(kBuffItems[buff], x + 29, y - 5);
-          if (ctrl) MarkItemName(*this, buff == 9 ? std::string("普通炸弹"_gbk) : MarkItemNameOf(kBuffItems[buff]), x, y);
+          if (ctrl) MarkItemName(buff == 9 ? std::string("普通炸弹"_gbk) : MarkItemNameOf(kBuffItems[buff]), x, y);
         }
       }
     return;
@@ -330,9 +330,9 @@ void TGU::DrawCellMarks() {
       }
     }
   const auto& tally = BattlePortSet().ownKillTally;
-  const auto tallyLine = [this, &tally](int which, std::int32_t y) {
+  const auto tallyLine = [&tally](int which, std::int32_t y) {
     const std::string text = std::string(kMarkTallyLabel) + std::to_string(tally ? tally(which) : 0);
-    DrawText(1, 60, y, text, 15, kMarkTallyColour);
+    TheFighterCanvas().Label(1, 60, y, text, kMarkTallyColour);
   };
   if (kind == 13 && f->BattleArg >= 9601 && f->BattleArg <= 9603) tallyLine(1, 40);
   if (kind == 15) tallyLine(2, 40);

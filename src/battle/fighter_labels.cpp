@@ -167,8 +167,8 @@ void TGU::DrawFighterWarConditions(int index, std::int32_t x, std::int32_t y) {
 bool TGU::FighterHasEquipment(const Human& h, std::uint16_t itemId) {
   const TGU_Fight* f = BattleState();
   const auto& items = BattlePortSet().equipmentSetItems;
-  if (!f || f->BattleKind != 19 || h.EquipmentSet == 0 || !items) return false;
-  for (const std::uint16_t worn : items(h.EquipmentSet))
+  if (!f || f->BattleKind != 19 || h.Battleground.Record == 0 || !items) return false;
+  for (const std::uint16_t worn : items(h.Battleground.Record))
     if (worn != 0 && worn == itemId) return true;
   return false;
 }

@@ -96,8 +96,10 @@ bool OverlayNameLine(const TGU_Fight& f, const Human& h, std::int32_t X, std::in
     if (owner) OverlayCentred(owner->ShortName.View(), X, LY - 131, TGU::CampColour(owner->Camp));
     return false;
   }
+  // The kinds are the summoned fighter's own (the imp 45030 and the beasts of its owner), whose
+  // owner is a character: its kind is its id.
   if (h.Id > kOverlayFirstNpcId && owner) {
-    const std::int32_t k = owner->Kind;
+    const std::int32_t k = h.Kind;
     if (k == 44001 || k == 44002 || k == 44008 || k == 40027 || k == 40035 || k == 38286 || k == 45030) {
       std::string text(owner->ShortName.View());
       text += kOverlayOf;
@@ -587,7 +589,7 @@ void TGU::DrawFighterOverlays() {
   TGU_Fight& f = *fp;
   const BattlePorts& ports = BattlePortSet();
   const std::int32_t own = ports.ownCharacterId ? ports.ownCharacterId() : 0;
-  const bool staff = own != 0 && IsBattleStaff(own);
+  const bool staff = IsStaffCharacter(own);
   FighterCanvas& canvas = TheFighterCanvas();
   const std::uint8_t k = f.BattleKind;
   const bool hallEvent = k == 12 && f.BattleArg >= 9601 && f.BattleArg <= 9603;

@@ -86,8 +86,8 @@ void TGU::DrawFighterFigure(std::int32_t x, std::int32_t y, std::int32_t directi
   const std::int32_t style = FigureStyle(pose, fighter);
   const std::int32_t figure = h.NpcPicture;
   bool normal = true, stealth = false, glow = false;
-  if (h.EquipmentSet != 0 && ports.equipmentSetItems) {
-    for (const std::uint16_t item : ports.equipmentSetItems(h.EquipmentSet)) {
+  if (h.Battleground.Record != 0 && ports.equipmentSetItems) {
+    for (const std::uint16_t item : ports.equipmentSetItems(h.Battleground.Record)) {
       if (item == 0) continue;
       std::size_t picture = 0;
       if (QueryIn(item, {4082, 4102, 4111, 4213, 4228})) picture = 52 - 24;

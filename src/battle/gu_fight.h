@@ -353,8 +353,6 @@ struct Human {
   // states).
   std::array<std::uint8_t, 75> StateFlags{};
   std::uint8_t StateView = 0;
-  // The battleground equipment set the fighter wears (0 none).
-  std::uint8_t EquipmentSet = 0;
   // What is drawn over the body: the mark ("217", both flags set, its cell), the status cells of
   // "048"/"092" (status 1) and "110" (status 2) with the status mode, and a giant monster's
   // leaving (giant flag) with its fade level.
@@ -438,7 +436,7 @@ struct Human {
   std::int32_t StatusPictureLift = 0;
   std::uint16_t KillsLeft = 0;
   // Battle kind 19 (the battleground's messages write these): the player record 1..14 the
-  // fighter was made from, its second id, random seed and man index, its sight and step clocks
+  // fighter was made from (also its equipment set: the items it wears), its second id, random seed and man index, its sight and step clocks
   // with their fractional values and saved copies, the fractional readiness, the action kind,
   // the watch and changed flags, and the five-step action flash.
   struct BattlegroundValues {

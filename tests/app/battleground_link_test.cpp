@@ -2,6 +2,7 @@
 // attack's reach and the chosen skill's area from the hero table, and the screen's camera moves.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 #include "app/game_wiring.h"
@@ -88,6 +89,21 @@ TEST_F(BattlegroundLink, TheBattleReadsTheFollowedHeroAndItsChosenSkill) {
   EXPECT_EQ(ports.battlegroundSkill().pendingSlot, 0);
   panel.Visible = false;
   EXPECT_FALSE(ports.battlegroundView()) << "a hidden screen";
+}
+
+// The fighter made from a roster record wears that record's effect entries of kind 1; the item
+// effects (kind 2) and the other records are not worn.
+TEST_F(BattlegroundLink, AFightersEquipmentSetIsItsRecordsWornEntries) {
+  BattlefieldPlayer& own = BattlefieldPlayerRecord(2);
+  own.Effects[0] = {1, 4167, 0};
+  own.Effects[1] = {2, 32210, 5};
+  own.Effects[3] = {1, 4110, 0};
+  own.Effects[11] = {3, 4300, 0};
+  const auto& worn = BattlePortSet().equipmentSetItems;
+  ASSERT_TRUE(worn);
+  const std::array<std::uint16_t, 12> expected = {4167, 0, 0, 4110, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(worn(2), expected);
+  for (const int set : {0, 11, 15, -1}) EXPECT_EQ(worn(set), (std::array<std::uint16_t, 12>{})) << set;
 }
 
 TEST_F(BattlegroundLink, TheBattleReadsTheChosenSlotsCooldownAndTheHoldFlag) {

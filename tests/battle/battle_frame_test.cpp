@@ -79,6 +79,24 @@ TEST_F(BattleFrameTest, TheLayersRunInTheirOrderAndOnlyInBattle) {
   EXPECT_TRUE(ran.empty());
 }
 
+// The last layer draws the fog, shifted by the battle view, only in the battle that turned it on.
+TEST_F(BattleFrameTest, TheFogIsTheLastLayerWhileItsBattleShowsIt) {
+  std::vector<std::string> fog;
+  BattlePortSet().drawFog = [&fog](std::int32_t x, std::int32_t y) { fog.push_back(std::to_string(x) + "," + std::to_string(y)); };
+  BattleFrameLayer& layer = BattleFrameLayers()[kBattleFrameLayerCount - 1];
+  ASSERT_TRUE(layer.draw);
+  F().ViewX = -30;
+  F().ViewY = 12;
+  layer.draw();
+  EXPECT_TRUE(fog.empty()) << "not turned on";
+  Gu().FogShown = 1;
+  layer.draw();
+  EXPECT_EQ(fog, std::vector<std::string>{"-30,12"});
+  TakeBattleState().reset();
+  layer.draw();
+  EXPECT_EQ(fog.size(), 1u) << "no battle, no fog";
+}
+
 TEST_F(BattleFrameTest, TheUpdateRunsSetUpStepAndTheFirstStepsFieldSetUp) {
   BattlePortSet().setUpBattle = [this] { calls.push_back("set up"); };
   BattlePortSet().battleStep = [this] {
@@ -248,18 +266,21 @@ TEST_F(BattleFrameTest, StaffKeysAndTheTargetIdFilter) {
   F().CtrlHeld = 0;
   Gu().BattleKeyDown(45);
   EXPECT_TRUE(calls.empty()) << "no staff ids configured";
-  SetConstant("battle.staff_ids", "7, 120");
   std::string prompt;
   std::vector<std::string> opened;
   BattlePortSet().openTextPrompt = [&opened](std::string_view p) { opened.emplace_back(p); };
   BattlePortSet().promptText = [&prompt] { return prompt; };
   BattlePortSet().setPromptText = [&prompt](std::string_view t) { prompt = std::string(t); };
-  Gu().BattleKeyDown(45);
-  Gu().BattleKeyDown(19);
-  EXPECT_EQ(calls, std::vector<std::string>{"send 245/1"});
-  EXPECT_EQ(F().StaffPause, 1);
-  F().CtrlHeld = 1;
+  // The target filter belongs to the staff characters (ids 90..400), listed or not.
   F().Current.ListDepth = 0;
+  for (const std::int32_t id : {89, 401}) {
+    BattlePortSet().ownCharacterId = [id] { return id; };
+    F().CtrlHeld = 1;
+    Gu().BattleKeyDown('Z');
+    EXPECT_TRUE(opened.empty()) << id << " is no staff character";
+    EXPECT_EQ(F().TargetIdFilter, 0);
+  }
+  BattlePortSet().ownCharacterId = [] { return 120; };
   Gu().BattleKeyDown('Z');
   EXPECT_EQ(opened, std::vector<std::string>{std::string("输入目标者ID"_gbk)});
   EXPECT_EQ(F().TargetIdFilter, 1);
@@ -271,6 +292,14 @@ TEST_F(BattleFrameTest, StaffKeysAndTheTargetIdFilter) {
   Gu().BattleKeyDown('K');
   EXPECT_EQ(F().TargetIdFilter, 1234);
   EXPECT_EQ(prompt, "1234");
+  // Insert and Pause answer only the configured staff ids.
+  Gu().BattleKeyDown(45);
+  EXPECT_TRUE(calls.empty());
+  SetConstant("battle.staff_ids", "7, 120");
+  Gu().BattleKeyDown(45);
+  Gu().BattleKeyDown(19);
+  EXPECT_EQ(calls, std::vector<std::string>{"send 245/1"});
+  EXPECT_EQ(F().StaffPause, 1);
 }
 
 TEST_F(BattleFrameTest, FunctionKeyArts) {

@@ -179,12 +179,13 @@ TEST_F(DepthListTest, StaffHoldingCtrlSeeNoObjects) {
   test::RecordingFighterCanvas canvas;
   Gu().DrawListedObject(0);
   EXPECT_EQ(canvas.calls.size(), 1u) << "a decoration of set 0 draws the tall picture";
-  canvas.calls.clear();
-  SetConstant("battle.staff_ids", "120");
-  BattlePortSet().ownCharacterId = [] { return 120; };
-  Gu().DrawListedObject(0);
-  EXPECT_TRUE(canvas.calls.empty());
-  ClearConstants();
+  // Staff characters are the ids 90..400; no list of ids is asked.
+  for (const std::int32_t id : {89, 90, 400, 401}) {
+    canvas.calls.clear();
+    BattlePortSet().ownCharacterId = [id] { return id; };
+    Gu().DrawListedObject(0);
+    EXPECT_EQ(canvas.calls.empty(), id == 90 || id == 400) << id;
+  }
 }
 
 TEST_F(DepthListTest, GiantMonstersAreDrawnOffScreenAndFadeUntilTen) {

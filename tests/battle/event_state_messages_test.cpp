@@ -221,6 +221,25 @@ TEST_F(EventStateTest, TheGuardedCellsReadTheBarsListsByBattle) {
   EXPECT_FALSE(TGU::IsGuardedCell(9, 9));
 }
 
+// The cell highlights of battle kind 14 ask the guarded cells for a cell of row y, column x, and
+// take the zone's state from the bar: 1 for the marks of 134, 2 for those of 137.
+TEST_F(EventStateTest, TheHighlightsEventCellsAreTheGuardedCellsInTheZonesState) {
+  const BattlePorts& ports = BattlePortSet();
+  ASSERT_TRUE(ports.isEventCell && ports.controlBarEventState);
+  EXPECT_EQ(ports.controlBarEventState(), 0);
+  EnterBattle(14, 1713300);
+  Run(134, BodyWriter().U8(5).U8(6));
+  EXPECT_TRUE(ports.isEventCell(5, 6)) << "row 5, column 6";
+  EXPECT_FALSE(ports.isEventCell(6, 5));
+  EXPECT_EQ(ports.controlBarEventState(), 1);
+  Run(137, BodyWriter().U8(7).U8(8));
+  EXPECT_TRUE(ports.isEventCell(7, 8));
+  EXPECT_FALSE(ports.isEventCell(5, 6)) << "137 empties the list first";
+  EXPECT_EQ(ports.controlBarEventState(), 2);
+  EnterBattle(14, 1713301);
+  EXPECT_FALSE(ports.isEventCell(7, 8)) << "another battle marks no cell";
+}
+
 // --- the running battle ---
 
 TEST_F(EventStateTest, ConditionsAndTitlesChangeTheNamedFighters) {

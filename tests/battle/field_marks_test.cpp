@@ -4,14 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_frame.h"
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "battle/gu_fight.h"
+#include "core/gbk_text.h"
 #include "support/battle/battle_kit.h"
 #include "support/battle/recording_fighter_canvas.h"
 
 namespace xv {
 namespace {
+
+using namespace xv::literals;
+
+constexpr std::string_view kSpecialBomb = "特制炸弹"_gbk;
+constexpr std::string_view kPlainBomb = "普通炸弹"_gbk;
+constexpr std::string_view kTallyLabel = "『 累计人斩值 』:"_gbk;
 
 class FieldMarks : public ::testing::Test {
  protected:
@@ -83,10 +91,27 @@ TEST_F(FieldMarks, ListedCellsCarryTheirMarkerFiguresAndTheKillTally) {
   BattlePortSet().ownKillTally = [](int which) { return static_cast<std::uint16_t>(which * 10); };
   gu.DrawCellMarks();
   EXPECT_EQ(Figures(41131), 7u) << "row 89, columns 46..82 every six";
-  F().BattleKind = 26;
-  canvas.calls.clear();
-  gu.DrawCellMarks();
-  EXPECT_EQ(Figures(41131), 0u);
+  // The tally: kinds 15 and 13 (events 9601..9603) at y 40, kind 26 10 px lower; yellow at x 60.
+  const std::string tally(kTallyLabel);
+  struct Tally {
+    std::uint8_t kind;
+    std::int32_t event;
+    std::vector<std::string> lines;
+  };
+  for (const Tally& t : {Tally{15, 0, {tally + "20@60,40"}}, Tally{26, 0, {tally + "30@60,50"}},
+                         Tally{13, 9602, {tally + "10@60,40"}}, Tally{13, 9604, {}}, Tally{14, 0, {}}}) {
+    F().BattleKind = t.kind;
+    F().BattleArg = t.event;
+    canvas.calls.clear();
+    gu.DrawCellMarks();
+    std::vector<std::string> lines;
+    for (const test::CanvasCall& c : canvas.Of("label")) {
+      lines.push_back(c.text + "@" + std::to_string(c.x) + "," + std::to_string(c.y));
+      EXPECT_EQ(c.b, 0xFFE0);
+    }
+    EXPECT_EQ(lines, t.lines) << int(t.kind) << " " << t.event;
+    if (t.kind == 26) EXPECT_EQ(Figures(41131), 0u);
+  }
 }
 
 TEST_F(FieldMarks, CellPicturesShowTheListedItemCellsAndTheEventCells) {
@@ -143,6 +168,87 @@ TEST_F(FieldMarks, CellPicturesShowTheListedItemCellsAndTheEventCells) {
   drawn.clear();
   BattleCtrl().DrawCellPictures();
   EXPECT_EQ(drawn, (std::vector<std::string>{"58029@159,60"}));
+}
+
+// Battle kind 15 shows the own role's field marks: bombs 4..7 and 9 and buffs 1..9 as their item
+// pictures; with Ctrl the named bombs (not kind 4) and the buffs get their names. Kind 13 shows
+// its prize items, named with Ctrl.
+TEST_F(FieldMarks, BombsBuffsAndPrizesLieOnTheirCellsAndAreNamedWithCtrl) {
+  std::vector<std::string> drawn;
+  BattlePortSet().drawItemIcon = [&drawn](std::uint16_t item, std::int32_t x, std::int32_t y) {
+    drawn.push_back(std::to_string(item) + "@" + std::to_string(x) + "," + std::to_string(y));
+  };
+  BattlePortSet().itemName = [](std::uint16_t item) { return "N" + std::to_string(item); };
+  BattlePortSet().ownFieldMarks = [](int row, int col) -> std::pair<std::uint8_t, std::uint8_t> {
+    if (row == 1 && col == 1) return {4, 0};
+    if (row == 1 && col == 2) return {5, 0};
+    if (row == 2 && col == 1) return {9, 3};
+    if (row == 2 && col == 2) return {8, 9};
+    return {0, 0};
+  };
+  TGU_Fight& f = F();
+  f.BattleKind = 15;
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 2; ++c) {
+      f.Cell(r, c).BaseX = 100 * c;
+      f.Cell(r, c).BaseY = 10 * r;
+    }
+  const auto labels = [this] {
+    std::vector<std::string> out;
+    for (const test::CanvasCall& c : canvas.Of("label")) out.push_back(c.text + "@" + std::to_string(c.x) + "," + std::to_string(c.y));
+    return out;
+  };
+  BattleCtrl().DrawCellPictures();
+  EXPECT_EQ(drawn, (std::vector<std::string>{"58028@129,5", "58029@229,5", "58027@129,15", "28059@129,15",
+                                             "58027@229,15"}));
+  EXPECT_TRUE(labels().empty()) << "names only with Ctrl";
+  f.CtrlHeld = 1;
+  BattleCtrl().DrawCellPictures();
+  const std::string special(kSpecialBomb), plain(kPlainBomb);
+  EXPECT_EQ(labels(), (std::vector<std::string>{special + "@" + std::to_string(200 - 4 * 8 + 48) + ",10",
+                                                plain + "@" + std::to_string(100 - 4 * 8 + 48) + ",20",
+                                                "N28059@" + std::to_string(100 - 4 * 6 + 48) + ",20",
+                                                plain + "@" + std::to_string(200 - 4 * 8 + 48) + ",20"}))
+      << "bomb kind 4 has no name";
+
+  // Kind 13: the prize cells on the shown cells, their names with Ctrl.
+  drawn.clear();
+  canvas.calls.clear();
+  f.BattleKind = 13;
+  f.PrizeCells[0] = {2, 1, 30001};
+  f.PrizeCells[1] = {1, 2, 0};
+  f.PrizeCells[2] = {1, 1, 30002};
+  f.Cell(1, 1).Visible = 0;
+  BattleCtrl().DrawCellPictures();
+  EXPECT_EQ(drawn, (std::vector<std::string>{"30001@229,5"}));
+  EXPECT_EQ(labels(), (std::vector<std::string>{"N30001@" + std::to_string(200 - 4 * 6 + 48) + ",10"}));
+}
+
+// A staff character (ids 90..400) holding Ctrl sees no cell decorations of kinds 1, 3 and 9.
+TEST_F(FieldMarks, StaffHoldingCtrlSeeNoCellDecorations) {
+  TGU_Fight& f = F();
+  f.BattleKind = 4;
+  f.Cell(3, 3).AreaType = {1, 1};
+  f.Cell(3, 4).AreaType = {0, 3};
+  f.Cell(3, 5).AreaType = {2, 9};
+  f.Cell(3, 6).AreaType = {0, 2};  // drawn in depth order, not here
+  struct Case {
+    std::int32_t own;
+    bool ctrl;
+    std::size_t cells;
+  };
+  for (const Case c : {Case{120, false, 3}, Case{120, true, 0}, Case{401, true, 3}, Case{90, true, 0}}) {
+    canvas.calls.clear();
+    BattlePortSet().ownCharacterId = [id = c.own] { return id; };
+    f.CtrlHeld = c.ctrl ? 1 : 0;
+    BattleCtrl().DrawFieldDecorations();
+    EXPECT_EQ(canvas.Of("cell").size(), c.cells) << c.own << (c.ctrl ? " with Ctrl" : "");
+  }
+  f.BattleKind = 5;
+  f.CtrlHeld = 0;
+  canvas.calls.clear();
+  BattleCtrl().DrawFieldDecorations();
+  EXPECT_TRUE(canvas.Of("cell").empty()) << "only kinds 4 and 9";
 }
 
 }  // namespace

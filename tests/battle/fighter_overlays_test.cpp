@@ -21,7 +21,7 @@ namespace {
 
 using namespace xv::literals;
 
-constexpr std::int32_t kOverlaysOwnId = 120;
+constexpr std::int32_t kOverlaysOwnId = 5120;
 constexpr std::string_view kOverlaysMiss = "未命中"_gbk;
 constexpr std::string_view kOverlaysLost = "负"_gbk;
 constexpr std::string_view kOverlaysWon = "胜"_gbk;
@@ -31,6 +31,8 @@ constexpr std::string_view kBadgeTally = "符"_gbk;
 constexpr std::string_view kBadgeGuardian = "守 护 神"_gbk;
 constexpr std::string_view kOverlaysMasked = "蒙面人"_gbk;
 constexpr std::string_view kOverlaysCounter = "反击"_gbk;
+constexpr std::string_view kOverlaysOf = "的"_gbk;
+constexpr std::string_view kOverlaysImp = "小鬼"_gbk;
 constexpr std::string_view kOverlaysKillsLeft = "剩余人斩量:"_gbk;
 constexpr std::string_view kOverlaysBuffEnded = "效果结束"_gbk;
 constexpr std::string_view kOverlaysInvincible = "无敌"_gbk;
@@ -122,13 +124,29 @@ TEST_F(FighterOverlaysTest, ALargeUnitsLabelsSitByTheWeightOfTheCellBelowRight) 
   }
 }
 
+// A staff character (ids 90..400) sees the ids over the fighters; the filter keeps one id label
+// and one fighter's bars, and every name.
 TEST_F(FighterOverlaysTest, TheStaffFilterLimitsIdsAndBarsButNotNames) {
-  SetConstant("battle.staff_ids", "120");
+  for (const std::int32_t staff : {90, 400}) {
+    canvas.calls.clear();
+    BattlePortSet().ownCharacterId = [staff] { return staff; };
+    F().TargetIdFilter = 0;
+    Gu().DrawFighterOverlays();
+    EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"ID:5120", "Me", "ID:100000777", "Npc"})) << staff;
+  }
+  canvas.calls.clear();
   F().TargetIdFilter = 100000777;
   Gu().DrawFighterOverlays();
   EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"Me", "ID:100000777", "Npc"}));
   for (const test::CanvasCall& g : canvas.Of("gauge")) EXPECT_EQ(g.x, 300 + 130) << "only the filtered fighter's bars";
   EXPECT_EQ(canvas.Of("gauge").size(), 2u);
+  for (const std::int32_t other : {89, 401}) {
+    canvas.calls.clear();
+    BattlePortSet().ownCharacterId = [other] { return other; };
+    F().TargetIdFilter = 0;
+    Gu().DrawFighterOverlays();
+    EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"Me", "Npc"})) << other;
+  }
 }
 
 // The four value slots ride on the effect counters, each from its own height in its own colour,
@@ -378,6 +396,32 @@ TEST_F(FighterOverlaysTest, ABoundUnitShowsItsOwnersDamageList) {
   EXPECT_EQ(overUnit(), (std::vector<std::string>{"Me 169", "7 232", "+ 226", "5 226"}));
 }
 
+// A summoned fighter with its owner shows the owner's name and "的" with its own name, or with
+// "小鬼" for the imp (kind 45030) in the player's camp colour; other owned fighters keep their name.
+TEST_F(FighterOverlaysTest, SummonedFightersCarryTheirOwnersName) {
+  const std::string of(kOverlaysOf), imp(kOverlaysImp);
+  struct Case {
+    std::int32_t kind;
+    std::string line;
+    std::uint16_t colour;
+  };
+  Human& npc = F().AllFighters[1];
+  npc.BoundIndex = 0;
+  F().Side1[0].Camp = 3;
+  for (const Case& c : {Case{45030, "Me" + of + imp, TGU::CampColour(3)}, Case{44001, "Me" + of + "Npc", TGU::CampColour(2)},
+                        Case{38286, "Me" + of + "Npc", TGU::CampColour(2)}, Case{38000, "Npc", TGU::CampColour(2)}}) {
+    canvas.calls.clear();
+    npc.Kind = c.kind;
+    Gu().DrawFighterOverlays();
+    const auto labels = canvas.Of("label");
+    ASSERT_EQ(labels.size(), 2u) << c.kind;
+    EXPECT_EQ(labels[1].text, c.line) << c.kind;
+    EXPECT_EQ(labels[1].x, 430 - 4 * static_cast<std::int32_t>(c.line.size())) << c.kind;
+    EXPECT_EQ(labels[1].y, 169) << c.kind;
+    EXPECT_EQ(labels[1].b, c.colour) << c.kind;
+  }
+}
+
 // The lines over a name: the hero roles of the contest battles, the escort's owner and the
 // masked fighters of battle kind 26 with their tag.
 TEST_F(FighterOverlaysTest, RoleOwnerAndMaskLinesOverTheName) {
@@ -497,7 +541,7 @@ TEST_F(FighterOverlaysTest, BattlegroundFightersHideTheirNamesAndBarsByStateView
     h.Id = c.id;
     h.Kind = c.kind;
     h.StateView = c.stateView;
-    h.EquipmentSet = 1;
+    h.Battleground.Record = 1;
     worn[0] = c.wornItem;
     Gu().DrawFighterOverlays();
     bool name = false, readiness = false, hp = false;

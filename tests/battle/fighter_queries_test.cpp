@@ -22,7 +22,7 @@ class FighterQueriesTest : public ::testing::Test {
     h.InUse = 1;
     h.Id = h.Kind = 555;
     h.NpcPicture = 321;
-    h.EquipmentSet = 2;
+    h.Battleground.Record = 2;
   }
   ~FighterQueriesTest() override {
     ResetBattlePorts();
