@@ -558,6 +558,32 @@ TEST_F(ChoiceKindsTest, TheWeaponListsReadTheEquippedWeaponsRecords) {
   DestroyStageCtrl();
 }
 
+// A prize of a character on the server's id list (message 47 sub-code 11) opens the bonus choice
+// and sends both choices together; a character only among the ranked three sends the prize alone.
+TEST_F(ChoiceKindsTest, APrizeOfAListedCharacterWaitsForTheBonusChoice) {
+  Tqe_ManManager& men = CreateManManager();
+  men.OwnMan = men.ManAt(men.AddMan(7));
+  Tqe_PlayerManager& players = *PlayerManager();
+  players.TitleHolders = {7, 0, 0};
+  OpenChoiceList(3, {});
+  Pick(4);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x32\x04", 3)}));
+  EXPECT_FALSE(form->Shown);
+  players.MarkedA = {3, 7};
+  OpenChoiceList(3, {});
+  Pick(4);
+  OKCancelForm()->Answer(true);
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(form->Context, 4);
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes(), Bytes("奖牌"_gbk)}));
+  Pick(2);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x32\x04", 3), Bytes("\x31\x34\x02", 3)}));
+  DestroyManManager();
+}
+
 // The training puppet's OK uses the puppet and asks for the battle against its NPC; without a
 // stored item position nothing goes out.
 TEST_F(ChoiceKindsTest, TheTrainingPuppetStartsItsBattleOnlyWithItsItem) {
