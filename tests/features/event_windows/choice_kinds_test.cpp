@@ -558,6 +558,33 @@ TEST_F(ChoiceKindsTest, TheWeaponListsReadTheEquippedWeaponsRecords) {
   DestroyStageCtrl();
 }
 
+// Only the own character's two weapon records (1 and 2) can hold the equipped weapon's locked
+// burst; the same serial in another character's record asks nothing first.
+TEST_F(ChoiceKindsTest, TheTenthBurstPointWarningReadsOnlyTheOwnWeaponRecords) {
+  constexpr std::uint16_t kSerial = 513;
+  Tqe_StageCtrl& stage = CreateStageCtrl({});
+  const Bytes locked = fixture::WeaponRecord({.serial = kSerial, .kind1 = 11, .level1 = 9, .weaponKind = 1});
+  std::copy(locked.begin(), locked.end(), reinterpret_cast<char*>(stage.AttributeWeapons[2].data()));
+  Role()->Equipment[5] = {15902, kSerial, 0, 0};
+  OpenChoiceList(6, std::to_string(kSerial));
+  Pick(5);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「爆」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「爆」？"_gbk);
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(form->Header1, "请设定『爆』搭配的武功"_gbk);
+  form->CloseList();
+  // In record 2 the same weapon warns first.
+  std::copy(locked.begin(), locked.end(), reinterpret_cast<char*>(stage.AttributeWeapons[1].data()));
+  OpenChoiceList(6, std::to_string(kSerial));
+  Pick(5);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(OKCancelForm()->Caption, "投第10点后将无法更换「爆」属性武功！"_gbk);
+  EXPECT_FALSE(form->Shown);
+  EXPECT_TRUE(Sent().empty());
+  DestroyStageCtrl();
+}
+
 // A prize of a character on the server's id list (message 47 sub-code 11) opens the bonus choice
 // and sends both choices together; a character only among the ranked three sends the prize alone.
 TEST_F(ChoiceKindsTest, APrizeOfAListedCharacterWaitsForTheBonusChoice) {
