@@ -984,6 +984,29 @@ TEST_F(ChoiceKindsTest, GuardianListsReadTheTwoRecordsAndSendTheChosenOne) {
   DestroyStageCtrl();
 }
 
+// Fostering: items still on the pet's pages are refused as such even with no pet along; money
+// counts only on a pet that follows.
+TEST_F(ChoiceKindsTest, FosteringRefusesCarriedItemsBeforeLookingForThePet) {
+  CreateNoteForm();
+  Tqe_Role& role = *Role();
+  const auto foster = [&] {
+    OpenChoiceList(11, "2@5");
+    Pick(3);
+    OKCancelForm()->Answer(true);
+    Bytes notice;
+    if (!NoteForm()->Notice.Queue.empty()) notice = NoteForm()->Notice.Queue.back().text;
+    NoteForm()->Notice.Queue.clear();
+    return notice;
+  };
+  role.Pets.HasItems = true;
+  EXPECT_EQ(foster(), Bytes("目前Q宝还有金钱或物品,无法寄养"_gbk));
+  role.Pets.HasItems = false;
+  role.Pets.Money = 10;
+  EXPECT_EQ(foster(), Bytes("目前无Q宝跟随,无法使用此指令"_gbk));
+  EXPECT_TRUE(Sent().empty());
+  DestroyNoteForm();
+}
+
 TEST_F(ChoiceKindsTest, ThePetMerchantChecksThePetAndMoneyBeforeUsingTheScroll) {
   CreateNoteForm();
   Tqe_ManManager& men = CreateManManager();
