@@ -248,7 +248,7 @@ void TOds_Form::ArmTooltip(std::int32_t index) {
 }
 
 void TOds_Form::Paint() {
-  if (Picture > 0 && CachePicDBExists()) CachePicDB().DrawPicture(Picture, GameBackSurface(), Left, Top, true);
+  if (Picture >= 0 && CachePicDBExists()) CachePicDB().DrawPicture(Picture, GameBackSurface(), Left, Top, true);
   DrawText(Left + HeaderLeft1, Top + HeaderTop1, HeaderColour1, 0, Header1, LargeHeader);
   DrawText(Left + HeaderLeft2, Top + HeaderTop2, HeaderColour2, 0, Header2);
   DrawText(Left + HeaderLeft3, Top + HeaderTop3, HeaderColour3, 0, Header3);
