@@ -28,6 +28,8 @@ constexpr std::uint16_t kRed = 0xF800;
 constexpr std::uint16_t kBlue = 0x001F;
 constexpr std::uint16_t kWhite = 0xFFFF;
 constexpr std::uint16_t kNoteBack = 0xAAA0;
+// The entries carry no price: the tooltip shows the item as the inventory does.
+constexpr std::int32_t kNoPrice = -1;
 
 constexpr std::array<std::string_view, 4> kTabNames = {"武器"_gbk, "防具"_gbk, "其他"_gbk, "原料"_gbk};
 
@@ -316,7 +318,7 @@ void TOds_Form::PaintAndHitTest(PaintHandler& handler) {
       TooltipPending = false;
       if (TooltipIndex >= 0 && TooltipIndex < static_cast<std::int32_t>(kOdsTooltipCount)) {
         const OdsItemEntry& e = TooltipEntries[static_cast<std::size_t>(TooltipIndex)];
-        ShowItemInfo(e.itemId, e.value, e.quality, mx, my, 0);
+        ShowItemInfo(e.itemId, e.value, e.quality, mx, my, kNoPrice);
       }
     }
   }

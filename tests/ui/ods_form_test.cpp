@@ -199,8 +199,10 @@ TEST_F(OdsFormTest, FieldsBeyondOneByteAreRangeErrors) {
 
 TEST_F(OdsFormTest, TooltipShowsAfterTheDelayAndClearsOffTheRows) {
   std::vector<std::uint16_t> shownItems;
-  SetItemInfoHook([&](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t) {
+  std::vector<std::int32_t> prices;
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t price) {
     shownItems.push_back(id);
+    prices.push_back(price);
   });
   Fill(3, 2);
   form.ItemTooltips = true;
@@ -217,6 +219,7 @@ TEST_F(OdsFormTest, TooltipShowsAfterTheDelayAndClearsOffTheRows) {
   FrameClock = 1401;
   Frame();
   EXPECT_EQ(shownItems, std::vector<std::uint16_t>{77});
+  EXPECT_EQ(prices, std::vector<std::int32_t>{-1});  // a list entry has no price to show
   Frame();  // once per row
   EXPECT_EQ(shownItems.size(), 1u);
   handler->SetMousePos(0, 0);
