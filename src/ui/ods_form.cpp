@@ -28,6 +28,8 @@ constexpr std::uint16_t kRed = 0xF800;
 constexpr std::uint16_t kBlue = 0x001F;
 constexpr std::uint16_t kWhite = 0xFFFF;
 constexpr std::uint16_t kNoteBack = 0xAAA0;
+// The entries carry no price: the tooltip shows the item as the inventory does.
+constexpr std::int32_t kNoPrice = -1;
 
 constexpr std::array<std::string_view, 4> kTabNames = {"武器"_gbk, "防具"_gbk, "其他"_gbk, "原料"_gbk};
 
@@ -248,7 +250,7 @@ void TOds_Form::ArmTooltip(std::int32_t index) {
 }
 
 void TOds_Form::Paint() {
-  if (Picture > 0 && CachePicDBExists()) CachePicDB().DrawPicture(Picture, GameBackSurface(), Left, Top, true);
+  if (Picture >= 0 && CachePicDBExists()) CachePicDB().DrawPicture(Picture, GameBackSurface(), Left, Top, true);
   DrawText(Left + HeaderLeft1, Top + HeaderTop1, HeaderColour1, 0, Header1, LargeHeader);
   DrawText(Left + HeaderLeft2, Top + HeaderTop2, HeaderColour2, 0, Header2);
   DrawText(Left + HeaderLeft3, Top + HeaderTop3, HeaderColour3, 0, Header3);
@@ -316,7 +318,7 @@ void TOds_Form::PaintAndHitTest(PaintHandler& handler) {
       TooltipPending = false;
       if (TooltipIndex >= 0 && TooltipIndex < static_cast<std::int32_t>(kOdsTooltipCount)) {
         const OdsItemEntry& e = TooltipEntries[static_cast<std::size_t>(TooltipIndex)];
-        ShowItemInfo(e.itemId, e.value, e.quality, mx, my, 0);
+        ShowItemInfo(e.itemId, e.value, e.quality, mx, my, kNoPrice);
       }
     }
   }

@@ -175,18 +175,19 @@ void BuildChildGoods(TOds_Form& form, std::string_view) {
   }
   form.OnRowChosen = BoundTo(&form, &AskChildPurchaseAmount);
   form.OnRowHover = BoundTo(&form, &ShowValueTextTooltip);
-  form.OkHandler = BoundTo(&form, &SendChildShopping);
-  form.CancelHandler = BoundTo(&form, &ClearChildPurchase);
   form.ShowList(2);
+  // The buttons keep the actions of whatever list used them last: this list sets its own.
   if (form.OkButton != nullptr) {
     form.OkButton->SetLeft(75);
     form.OkButton->SetTop(415);
     form.OkButton->SetVisible(true);
+    form.OkButton->OnClick = BoundTo(&form, &SendChildShopping);
   }
   if (form.CancelButton != nullptr) {
     form.CancelButton->SetLeft(195);
     form.CancelButton->SetTop(415);
     form.CancelButton->SetVisible(true);
+    form.CancelButton->OnClick = BoundTo(&form, &ClearChildPurchase);
   }
 }
 

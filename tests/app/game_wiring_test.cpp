@@ -45,6 +45,7 @@
 #include "features/battleground/rov_warkind_19_form.h"
 #include "features/housing/hall_draw.h"
 #include "windows/ods_npc_talk.h"
+#include "windows/option_dialogs.h"
 #include "windows/rov_show_map.h"
 #include "features/economy/back_handle.h"
 #include "features/economy/escort.h"
@@ -2962,6 +2963,27 @@ TEST(GameWiring, ThePortableServiceAndStallItemsCloseTheInventoryOnceTheirWindow
   }
   SetBattleExistsHook(nullptr);
   MenuHandler()->HideQueue.clear();
+}
+
+// Switching automatic reconnection on: the password prompt, then the warning list over the option
+// dialog; the warning's OK closes it and gives the option dialog its modal state back.
+TEST(GameWiring, TheReconnectionWarningsOkReturnsToTheOptionDialog) {
+  using namespace xv::literals;
+  WiredGame game(fixture::RecordStage::World);
+  OpenSpecialForm();
+  Tqe_SpecialForm* options = SpecialForm();
+  ASSERT_NE(options, nullptr);
+  options->Toggle(21);
+  ASSERT_NE(TextInputForm(), nullptr);
+  TextInputForm()->Answer(true, "pw123456");
+  TOds_Form& warning = *OdsForm();
+  ASSERT_TRUE(warning.Shown);
+  EXPECT_EQ(warning.Header1, Bytes("！警告！"_gbk));
+  EXPECT_EQ(MenuHandler()->ModalWindow, &warning);
+  ASSERT_TRUE(warning.OkButton->OnClick);
+  warning.OkButton->OnClick();
+  EXPECT_FALSE(warning.Shown);
+  EXPECT_EQ(MenuHandler()->ModalWindow, options);
 }
 
 }  // namespace

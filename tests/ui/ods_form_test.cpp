@@ -15,6 +15,7 @@
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
 #include "ui/ods_form.h"
+#include "ui/picture_names.h"
 #include "ui/qe_menu_handler.h"
 
 namespace xv {
@@ -198,8 +199,10 @@ TEST_F(OdsFormTest, FieldsBeyondOneByteAreRangeErrors) {
 
 TEST_F(OdsFormTest, TooltipShowsAfterTheDelayAndClearsOffTheRows) {
   std::vector<std::uint16_t> shownItems;
-  SetItemInfoHook([&](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t) {
+  std::vector<std::int32_t> prices;
+  SetItemInfoHook([&](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t price) {
     shownItems.push_back(id);
+    prices.push_back(price);
   });
   Fill(3, 2);
   form.ItemTooltips = true;
@@ -216,6 +219,7 @@ TEST_F(OdsFormTest, TooltipShowsAfterTheDelayAndClearsOffTheRows) {
   FrameClock = 1401;
   Frame();
   EXPECT_EQ(shownItems, std::vector<std::uint16_t>{77});
+  EXPECT_EQ(prices, std::vector<std::int32_t>{-1});  // a list entry has no price to show
   Frame();  // once per row
   EXPECT_EQ(shownItems.size(), 1u);
   handler->SetMousePos(0, 0);
@@ -278,6 +282,29 @@ TEST_F(OdsFormTest, RowsPaintInTheirColoursPlainHoveredZonedAndUnderTheTabs) {
   paint(0, 0);
   const std::set<std::uint16_t> red{0xF800}, green{0x07E0};
   for (int t = 1; t <= 4; ++t) EXPECT_EQ(ColoursIn(canvas, 418 + 60 * (t - 1), 147, 32), t == 2 ? red : green) << "tab " << t;
+}
+
+// Every picture number a name gives is drawn, the first of the menu archive (number 0) too; a
+// name that names no picture leaves -1 and nothing.
+TEST_F(OdsFormTest, TheBackgroundIsAnyPictureTheNameGives) {
+  Tqe_PlainPic& canvas = scope.canvas();
+  const auto drawn = [&] {
+    for (std::int32_t y = 0; y < canvas.Height(); ++y)
+      for (std::int32_t x = 0; x < canvas.Width(); ++x) canvas.Pixel(x, y) = 0;
+    Frame();
+    return !ColoursIn(canvas, form.Left, form.Top, 10).empty();
+  };
+  for (const test::MrgEntrySpec& picture : test::ListControlPictures())
+    if (MenuPicture(picture.name) == 0) form.PictureName = Bytes(picture.name);
+  ASSERT_FALSE(form.PictureName.empty());
+  Fill(0, 1);
+  ASSERT_EQ(form.Picture, 0);
+  EXPECT_TRUE(drawn());
+  form.CloseList();
+  form.PictureName = "nothing";
+  Fill(0, 1);
+  EXPECT_EQ(form.Picture, -1);
+  EXPECT_FALSE(drawn());
 }
 
 // The exchange offers (item id, batch, price, stock) of items of the categories 12, 5, 45, 34,

@@ -23,6 +23,8 @@
 #include "ui/weak_handle.h"
 #include "windows/member_lists.h"
 #include "windows/server_list.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
 #include "world/scene/qe_scene.h"
@@ -130,20 +132,16 @@ void ConfirmTrainingDummy(TOds_Form& form, std::int32_t tag) {
   ClearRowTexts(form);
 }
 
-// The three player ids kept for the prize confirmation go on to the award option.
-bool OwnIdIsKeptForPrizes() {
-  const Tqe_PlayerManager* players = PlayerManager();
-  const Tqe_Role* role = Role();
-  if (players == nullptr || role == nullptr) return false;
-  for (const std::int32_t id : players->TitleHolders)
-    if (id != 0 && static_cast<std::uint32_t>(id) == role->OwnId) return true;
-  return false;
+// A character on the server's id list (message 47 sub-code 11) goes on to the award option.
+bool OwnIdIsListedForPrizes() {
+  const Tqe_ManManager* men = ManManager();
+  return men != nullptr && men->OwnMan != nullptr && Tqe_Man::IsListed(men->OwnMan->Id);
 }
 
 void ConfirmPrize(TOds_Form&, std::int32_t tag) {
   const std::int32_t row = tag - 30;
   if (row < 1 || row > static_cast<std::int32_t>(kPrizeItems.size())) return;
-  if (OwnIdIsKeptForPrizes()) {
+  if (OwnIdIsListedForPrizes()) {
     try {
       OpenChoiceList(4, std::to_string(row));
     } catch (const RangeError&) {

@@ -124,7 +124,8 @@ std::string_view PetMerchantRefusal(const Tqe_Role& role, std::int32_t service) 
       return role.Pets.CurrentSlot != 0 ? kPetAlongAlready : std::string_view();
     case 2: return PetAtHomeRefusal(role, "目前Q宝外出,无法治疗"_gbk, kHealPrice);
     case 3:
-      if (role.Pets.CurrentSlot != 0 && (role.Pets.Money != 0 || role.Pets.HasItems)) return "目前Q宝还有金钱或物品,无法寄养"_gbk;
+      // The money is the following pet's; the item pages are kept whether a pet follows or not.
+      if ((role.Pets.CurrentSlot != 0 && role.Pets.Money != 0) || role.Pets.HasItems) return "目前Q宝还有金钱或物品,无法寄养"_gbk;
       return PetAtHomeRefusal(role, "目前Q宝外出,无法寄放Q宝"_gbk, kFosterPrice);
     case 4:
       if (!role.Pets.HasClaimable()) return "目前无Q宝可供领取"_gbk;

@@ -30,6 +30,7 @@ constexpr std::uint8_t kBurstCode = 11;
 constexpr std::uint16_t kTwelfthClassArt = 2708;
 constexpr std::int32_t kLastNurturedWeapon = 20;
 constexpr std::uint8_t kBurstLockLevel = 9;
+constexpr int kOwnWeaponRecords = 2;
 
 struct WeaponClassRange {
   std::uint16_t first, last;
@@ -117,9 +118,9 @@ void ConfirmWeaponAttribute(TOds_Form& form, std::int32_t tag) {
     return;
   }
   // A burst already at level 9 of a growth weapon: its art can no longer be changed after the
-  // tenth point, which is asked first.
+  // tenth point, which is asked first. Records 1 and 2 are the own character's weapons.
   const RoleEquipmentSlot* weapon = EquippedWeapon();
-  const WeaponRecordView record = AttributeRecordOfWeapon(4);
+  const WeaponRecordView record = AttributeRecordOfWeapon(kOwnWeaponRecords);
   const bool lastChange = weapon != nullptr && weapon->ItemId >= 15901 && weapon->ItemId <= 15906 && !record.bytes.empty() &&
                           ((record.Kind1() == kBurstCode && record.Level1() == kBurstLockLevel) ||
                            (record.Kind2() == kBurstCode && record.Level2() == kBurstLockLevel));
@@ -161,7 +162,7 @@ void WeaponAttributeRows(TOds_Form& form, std::string_view) {
 }
 
 void BurstArtRows(TOds_Form& form, std::string_view) {
-  const WeaponRecordView record = AttributeRecordOfWeapon(2);
+  const WeaponRecordView record = AttributeRecordOfWeapon(kOwnWeaponRecords);
   if (record.bytes.empty()) return;
   const std::uint8_t c = record.WeaponKind();
   ArtRowsOfClass(form, c == 1 ? 12 : c - 1);

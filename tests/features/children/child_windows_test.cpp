@@ -207,6 +207,33 @@ TEST_F(ChildWindowsTest, ThePurchaseListKeepsTheLimitsAndOkWithNothingSendsNothi
   EXPECT_FALSE(form.Shown);
 }
 
+// The list's own buttons: cancel sets every amount back to 0 and keeps the list open, OK sends the
+// rows with an amount and closes it. A list shown before leaves its own button actions behind.
+TEST_F(ChildWindowsTest, ThePurchaseListsButtonsClearTheAmountsAndSendTheShopping) {
+  GiveOwnChild();
+  TOds_Form& form = *OdsForm();
+  form.OkButton->OnClick = [] { ADD_FAILURE() << "the button of an earlier list"; };
+  form.CancelButton->OnClick = [] { ADD_FAILURE() << "the button of an earlier list"; };
+  BuildServerList(255, 111, {});
+  form.AddLine(Bytes("石头"));
+  form.Values1.push_back(kStone);
+  form.ChosenRow = static_cast<std::int32_t>(form.Rows.size());
+  SetChildPurchaseAmount(form, true, 3);
+  ASSERT_TRUE(form.OkButton->Visible && form.CancelButton->Visible);
+  ASSERT_TRUE(form.CancelButton->OnClick);
+  form.CancelButton->OnClick();
+  EXPECT_EQ(form.Rows.back().text.substr(20), "         0");
+  EXPECT_TRUE(form.Shown);
+  SetChildPurchaseAmount(form, true, 3);
+  ASSERT_TRUE(form.OkButton->OnClick);
+  form.OkButton->OnClick();
+  EXPECT_FALSE(form.Shown);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 4), "a40e");
+  EXPECT_EQ(sent[0].substr(8), "01" "e1ab" "0300");  // one item: 44001, 3 of it
+}
+
 TEST_F(ChildWindowsTest, TheCarryingLimitsFollowTheBagsOfSubValue200) {
   GiveOwnChild();
   EXPECT_EQ(ChildLimitsNow().count, 58);

@@ -558,6 +558,59 @@ TEST_F(ChoiceKindsTest, TheWeaponListsReadTheEquippedWeaponsRecords) {
   DestroyStageCtrl();
 }
 
+// Only the own character's two weapon records (1 and 2) can hold the equipped weapon's locked
+// burst; the same serial in another character's record asks nothing first.
+TEST_F(ChoiceKindsTest, TheTenthBurstPointWarningReadsOnlyTheOwnWeaponRecords) {
+  constexpr std::uint16_t kSerial = 513;
+  Tqe_StageCtrl& stage = CreateStageCtrl({});
+  const Bytes locked = fixture::WeaponRecord({.serial = kSerial, .kind1 = 11, .level1 = 9, .weaponKind = 1});
+  std::copy(locked.begin(), locked.end(), reinterpret_cast<char*>(stage.AttributeWeapons[2].data()));
+  Role()->Equipment[5] = {15902, kSerial, 0, 0};
+  OpenChoiceList(6, std::to_string(kSerial));
+  Pick(5);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「爆」？"_gbk);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(OKCancelForm()->Caption, "确定选择「爆」？"_gbk);
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(form->Header1, "请设定『爆』搭配的武功"_gbk);
+  form->CloseList();
+  // In record 2 the same weapon warns first.
+  std::copy(locked.begin(), locked.end(), reinterpret_cast<char*>(stage.AttributeWeapons[1].data()));
+  OpenChoiceList(6, std::to_string(kSerial));
+  Pick(5);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(OKCancelForm()->Caption, "投第10点后将无法更换「爆」属性武功！"_gbk);
+  EXPECT_FALSE(form->Shown);
+  EXPECT_TRUE(Sent().empty());
+  DestroyStageCtrl();
+}
+
+// A prize of a character on the server's id list (message 47 sub-code 11) opens the bonus choice
+// and sends both choices together; a character only among the ranked three sends the prize alone.
+TEST_F(ChoiceKindsTest, APrizeOfAListedCharacterWaitsForTheBonusChoice) {
+  Tqe_ManManager& men = CreateManManager();
+  men.OwnMan = men.ManAt(men.AddMan(7));
+  Tqe_PlayerManager& players = *PlayerManager();
+  players.TitleHolders = {7, 0, 0};
+  OpenChoiceList(3, {});
+  Pick(4);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x32\x04", 3)}));
+  EXPECT_FALSE(form->Shown);
+  players.MarkedA = {3, 7};
+  OpenChoiceList(3, {});
+  Pick(4);
+  OKCancelForm()->Answer(true);
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_TRUE(form->Shown);
+  EXPECT_EQ(form->Context, 4);
+  EXPECT_EQ(Rows(), (std::vector<Bytes>{Bytes(), Bytes("奖牌"_gbk)}));
+  Pick(2);
+  OKCancelForm()->Answer(true);
+  EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x32\x04", 3), Bytes("\x31\x34\x02", 3)}));
+  DestroyManManager();
+}
+
 // The training puppet's OK uses the puppet and asks for the battle against its NPC; without a
 // stored item position nothing goes out.
 TEST_F(ChoiceKindsTest, TheTrainingPuppetStartsItsBattleOnlyWithItsItem) {
@@ -929,6 +982,29 @@ TEST_F(ChoiceKindsTest, GuardianListsReadTheTwoRecordsAndSendTheChosenOne) {
   Pick(2);
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Bytes("\x31\x8E\x41\x91\x02", 5), Bytes("\x31\x8D\x3B\xAC\x02", 5)}));
   DestroyStageCtrl();
+}
+
+// Fostering: items still on the pet's pages are refused as such even with no pet along; money
+// counts only on a pet that follows.
+TEST_F(ChoiceKindsTest, FosteringRefusesCarriedItemsBeforeLookingForThePet) {
+  CreateNoteForm();
+  Tqe_Role& role = *Role();
+  const auto foster = [&] {
+    OpenChoiceList(11, "2@5");
+    Pick(3);
+    OKCancelForm()->Answer(true);
+    Bytes notice;
+    if (!NoteForm()->Notice.Queue.empty()) notice = NoteForm()->Notice.Queue.back().text;
+    NoteForm()->Notice.Queue.clear();
+    return notice;
+  };
+  role.Pets.HasItems = true;
+  EXPECT_EQ(foster(), Bytes("目前Q宝还有金钱或物品,无法寄养"_gbk));
+  role.Pets.HasItems = false;
+  role.Pets.Money = 10;
+  EXPECT_EQ(foster(), Bytes("目前无Q宝跟随,无法使用此指令"_gbk));
+  EXPECT_TRUE(Sent().empty());
+  DestroyNoteForm();
 }
 
 TEST_F(ChoiceKindsTest, ThePetMerchantChecksThePetAndMoneyBeforeUsingTheScroll) {
