@@ -9,7 +9,7 @@ void PrizeItemCell::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t
 
 std::optional<ItemKey> PrizeItemCell::ShownItem() const {
   if (Item == 0) return std::nullopt;
-  return ItemKey{Item, 0, 0};
+  return ItemKey{Item, 0, TableSubValue(Item)};
 }
 
 }  // namespace xv

@@ -31,6 +31,7 @@
 #include "screens/shared_dialogs.h"
 #include "support/client/sent_records.h"
 #include "support/ui/toolkit_scope.h"
+#include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/game_clock.h"
 #include "ui/qe_menu_handler.h"
@@ -530,11 +531,13 @@ TEST_F(PrizeFormTest, DraggingExchangesCellsAndOkSendsTheThreePlacesOnceAllAreSe
   EXPECT_FALSE(w.Visible);
 }
 
+// The tooltip goes with the item table's sub-value of the prize (0 for an item without a record).
 TEST_F(PrizeFormTest, AHoveredCellShowsItsTooltipOnceAfterTheDelay) {
+  test::DefineItemRows({{.id = T(5), .full = 9}});
   Answer(1, {});
-  std::vector<std::uint16_t> shown;
-  SetItemInfoHook([&shown](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t) {
-    shown.push_back(id);
+  std::vector<std::pair<std::uint16_t, int>> shown;
+  SetItemInfoHook([&shown](std::uint16_t id, std::uint16_t, std::uint8_t sub, std::int32_t, std::int32_t, std::int32_t) {
+    shown.emplace_back(id, sub);
   });
   Tqe_PrizeImage& cell = PrizeForm()->GridCell(1, 0);
   cell.MouseEnter();
@@ -544,7 +547,11 @@ TEST_F(PrizeFormTest, AHoveredCellShowsItsTooltipOnceAfterTheDelay) {
   cell.HoverTick = FrameClock - (HoverItemCell::kTooltipMs + 1);
   cell.Paint();
   cell.Paint();
-  EXPECT_EQ(shown, (std::vector<std::uint16_t>{T(5)}));
+  Tqe_PrizeImage& unknown = PrizeForm()->GridCell(2, 0);
+  unknown.MouseEnter();
+  unknown.HoverTick = FrameClock - (HoverItemCell::kTooltipMs + 1);
+  unknown.Paint();
+  EXPECT_EQ(shown, (std::vector<std::pair<std::uint16_t, int>>{{T(5), 9}, {T(6), 0}}));
   // A press ends the hover: the delay does not carry on under a drag.
   cell.MouseLeave();
   cell.MouseEnter();
