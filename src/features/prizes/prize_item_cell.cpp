@@ -12,4 +12,11 @@ std::optional<ItemKey> PrizeItemCell::ShownItem() const {
   return ItemKey{Item, 0, TableSubValue(Item)};
 }
 
+void PrizeItemCell::Paint() {
+  if (!Dragging) return HoverItemCell::Paint();
+  // Carried on the cursor, the item stays in its cell as well.
+  Picture = Item;
+  Tqe_Image::Paint();
+}
+
 }  // namespace xv

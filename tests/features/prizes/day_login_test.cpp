@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "support/ui/item_grid_fixture.h"
 #include "tests/features/prizes/prize_test_support.h"
 #include "ui/item_info_port.h"
 
@@ -101,6 +102,17 @@ TEST_F(DayLoginTest, TheFootItemsAreCellsWithTheirTooltip) {
   middle.Paint();
   SetItemInfoHook({});
   EXPECT_EQ(shown, (std::vector<std::pair<std::uint16_t, int>>{{37473, 6}}));
+}
+
+TEST_F(DayLoginTest, ACarriedFootItemStaysDrawnInItsCell) {
+  const ItemIconScope icons(scope.resources().dir(), {{37473, 1}});
+  PrizeItemCell& middle = *Window().FootCells[1];
+  middle.MouseLeftDown({}, 0, 0);
+  ASSERT_TRUE(middle.Dragging);
+  middle.Paint();
+  const WidgetRect r = middle.ScreenRect();
+  EXPECT_EQ(scope.canvas().Pixel(r.left + 18, r.top + 18), IconColorOf(37473));
+  middle.MouseLeftUp({}, 0, 0);
 }
 
 TEST_F(DayLoginTest, ClaimingTodaysGift) {
