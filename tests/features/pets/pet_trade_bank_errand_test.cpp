@@ -20,12 +20,15 @@
 #include "messages/rule_checks.h"
 #include "platform/cursor.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/item_grid_fixture.h"
+#include "support/ui/tab_overlap_check.h"
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/qe_button.h"
 #include "ui/qe_editor.h"
 #include "ui/qe_menu_handler.h"
+#include "ui/qe_tab_button.h"
 #include "ui/window_registry.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/role/qe_role.h"
@@ -87,7 +90,7 @@ class PetFeatureTest : public FamilyTest {
     for (const std::uint16_t id : ids) entries.push_back({id, 1, 0});
     return fixture::PetTradeEntriesBody(kPartnerId, mode, entries);
   }
-  ToolkitScope toolkit;
+  ToolkitScope toolkit{ListControlPictures()};
 };
 
 TEST_F(PetFeatureTest, TheTradeStartOpensTheWindowBySide) {
@@ -228,6 +231,21 @@ TEST_F(PetFeatureTest, TheItemChooserFillsPlacesRowByRowAndSendsAllTwentyFour) {
   EXPECT_EQ(sent[0], expected);
   EXPECT_FALSE(marked(0) || marked(1) || marked(2));
   EXPECT_EQ(bag[2].State, 0) << "a marked entry is set aside and released like any other";
+}
+
+// The chooser's tabs overlap: the selected one is painted over its neighbours and takes the
+// clicks where they meet.
+TEST_F(PetFeatureTest, TheItemChoosersSelectedTabLiesOverItsNeighbours) {
+  Companion(Start(kPartnerId, static_cast<std::int32_t>(Role()->OwnId)));
+  PetTradeForm()->Editing = true;
+  PetTradeForm()->OnOfferItems();
+  struct ChooserTabs {
+    Tny_ItemSelectForm& window;
+    std::array<Tqe_TabButton*, 4>& Tabs;
+    void TabClick(int tab) { window.Bag.SelectTab(tab); }
+    void PaintAndHitTest(PaintHandler& paint) { window.PaintAndHitTest(paint); }
+  } tabs{*ItemSelectForm(), ItemSelectForm()->Bag.Tabs};
+  ExpectEachSelectedTabTakesItsOverlaps(tabs);
 }
 
 TEST(PetTradeNames, NamesAreCentredWithTheHalfTowardZero) {
