@@ -186,6 +186,45 @@ TEST_F(PetWindowTest, AbandoningAsksFirstAndPlayingOutDiscardsTheWindow) {
   EXPECT_EQ(Own().Pet->WorkDoneBefore, 0);
 }
 
+// The skill button discards the window once a skill has experience and opens the skill window;
+// the growth-point button opens that window modal over the pet window; the pet bank button does
+// nothing while a bank window exists or without a map pet, else opens the bank and discards.
+TEST_F(PetWindowTest, TheSkillGrowthPointAndBankButtonsOpenTheirWindows) {
+  PetFormPorts& ports = PetFormPortSet();
+  const PetFormPorts saved = ports;
+  int skills = 0, banks = 0;
+  bool bankExists = true;
+  ports.openSkills = [&skills] { ++skills; };
+  ports.openGrowthPoints = [] { OpenPetPointForm(); };
+  ports.petBankExists = [&bankExists] { return bankExists; };
+  ports.openPetBank = [&banks] { ++banks; };
+
+  Role()->SetCurPetSkillExp(4, 1);
+  Window().Buttons[4]->OnClick();
+  EXPECT_EQ(skills, 1);
+  EXPECT_EQ(PetForm(), nullptr) << "the skill button discards the window";
+
+  Tny_PetForm& form = Window();
+  form.Buttons[5]->OnClick();
+  ASSERT_NE(PetPointForm(), nullptr);
+  EXPECT_EQ(MenuHandler()->ModalWindow, PetPointForm());
+  PetPointForm()->OnCancel();
+
+  form.Buttons[6]->OnClick();
+  EXPECT_EQ(banks, 0) << "a bank window is open already";
+  bankExists = false;
+  std::unique_ptr<Tny_Pet> pet = std::move(Own().Pet);
+  form.Buttons[6]->OnClick();
+  EXPECT_EQ(banks, 0) << "no map pet";
+  Own().Pet = std::move(pet);
+  form.Buttons[6]->OnClick();
+  EXPECT_EQ(banks, 1);
+  EXPECT_EQ(PetForm(), nullptr);
+  MenuHandler()->ProcessQueues();
+  DestroyPetPointForm();
+  ports = saved;
+}
+
 // A food cell shows its tooltip once, only after more than 400 ms, with the record's sub byte as
 // its state and extra as its price; right presses clear the modal state except on a trade cell
 // that may not be edited.
