@@ -392,6 +392,16 @@ TEST_F(PetPointTest, OkSendsOnlyTheIncreasesAndKeepsThePoolCancelSendsNothing) {
   EXPECT_TRUE(TakeSent().empty());
   MenuHandler()->ProcessQueues();
   EXPECT_FALSE(w.Visible);
+  // An attribute above the cap is pressed down to it: its change fits no byte and OK gives up.
+  SetPet({220, 20, 30, 40}, 5);
+  OpenPetPointForm();
+  w.Raise(0);
+  w.Raise(1);
+  EXPECT_EQ(w.New[0], 200);
+  w.OkButton->OnClick();
+  EXPECT_TRUE(TakeSent().empty());
+  EXPECT_EQ(Role()->CurPetGrowthPoints(), 5);
+  EXPECT_EQ(MenuHandler()->ModalWindow, &w) << "the window stays open";
 }
 
 }  // namespace
