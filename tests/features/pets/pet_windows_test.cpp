@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "features/pets/ny_pet_point_form.h"
@@ -18,6 +19,7 @@
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/fake_paint.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
@@ -184,6 +186,36 @@ TEST_F(PetWindowTest, AbandoningAsksFirstAndPlayingOutDiscardsTheWindow) {
   EXPECT_EQ(PetForm(), nullptr);
   EXPECT_TRUE(Own().Pet->PlayAllowed);
   EXPECT_EQ(Own().Pet->WorkDoneBefore, 0);
+}
+
+// The statistics page: each number in its row's colour at x 340 (the growth points at 360), the
+// name centred on x 146 in cyan; the test glyphs draw the digits and Latin letters only.
+TEST_F(PetWindowTest, TheStatisticsAreDrawnInTheirRowsAndColours) {
+  RolePetRecord& r = Role()->Pets.Records[0];
+  r.Tameness = 40;
+  r.Satiety = 31;
+  r.Fatigue = 182;
+  r.Learning = 7;
+  r.GrowthPoints = 3;
+  Tny_PetForm& form = Window();
+  test::FakePaint paint;
+  form.PaintAndHitTest(paint);
+  Tqe_PlainPic& canvas = toolkit.canvas();
+  const auto colours = [&canvas, &form](std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+    std::set<std::uint16_t> found;
+    for (std::int32_t dy = 0; dy < height; ++dy)
+      for (std::int32_t dx = 0; dx < width; ++dx)
+        if (const std::uint16_t c = canvas.Pixel(form.Left + x + dx, form.Top + y + dy); c != 0) found.insert(c);
+    return found;
+  };
+  using Colours = std::set<std::uint16_t>;
+  EXPECT_EQ(colours(340, 65, 16, 12), Colours{0xF800}) << "tameness 40";
+  EXPECT_EQ(colours(340, 105, 16, 12), Colours{0xFFE0}) << "satiety 31";
+  EXPECT_EQ(colours(340, 125, 24, 12), Colours{0xF800}) << "fatigue 182 is 91 of 100";
+  EXPECT_EQ(colours(340, 145, 8, 12), Colours{0xFFFF}) << "learning";
+  EXPECT_EQ(colours(340, 265, 20, 12), Colours{}) << "the growth points stand further right";
+  EXPECT_EQ(colours(360, 265, 8, 12), Colours{0xFFFF});
+  EXPECT_EQ(colours(146 - 7 * 3, 189, 3 * 8, 24), Colours{0x07FF}) << "the name";
 }
 
 // The skill button discards the window once a skill has experience and opens the skill window;
