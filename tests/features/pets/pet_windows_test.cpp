@@ -75,6 +75,15 @@ class PetWindowTest : public FamilyTest {
     Ctrl().Commute().ClearSendQueues();
     services.Notes.clear();
   }
+  using Colours = std::set<std::uint16_t>;
+  // The colours drawn in a rectangle given relative to the window's top-left corner.
+  Colours ColoursIn(const Tqe_GrBasic& window, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+    Colours found;
+    for (std::int32_t dy = 0; dy < height; ++dy)
+      for (std::int32_t dx = 0; dx < width; ++dx)
+        if (const std::uint16_t c = toolkit.canvas().Pixel(window.Left + x + dx, window.Top + y + dy); c != 0) found.insert(c);
+    return found;
+  }
   ToolkitScope toolkit;
 };
 
@@ -200,15 +209,9 @@ TEST_F(PetWindowTest, TheStatisticsAreDrawnInTheirRowsAndColours) {
   Tny_PetForm& form = Window();
   test::FakePaint paint;
   form.PaintAndHitTest(paint);
-  Tqe_PlainPic& canvas = toolkit.canvas();
-  const auto colours = [&canvas, &form](std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-    std::set<std::uint16_t> found;
-    for (std::int32_t dy = 0; dy < height; ++dy)
-      for (std::int32_t dx = 0; dx < width; ++dx)
-        if (const std::uint16_t c = canvas.Pixel(form.Left + x + dx, form.Top + y + dy); c != 0) found.insert(c);
-    return found;
+  const auto colours = [this, &form](std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+    return ColoursIn(form, x, y, width, height);
   };
-  using Colours = std::set<std::uint16_t>;
   EXPECT_EQ(colours(340, 65, 16, 12), Colours{0xF800}) << "tameness 40";
   EXPECT_EQ(colours(340, 105, 16, 12), Colours{0xFFE0}) << "satiety 31";
   EXPECT_EQ(colours(340, 125, 24, 12), Colours{0xF800}) << "fatigue 182 is 91 of 100";
@@ -397,6 +400,25 @@ TEST_F(PetPointTest, PressesMovePointsBetweenThePoolAndTheAttributesWithinTheirB
   w.Lower(1);
   EXPECT_EQ(w.New, (std::array<std::uint8_t, 4>{}));
   EXPECT_EQ(w.Pool, 0);
+}
+
+// The pool at x 88 and each attribute's opening and new value at x 78 and 158, in blue.
+TEST_F(PetPointTest, ThePoolAndBothValuesOfEachAttributeAreDrawnInTheirColumns) {
+  SetPet({1, 2, 3, 4}, 5);
+  Tny_PetPointForm& w = OpenPetPointForm();
+  w.Raise(3);
+  test::FakePaint paint;
+  paint.x = w.Left + 5;
+  paint.y = w.Top + 150;
+  w.PaintAndHitTest(paint);
+  EXPECT_EQ(ColoursIn(w, 88, 15, 8, 12), Colours{0x001F});
+  for (int a = 0; a < 4; ++a) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(ColoursIn(w, 78, 45 + 20 * a, 8, 12), Colours{0x001F});
+    EXPECT_EQ(ColoursIn(w, 158, 45 + 20 * a, 8, 12), Colours{0x001F});
+    EXPECT_EQ(ColoursIn(w, 90, 45 + 20 * a, 60, 12), Colours{}) << "nothing between the columns";
+  }
+  EXPECT_EQ(paint.hit, &w);
 }
 
 TEST_F(PetPointTest, OkSendsOnlyTheIncreasesAndKeepsThePoolCancelSendsNothing) {
