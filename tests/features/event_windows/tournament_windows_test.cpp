@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "support/client/sent_records.h"
+#include "support/ui/fake_paint.h"
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
@@ -201,6 +203,31 @@ TEST_F(TournamentWindowTest, TheNpcWindowsEntriesSendTheirQueriesAndTheAnswersFi
   EXPECT_EQ(form.Lines, (std::vector<Bytes>{"a", "b"}));
   form.Hide();
   EXPECT_NE(MenuHandler()->ModalWindow, &form);
+}
+
+// The answer's lines start at (60, 170) in blue, each the next 18 pixels below per 26 bytes begun
+// of the one before; the entry under the mouse is drawn on green.
+TEST_F(TournamentWindowTest, TheLinesAndTheHotEntryAreDrawnInTheirPlaces) {
+  TournamentQueryForm& form = EnsureTournamentForm(TournamentWindow::WugonRace);
+  form.ShowForDivision(1);
+  form.Lines = {Bytes(27, 'a'), "b"};
+  test::FakePaint paint;
+  paint.x = form.Left + 70;
+  paint.y = form.Top + 85;
+  form.PaintAndHitTest(paint);
+  const auto colours = [this, &form](std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+    std::set<std::uint16_t> found;
+    for (std::int32_t dy = 0; dy < height; ++dy)
+      for (std::int32_t dx = 0; dx < width; ++dx)
+        if (const std::uint16_t c = scope.canvas().Pixel(form.Left + x + dx, form.Top + y + dy); c != 0) found.insert(c);
+    return found;
+  };
+  using Colours = std::set<std::uint16_t>;
+  EXPECT_EQ(colours(60, 170, 8, 12), Colours{0x001F});
+  EXPECT_EQ(colours(60, 188, 8, 12), Colours{}) << "27 bytes fit one row but take two";
+  EXPECT_EQ(colours(60, 206, 8, 12), Colours{0x001F});
+  EXPECT_TRUE(colours(60, 80, 8 * 16 + 2, 16).count(0x07E0)) << "the first entry is hot";
+  EXPECT_FALSE(colours(60, 100, 8 * 24 + 2, 16).count(0x07E0));
 }
 
 TEST_F(TournamentWindowTest, MartialArtsQueriesSendKindsThreeAndFourCrossed) {
