@@ -166,6 +166,16 @@ class TournamentWindowTest : public test::WorldTest {
     for (const auto& [text, colour] : services.Notes) out.push_back(platform::GbkToUtf8(text));
     return out;
   }
+  using Colours = std::set<std::uint16_t>;
+  // The colours drawn in a rectangle given relative to the window's top-left corner (the test
+  // glyphs draw digits and Latin letters only).
+  Colours ColoursIn(const Tqe_GrBasic& window, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+    Colours found;
+    for (std::int32_t dy = 0; dy < height; ++dy)
+      for (std::int32_t dx = 0; dx < width; ++dx)
+        if (const std::uint16_t c = scope.canvas().Pixel(window.Left + x + dx, window.Top + y + dy); c != 0) found.insert(c);
+    return found;
+  }
 
   test::ToolkitScope scope;
 };
@@ -216,13 +226,8 @@ TEST_F(TournamentWindowTest, TheLinesAndTheHotEntryAreDrawnInTheirPlaces) {
   paint.y = form.Top + 85;
   form.PaintAndHitTest(paint);
   const auto colours = [this, &form](std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-    std::set<std::uint16_t> found;
-    for (std::int32_t dy = 0; dy < height; ++dy)
-      for (std::int32_t dx = 0; dx < width; ++dx)
-        if (const std::uint16_t c = scope.canvas().Pixel(form.Left + x + dx, form.Top + y + dy); c != 0) found.insert(c);
-    return found;
+    return ColoursIn(form, x, y, width, height);
   };
-  using Colours = std::set<std::uint16_t>;
   EXPECT_EQ(colours(60, 170, 8, 12), Colours{0x001F});
   EXPECT_EQ(colours(60, 188, 8, 12), Colours{}) << "27 bytes fit one row but take two";
   EXPECT_EQ(colours(60, 206, 8, 12), Colours{0x001F});
@@ -408,6 +413,22 @@ TEST_F(SelectNpcRoleTest, ItCountsFortyFiveSecondsDownAndLeavesAfterThem) {
   }
   EXPECT_EQ(Sent(), (std::vector<Bytes>{Contest("\x13")})) << "the time-out leaves as the buttons do";
   EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
+}
+
+// The page number at (486, 95) in white, the seconds left after "剩余: " in yellow, and a known
+// member's name on the row of the role taken, blue on white.
+TEST_F(SelectNpcRoleTest, ThePageTheSecondsAndTheMembersAreDrawnInTheirPlaces) {
+  AddKnown(20031, "Ann");
+  LineUp({{test::kOwnId, 0}, {20031, 12}});
+  Trov_SelectNpcRole& w = *SelectNpcRole();
+  w.MouseLeftDown({}, w.Left + 545, w.Top + 325);
+  ASSERT_EQ(w.Page, 2);
+  test::FakePaint paint;
+  w.PaintAndHitTest(paint);
+  EXPECT_EQ(ColoursIn(w, 486, 95, 24, 12), Colours{0xFFFF}) << "2/4";
+  EXPECT_EQ(ColoursIn(w, 470 + 8 * 6, 350, 16, 15), Colours{0xFFE0}) << "45";
+  EXPECT_EQ(ColoursIn(w, 150, 80 + 25 * 3, 16 * 3, 12), (Colours{0x001F, 0xFFFF})) << "role 12 is row 3 of page 2";
+  EXPECT_EQ(ColoursIn(w, 150, 80 + 25 * 4, 16 * 3, 12), Colours{});
 }
 
 TEST_F(SelectNpcRoleTest, LeavingTellsTheServerAndTheNextLineUpMakesANewWindow) {
