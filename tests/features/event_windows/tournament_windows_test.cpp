@@ -31,6 +31,7 @@
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "support/client/sent_records.h"
+#include "support/ui/canvas_colours.h"
 #include "support/ui/fake_paint.h"
 #include "support/ui/toolkit_scope.h"
 #include "support/world/world_entry_writer.h"
@@ -170,11 +171,7 @@ class TournamentWindowTest : public test::WorldTest {
   // The colours drawn in a rectangle given relative to the window's top-left corner (the test
   // glyphs draw digits and Latin letters only).
   Colours ColoursIn(const Tqe_GrBasic& window, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-    Colours found;
-    for (std::int32_t dy = 0; dy < height; ++dy)
-      for (std::int32_t dx = 0; dx < width; ++dx)
-        if (const std::uint16_t c = scope.canvas().Pixel(window.Left + x + dx, window.Top + y + dy); c != 0) found.insert(c);
-    return found;
+    return test::ColoursIn(scope.canvas(), window, x, y, width, height);
   }
 
   test::ToolkitScope scope;

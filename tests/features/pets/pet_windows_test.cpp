@@ -19,6 +19,7 @@
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/canvas_colours.h"
 #include "support/ui/fake_paint.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/qe_button.h"
@@ -78,11 +79,7 @@ class PetWindowTest : public FamilyTest {
   using Colours = std::set<std::uint16_t>;
   // The colours drawn in a rectangle given relative to the window's top-left corner.
   Colours ColoursIn(const Tqe_GrBasic& window, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-    Colours found;
-    for (std::int32_t dy = 0; dy < height; ++dy)
-      for (std::int32_t dx = 0; dx < width; ++dx)
-        if (const std::uint16_t c = toolkit.canvas().Pixel(window.Left + x + dx, window.Top + y + dy); c != 0) found.insert(c);
-    return found;
+    return test::ColoursIn(toolkit.canvas(), window, x, y, width, height);
   }
   ToolkitScope toolkit;
 };
