@@ -1,5 +1,6 @@
 #include "ui/hover_item_cell.h"
 
+#include "core/item_table.h"
 #include "ui/game_clock.h"
 #include "ui/item_info_port.h"
 #include "ui/qe_menu_handler.h"
@@ -20,6 +21,10 @@ void HoverItemCell::Paint() {
     const WidgetPoint at = TooltipPoint();
     ShowItemInfo(item->id, item->value, item->sub, at.x, at.y, -1);
   }
+}
+
+std::uint8_t HoverItemCell::TableSubValue(std::uint16_t itemId) {
+  return ItemIndexOf(itemId) != 0 ? ItemRecord(itemId).fullValue : 0;
 }
 
 WidgetPoint HoverItemCell::TooltipPoint() const {

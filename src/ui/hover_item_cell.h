@@ -28,6 +28,8 @@ class HoverItemCell : public Tqe_Image {
   virtual std::optional<ItemKey> ShownItem() const = 0;
   // Where the tooltip opens: the cell's top left corner on the screen.
   virtual WidgetPoint TooltipPoint() const;
+  // The item table's sub-value of an item (byte 173 of its record), 0 for an id without a record.
+  static std::uint8_t TableSubValue(std::uint16_t itemId);
 };
 
 }  // namespace xv

@@ -47,7 +47,8 @@ void Tqe_PrizeImage::Hold(std::uint32_t item) {
 
 std::optional<ItemKey> Tqe_PrizeImage::ShownItem() const {
   if (Item == 0 || Item > 0xFFFF) return std::nullopt;
-  return ItemKey{static_cast<std::uint16_t>(Item), 0, 0};
+  const auto id = static_cast<std::uint16_t>(Item);
+  return ItemKey{id, 0, TableSubValue(id)};
 }
 
 Tqe_PrizeForm::Tqe_PrizeForm() {

@@ -216,6 +216,7 @@ void Tny_PetForm::ReadPetState() {
   const Tqe_Role* role = Role();
   if (pet == nullptr || role == nullptr) return;
   Preview.Figure = pet->Figure;
+  // A longer name is cut to 10 bytes, but never inside a double-byte character.
   Name = CutOnCharacter(role->CurPetName(), kNameRoom);
   Learning = role->CurPetLearning();
   Stamina = role->CurPetStamina();

@@ -6,6 +6,7 @@
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
 #include "core/gbk_text.h"
+#include "core/xv_log.h"
 #include "screens/qe_close_button.h"
 #include "screens/screen_drawing.h"
 #include "ui/picture_button.h"
@@ -106,6 +107,12 @@ void Tny_PetPointForm::OnOK() {
   std::array<std::uint8_t, kAttributes> increases{};
   bool any = false;
   for (std::size_t a = 0; a < increases.size(); ++a) {
+    // An attribute that opened above its cap and was pressed down to it has no increase a byte
+    // can carry: the whole OK is abandoned, nothing sent and the window left open.
+    if (New[a] < Start[a]) {
+      LogError("growth point window: attribute " + std::to_string(a + 1) + " below its opening value");
+      return;
+    }
     increases[a] = static_cast<std::uint8_t>(New[a] - Start[a]);
     any = any || increases[a] != 0;
   }

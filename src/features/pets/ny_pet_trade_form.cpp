@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/msg_sender.h"
 #include "client/qe_stage.h"
@@ -22,6 +23,7 @@
 #include "ui/qe_label.h"
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_button.h"
+#include "ui/qe_tab_button.h"
 #include "world/characters/role/handover_rules.h"
 #include "world/characters/role/qe_role.h"
 
@@ -398,6 +400,7 @@ Tny_ItemSelectForm::Tny_ItemSelectForm() {
         return index >= 0 && index < static_cast<std::int32_t>(kChosenRoom) ? &Chosen[static_cast<std::size_t>(index)] : nullptr;
       };
       cell.OnDrop = [this, c, r](Tqe_Image&, Tqe_GrBasic*) { ReturnChosen(6 * c + r); };
+      ChosenCells[static_cast<std::size_t>(6 * c + r)] = &cell;
     }
 }
 
@@ -472,7 +475,11 @@ void Tny_ItemSelectForm::PaintAndHitTest(PaintHandler& handler) {
   if (!Visible) return;
   Paint();
   if (ScreenRect().Contains(handler.PaintMouseX(), handler.PaintMouseY())) handler.ClaimHit(this);
-  Tqe_Form::PaintAndHitTest(handler);
+  std::vector<Tqe_GrBasic*> order;
+  AppendTabsSelectedLast(order, Bag.Tabs, Bag.Selected);
+  order.insert(order.end(), Bag.Cells.begin(), Bag.Cells.end());
+  order.insert(order.end(), ChosenCells.begin(), ChosenCells.end());
+  PaintChildrenInOrder(handler, order);
 }
 
 Tny_PetTradeForm* PetTradeForm() { return TradeInstance().get(); }

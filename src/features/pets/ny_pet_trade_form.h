@@ -114,6 +114,7 @@ class Tny_ItemSelectForm : public Tqe_Form {
 
   PetBagTabs Bag;
   std::array<PetItemRecord, kChosenRoom> Chosen{};
+  std::array<Tny_PetItemImage*, kChosenRoom> ChosenCells{};
 };
 
 // The one instance (none before the first trade start).

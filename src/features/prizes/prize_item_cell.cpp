@@ -9,7 +9,14 @@ void PrizeItemCell::MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t
 
 std::optional<ItemKey> PrizeItemCell::ShownItem() const {
   if (Item == 0) return std::nullopt;
-  return ItemKey{Item, 0, 0};
+  return ItemKey{Item, 0, TableSubValue(Item)};
+}
+
+void PrizeItemCell::Paint() {
+  if (!Dragging) return HoverItemCell::Paint();
+  // Carried on the cursor, the item stays in its cell as well.
+  Picture = Item;
+  Tqe_Image::Paint();
 }
 
 }  // namespace xv

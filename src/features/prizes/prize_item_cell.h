@@ -1,5 +1,5 @@
-// The item cell of the prize windows' rows and feet: the icon of the item it is given, with the
-// shared delayed tooltip; a press ends the hover.
+// The item cell of the prize windows' rows and feet: the icon of the item it is given (also while
+// it is dragged), with the shared delayed tooltip; a press ends the hover.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@ namespace xv {
 
 class PrizeItemCell : public HoverItemCell {
  public:
+  void Paint() override;
   void MouseLeftDown(ShiftState shift, std::int32_t x, std::int32_t y) override;
   void DblClick() override {}
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,10 @@
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
 #include "support/client/sent_records.h"
+#include "support/ui/canvas_colours.h"
+#include "support/ui/fake_paint.h"
 #include "support/ui/toolkit_scope.h"
+#include "support/world/world_entry_writer.h"
 #include "ui/create_ui_system.h"
 #include "ui/game_clock.h"
 #include "ui/qe_menu_handler.h"
@@ -163,6 +167,12 @@ class TournamentWindowTest : public test::WorldTest {
     for (const auto& [text, colour] : services.Notes) out.push_back(platform::GbkToUtf8(text));
     return out;
   }
+  using Colours = std::set<std::uint16_t>;
+  // The colours drawn in a rectangle given relative to the window's top-left corner (the test
+  // glyphs draw digits and Latin letters only).
+  Colours ColoursIn(const Tqe_GrBasic& window, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+    return test::ColoursIn(scope.canvas(), window, x, y, width, height);
+  }
 
   test::ToolkitScope scope;
 };
@@ -200,6 +210,26 @@ TEST_F(TournamentWindowTest, TheNpcWindowsEntriesSendTheirQueriesAndTheAnswersFi
   EXPECT_EQ(form.Lines, (std::vector<Bytes>{"a", "b"}));
   form.Hide();
   EXPECT_NE(MenuHandler()->ModalWindow, &form);
+}
+
+// The answer's lines start at (60, 170) in blue, each the next 18 pixels below per 26 bytes begun
+// of the one before; the entry under the mouse is drawn on green.
+TEST_F(TournamentWindowTest, TheLinesAndTheHotEntryAreDrawnInTheirPlaces) {
+  TournamentQueryForm& form = EnsureTournamentForm(TournamentWindow::WugonRace);
+  form.ShowForDivision(1);
+  form.Lines = {Bytes(27, 'a'), "b"};
+  test::FakePaint paint;
+  paint.x = form.Left + 70;
+  paint.y = form.Top + 85;
+  form.PaintAndHitTest(paint);
+  const auto colours = [this, &form](std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+    return ColoursIn(form, x, y, width, height);
+  };
+  EXPECT_EQ(colours(60, 170, 8, 12), Colours{0x001F});
+  EXPECT_EQ(colours(60, 188, 8, 12), Colours{}) << "27 bytes fit one row but take two";
+  EXPECT_EQ(colours(60, 206, 8, 12), Colours{0x001F});
+  EXPECT_TRUE(colours(60, 80, 8 * 16 + 2, 16).count(0x07E0)) << "the first entry is hot";
+  EXPECT_FALSE(colours(60, 100, 8 * 24 + 2, 16).count(0x07E0));
 }
 
 TEST_F(TournamentWindowTest, MartialArtsQueriesSendKindsThreeAndFourCrossed) {
@@ -382,6 +412,22 @@ TEST_F(SelectNpcRoleTest, ItCountsFortyFiveSecondsDownAndLeavesAfterThem) {
   EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
 }
 
+// The page number at (486, 95) in white, the seconds left after "剩余: " in yellow, and a known
+// member's name on the row of the role taken, blue on white.
+TEST_F(SelectNpcRoleTest, ThePageTheSecondsAndTheMembersAreDrawnInTheirPlaces) {
+  AddKnown(20031, "Ann");
+  LineUp({{test::kOwnId, 0}, {20031, 12}});
+  Trov_SelectNpcRole& w = *SelectNpcRole();
+  w.MouseLeftDown({}, w.Left + 545, w.Top + 325);
+  ASSERT_EQ(w.Page, 2);
+  test::FakePaint paint;
+  w.PaintAndHitTest(paint);
+  EXPECT_EQ(ColoursIn(w, 486, 95, 24, 12), Colours{0xFFFF}) << "2/4";
+  EXPECT_EQ(ColoursIn(w, 470 + 8 * 6, 350, 16, 15), Colours{0xFFE0}) << "45";
+  EXPECT_EQ(ColoursIn(w, 150, 80 + 25 * 3, 16 * 3, 12), (Colours{0x001F, 0xFFFF})) << "role 12 is row 3 of page 2";
+  EXPECT_EQ(ColoursIn(w, 150, 80 + 25 * 4, 16 * 3, 12), Colours{});
+}
+
 TEST_F(SelectNpcRoleTest, LeavingTellsTheServerAndTheNextLineUpMakesANewWindow) {
   LineUp({{test::kOwnId, 0}, {20031, 0}});
   Trov_SelectNpcRole* first = SelectNpcRole();
@@ -530,11 +576,13 @@ TEST_F(PrizeFormTest, DraggingExchangesCellsAndOkSendsTheThreePlacesOnceAllAreSe
   EXPECT_FALSE(w.Visible);
 }
 
+// The tooltip goes with the item table's sub-value of the prize (0 for an item without a record).
 TEST_F(PrizeFormTest, AHoveredCellShowsItsTooltipOnceAfterTheDelay) {
+  test::DefineItemRows({{.id = T(5), .full = 9}});
   Answer(1, {});
-  std::vector<std::uint16_t> shown;
-  SetItemInfoHook([&shown](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t) {
-    shown.push_back(id);
+  std::vector<std::pair<std::uint16_t, int>> shown;
+  SetItemInfoHook([&shown](std::uint16_t id, std::uint16_t, std::uint8_t sub, std::int32_t, std::int32_t, std::int32_t) {
+    shown.emplace_back(id, sub);
   });
   Tqe_PrizeImage& cell = PrizeForm()->GridCell(1, 0);
   cell.MouseEnter();
@@ -544,7 +592,11 @@ TEST_F(PrizeFormTest, AHoveredCellShowsItsTooltipOnceAfterTheDelay) {
   cell.HoverTick = FrameClock - (HoverItemCell::kTooltipMs + 1);
   cell.Paint();
   cell.Paint();
-  EXPECT_EQ(shown, (std::vector<std::uint16_t>{T(5)}));
+  Tqe_PrizeImage& unknown = PrizeForm()->GridCell(2, 0);
+  unknown.MouseEnter();
+  unknown.HoverTick = FrameClock - (HoverItemCell::kTooltipMs + 1);
+  unknown.Paint();
+  EXPECT_EQ(shown, (std::vector<std::pair<std::uint16_t, int>>{{T(5), 9}, {T(6), 0}}));
   // A press ends the hover: the delay does not carry on under a drag.
   cell.MouseLeave();
   cell.MouseEnter();

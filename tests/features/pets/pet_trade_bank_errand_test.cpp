@@ -32,6 +32,7 @@
 #include "ui/qe_menu_handler.h"
 #include "ui/qe_scroll_bar.h"
 #include "ui/qe_scroll_button.h"
+#include "ui/qe_tab_button.h"
 #include "ui/window_registry.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/role/handover_rules.h"
@@ -275,6 +276,59 @@ TEST_F(PetFeatureTest, TheItemChooserFillsPlacesRowByRowAndSendsAllTwentyFour) {
   EXPECT_EQ(sent[0], expected);
   EXPECT_FALSE(marked(0) || marked(1) || marked(2));
   EXPECT_EQ(bag[2].State, 0) << "a marked entry is set aside and released like any other";
+}
+
+// Each tab of the chooser's bag scrolls by the rows of its own list; an item of a kind that may
+// not be traded is refused with a notice and one with a negative price without one; a bag cell
+// adds its item wherever it is let go.
+TEST_F(PetFeatureTest, TheItemChooserBagScrollsByItsListAndRefusesWhatMayNotBeTraded) {
+  DefineItemRows({{.id = 54001, .kind = 20, .weight = 1}, {.id = 54005, .kind = 20, .weight = 1, .handlingClass = 4},
+                  {.id = 54006, .kind = 20, .weight = 1}, {.id = 52003, .kind = 20, .full = 1}});
+  ItemTable[ItemIndexOf(54006)].price = -1;
+  Companion(Start(kPartnerId, static_cast<std::int32_t>(Role()->OwnId)));
+  PetTradeForm()->Editing = true;
+  PetTradeForm()->OnOfferItems();
+  Tny_ItemSelectForm& chooser = *ItemSelectForm();
+  for (const auto& [items, lastRow] : {std::pair{0, 0}, std::pair{6, 1}, std::pair{10, 1}, std::pair{11, 2}}) {
+    Role()->ItemList(3) = {};
+    Hold(54001, items);
+    chooser.Bag.SelectTab(3);
+    EXPECT_EQ(chooser.Bag.Bar->RangeMax, lastRow) << items << " items";
+  }
+  Role()->ItemList(3) = {};
+  Hold(54005);
+  Hold(54006);
+  Hold(54001);
+  chooser.AddFromBag(3, 0);
+  EXPECT_EQ(Notes(), std::vector<std::string>{"此物品不可拍卖"});
+  chooser.AddFromBag(3, 1);
+  EXPECT_EQ(Notes().size(), 1u) << "a negative price is refused without a word";
+  EXPECT_EQ(chooser.Chosen[0].Id, 0);
+  const auto& bag = Role()->ItemList(3).Entries;
+  EXPECT_EQ(bag[0].State, 0);
+  EXPECT_EQ(bag[1].State, 0);
+  Tny_PetItemImage& third = *chooser.Bag.Cells[2];
+  third.Paint();
+  third.MouseLeftDown({}, 0, 0);
+  MenuHandler()->Hit = nullptr;
+  third.MouseLeftUp({}, 0, 0);
+  EXPECT_EQ(chooser.Chosen[0].Id, 54001) << "let go over nothing";
+  EXPECT_EQ(bag[2].State, 21);
+}
+
+// The chooser's tabs overlap: the selected one is painted over its neighbours and takes the
+// clicks where they meet.
+TEST_F(PetFeatureTest, TheItemChoosersSelectedTabLiesOverItsNeighbours) {
+  Companion(Start(kPartnerId, static_cast<std::int32_t>(Role()->OwnId)));
+  PetTradeForm()->Editing = true;
+  PetTradeForm()->OnOfferItems();
+  struct ChooserTabs {
+    Tny_ItemSelectForm& window;
+    std::array<Tqe_TabButton*, 4>& Tabs;
+    void TabClick(int tab) { window.Bag.SelectTab(tab); }
+    void PaintAndHitTest(PaintHandler& paint) { window.PaintAndHitTest(paint); }
+  } tabs{*ItemSelectForm(), ItemSelectForm()->Bag.Tabs};
+  ExpectEachSelectedTabTakesItsOverlaps(tabs);
 }
 
 TEST(PetTradeNames, NamesAreCentredWithTheHalfTowardZero) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "features/pets/ny_pet_point_form.h"
@@ -18,6 +19,8 @@
 #include "screens/qe_ok_cancel_form.h"
 #include "screens/qe_text_input_form.h"
 #include "screens/shared_dialogs.h"
+#include "support/ui/canvas_colours.h"
+#include "support/ui/fake_paint.h"
 #include "support/ui/toolkit_scope.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
@@ -73,6 +76,11 @@ class PetWindowTest : public FamilyTest {
   void Clear() {
     Ctrl().Commute().ClearSendQueues();
     services.Notes.clear();
+  }
+  using Colours = std::set<std::uint16_t>;
+  // The colours drawn in a rectangle given relative to the window's top-left corner.
+  Colours ColoursIn(const Tqe_GrBasic& window, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+    return test::ColoursIn(toolkit.canvas(), window, x, y, width, height);
   }
   ToolkitScope toolkit;
 };
@@ -185,6 +193,69 @@ TEST_F(PetWindowTest, AbandoningAsksFirstAndPlayingOutDiscardsTheWindow) {
   EXPECT_EQ(PetForm(), nullptr);
   EXPECT_TRUE(Own().Pet->PlayAllowed);
   EXPECT_EQ(Own().Pet->WorkDoneBefore, 0);
+}
+
+// The statistics page: each number in its row's colour at x 340 (the growth points at 360), the
+// name centred on x 146 in cyan; the test glyphs draw the digits and Latin letters only.
+TEST_F(PetWindowTest, TheStatisticsAreDrawnInTheirRowsAndColours) {
+  RolePetRecord& r = Role()->Pets.Records[0];
+  r.Tameness = 40;
+  r.Satiety = 31;
+  r.Fatigue = 182;
+  r.Learning = 7;
+  r.GrowthPoints = 3;
+  Tny_PetForm& form = Window();
+  test::FakePaint paint;
+  form.PaintAndHitTest(paint);
+  const auto colours = [this, &form](std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+    return ColoursIn(form, x, y, width, height);
+  };
+  EXPECT_EQ(colours(340, 65, 16, 12), Colours{0xF800}) << "tameness 40";
+  EXPECT_EQ(colours(340, 105, 16, 12), Colours{0xFFE0}) << "satiety 31";
+  EXPECT_EQ(colours(340, 125, 24, 12), Colours{0xF800}) << "fatigue 182 is 91 of 100";
+  EXPECT_EQ(colours(340, 145, 8, 12), Colours{0xFFFF}) << "learning";
+  EXPECT_EQ(colours(340, 265, 20, 12), Colours{}) << "the growth points stand further right";
+  EXPECT_EQ(colours(360, 265, 8, 12), Colours{0xFFFF});
+  EXPECT_EQ(colours(146 - 7 * 3, 189, 3 * 8, 24), Colours{0x07FF}) << "the name";
+}
+
+// The skill button discards the window once a skill has experience and opens the skill window;
+// the growth-point button opens that window modal over the pet window; the pet bank button does
+// nothing while a bank window exists or without a map pet, else opens the bank and discards.
+TEST_F(PetWindowTest, TheSkillGrowthPointAndBankButtonsOpenTheirWindows) {
+  PetFormPorts& ports = PetFormPortSet();
+  const PetFormPorts saved = ports;
+  int skills = 0, banks = 0;
+  bool bankExists = true;
+  ports.openSkills = [&skills] { ++skills; };
+  ports.openGrowthPoints = [] { OpenPetPointForm(); };
+  ports.petBankExists = [&bankExists] { return bankExists; };
+  ports.openPetBank = [&banks] { ++banks; };
+
+  Role()->SetCurPetSkillExp(4, 1);
+  Window().Buttons[4]->OnClick();
+  EXPECT_EQ(skills, 1);
+  EXPECT_EQ(PetForm(), nullptr) << "the skill button discards the window";
+
+  Tny_PetForm& form = Window();
+  form.Buttons[5]->OnClick();
+  ASSERT_NE(PetPointForm(), nullptr);
+  EXPECT_EQ(MenuHandler()->ModalWindow, PetPointForm());
+  PetPointForm()->OnCancel();
+
+  form.Buttons[6]->OnClick();
+  EXPECT_EQ(banks, 0) << "a bank window is open already";
+  bankExists = false;
+  std::unique_ptr<Tny_Pet> pet = std::move(Own().Pet);
+  form.Buttons[6]->OnClick();
+  EXPECT_EQ(banks, 0) << "no map pet";
+  Own().Pet = std::move(pet);
+  form.Buttons[6]->OnClick();
+  EXPECT_EQ(banks, 1);
+  EXPECT_EQ(PetForm(), nullptr);
+  MenuHandler()->ProcessQueues();
+  DestroyPetPointForm();
+  ports = saved;
 }
 
 // A food cell shows its tooltip once, only after more than 400 ms, with the record's sub byte as
@@ -339,6 +410,25 @@ TEST_F(PetPointTest, PressesMovePointsBetweenThePoolAndTheAttributesWithinTheirB
   EXPECT_EQ(w.Pool, 0);
 }
 
+// The pool at x 88 and each attribute's opening and new value at x 78 and 158, in blue.
+TEST_F(PetPointTest, ThePoolAndBothValuesOfEachAttributeAreDrawnInTheirColumns) {
+  SetPet({1, 2, 3, 4}, 5);
+  Tny_PetPointForm& w = OpenPetPointForm();
+  w.Raise(3);
+  test::FakePaint paint;
+  paint.x = w.Left + 5;
+  paint.y = w.Top + 150;
+  w.PaintAndHitTest(paint);
+  EXPECT_EQ(ColoursIn(w, 88, 15, 8, 12), Colours{0x001F});
+  for (int a = 0; a < 4; ++a) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(ColoursIn(w, 78, 45 + 20 * a, 8, 12), Colours{0x001F});
+    EXPECT_EQ(ColoursIn(w, 158, 45 + 20 * a, 8, 12), Colours{0x001F});
+    EXPECT_EQ(ColoursIn(w, 90, 45 + 20 * a, 60, 12), Colours{}) << "nothing between the columns";
+  }
+  EXPECT_EQ(paint.hit, &w);
+}
+
 TEST_F(PetPointTest, OkSendsOnlyTheIncreasesAndKeepsThePoolCancelSendsNothing) {
   SetPet({10, 20, 30, 40}, 5);
   Tny_PetPointForm& w = OpenPetPointForm();
@@ -364,6 +454,16 @@ TEST_F(PetPointTest, OkSendsOnlyTheIncreasesAndKeepsThePoolCancelSendsNothing) {
   EXPECT_TRUE(TakeSent().empty());
   MenuHandler()->ProcessQueues();
   EXPECT_FALSE(w.Visible);
+  // An attribute above the cap is pressed down to it: its change fits no byte and OK gives up.
+  SetPet({220, 20, 30, 40}, 5);
+  OpenPetPointForm();
+  w.Raise(0);
+  w.Raise(1);
+  EXPECT_EQ(w.New[0], 200);
+  w.OkButton->OnClick();
+  EXPECT_TRUE(TakeSent().empty());
+  EXPECT_EQ(Role()->CurPetGrowthPoints(), 5);
+  EXPECT_EQ(MenuHandler()->ModalWindow, &w) << "the window stays open";
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
 
+#include "support/ui/item_grid_fixture.h"
 #include "tests/features/prizes/prize_test_support.h"
 #include "ui/item_info_port.h"
 
@@ -84,8 +86,14 @@ TEST_F(DayLoginTest, TheFootItemsAreCellsWithTheirTooltip) {
     EXPECT_EQ(std::tuple(cell.Item, cell.Left, cell.Top, cell.Visible),
               std::tuple(items[k], 200 + 40 * static_cast<std::int32_t>(k), 387, true));
   }
-  std::vector<std::uint16_t> shown;
-  SetItemInfoHook([&shown](std::uint16_t id, std::uint16_t, std::uint8_t, std::int32_t, std::int32_t, std::int32_t) { shown.push_back(id); });
+  // The tooltip carries the item table's sub-value of the item.
+  ItemTable[2].id = 37473;
+  ItemTable[2].fullValue = 6;
+  ItemIndexMap[37473] = 2;
+  std::vector<std::pair<std::uint16_t, int>> shown;
+  SetItemInfoHook([&shown](std::uint16_t id, std::uint16_t, std::uint8_t sub, std::int32_t, std::int32_t, std::int32_t) {
+    shown.emplace_back(id, sub);
+  });
   PrizeItemCell& middle = *window.FootCells[1];
   middle.MouseEnter();
   middle.Paint();
@@ -93,7 +101,18 @@ TEST_F(DayLoginTest, TheFootItemsAreCellsWithTheirTooltip) {
   middle.HoverTick -= 500;
   middle.Paint();
   SetItemInfoHook({});
-  EXPECT_EQ(shown, std::vector<std::uint16_t>{37473});
+  EXPECT_EQ(shown, (std::vector<std::pair<std::uint16_t, int>>{{37473, 6}}));
+}
+
+TEST_F(DayLoginTest, ACarriedFootItemStaysDrawnInItsCell) {
+  const ItemIconScope icons(scope.resources().dir(), {{37473, 1}});
+  PrizeItemCell& middle = *Window().FootCells[1];
+  middle.MouseLeftDown({}, 0, 0);
+  ASSERT_TRUE(middle.Dragging);
+  middle.Paint();
+  const WidgetRect r = middle.ScreenRect();
+  EXPECT_EQ(scope.canvas().Pixel(r.left + 18, r.top + 18), IconColorOf(37473));
+  middle.MouseLeftUp({}, 0, 0);
 }
 
 TEST_F(DayLoginTest, ClaimingTodaysGift) {
