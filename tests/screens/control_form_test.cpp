@@ -306,6 +306,12 @@ TEST_F(ControlFormTest, HotKeyPagesWrapAndSearchForFilledPages) {
     EXPECT_EQ(pages.log, (std::vector<std::string>{"save " + std::to_string(c.from), "load " + std::to_string(c.to)}));
     EXPECT_EQ(GameCursor()->HotKeySlot, kNoHotKeySlot);
   }
+  // Only the first (1) and the last (2) used page are searched for; any other kind gives page 1.
+  pages.filled = {4, 9};
+  EXPECT_EQ(bar->FindUsedShortcutPage(1), 4);
+  EXPECT_EQ(bar->FindUsedShortcutPage(2), 9);
+  EXPECT_EQ(bar->FindUsedShortcutPage(3), 1);
+  EXPECT_EQ(bar->FindUsedShortcutPage(0), 1);
 }
 
 TEST_F(ControlFormTest, CtrlKeysTurnTheHotKeyAndQuickPages) {
