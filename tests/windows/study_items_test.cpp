@@ -258,7 +258,9 @@ TEST_F(StudyItemsTest, ASecretManualAsksWithTheLevelItGivesAndIsUsedOnYes) {
     std::vector<Bytes> used(StageCtrl()->Commute().NormalQueue().begin(), StageCtrl()->Commute().NormalQueue().end());
     StageCtrl()->Commute().ClearSendQueues();
     ASSERT_EQ(used.size(), yes ? 1u : 0u);
-    if (yes) EXPECT_EQ(static_cast<std::uint8_t>(used[0][0]), 0x0B);
+    if (yes) {
+      EXPECT_EQ(static_cast<std::uint8_t>(used[0][0]), 0x0B);
+    }
   }
 }
 
