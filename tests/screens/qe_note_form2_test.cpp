@@ -134,8 +134,11 @@ TEST_F(NoteForm2Test, RowsTakeTheLookOfTheirKind) {
     SCOPED_TRACE(int(kinds[i]));
     const std::int32_t y = top + 16 * static_cast<std::int32_t>(i);
     EXPECT_GT(count(left, y, left + 40, y + 16, fonts[i]), 0);
-    for (std::size_t j = 0; j < std::size(fonts); ++j)
-      if (j != i) EXPECT_EQ(count(left, y, left + 40, y + 16, fonts[j]), 0) << fonts[j];
+    for (std::size_t j = 0; j < std::size(fonts); ++j) {
+      if (j != i) {
+        EXPECT_EQ(count(left, y, left + 40, y + 16, fonts[j]), 0) << fonts[j];
+      }
+    }
   }
   // Kind 21 alone has a back colour: blue.
   EXPECT_GT(count(left, top, left + 40, top + 16, 0x001F), 0);
