@@ -65,6 +65,10 @@
 #include "ui/qe_cursor.h"
 #include "ui/qe_button.h"
 #include "ui/qe_form.h"
+#include "core/single_instance.h"
+#include "world/mir_high_level_skill.h"
+#include "features/storage/save_stuff_form.h"
+#include "ui/ods_form.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_car.h"
@@ -521,6 +525,33 @@ TEST_F(CommandsTest, ADuelByNameChecksTheNameThenInvitesForTheOwnPartyOrAlone) {
   groups.Clear();
   groups.OwnGroup = 0;
   Own().GroupId = 0;
+}
+
+// The porter: the choice of where it stores ("1.存放钱庄", "2.存放保险箱") opens with the porter's
+// request; the safe box's row needs a safe box, then either row opens the storage set-up.
+TEST_F(CommandsTest, ThePorterAsksWhereToStoreAndTheSafeBoxNeedsOne) {
+  Tmir_HighLevelSkill& skills = GlobalInstance<Tmir_HighLevelSkill>::Create();
+  Run(2033);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendHomeCmd37(); })});
+  TOds_Form& list = *OdsForm();
+  EXPECT_EQ(list.Header1, Bytes("请选择要存放的方式"_gbk));
+  ASSERT_EQ(list.Rows.size(), 2u);
+  EXPECT_EQ(list.Rows[0].text, Bytes("1.") + Bytes("存放钱庄"_gbk));
+  EXPECT_EQ(list.Rows[1].text, Bytes("2.") + Bytes("存放保险箱"_gbk));
+  list.OnRowChosen(2);
+  EXPECT_EQ(Notes(), One("你没有保险箱"_gbk));
+  EXPECT_EQ(SaveStuffWindow(), nullptr);
+  for (const std::int32_t row : {2, 1}) {
+    skills.HasStrongBox = 1;
+    Run(2033);
+    OdsForm()->OnRowChosen(row);
+    EXPECT_TRUE(Notes().empty());
+    EXPECT_EQ(skills.PorterMode, row);
+    ASSERT_NE(SaveStuffWindow(), nullptr);
+    EXPECT_TRUE(SaveStuffWindow()->Visible);
+  }
+  DiscardPorterStorage();
+  GlobalInstance<Tmir_HighLevelSkill>::Destroy();
 }
 
 TEST_F(CommandsTest, LeavingTheTeamAndPageBoys) {
