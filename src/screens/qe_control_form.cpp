@@ -779,7 +779,7 @@ void Tqe_ControlForm::LoadShortcutPage() {
 
 std::uint16_t Tqe_ControlForm::FindUsedShortcutPage(int mode) const {
   const auto& filled = Hooks().hotKeyPageFilled;
-  if (!filled) return 1;
+  if (!filled || (mode != 1 && mode != 2)) return 1;
   for (int k = 0; k < kControlHotKeyPages; ++k) {
     const int page = mode == 2 ? kControlHotKeyPages - k : 1 + k;
     if (filled(page)) return static_cast<std::uint16_t>(page);

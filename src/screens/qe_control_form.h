@@ -225,7 +225,8 @@ class Tqe_ControlForm : public Tqe_Form {
   void FirstShortcutPage();
   void LastShortcutPage();
   std::uint16_t ShortcutPage() const;
-  // The first (mode 1) or last (mode 2) page holding an entry with an id; 1 when none.
+  // The first (mode 1) or last (mode 2) page holding an entry with an id; 1 when none and for
+  // any other mode.
   std::uint16_t FindUsedShortcutPage(int mode) const;
   // The double click on hot-key cell `slot`: asks how many references of its item to take off
   // the hot-key pages (nothing on the arena maps or over the fish-fight menus), answered by

@@ -45,6 +45,7 @@ void TOds_Form::FillExchangeTab(std::uint8_t tab) {
     const std::uint16_t price = WordOf(offer.substr(3, 2));
     const std::uint16_t stock = WordOf(offer.substr(5, 2));
     const ItemData& item = ItemRecord(itemId);
+    // An offer of an item that the item table has no record of has no category: no tab lists it.
     if (ItemIndexOf(itemId) == 0 || ExchangeTabOfCategory(item.kind) != tab) continue;
     ++k;
     const std::string_view name = item.name.View();

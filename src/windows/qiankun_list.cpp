@@ -8,6 +8,8 @@
 #include "screens/shared_dialogs.h"
 #include "ui/ods_form.h"
 #include "windows/server_list.h"
+#include "world/characters/qe_man.h"
+#include "world/characters/qe_man_manager.h"
 #include "world/characters/role/qe_role.h"
 #include "world/mir_high_level_skill.h"
 #include "world/scene/qe_scene.h"
@@ -22,6 +24,13 @@ constexpr std::uint8_t kQiankunIndent = 40;
 constexpr std::int32_t kRememberTag = 1;
 constexpr int kUseTalisman = 32;
 
+// The owl is at home while it is at the own man's side: the estate messages that mark and unmark
+// the characters whose owl is with them (188/59 and 188/58) keep that flag.
+bool OwlAtHome() {
+  const Tqe_ManManager* men = ManManager();
+  return men != nullptr && men->OwnMan != nullptr && men->OwnMan->OwlAtHand != 0;
+}
+
 }  // namespace
 
 void ChooseOwlSearch(std::int32_t row) {
@@ -29,10 +38,10 @@ void ChooseOwlSearch(std::int32_t row) {
   Tmir_HighLevelSkill* skills = HighLevelSkill();
   if (skills == nullptr || row < 1 || row > kCallBack) return;
   if (row < kCallBack) {
-    if (skills->OwlAtHome == 0) return AddStageNote("你的枭已经在外面罗"_gbk, 0);
+    if (!OwlAtHome()) return AddStageNote("你的枭已经在外面罗"_gbk, 0);
     AddStageNote("枭出去罗"_gbk, 0);
   } else {
-    if (skills->OwlAtHome != 0) return AddStageNote("你的枭又没有出去"_gbk, 0);
+    if (OwlAtHome()) return AddStageNote("你的枭又没有出去"_gbk, 0);
     AddStageNote("枭回来罗"_gbk, 0);
   }
   skills->OwlErrand = static_cast<std::uint8_t>(row);

@@ -267,9 +267,8 @@ class Tmir_HighLevelSkill {
   std::array<PorterItem, kPorterItems> PorterItems{};
   std::uint32_t PorterClock = 0;
   std::uint8_t HasStrongBox = 0;
-  // The owl (item 58384): whether it is at home (the server's owl messages keep it; it starts at
-  // home) and its errand (1..3 searching, 4 called back).
-  std::uint8_t OwlAtHome = 1;
+  // The owl's errand (item 58384: 1..3 searching, 4 called back); whether it is at home is the
+  // own man's owl-at-hand mark.
   std::uint8_t OwlErrand = 0;
   std::uint8_t ServantHired = 0;
   // --- the alchemy furnace's run (the hired servant above; the aid flag is the own character's

@@ -199,6 +199,25 @@ TEST_F(ControlFormTest, StatusTextAndEventFourMaps) {
   }
 }
 
+// The town event's towns: each kind's interior maps, with the gaps between their ranges.
+TEST_F(ControlFormTest, TheEventTownIsTheEventKindsOwnTown) {
+  const struct {
+    std::uint8_t kind;
+    std::int32_t map;
+    bool expected;
+  } cases[] = {{2, 1300, true},  {2, 1306, true},  {2, 1307, false}, {2, 1309, true},  {2, 1317, true},  {2, 1318, false},
+               {3, 2800, true},  {3, 2805, true},  {3, 2806, false}, {3, 2822, true},  {3, 2829, true},  {3, 2830, false},
+               {1, 3300, true},  {1, 3305, true},  {1, 3306, false}, {1, 3307, true},  {1, 3308, false}, {1, 3317, true},
+               {1, 3318, false}, {1, 3320, true},  {1, 3321, true},  {1, 3322, false}, {4, 8100, true},  {4, 8107, true},
+               {4, 8108, false}, {4, 8115, true},  {4, 8117, true},  {4, 8118, false}, {4, 8120, true},  {4, 8124, true},
+               {4, 8125, false}, {1, 1300, false}, {3, 8100, false}, {2, 5000, false}};
+  for (const auto& c : cases) {
+    bar->EventKind = c.kind;
+    own->mapId = c.map;
+    EXPECT_EQ(bar->IsInEventTown(), c.expected) << int(c.kind) << " " << c.map;
+  }
+}
+
 // The debug view of a debug viewer shows the map and the scene's name while the rows show; the
 // date's hover above the second log also names the input method.
 TEST_F(ControlFormTest, DebugViewAndTheInputMethodBesideTheDate) {
@@ -306,6 +325,12 @@ TEST_F(ControlFormTest, HotKeyPagesWrapAndSearchForFilledPages) {
     EXPECT_EQ(pages.log, (std::vector<std::string>{"save " + std::to_string(c.from), "load " + std::to_string(c.to)}));
     EXPECT_EQ(GameCursor()->HotKeySlot, kNoHotKeySlot);
   }
+  // Only the first (1) and the last (2) used page are searched for; any other kind gives page 1.
+  pages.filled = {4, 9};
+  EXPECT_EQ(bar->FindUsedShortcutPage(1), 4);
+  EXPECT_EQ(bar->FindUsedShortcutPage(2), 9);
+  EXPECT_EQ(bar->FindUsedShortcutPage(3), 1);
+  EXPECT_EQ(bar->FindUsedShortcutPage(0), 1);
 }
 
 TEST_F(ControlFormTest, CtrlKeysTurnTheHotKeyAndQuickPages) {

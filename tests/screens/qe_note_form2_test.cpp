@@ -110,6 +110,45 @@ TEST_F(NoteForm2Test, DraggingTheTopEdge) {
   EXPECT_FALSE(log->Dragging);
 }
 
+// Each row is drawn 16 pixels below the last from (Left + 20, Top + 32) in its kind's look; the
+// notice line above them takes its colour's back colour, and the "c" marks the clear button.
+TEST_F(NoteForm2Test, RowsTakeTheLookOfTheirKind) {
+  const auto count = [this](std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::uint16_t colour) {
+    int n = 0;
+    for (std::int32_t y = y0; y < y1; ++y)
+      for (std::int32_t x = x0; x < x1; ++x) n += scope.canvas().Pixel(x, y) == colour;
+    return n;
+  };
+  const std::uint8_t kinds[] = {21, 24, 27, 28};
+  for (const std::uint8_t kind : kinds) log->AddLine("MMMM", kind);
+  log->AddNoteLine("MMMM", 1);
+  // Its lead blanks scrolled out, the notice's text stands at the line's left end.
+  log->Notice.Position = log->Notice.Queue.front().leadBlanks;
+  FrameClock = log->Notice.LastStep;  // no step during the paint
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) scope.canvas().Pixel(x, y) = 0;
+  MenuHandler()->PaintWindows();
+  const std::int32_t left = log->Left + 20, top = log->Top + 32;
+  const std::uint16_t fonts[] = {0x07E0, 0xF800, 0xFC00, 0x87FF};
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
+    SCOPED_TRACE(int(kinds[i]));
+    const std::int32_t y = top + 16 * static_cast<std::int32_t>(i);
+    EXPECT_GT(count(left, y, left + 40, y + 16, fonts[i]), 0);
+    for (std::size_t j = 0; j < std::size(fonts); ++j) {
+      if (j != i) {
+        EXPECT_EQ(count(left, y, left + 40, y + 16, fonts[j]), 0) << fonts[j];
+      }
+    }
+  }
+  // Kind 21 alone has a back colour: blue.
+  EXPECT_GT(count(left, top, left + 40, top + 16, 0x001F), 0);
+  EXPECT_EQ(count(left, top + 16, left + 40, top + 64, 0x001F), 0);
+  // The notice of colour 1 (yellow on red) stands at (Left + 20, Top + 10).
+  EXPECT_GT(count(left, log->Top + 10, 772, log->Top + 25, 0xF800), 0);
+  EXPECT_GT(count(left, log->Top + 10, 772, log->Top + 25, 0xFFE0), 0);
+  EXPECT_GT(count(779, log->Top + 11, 795, log->Top + 27, 0x528A), 0);
+}
+
 TEST_F(NoteForm2Test, HiddenOnBattlegroundsAndFillsTheStageService) {
   ConnectNoteForm2Services();
   Services().addSecondLogLine("sys", 24);

@@ -235,8 +235,8 @@ TEST_F(HotKeyRulesTest, SeedsExplorationAndRestoring) {
   OwnRole().ShipId = 0;
 }
 
-// The owl's list: sent out only from home, called back only while out, the errand kept and the
-// row sent (0x9E 0x33) either way.
+// The owl's list: sent out only from home (the owl at the own man's side), called back only while
+// out, the errand kept and the row sent (0x9E 0x33) either way.
 TEST_F(HotKeyRulesTest, TheOwlGoesOutFromHomeAndComesBackFromOutside) {
   struct Case {
     const char* name;
@@ -250,7 +250,7 @@ TEST_F(HotKeyRulesTest, TheOwlGoesOutFromHomeAndComesBackFromOutside) {
                         {"no such row", 1, 5, nullptr, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    HighLevelSkill()->OwlAtHome = c.atHome;
+    Own().OwlAtHand = c.atHome;
     HighLevelSkill()->OwlErrand = 0;
     ChooseOwlSearch(c.row);
     EXPECT_EQ(Notes(), c.note != nullptr ? std::vector<Bytes>{platform::Utf8ToGbk(c.note)} : std::vector<Bytes>{});

@@ -238,6 +238,32 @@ TEST_F(StudyItemsTest, ATopManualWithTheOilAsksAndHandsTheAnswerOnWithTheItem) {
   EXPECT_EQ(StageCtrl()->Commute().NormalQueue().size(), queued) << "the answer's handler uses the manual";
 }
 
+// A secret manual that gives a level asks with it ("「使用秘笈,将可获得" + art + "武功" + level + "级，
+// 确定要使用吗？」") and is used only on yes; one that gives none is refused before the question.
+TEST_F(StudyItemsTest, ASecretManualAsksWithTheLevelItGivesAndIsUsedOnYes) {
+  DefineItemRows({{.id = 57967, .kind = 20, .linkedArt = kArt}});
+  StageCtrl()->HunterValue = 216000 - 1;
+  auto [notes, sent] = Press(57967);
+  EXPECT_EQ(notes, std::vector<Bytes>{Bytes(GbkString<"条件不足,无法阅读">())});
+  EXPECT_TRUE(sent.empty());
+  StageCtrl()->HunterValue = 216000;
+  for (const bool yes : {false, true}) {
+    std::tie(notes, sent) = Press(57967);
+    EXPECT_TRUE(notes.empty());
+    EXPECT_TRUE(sent.empty()) << "nothing before the answer";
+    ASSERT_NE(OKCancelForm(), nullptr);
+    // The catalogue is not loaded: the art's name is empty.
+    EXPECT_EQ(OKCancelForm()->Caption, Bytes(GbkString<"「使用秘笈,将可获得武功200级，确定要使用吗？」">()));
+    OKCancelForm()->Answer(yes);
+    std::vector<Bytes> used(StageCtrl()->Commute().NormalQueue().begin(), StageCtrl()->Commute().NormalQueue().end());
+    StageCtrl()->Commute().ClearSendQueues();
+    ASSERT_EQ(used.size(), yes ? 1u : 0u);
+    if (yes) {
+      EXPECT_EQ(static_cast<std::uint8_t>(used[0][0]), 0x0B);
+    }
+  }
+}
+
 // The exchange of item 58520 asks for twenty secret books (57001..57499) in the bag; treasure
 // books, however many, do not stand in for them.
 TEST_F(StudyItemsTest, TheBookExchangeAsksForTwentySecretBooks) {

@@ -42,6 +42,7 @@
 #include "resources/resource_root.h"
 #include "support/resources/glyph_file_writer.h"
 #include "screens/org_forms.h"
+#include "screens/ods_ok_cancel_form.h"
 #include "screens/qe_note_form.h"
 #include "ui/window_registry.h"
 #include "world/characters/role/qe_role.h"
@@ -65,11 +66,16 @@
 #include "ui/qe_cursor.h"
 #include "ui/qe_button.h"
 #include "ui/qe_form.h"
+#include "core/single_instance.h"
+#include "world/mir_high_level_skill.h"
+#include "features/storage/save_stuff_form.h"
+#include "ui/ods_form.h"
 #include "ui/qe_menu_handler.h"
 #include "world/characters/ny_pet.h"
 #include "world/characters/qe_car.h"
 #include "world/characters/qe_hunter.h"
 #include "world/characters/qe_man_manager.h"
+#include "world/characters/qe_group.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/qe_npc.h"
 #include "world/characters/world_population.h"
@@ -442,6 +448,111 @@ TEST_F(CommandsTest, TeamMemberWhoIsNotTheLeaderCannotDuel) {
   commands::OnDuelTarget(*form, &other, 1);
   EXPECT_EQ(Notes(), One("你不是队长"_gbk));
   EXPECT_TRUE(Sent().empty());
+}
+
+// The duel choice's second row asks a name (the look-up dialog of kind 2); the named duel's
+// refusals in their order, then the party leader's invitation (0x9B 0x17, waiting tag 1, Cancel
+// at 100) or the own one (0x9B 0x14, tag 0, Cancel at 70; the arena's text names the card).
+TEST_F(CommandsTest, ADuelByNameChecksTheNameThenInvitesForTheOwnPartyOrAlone) {
+  Run(2004);
+  ASSERT_NE(OdsForm(), nullptr);
+  EXPECT_EQ(OdsForm()->Header1, Bytes("请选择要切磋的方式"_gbk));
+  OdsForm()->OnRowChosen(2);
+  ASSERT_NE(TextInputDialog(), nullptr);
+  EXPECT_EQ(TextInputDialog()->Kind, 2);
+  EXPECT_EQ(TextInputDialog()->Prompt, Bytes("请输入对方姓名"_gbk));
+  TextInputDialog()->CloseDialog();
+
+  Tqe_PlayerManager& players = *PlayerManager();
+  players.PlayerAt(players.AddPlayer(static_cast<std::int32_t>(kOwn)))->Name = "Me";
+  players.PlayerAt(players.AddPlayer(5001))->Name = "Foe";
+  players.PlayerAt(players.AddPlayer(5002))->Name = "Shop";
+  ManManager()->ManAt(ManManager()->AddMan(5002))->SetAppearance(140);
+  Tqe_GroupManager& groups = *GroupManager();
+  struct Case {
+    const char* what;
+    const char* name;
+    std::int32_t team, leader, members;
+    std::int32_t map;
+    std::string_view note, question;
+    int subCode, tag, cancelLeft;
+  };
+  const Case cases[] = {
+      {"empty", "", 0, 0, 0, 100, "姓名不可为空白"_gbk, {}, 0, 0, 0},
+      {"unknown", "Nobody", 0, 0, 0, 100, "输入名称错误或玩家不在线上"_gbk, {}, 0, 0, 0},
+      {"the own name", "Me", 0, 0, 0, 100, "切磋对象不能是自己"_gbk, {}, 0, 0, 0},
+      {"a merchant", "Shop", 0, 0, 0, 100, "无法与商人进行切磋"_gbk, {}, 0, 0, 0},
+      {"not the leader", "Foe", 900, 900, 2, 100, "你不是队长"_gbk, {}, 0, 0, 0},
+      {"a leader alone", "Foe", 900, static_cast<std::int32_t>(kOwn), 0, 100, "人数不对"_gbk, {}, 0, 0, 0},
+      {"a leader", "Foe", 900, static_cast<std::int32_t>(kOwn), 2, 100, {}, "等待对方回应中"_gbk, 23, 1, 100},
+      {"alone", "Foe", 0, 0, 0, 100, {}, "等待对方回应中"_gbk, 20, 0, 70},
+      {"alone in the arena", "Foe", 0, 0, 0, 2807, {}, "等待对方回应中，需扣除一张生死帖"_gbk, 20, 0, 70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Own().GroupId = c.team;
+    groups.Clear();
+    groups.OwnGroup = c.leader;
+    if (c.leader != 0) {
+      groups.AddGroup(c.leader, "t");
+      groups.GroupOfLeader(c.leader)->MemberCount = c.members;
+    }
+    Scene().MapId = static_cast<std::uint16_t>(c.map);
+    OdsOKCancelForm()->Visible = false;
+    commands::InviteDuelByName(true, c.name);
+    EXPECT_EQ(Notes(), c.note.empty() ? std::vector<Bytes>{} : One(c.note));
+    if (c.subCode == 0) {
+      EXPECT_TRUE(Sent().empty());
+      EXPECT_FALSE(OdsOKCancelForm()->Visible);
+      continue;
+    }
+    EXPECT_EQ(Sent(), std::vector<Bytes>{Row([&c](Tqe_MsgSender& s) { s.SendContestCommand(c.subCode, PackDWord(5001)); })});
+    TOds_OKCancelForm& wait = *OdsOKCancelForm();
+    EXPECT_TRUE(wait.Visible);
+    EXPECT_EQ(wait.Caption, Bytes(c.question));
+    EXPECT_EQ(wait.Tag(), c.tag);
+    EXPECT_TRUE(wait.ShowCountdown);
+    EXPECT_FALSE(wait.OKButton->Visible);
+    EXPECT_EQ(wait.CancelButton->Left, c.cancelLeft);
+    EXPECT_TRUE(StageCtrl()->Families.DuelWaiting);
+    StageCtrl()->Families.DuelWaiting = false;
+    // Cancel withdraws the invitation by the tag: the party's (0x9B 0x19) or the own (0x9B 0x16).
+    wait.Answer(false);
+    MenuHandler()->ProcessQueues();
+    EXPECT_EQ(Sent(), std::vector<Bytes>{Row([&c](Tqe_MsgSender& s) { s.SendContestCommand(c.tag == 1 ? 25 : 22, {}); })});
+  }
+  commands::InviteDuelByName(false, "Foe");
+  EXPECT_TRUE(Sent().empty());
+  groups.Clear();
+  groups.OwnGroup = 0;
+  Own().GroupId = 0;
+}
+
+// The porter: the choice of where it stores ("1.存放钱庄", "2.存放保险箱") opens with the porter's
+// request; the safe box's row needs a safe box, then either row opens the storage set-up.
+TEST_F(CommandsTest, ThePorterAsksWhereToStoreAndTheSafeBoxNeedsOne) {
+  Tmir_HighLevelSkill& skills = GlobalInstance<Tmir_HighLevelSkill>::Create();
+  Run(2033);
+  EXPECT_EQ(Sent(), std::vector<Bytes>{Row([](Tqe_MsgSender& s) { s.SendHomeCmd37(); })});
+  TOds_Form& list = *OdsForm();
+  EXPECT_EQ(list.Header1, Bytes("请选择要存放的方式"_gbk));
+  ASSERT_EQ(list.Rows.size(), 2u);
+  EXPECT_EQ(list.Rows[0].text, Bytes("1.") + Bytes("存放钱庄"_gbk));
+  EXPECT_EQ(list.Rows[1].text, Bytes("2.") + Bytes("存放保险箱"_gbk));
+  list.OnRowChosen(2);
+  EXPECT_EQ(Notes(), One("你没有保险箱"_gbk));
+  EXPECT_EQ(SaveStuffWindow(), nullptr);
+  for (const std::int32_t row : {2, 1}) {
+    skills.HasStrongBox = 1;
+    Run(2033);
+    OdsForm()->OnRowChosen(row);
+    EXPECT_TRUE(Notes().empty());
+    EXPECT_EQ(skills.PorterMode, row);
+    ASSERT_NE(SaveStuffWindow(), nullptr);
+    EXPECT_TRUE(SaveStuffWindow()->Visible);
+  }
+  DiscardPorterStorage();
+  GlobalInstance<Tmir_HighLevelSkill>::Destroy();
 }
 
 TEST_F(CommandsTest, LeavingTheTeamAndPageBoys) {

@@ -184,6 +184,10 @@ TEST_F(LogisticsListsTest, GrantorGoodsAreTakenIntoTheBank) {
   EXPECT_TRUE(HighLevelSkill()->LogisticsGrantees.empty());
   EXPECT_EQ(platform::GbkToUtf8(OdsForm()->Header1), "请选择欲提领物品");
   OdsForm()->OnRowChosen(1);
+  // The withdrawal's prompt words it as the deposit's does; the list stays still under it.
+  EXPECT_EQ(platform::GbkToUtf8(TextInputForm()->Prompt()), "您将存入茶叶  请输入数量 1..5");
+  EXPECT_FALSE(OdsForm()->HoverHighlight);
+  EXPECT_EQ(HighLevelSkill()->ChosenStoreRow, 1);
   TextInputForm()->Answer(true, "2");
   Role()->Money = 10000;
   TakeSent();

@@ -5,6 +5,7 @@
 #include "fixture_writers/body_writer.h"
 #include "life_skill_window_test.h"
 #include "ui/qe_cursor.h"
+#include "windows/qiankun_list.h"
 #include "world/characters/qe_man_manager.h"
 #include "world/characters/qe_player.h"
 #include "world/characters/role/qe_role.h"
@@ -79,6 +80,19 @@ TEST_F(PracticeOwlRowsTest, WorkItemOwlAndServantNotices) {
   EXPECT_EQ(Role()->Events.OwlOut, 1);
   ClearOwlMarks(Ctrl(), BodyWriter().I32(500).Body());
   EXPECT_EQ(other.OwlAtHand, 0);
+}
+
+// The owl's list reads the own man's mark: unmarked, the owl is out and may be called back;
+// marked again, it is home and may be sent out.
+TEST_F(PracticeOwlRowsTest, TheOwnOwlMarkSaysWhetherTheOwlIsHome) {
+  ClearOwlMarks(Ctrl(), BodyWriter().I32(static_cast<std::int32_t>(kOwnId)).Body());
+  ChooseOwlSearch(1);
+  ChooseOwlSearch(4);
+  SetOwlMarks(Ctrl(), BodyWriter().I32(static_cast<std::int32_t>(kOwnId)).Body());
+  ChooseOwlSearch(4);
+  ChooseOwlSearch(2);
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"你的枭已经在外面罗", "枭回来罗", "你的枭又没有出去", "枭出去罗"}));
+  EXPECT_EQ(HighLevelSkill()->OwlErrand, 2);
 }
 
 TEST_F(PracticeOwlRowsTest, ExpertsAndTransformationMarks) {

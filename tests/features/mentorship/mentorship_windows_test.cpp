@@ -360,6 +360,15 @@ TEST_F(MentorshipWindowsTest, TheMastersCommandListOpensTheTeachingWindowAndTheC
   ASSERT_NE(ConditionWindow(), nullptr);
   EXPECT_EQ(ConditionWindow()->ArtId, kTier23);
   EXPECT_EQ(ConditionWindow()->Fields[25]->Text, "2000000");
+  // The basic arts end at 8015: 8016 has conditions of its own.
+  Data().Entries[0] = Entry(8015, 30, "B15");
+  Data().Entries[1] = Entry(8016, 30, "A16");
+  ChooseMasterCommand(2);
+  ChooseTeachingLimitArt(1);
+  EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"基本武功学习条件比照系统设定"}));
+  ChooseTeachingLimitArt(2);
+  EXPECT_EQ(ConditionWindow()->ArtId, 8016);
+  EXPECT_EQ(ConditionWindow()->ArtName, "A16");
 }
 
 // The apprentice rows 3..7 by the own standing: the refusals in their order, the lists they open and
