@@ -110,7 +110,9 @@ TEST_F(FieldMarks, ListedCellsCarryTheirMarkerFiguresAndTheKillTally) {
       EXPECT_EQ(c.b, 0xFFE0);
     }
     EXPECT_EQ(lines, t.lines) << int(t.kind) << " " << t.event;
-    if (t.kind == 26) EXPECT_EQ(Figures(41131), 0u);
+    if (t.kind == 26) {
+      EXPECT_EQ(Figures(41131), 0u);
+    }
   }
 }
 
