@@ -109,7 +109,7 @@ void ShowRowItemInfo(TOds_Form& form, std::int32_t index) {
   const auto at = static_cast<std::size_t>(index);
   const std::uint16_t value = at < form.Values2.size() ? static_cast<std::uint16_t>(form.Values2[at]) : 0;
   const std::uint8_t sub = at < form.Values3.size() ? static_cast<std::uint8_t>(form.Values3[at]) : 0;
-  ShowItemInfo(static_cast<std::uint16_t>(form.Values1[at]), value, sub, kRowItemTipX, kRowItemTipY, 0);
+  ShowItemInfo(static_cast<std::uint16_t>(form.Values1[at]), value, sub, kRowItemTipX, kRowItemTipY, -1);
 }
 
 }  // namespace xv

@@ -121,7 +121,7 @@ void ConfirmWeaponAttributeItem(TOds_Form& form, bool ok, std::int32_t entry) {
 void ShowEntryTooltip(TOds_Form& form, std::int32_t index) {
   const OdsItemEntry* e = WeaponEntry(form, index);
   if (e == nullptr || (ItemInfoVisible() && index == form.HoverIndex)) return;
-  ShowItemInfo(e->itemId, e->value, e->quality, kRowItemTipX, kRowItemTipY, 0);
+  ShowItemInfo(e->itemId, e->value, e->quality, kRowItemTipX, kRowItemTipY, -1);
 }
 
 void AncientWeaponAttributeChosen(TOds_Form& form, std::int32_t row) {

@@ -104,6 +104,8 @@ TEST_F(ChoiceListTest, RowItemTooltipsCentreOnOnePointAndShowOncePerRow) {
   ShowRowItemInfo(*form, 0);  // already up for this row
   ShowEntryTooltip(*form, 0);
   EXPECT_EQ(tips.shown, (std::vector<std::vector<std::int32_t>>{{11521, 300, 5, 210, 80}, {11621, 200, 3, 210, 80}}));
+  // Rows that carry no price show no price line.
+  EXPECT_EQ(tips.prices, (std::vector<std::int32_t>{-1, -1}));
 }
 
 }  // namespace

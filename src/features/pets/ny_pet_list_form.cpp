@@ -109,10 +109,6 @@ std::int32_t Tny_PetListForm::ShownMood(std::int32_t mood, std::uint32_t boarded
   return Grown(mood, MoodGain(boarded, now), kMoodCap);
 }
 
-std::uint8_t Tny_PetListForm::ShownMoodKind(std::int32_t mood) {
-  return mood > 100 ? 0 : Tqe_Role::PetMoodKindOf(mood);
-}
-
 void Tny_PetListForm::Reset() {
   ShownSlot = 1;
   PetCount = 0;
@@ -181,7 +177,7 @@ void Tny_PetListForm::DrawPetInfo() {
   text(206, 44, "请选择你要领取的Q宝"_gbk, kListHint);
   text(488, 90, std::to_string(ShownSlot) + "/" + std::to_string(PetCount), kListCounter);
   const std::int32_t mood = ShownMood(r->Mood, r->BoardingDate, now);
-  const std::uint8_t moodKind = ShownMoodKind(mood);
+  const std::uint8_t moodKind = Tqe_Role::PetMoodKindOf(mood);
   const std::string_view moodText = moodKind == 2   ? "高兴"_gbk
                                     : moodKind == 3 ? "愤怒"_gbk
                                     : moodKind == 4 ? "伤心"_gbk

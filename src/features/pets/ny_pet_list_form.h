@@ -41,9 +41,6 @@ class Tny_PetListForm : public Tqe_Form {
   // Tameness and mood as shown: a value below its cap gains the days boarded, up to the cap.
   static std::int32_t ShownTameness(std::int32_t tameness, std::uint32_t boarded, std::uint32_t now);
   static std::int32_t ShownMood(std::int32_t mood, std::uint32_t boarded, std::uint32_t now);
-  // The mood kind a shown mood reads as: 3 below 25, 4 to 49, 0 to 75, 2 to 100 and 0 above
-  // (a stored mood above 100 is shown as normal, not happy).
-  static std::uint8_t ShownMoodKind(std::int32_t mood);
 
   std::uint8_t ShownSlot = 1;
   std::uint8_t PetCount = 0;

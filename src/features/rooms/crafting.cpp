@@ -483,7 +483,7 @@ void TVex_ComChooseForm2::ShowCraftItemTooltip(std::int32_t index, std::int32_t 
   if (ItemInfoVisible() && index == lastHovered) return;
   const CraftChoice& c = ChoiceList[static_cast<std::size_t>(index)];
   constexpr std::int32_t kTooltipX = 25, kTooltipY = 25;
-  ShowItemInfo(c.ItemId, c.Value, c.Sub, kTooltipX, kTooltipY, 0);
+  ShowItemInfo(c.ItemId, c.Value, c.Sub, kTooltipX, kTooltipY, -1);
 }
 
 void TVex_ComChooseForm2::EquipmentChosen(std::int32_t row) {

@@ -59,7 +59,7 @@ TEST(PetKeeperDays, FeeAndGainsFollowTheDaysBoarded) {
   EXPECT_EQ(Tqe_Role::PetMoodKindOf(65), 0) << "shown as 正常";
   for (const auto& [mood, kind] : {std::pair{24, 3}, std::pair{25, 4}, std::pair{75, 0}, std::pair{76, 2},
                                    std::pair{100, 2}, std::pair{101, 0}, std::pair{200, 0}})
-    EXPECT_EQ(Tny_PetListForm::ShownMoodKind(mood), kind) << mood;
+    EXPECT_EQ(Tqe_Role::PetMoodKindOf(mood), kind) << mood;
   EXPECT_EQ(Tny_PetListForm::FetchFee(kFirstDateWithoutYear, now), -1) << "a date without a year";
 }
 

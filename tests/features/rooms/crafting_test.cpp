@@ -240,11 +240,12 @@ TEST_F(CraftingTest, TheEquipmentChoiceShowsTheHoveredPiecesTooltip) {
   bool shown = false;
   std::vector<std::string> tooltips;
   SetItemInfoVisibleHook([&] { return shown; });
-  SetItemInfoHook([&](std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::int32_t x, std::int32_t y, std::int32_t) {
-    shown = true;
-    tooltips.push_back(std::to_string(id) + " " + std::to_string(value) + " " + std::to_string(sub) + " at " +
-                       std::to_string(x) + "," + std::to_string(y));
-  });
+  SetItemInfoHook(
+      [&](std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::int32_t x, std::int32_t y, std::int32_t price) {
+        shown = true;
+        tooltips.push_back(std::to_string(id) + " " + std::to_string(value) + " " + std::to_string(sub) + " at " +
+                           std::to_string(x) + "," + std::to_string(y) + " price " + std::to_string(price));
+      });
   TVex_ComChooseForm2& w = OpenComChooseForm2();
   w.SelectedProduct = 11205;
   w.CraftClick();
@@ -254,7 +255,7 @@ TEST_F(CraftingTest, TheEquipmentChoiceShowsTheHoveredPiecesTooltip) {
   hovered(1, 0);  // past the offered pieces
   shown = false;
   hovered(0, 0);
-  EXPECT_EQ(tooltips, (std::vector<std::string>{"11525 7 3 at 25,25", "11525 7 3 at 25,25"}));
+  EXPECT_EQ(tooltips, (std::vector<std::string>{"11525 7 3 at 25,25 price -1", "11525 7 3 at 25,25 price -1"}));
   SetItemInfoHook(nullptr);
   SetItemInfoVisibleHook(nullptr);
 }

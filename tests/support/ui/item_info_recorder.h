@@ -11,11 +11,15 @@ namespace xv::test {
 
 struct ItemInfoRecorder {
   std::vector<std::vector<std::int32_t>> shown;
+  std::vector<std::int32_t> prices;
   bool visible = false;
 
   ItemInfoRecorder() {
     SetItemInfoHook([this](std::uint16_t id, std::uint16_t value, std::uint8_t sub, std::int32_t x, std::int32_t y,
-                           std::int32_t) { shown.push_back({id, value, sub, x, y}); });
+                           std::int32_t price) {
+      shown.push_back({id, value, sub, x, y});
+      prices.push_back(price);
+    });
     SetItemInfoVisibleHook([this] { return visible; });
   }
   ~ItemInfoRecorder() {

@@ -256,7 +256,9 @@ void Tqe_Role::SetPetMoodKindFromMood(int slot, int mood) {
   r->MoodKind = PetMoodKindOf(mood);
 }
 
-std::uint8_t Tqe_Role::PetMoodKindOf(int mood) { return mood < 25 ? 3 : mood < 50 ? 4 : mood <= 75 ? 0 : 2; }
+std::uint8_t Tqe_Role::PetMoodKindOf(int mood) {
+  return mood < 25 ? 3 : mood < 50 ? 4 : mood <= 75 ? 0 : mood <= 100 ? 2 : 0;
+}
 
 void Tqe_Role::SetPetSickness(int slot, int value) {
   RolePetRecord* r = PetInSlot(Pets, slot);
