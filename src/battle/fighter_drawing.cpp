@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "battle/battle_frame.h"
@@ -8,6 +9,7 @@
 #include "core/gbk_text.h"
 #include "core/npc_table.h"
 #include "core/text_tables_martial.h"
+#include "messages/holy_beast_rows.h"
 #include "world/martial/status_show.h"
 
 namespace xv {
@@ -157,6 +159,39 @@ void DrawAura(const Human& h, std::int32_t x, std::int32_t y) {
   const TGU& gu = BattleCtrl();
   TheFighterCanvas().ManCell(ManPicture::Aura150, gu.FastCounterA, x - 75, y - 120 - lift);
   TheFighterCanvas().ManCell(ManPicture::Aura200, gu.FastCounterB, x - 100, y - 150 - lift);
+}
+
+// The four bosses of the boss battles (60720..60723) glow with the picture their mark names
+// (message 169's boss marks): marks 2, 3 and 4 give the third, second and first ranked
+// players' pictures as the scenes show them, behind the figure, on the kind-14 counter E.
+void DrawBossMarkPicture(const TGU& gu, const TGU_Fight& f, std::int32_t kind, std::int32_t x, std::int32_t y) {
+  struct Glow {
+    ManPicture picture;
+    std::int32_t dx, dy;
+  };
+  static constexpr std::array<Glow, 3> kGlows = {{{ManPicture::RankedThird, -70, -50},
+                                                  {ManPicture::RankedSecond, -90, -150},
+                                                  {ManPicture::RankedFirst, -100, -150}}};
+  const std::uint8_t mark = f.BossMarks[static_cast<std::size_t>(kind - 60720)];
+  if (mark < 2 || mark > 4) return;
+  const Glow& g = kGlows[static_cast<std::size_t>(mark - 2)];
+  TheFighterCanvas().ManCell(g.picture, gu.Kind14CounterE, x + g.dx, y + g.dy);
+}
+
+bool DrawIsHallComponent(std::int32_t k) {
+  return (k >= 44003 && k <= 44007) || (k >= 44016 && k <= 44018) || (k >= 41391 && k <= 41399);
+}
+
+// The figure a hall component shows outside the hall battle: the grown holy beast of the siege
+// zone the own character stands in, else none (0). The hall-object table the drawing reads by
+// zone (own map mod 9600, less 5 above 5) is the stage controller's holy-beast record of that
+// zone: its kind byte says a beast is there and its figure is the one drawn.
+std::int32_t DrawHallBeastFigure() {
+  const auto& mapOf = BattlePortSet().ownMapId;
+  const int zone = HolyBeastZoneOfMap(mapOf ? mapOf() : 0);
+  if (zone == 0) return 0;
+  const HolyBeastZone& beast = HolyBeastOfZone(zone);
+  return beast.Stage != 0 ? beast.FigureNumber : 0;
 }
 
 // A shown mount with life left, under its rider in colour effect 8. The sprite sets draw a mount
@@ -466,6 +501,7 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
     const std::int32_t figure = DrawNpcFigure(h);
     // This kind always carries its mark.
     if (k == 40022) f.AllFighters[static_cast<std::size_t>(index)].MarkFlags[0] = 1;
+    if (k >= 60720 && k <= 60723) DrawBossMarkPicture(*this, f, k, x, y);
     if (k >= 40035 && k <= 40037) {
       canvas.Figure(20452, DrawFigureSet(pose), direction, shownFrame, x, y + 50, 0, false);
       canvas.Figure(20452, DrawFigureSet(pose), direction, shownFrame, x - 2, y + 52, 0, false);
@@ -480,6 +516,16 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
       canvas.Label(4, x - 80, y - 250, kDrawSleepLabel, 0xFFFF);
     // While the snake runs (the third picture flag) these kinds are not drawn.
     if (k >= 40238 && k <= 44242 && f.SnakeFlag) return;
+    if (DrawIsHallComponent(k) && f.BattleKind != 15) {
+      std::int32_t bx = x, by = y;
+      std::int32_t shown = figure;
+      if (const std::int32_t beast = DrawHallBeastFigure(); beast != 0) {
+        ObjectPictureOffset(k, bx, by);
+        shown = beast;
+      }
+      canvas.Figure(shown, DrawFigureSet(pose), direction, shownFrame, bx, by, effect, false);
+      return;
+    }
     // The wall frame is a plain figure until its counter runs, then its own figure under the
     // counter's cell of its picture.
     if (k == 60443 && AnimCounters[0] >= 1) {

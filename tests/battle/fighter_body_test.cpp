@@ -14,6 +14,7 @@
 #include "core/constants_config.h"
 #include "core/gbk_text.h"
 #include "core/text_tables_martial.h"
+#include "messages/holy_beast_rows.h"
 #include "support/battle/battle_kit.h"
 #include "support/battle/recording_fighter_canvas.h"
 
@@ -381,6 +382,88 @@ TEST_F(FighterBodyTest, TheMarkedKindCarriesItsMarkAndTheWallFrameShowsItsPictur
     EXPECT_EQ(cells[0].y, 70);
     EXPECT_EQ(cells[0].picture, Gu().WallFramePicture.get());
   }
+}
+
+// The four bosses show the ranked picture their boss mark names behind the figure, on counter E:
+// mark 2 the third place's (frames 136 x 92 at (x - 70, y - 50)), 3 the second's (at
+// (x - 90, y - 150)), 4 the first's (at (x - 100, y - 150)); other marks and kinds show none.
+TEST_F(FighterBodyTest, TheBossesGlowWithThePictureOfTheirMark) {
+  struct Case {
+    std::int32_t kind;
+    std::uint8_t mark;
+    int picture;  // -1: none
+    std::int32_t x, y;
+  };
+  const std::vector<Case> cases = {
+      {60720, 2, static_cast<int>(ManPicture::RankedThird), 230, 350},
+      {60721, 3, static_cast<int>(ManPicture::RankedSecond), 210, 250},
+      {60723, 4, static_cast<int>(ManPicture::RankedFirst), 200, 250},
+      {60722, 1, -1, 0, 0},
+      {60722, 5, -1, 0, 0},
+      {60719, 4, -1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    test::RecordingFighterCanvas canvas;
+    BodyPutComputer(c.kind);
+    F().BossMarks = {};
+    if (c.kind >= 60720) F().BossMarks[static_cast<std::size_t>(c.kind - 60720)] = c.mark;
+    Gu().Kind14CounterE = 7;
+    Gu().DrawFighterBody(1, 0, 300, 400, 0, 0);
+    const auto men = canvas.Of("man");
+    EXPECT_EQ(canvas.Of("figure").size(), 1u) << "the boss itself is drawn as well";
+    if (c.picture < 0) {
+      EXPECT_TRUE(men.empty());
+      continue;
+    }
+    ASSERT_EQ(men.size(), 1u);
+    EXPECT_EQ(men[0].a, c.picture);
+    EXPECT_EQ(men[0].b, 7);
+    EXPECT_EQ(men[0].x, c.x);
+    EXPECT_EQ(men[0].y, c.y);
+    EXPECT_EQ(canvas.calls.front().what, "man") << "the glow goes under the figure";
+  }
+}
+
+// A hall component outside the hall battle shows the grown holy beast of the siege zone the own
+// character stands in, moved by the kind's level; an ungrown beast, a map off the siege zones or
+// the hall battle itself keep the component's own figure at its own point.
+TEST_F(FighterBodyTest, HallComponentsShowTheirZonesGrownBeastOutsideTheHallBattle) {
+  std::int32_t map = 9608;  // zone 3
+  BattlePortSet().ownMapId = [&map] { return map; };
+  BattlePortSet().objectKindLevel = [](std::int32_t kind) -> std::uint8_t { return kind == 44005 ? 3 : 0; };
+  ResetHolyBeasts();
+  HolyBeastOfZone(3).Stage = 2;
+  HolyBeastOfZone(3).FigureNumber = 44024;
+  struct Case {
+    std::int32_t kind;
+    std::uint8_t battleKind;
+    std::int32_t map;
+    std::int32_t figure, x, y;
+  };
+  const std::vector<Case> cases = {
+      {44005, 5, 9608, 44024, 320, 450},   // moved by level 3 of its kind
+      {44017, 13, 9603, 44024, 300, 400},  // zone 3 again; no level, no move
+      {41395, 11, 9608, 44024, 300, 400},
+      {44005, 15, 9608, 0, 300, 400},      // the hall battle: its own figure
+      {44005, 5, 9604, 0, 300, 400},       // zone 4 has no grown beast
+      {44005, 5, 9700, 0, 300, 400},       // off the siege zones
+      {44008, 5, 9608, 0, 300, 400},       // not a hall component
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind * 100 + c.battleKind);
+    test::RecordingFighterCanvas canvas;
+    map = c.map;
+    F().BattleKind = c.battleKind;
+    BodyPutComputer(c.kind);
+    Gu().DrawFighterBody(1, 0, 300, 400, 0, 0);
+    const auto figures = canvas.Of("figure");
+    ASSERT_EQ(figures.size(), 1u);
+    EXPECT_EQ(figures[0].a, c.figure);
+    EXPECT_EQ(figures[0].x, c.x);
+    EXPECT_EQ(figures[0].y, c.y);
+  }
+  ResetHolyBeasts();
 }
 
 // Item 48007's countdown: each draw of the own character's panel shows the next frame of the
