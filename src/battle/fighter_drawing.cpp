@@ -76,8 +76,9 @@ std::int32_t DrawNpcFigure(const Human& h) {
   return NpcTable[static_cast<std::size_t>(h.NpcIndex)].figure;
 }
 
-// A giant monster cut from its battle picture: the frame by its action, the point by its part.
-void DrawGiantMonster(TGU& gu, const Human& h, std::int32_t x, std::int32_t y) {
+// A giant monster cut from its battle picture: the frame by its action, the point by its part;
+// fading with its fade level as alpha, else in its colour effect.
+void DrawGiantMonster(TGU& gu, const Human& h, std::int32_t x, std::int32_t y, std::int32_t effect) {
   const std::int32_t v = h.ActionFrame, a = h.Performing;
   const bool acting = a >= 2 && a <= 6;
   std::int32_t frame = a < 2 ? (v % 8) / 4 : v % 2;
@@ -120,7 +121,7 @@ void DrawGiantMonster(TGU& gu, const Human& h, std::int32_t x, std::int32_t y) {
   }
   // Without the giant pictures (made by the sea-travel controller) nothing is drawn.
   TheFighterCanvas().Cell(gu.GiantMonsterPictures[picture].get(), 0, frame, 0, 0, w, ht, px, py,
-                          h.GiantFlag ? 100 + h.FadeLevel : 0);
+                          h.GiantFlag ? 100 + h.FadeLevel : effect);
   if (h.Kind == 50001) gu.PlayWood(trigger, x + 150, y - 814);
   if (h.Kind == 50003) gu.PlayWood(trigger, x, y - 850);
   // The first part of the great octopus is where the boss effect plays.
@@ -547,7 +548,7 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
                   false);
     return;
   }
-  if (mode == 2) DrawGiantMonster(*this, h, x, y);
+  if (mode == 2) DrawGiantMonster(*this, h, x, y, effect);
 }
 
 }  // namespace xv

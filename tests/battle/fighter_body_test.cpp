@@ -350,6 +350,54 @@ Human& BodyPutComputer(std::int32_t kind) {
   return h;
 }
 
+// The giant monsters' frames and points by kind, part and action, and their colour: the colour
+// effect while they stay (a fighter in the marked area is red, effect 8), the fade as alpha once
+// they go.
+TEST_F(FighterBodyTest, GiantMonstersTakeTheirFrameByActionAndTheirColourEffectUntilTheyFade) {
+  struct Case {
+    std::int32_t kind;
+    std::uint8_t part, action;
+    std::int32_t value;
+    std::int32_t frame, x, y;
+  };
+  const std::vector<Case> cases = {
+      {50001, 0, 0, 5, 1, 500 - 117, 600 - 900},   // (5 mod 8) div 4
+      {50001, 0, 3, 7, 5, 500 - 117, 600 - 900},   // (7 div 2) mod 5 + 2
+      {50001, 0, 7, 5, 1, 500 - 117, 600 - 900},   // 5 mod 2
+      {50003, 0, 1, 7, 2, 500 - 740, 600 - 750},   // (7 mod 9) div 3
+      {50003, 0, 5, 9, 3, 500 - 740, 600 - 750},   // (9 div 2) mod 4 + 3
+      {50002, 5, 2, 6, 2, 500 - 350, 600 - 293},   // Taco3: (6 div 2) mod 3 + 2
+      {50002, 2, 2, 6, 3, 500 - 100, 600 - 680},   // Taco2: (6 div 2) mod 4
+      {50002, 1, 4, 2, 2, 500 - 100, 600 - 415},   // Taco1: (2 div 2) mod 3 + 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind * 10 + c.part);
+    test::RecordingFighterCanvas canvas;
+    Human& h = BodyPutComputer(c.kind);
+    h.SideIndex = c.part;
+    h.Performing = c.action;
+    h.ActionFrame = c.value;
+    Gu().DrawFighterBody(2, 0, 500, 600, 0, 0);
+    const auto cells = canvas.Of("cell");
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].a, c.frame);
+    EXPECT_EQ(cells[0].x, c.x);
+    EXPECT_EQ(cells[0].y, c.y);
+    EXPECT_EQ(cells[0].b, 0);
+  }
+  for (const std::uint8_t fading : {0, 1}) {
+    test::RecordingFighterCanvas canvas;
+    Human& h = BodyPutComputer(50001);
+    h.InArea = 1;
+    h.GiantFlag = fading;
+    h.FadeLevel = 60;
+    Gu().DrawFighterBody(2, 0, 500, 600, 0, 0);
+    const auto cells = canvas.Of("cell");
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].b, fading ? 160 : 8) << int(fading);
+  }
+}
+
 TEST_F(FighterBodyTest, TheMarkedKindCarriesItsMarkAndTheWallFrameShowsItsPictureOnlyWhileItsCounterRuns) {
   for (const std::int32_t kind : {40022, 40023}) {
     test::RecordingFighterCanvas canvas;
