@@ -215,10 +215,18 @@ std::int32_t DrawContestPose(const Human& h, std::int32_t& frame) {
   return 2;
 }
 
+// The label over a jumping character: the own character's light-body art, another's jump text.
+void DrawJumpLabel(const Human& h, bool ownCharacter, std::int32_t x, std::int32_t y) {
+  const std::string label = ownCharacter ? OwnLightSkillName() : std::string(kDrawJumpLabel);
+  TheFighterCanvas().Label(1, x - 30, y - h.JumpHeight - 60, label, TGU::BlinkColour());
+}
+
 // A character in the contest battles (kinds 11 and 13): the role's figure when its table row
-// names one, else its own look; its timed pictures; jumping, a shadow and the lifted figure.
-void DrawContestCharacter(TGU_Fight& f, int index, const Human& h, const BattleLook& look, std::int32_t x,
-                          std::int32_t y, std::uint8_t direction, std::int32_t frame, std::int32_t effect) {
+// names one, else its own look; its timed pictures; jumping, a shadow, the lifted figure and the
+// jump's label.
+void DrawContestCharacter(TGU_Fight& f, int index, const Human& h, const BattleLook& look, bool ownCharacter,
+                          std::int32_t x, std::int32_t y, std::uint8_t direction, std::int32_t frame,
+                          std::int32_t effect) {
   std::int32_t figure = 0;
   if (f.BattleKind == 13 && h.EventTableIndex != 0 && EminentFights.Contains(h.EventTableIndex))
     figure = EminentFights[h.EventTableIndex].figure;
@@ -234,6 +242,7 @@ void DrawContestCharacter(TGU_Fight& f, int index, const Human& h, const BattleL
   if (h.LightnessOn) {
     body(y + 10, 4);
     body(y - h.JumpHeight, effect);
+    DrawJumpLabel(h, ownCharacter, x, y);
   } else {
     body(y, effect);
   }
@@ -458,7 +467,7 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
     if (!look) return;
     const bool ownCharacter = own != 0 && h.Kind == own;
     if (f.BattleKind == 11 || f.BattleKind == 13) {
-      DrawContestCharacter(f, index, h, *look, x, y, direction, shownFrame, effect);
+      DrawContestCharacter(f, index, h, *look, ownCharacter, x, y, direction, shownFrame, effect);
       return;
     }
     if (f.BattleKind == 15) {
@@ -468,9 +477,7 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
     if (h.LightnessOn) {
       canvas.DressedFigure(look->profession, look->looks, pose, direction, shownFrame, x, y + 10, 4);
       canvas.DressedFigure(look->profession, look->looks, pose, direction, shownFrame, x, y - h.JumpHeight, 0);
-      // The own character's label names its light-body art.
-      const std::string label = ownCharacter ? OwnLightSkillName() : std::string(kDrawJumpLabel);
-      canvas.Label(1, x - 30, y - h.JumpHeight - 60, label, BlinkColour());
+      DrawJumpLabel(h, ownCharacter, x, y);
     } else {
       const bool unseen = !(h.Stealth[0] == 0 && h.Stealth[1] != 1);
       const auto& transformedOf = BattlePortSet().transformedPlayer;

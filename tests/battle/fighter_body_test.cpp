@@ -255,6 +255,32 @@ TEST_F(FighterBodyTest, ContestCharactersTakeTheirRolesFigureAndShowTheirTimedPi
   }
 }
 
+// A jumping character of the contest battles shows its shadow, the lifted body and the jump's
+// label over it: the own character's light-body art, another's "轻功跳跃".
+TEST_F(FighterBodyTest, JumpingContestCharactersCarryTheJumpLabel) {
+  BattlePortSet().ownLightSkillArt = [] { return 1005; };
+  BattlePortSet().artName = [](std::int32_t art) { return art == 1005 ? std::string("Cloud Step") : std::string(); };
+  for (const std::uint8_t battleKind : {11, 13}) {
+    for (const std::int32_t id : {kBodyOwnId, 501}) {
+      test::RecordingFighterCanvas canvas;
+      Human& h = PutCharacter(id);
+      h.LightnessOn = 1;
+      h.JumpHeight = 30;
+      F().BattleKind = battleKind;
+      Gu().DrawFighterBody(0, 0, 300, 400, 0, 0);
+      const auto bodies = canvas.Of("dressed");
+      ASSERT_EQ(bodies.size(), 2u) << int(battleKind);
+      EXPECT_EQ(bodies[0].y, 410);
+      EXPECT_EQ(bodies[1].y, 370);
+      const auto labels = canvas.Of("label");
+      ASSERT_EQ(labels.size(), 1u) << int(battleKind) << " " << id;
+      EXPECT_EQ(labels[0].text, id == kBodyOwnId ? std::string("Cloud Step") : std::string("轻功跳跃"_gbk));
+      EXPECT_EQ(labels[0].x, 270);
+      EXPECT_EQ(labels[0].y, 400 - 30 - 60);
+    }
+  }
+}
+
 TEST_F(FighterBodyTest, TheHallEffectRunsOverTheOwnCharacterUntilItsCounterPasses120) {
   struct Case {
     std::uint8_t type;
