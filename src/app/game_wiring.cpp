@@ -276,8 +276,6 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     RegisterNameInputForm();
     RegisterOrbSelectForm();
     CreateUiSystem();
-    // The battle menus live with the drawing surface: they start closed.
-    CreateGuMenus();
     // The stage controller is made right after this and enters its first stage at once.
     RegisterScreens();
     // The world stage makes the two character sheets, the martial-arts window, the inventory
@@ -317,11 +315,14 @@ FormHooks MakeGameHooks(platform::Platform& platform) {
     gu.BaseFolder = ResourceRoot();
     gu.LoadRandomTable();
     gu.LoadBattlePictures();
+    // The battle menus live with the drawing surface: made anew (closed) with each.
+    CreateGuMenus();
     // The night glows of lamps and campfires.
     LoadLightMasks();
   };
   hooks.freeSurfaceObjects = [] {
     BattleCtrl().FreeBattlePictures();
+    DestroyGuMenus();
     FreeLightMasks();
   };
   // Switching the music on starts the tune of the map's music kind, which the scene keeps.

@@ -4,10 +4,19 @@
 #include "battle/my_image.h"
 #include "resources/qe_mainrole.h"
 #include "resources/screen_pictures.h"
+#include "world/characters/man_pictures.h"
 #include "world/characters/qe_man_manager.h"
 
 namespace xv {
 namespace {
+
+std::int32_t RankedFrameWidth(ManPicture picture) {
+  switch (picture) {
+    case ManPicture::RankedFirst: return 206;
+    case ManPicture::RankedSecond: return 178;
+    default: return 136;
+  }
+}
 
 class FrameFighterCanvas final : public FighterCanvas {
  public:
@@ -54,6 +63,19 @@ class FrameFighterCanvas final : public FighterCanvas {
       case ManPicture::Timed350: picture = &men->KongFuPic238; break;
       case ManPicture::TimedB: picture = &men->KongFuPic217b; break;
       case ManPicture::TimedC: picture = &men->KongFuPic218; break;
+      case ManPicture::RankedFirst:
+      case ManPicture::RankedSecond:
+      case ManPicture::RankedThird: {
+        // The picture each ranked place shows on scenes, as the men above the map draw it.
+        const auto place = static_cast<std::size_t>(which) - static_cast<std::size_t>(ManPicture::RankedFirst);
+        const std::uint8_t number = ManPictureEntries().rankedOnScenes[place];
+        if (number < 1 || number > men->TenthPics.size()) return;
+        const Tqe_Mem8bit& ranked = men->TenthPics[number - 1u];
+        if (!ranked.Allocated()) return;
+        const std::int32_t w = RankedFrameWidth(which), h = ManPictureSize(which);
+        ScreenPic().DrawAdditiveClipped(x, y, ranked, PixelRect{w * frame, 0, w * frame + w, h}, 1);
+        return;
+      }
     }
     if (!picture || !picture->Allocated()) return;
     const std::int32_t size = ManPictureSize(which);
@@ -79,6 +101,9 @@ std::int32_t ManPictureSize(ManPicture picture) {
   switch (picture) {
     case ManPicture::Aura150: return 150;
     case ManPicture::Timed350: return 350;
+    case ManPicture::RankedFirst: return 210;
+    case ManPicture::RankedSecond: return 194;
+    case ManPicture::RankedThird: return 92;
     default: return 200;
   }
 }

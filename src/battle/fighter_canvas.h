@@ -12,8 +12,12 @@ namespace xv {
 class TMyImage;
 
 // The character table's pictures a fighter's body shows: the two aura pictures (150 and 200
-// pixels square) and the timed pictures (one of 350 and two of 200 pixels square).
-enum class ManPicture : std::uint8_t { Aura150, Aura200, Timed350, TimedB, TimedC };
+// pixels square) and the timed pictures (one of 350 and two of 200 pixels square), each a strip
+// of square frames one below the other; and the ranked players' three pictures as the scenes show
+// them (first place 206 x 210, second 178 x 194, third 136 x 92 pixels, width by height), their
+// frames side by side.
+enum class ManPicture : std::uint8_t { Aura150, Aura200, Timed350, TimedB, TimedC, RankedFirst, RankedSecond, RankedThird };
+// The frame's height (for the square strips also its width).
 std::int32_t ManPictureSize(ManPicture picture);
 
 class FighterCanvas {
@@ -36,8 +40,8 @@ class FighterCanvas {
   virtual void DressedFigure(std::int32_t profession, const std::array<std::uint16_t, 3>& looks, std::int32_t pose,
                              std::int32_t direction, std::int32_t frame, std::int32_t x, std::int32_t y,
                              std::int32_t effect) = 0;
-  // Frame `frame` of a character-table picture (a strip of square frames), added at (x, y); a
-  // canvas that does not show them leaves them out.
+  // Frame `frame` of a character-table picture, added with its top left at (x, y); a canvas that
+  // does not show them leaves them out.
   virtual void ManCell(ManPicture, std::int32_t, std::int32_t, std::int32_t) {}
   // Numbers from the number pictures (colour code 1..14, a strip of 15 x 15 cells).
   virtual void NumberCell(std::int32_t colourCode, std::int32_t row, std::int32_t x, std::int32_t y) = 0;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "battle/battle_frame.h"
@@ -8,6 +9,7 @@
 #include "core/gbk_text.h"
 #include "core/npc_table.h"
 #include "core/text_tables_martial.h"
+#include "messages/holy_beast_rows.h"
 #include "world/martial/status_show.h"
 
 namespace xv {
@@ -74,8 +76,9 @@ std::int32_t DrawNpcFigure(const Human& h) {
   return NpcTable[static_cast<std::size_t>(h.NpcIndex)].figure;
 }
 
-// A giant monster cut from its battle picture: the frame by its action, the point by its part.
-void DrawGiantMonster(TGU& gu, const Human& h, std::int32_t x, std::int32_t y) {
+// A giant monster cut from its battle picture: the frame by its action, the point by its part;
+// fading with its fade level as alpha, else in its colour effect.
+void DrawGiantMonster(TGU& gu, const Human& h, std::int32_t x, std::int32_t y, std::int32_t effect) {
   const std::int32_t v = h.ActionFrame, a = h.Performing;
   const bool acting = a >= 2 && a <= 6;
   std::int32_t frame = a < 2 ? (v % 8) / 4 : v % 2;
@@ -118,7 +121,7 @@ void DrawGiantMonster(TGU& gu, const Human& h, std::int32_t x, std::int32_t y) {
   }
   // Without the giant pictures (made by the sea-travel controller) nothing is drawn.
   TheFighterCanvas().Cell(gu.GiantMonsterPictures[picture].get(), 0, frame, 0, 0, w, ht, px, py,
-                          h.GiantFlag ? 100 + h.FadeLevel : 0);
+                          h.GiantFlag ? 100 + h.FadeLevel : effect);
   if (h.Kind == 50001) gu.PlayWood(trigger, x + 150, y - 814);
   if (h.Kind == 50003) gu.PlayWood(trigger, x, y - 850);
   // The first part of the great octopus is where the boss effect plays.
@@ -159,6 +162,39 @@ void DrawAura(const Human& h, std::int32_t x, std::int32_t y) {
   TheFighterCanvas().ManCell(ManPicture::Aura200, gu.FastCounterB, x - 100, y - 150 - lift);
 }
 
+// The four bosses of the boss battles (60720..60723) glow with the picture their mark names
+// (message 169's boss marks): marks 2, 3 and 4 give the third, second and first ranked
+// players' pictures as the scenes show them, behind the figure, on the kind-14 counter E.
+void DrawBossMarkPicture(const TGU& gu, const TGU_Fight& f, std::int32_t kind, std::int32_t x, std::int32_t y) {
+  struct Glow {
+    ManPicture picture;
+    std::int32_t dx, dy;
+  };
+  static constexpr std::array<Glow, 3> kGlows = {{{ManPicture::RankedThird, -70, -50},
+                                                  {ManPicture::RankedSecond, -90, -150},
+                                                  {ManPicture::RankedFirst, -100, -150}}};
+  const std::uint8_t mark = f.BossMarks[static_cast<std::size_t>(kind - 60720)];
+  if (mark < 2 || mark > 4) return;
+  const Glow& g = kGlows[static_cast<std::size_t>(mark - 2)];
+  TheFighterCanvas().ManCell(g.picture, gu.Kind14CounterE, x + g.dx, y + g.dy);
+}
+
+bool DrawIsHallComponent(std::int32_t k) {
+  return (k >= 44003 && k <= 44007) || (k >= 44016 && k <= 44018) || (k >= 41391 && k <= 41399);
+}
+
+// The figure a hall component shows outside the hall battle: the grown holy beast of the siege
+// zone the own character stands in, else none (0). The hall-object table the drawing reads by
+// zone (own map mod 9600, less 5 above 5) is the stage controller's holy-beast record of that
+// zone: its kind byte says a beast is there and its figure is the one drawn.
+std::int32_t DrawHallBeastFigure() {
+  const auto& mapOf = BattlePortSet().ownMapId;
+  const int zone = HolyBeastZoneOfMap(mapOf ? mapOf() : 0);
+  if (zone == 0) return 0;
+  const HolyBeastZone& beast = HolyBeastOfZone(zone);
+  return beast.Stage != 0 ? beast.FigureNumber : 0;
+}
+
 // A shown mount with life left, under its rider in colour effect 8. The sprite sets draw a mount
 // whole, so its front part is not drawn apart; the look source's own dressed mount (65535) is
 // not known to the battle.
@@ -179,10 +215,18 @@ std::int32_t DrawContestPose(const Human& h, std::int32_t& frame) {
   return 2;
 }
 
+// The label over a jumping character: the own character's light-body art, another's jump text.
+void DrawJumpLabel(const Human& h, bool ownCharacter, std::int32_t x, std::int32_t y) {
+  const std::string label = ownCharacter ? OwnLightSkillName() : std::string(kDrawJumpLabel);
+  TheFighterCanvas().Label(1, x - 30, y - h.JumpHeight - 60, label, TGU::BlinkColour());
+}
+
 // A character in the contest battles (kinds 11 and 13): the role's figure when its table row
-// names one, else its own look; its timed pictures; jumping, a shadow and the lifted figure.
-void DrawContestCharacter(TGU_Fight& f, int index, const Human& h, const BattleLook& look, std::int32_t x,
-                          std::int32_t y, std::uint8_t direction, std::int32_t frame, std::int32_t effect) {
+// names one, else its own look; its timed pictures; jumping, a shadow, the lifted figure and the
+// jump's label.
+void DrawContestCharacter(TGU_Fight& f, int index, const Human& h, const BattleLook& look, bool ownCharacter,
+                          std::int32_t x, std::int32_t y, std::uint8_t direction, std::int32_t frame,
+                          std::int32_t effect) {
   std::int32_t figure = 0;
   if (f.BattleKind == 13 && h.EventTableIndex != 0 && EminentFights.Contains(h.EventTableIndex))
     figure = EminentFights[h.EventTableIndex].figure;
@@ -198,6 +242,7 @@ void DrawContestCharacter(TGU_Fight& f, int index, const Human& h, const BattleL
   if (h.LightnessOn) {
     body(y + 10, 4);
     body(y - h.JumpHeight, effect);
+    DrawJumpLabel(h, ownCharacter, x, y);
   } else {
     body(y, effect);
   }
@@ -422,7 +467,7 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
     if (!look) return;
     const bool ownCharacter = own != 0 && h.Kind == own;
     if (f.BattleKind == 11 || f.BattleKind == 13) {
-      DrawContestCharacter(f, index, h, *look, x, y, direction, shownFrame, effect);
+      DrawContestCharacter(f, index, h, *look, ownCharacter, x, y, direction, shownFrame, effect);
       return;
     }
     if (f.BattleKind == 15) {
@@ -432,9 +477,7 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
     if (h.LightnessOn) {
       canvas.DressedFigure(look->profession, look->looks, pose, direction, shownFrame, x, y + 10, 4);
       canvas.DressedFigure(look->profession, look->looks, pose, direction, shownFrame, x, y - h.JumpHeight, 0);
-      // The own character's label names its light-body art.
-      const std::string label = ownCharacter ? OwnLightSkillName() : std::string(kDrawJumpLabel);
-      canvas.Label(1, x - 30, y - h.JumpHeight - 60, label, BlinkColour());
+      DrawJumpLabel(h, ownCharacter, x, y);
     } else {
       const bool unseen = !(h.Stealth[0] == 0 && h.Stealth[1] != 1);
       const auto& transformedOf = BattlePortSet().transformedPlayer;
@@ -466,6 +509,7 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
     const std::int32_t figure = DrawNpcFigure(h);
     // This kind always carries its mark.
     if (k == 40022) f.AllFighters[static_cast<std::size_t>(index)].MarkFlags[0] = 1;
+    if (k >= 60720 && k <= 60723) DrawBossMarkPicture(*this, f, k, x, y);
     if (k >= 40035 && k <= 40037) {
       canvas.Figure(20452, DrawFigureSet(pose), direction, shownFrame, x, y + 50, 0, false);
       canvas.Figure(20452, DrawFigureSet(pose), direction, shownFrame, x - 2, y + 52, 0, false);
@@ -480,6 +524,16 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
       canvas.Label(4, x - 80, y - 250, kDrawSleepLabel, 0xFFFF);
     // While the snake runs (the third picture flag) these kinds are not drawn.
     if (k >= 40238 && k <= 44242 && f.SnakeFlag) return;
+    if (DrawIsHallComponent(k) && f.BattleKind != 15) {
+      std::int32_t bx = x, by = y;
+      std::int32_t shown = figure;
+      if (const std::int32_t beast = DrawHallBeastFigure(); beast != 0) {
+        ObjectPictureOffset(k, bx, by);
+        shown = beast;
+      }
+      canvas.Figure(shown, DrawFigureSet(pose), direction, shownFrame, bx, by, effect, false);
+      return;
+    }
     // The wall frame is a plain figure until its counter runs, then its own figure under the
     // counter's cell of its picture.
     if (k == 60443 && AnimCounters[0] >= 1) {
@@ -501,7 +555,7 @@ void TGU::DrawFighterBody(int mode, int index, std::int32_t x, std::int32_t y, s
                   false);
     return;
   }
-  if (mode == 2) DrawGiantMonster(*this, h, x, y);
+  if (mode == 2) DrawGiantMonster(*this, h, x, y, effect);
 }
 
 }  // namespace xv

@@ -68,6 +68,7 @@
 #include "support/resources/mrg_writer.h"
 #include "support/resources/picture_writer.h"
 #include "battle/gu.h"
+#include "battle/gu_menu.h"
 #include "battle/gu_fight.h"
 #include "battle/k_time.h"
 #include "messages/battle_entry_cleanup.h"
@@ -170,6 +171,24 @@ TEST(GameWiring, TheWorldMakesTheRefreshableStorageAndABattleClosesIt) {
   MenuHandler()->ProcessQueues();
   EXPECT_FALSE(storage->Window->Visible);
   EXPECT_EQ(MenuHandler()->ModalWindow, nullptr);
+}
+
+// The battle menus are made with the battle pictures at each surface initialisation and freed
+// after them at each finalisation, so a menu open when the surfaces go is closed when they return.
+TEST(GameWiring, TheBattleMenusLiveWithTheDrawingSurface) {
+  WiredGame game(fixture::RecordStage::Login);
+  FormHooks& hooks = game.Hooks();
+  hooks.createSurfaceObjects(SurfaceBudgets{});
+  ASSERT_NE(GuMenu(), nullptr);
+  ASSERT_NE(GuHandle(), nullptr);
+  GuMenu()->Talk.Shown = 1;
+  hooks.freeSurfaceObjects();
+  EXPECT_EQ(GuMenu(), nullptr);
+  EXPECT_EQ(GuHandle(), nullptr);
+  hooks.createSurfaceObjects(SurfaceBudgets{});
+  ASSERT_NE(GuMenu(), nullptr);
+  EXPECT_EQ(GuMenu()->Talk.Shown, 0);
+  hooks.freeSurfaceObjects();
 }
 
 // The server's combined-art message (182/7, kind 2, won) opens the builder's fourth mode with

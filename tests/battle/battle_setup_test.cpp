@@ -193,6 +193,114 @@ TEST_F(BattleSetupTest, FewEscapePointsMakeEverySideCellOne) {
   EXPECT_EQ(escapes, 4 * 10 - 0) << "rows 0..9 of columns 0, 1, 8, 9 (the extent " << int(f.GridMax) << ")";
 }
 
+// The kinds' cell edits on a 125-cell grid whose cells are all on the field with side mark 1;
+// battle cell (x, y) is Ground(y, x).
+TEST_F(BattleSetupTest, CellEditsByKind) {
+  const auto sideOne = [](int, int) { return 1; };
+  Scenes({{"0020", SceneWith(SetupGrid(125, 3000, 1900, sideOne, 1))},
+          {"1100", SceneWith(SetupGrid(125, 3000, 1900, sideOne))},
+          {"0007", SceneWith(SetupGrid(125, 3000, 1900, sideOne))},
+          {"9903", SceneWith(SetupGrid(125, 3000, 1900, sideOne))},
+          {"0021", SceneWith(SetupGrid(125, 3000, 1900, sideOne, 1))},
+          {"g1000", SceneWith(SetupGrid(125, 3000, 1900, sideOne))},
+          {"g10067", SceneWith(SetupGrid(125, 3000, 1900, sideOne))},
+          {"g11067", SceneWith(SetupGrid(125, 3000, 1900, sideOne))},
+          {"9608", SceneWith(SetupGrid(125, 3000, 1900, sideOne))}});
+  // The shared random table's diagonal holds its own index.
+  for (int r = 0; r < 256; ++r) BattleCtrl().RandomTable[static_cast<std::size_t>(r * 256 + r)] = static_cast<std::uint8_t>(r);
+  {
+    SCOPED_TRACE("kind 20: the escape points are the row-90 gate only");
+    TGU_Fight& f = Start(20, 2000);
+    gu.BuildBattleGrid(2000);
+    EXPECT_EQ(f.Ground(50, 50).ExitCell, 0);
+    EXPECT_EQ(f.Ground(90, 74).ExitCell, 1);
+    EXPECT_EQ(f.Ground(90, 81).ExitCell, 1);
+    EXPECT_EQ(f.Ground(90, 82).ExitCell, 0);
+  }
+  {
+    SCOPED_TRACE("kind 11: the sides swap, rows 20 and 93 keep their gates");
+    TGU_Fight& f = Start(11, 1100);
+    gu.BuildBattleGrid(1100);
+    EXPECT_EQ(f.Ground(50, 50).Blocked, 2);
+    EXPECT_EQ(f.Ground(20, 55).Blocked, 2);
+    EXPECT_EQ(f.Ground(20, 60).Blocked, 0);
+    EXPECT_EQ(f.Ground(20, 60).ExitCell, 1);
+    EXPECT_EQ(f.Ground(20, 70).ExitCell, 0);
+    EXPECT_EQ(f.Ground(93, 74).Blocked, 2);
+    EXPECT_EQ(f.Ground(93, 74).ExitCell, 1);
+    EXPECT_EQ(f.Ground(93, 75).Blocked, 0);
+  }
+  {
+    SCOPED_TRACE("kind 7: the sides swap");
+    TGU_Fight& f = Start(7, 700);
+    gu.BuildBattleGrid(700);
+    EXPECT_EQ(f.Ground(50, 50).Blocked, 2);
+    EXPECT_EQ(f.Ground(20, 60).Blocked, 2);
+  }
+  {
+    SCOPED_TRACE("kind 8, event 990300: row 26 and the lower left leave the field");
+    TGU_Fight& f = Start(8, 990300);
+    gu.BuildBattleGrid(990300);
+    EXPECT_EQ(f.Ground(26, 50).OnField, 0);
+    EXPECT_EQ(f.Ground(50, 39).OnField, 0);
+    EXPECT_EQ(f.Ground(50, 40).OnField, 1);
+    EXPECT_EQ(f.Ground(42, 30).OnField, 1);
+    EXPECT_EQ(f.Ground(27, 34).Blocked, 2);
+    EXPECT_EQ(f.Ground(27, 35).Blocked, 1);
+  }
+  {
+    SCOPED_TRACE("kind 21, random mode 2: each escape point by the random byte of 2x + y");
+    TGU_Fight& f = Start(21, 2100);
+    f.RandomMode = 2;
+    gu.BuildBattleGrid(2100);
+    EXPECT_EQ(f.Ground(10, 20).ExitCell, 0);  // 2 * 20 + 10 = 50
+    EXPECT_EQ(f.Ground(11, 20).ExitCell, 1);  // 51
+  }
+  {
+    SCOPED_TRACE("kind 4: random mode 2 by threes (a 2 is none), below 2 every side cell");
+    TGU_Fight& f = Start(4, 1000);
+    f.RandomMode = 2;
+    gu.BuildBattleGrid(1000);
+    EXPECT_EQ(f.Ground(10, 20).ExitCell, 0);  // 50 % 3 is 2: none
+    EXPECT_EQ(f.Ground(11, 20).ExitCell, 0);  // 51 % 3
+    EXPECT_EQ(f.Ground(12, 20).ExitCell, 1);  // 52 % 3
+    TGU_Fight& g = Start(4, 1000);
+    gu.BuildBattleGrid(1000);
+    EXPECT_EQ(g.Ground(11, 20).ExitCell, 1);
+  }
+  for (const std::int32_t event : {10267, 11267}) {
+    SCOPED_TRACE(event);
+    TGU_Fight& f = Start(4, event);
+    gu.BuildBattleGrid(event);
+    // Sub-type 2 takes one start cell off the field: (x 31, y 19) for variant 0, (x 19, y 31) for 1.
+    EXPECT_EQ(f.Ground(19, 31).OnField, event == 10267 ? 0 : 1);
+    EXPECT_EQ(f.Ground(31, 19).OnField, event == 10267 ? 1 : 0);
+  }
+  {
+    SCOPED_TRACE("kind 5, event 9608: two special cells");
+    TGU_Fight& f = Start(5, 9608);
+    gu.StartReceived = gu.FightersReceived = 1;
+    gu.RunBattleSetup();
+    EXPECT_EQ(f.Ground(88, 93).StepCost, 99);
+    EXPECT_EQ(f.Ground(119, 93).StepCost, 99);
+    EXPECT_EQ(f.Ground(88, 92).StepCost, 0);
+  }
+}
+
+// Battle kind 3 reads the battle's map files, except events 19002 and 19003 while the view
+// switch is 1: the scene and grid alone, with the outcome rule of the limit records cleared.
+TEST_F(BattleSetupTest, KindThreeEventsOfTheViewSwitchTakeTheSceneAloneAndClearTheLimitFlag) {
+  Scenes({});
+  for (const std::uint8_t viewSwitch : {0, 1}) {
+    TGU_Fight& f = Start(3, 19002);
+    f.BattleLimits[0][kOutcomeRuleOffset] = 1;
+    gu.ActivitySwitch = viewSwitch;
+    gu.StartReceived = gu.FightersReceived = 1;
+    gu.RunBattleSetup();
+    EXPECT_EQ(f.BattleLimits[0][kOutcomeRuleOffset], viewSwitch == 1 ? 0 : 1) << int(viewSwitch);
+  }
+}
+
 TEST_F(BattleSetupTest, KindSixTalkBySects) {
   Scenes({});
   struct Case {

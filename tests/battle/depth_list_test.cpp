@@ -296,6 +296,82 @@ TEST_F(DepthListTest, StatusFlashesOverACharacterReadAndClearItsSideRecord) {
 }
 
 
+// The score battle's panel goes with the player's own fighter: camp 1 reads score A as ours
+// (yellow, y 20) and score B as theirs (red, y 40); another camp swaps the scores, not the lines.
+TEST_F(DepthListTest, TheScorePanelOfTheScoreBattleSwapsItsScoresByTheOwnCamp) {
+  constexpr std::string_view kOurScore = "我方分数:"_gbk;
+  constexpr std::string_view kTheirScore = "敌方分数:"_gbk;
+  test::RecordingFighterCanvas canvas;
+  BattlePortSet().ownCharacterId = [] { return 500; };
+  Gu().ScoreA = 12;
+  Gu().ScoreB = 7;
+  struct Case {
+    std::uint8_t battleKind, camp;
+    std::int32_t kind;
+    std::int32_t ours, theirs;  // -1: no panel
+  };
+  const std::vector<Case> cases = {{11, 1, 500, 12, 7}, {11, 2, 500, 7, 12}, {11, 1, 501, -1, -1}, {5, 1, 500, -1, -1}};
+  for (const Case& c : cases) {
+    canvas.calls.clear();
+    PutFighter(0, 100, 100);
+    F().BattleKind = c.battleKind;
+    F().Side1[0].Camp = F().AllFighters[0].Camp = c.camp;
+    F().AllFighters[0].Kind = c.kind;
+    F().DrawList[0] = {0, 0, 0};
+    Gu().DrawFighter(0);
+    std::vector<std::string> texts;
+    if (c.ours >= 0) {
+      texts.push_back(std::string(kOurScore) + std::to_string(c.ours));
+      texts.push_back(std::string(kTheirScore) + std::to_string(c.theirs));
+    }
+    EXPECT_EQ(canvas.Texts(), texts) << int(c.battleKind) << " camp " << int(c.camp) << " kind " << c.kind;
+    const auto labels = canvas.Of("label");
+    if (labels.size() != 2) continue;
+    EXPECT_EQ(labels[0].x, 60);
+    EXPECT_EQ(labels[0].y, 20);
+    EXPECT_EQ(labels[0].b, 0xFFE0);
+    EXPECT_EQ(labels[1].y, 40);
+    EXPECT_EQ(labels[1].b, 0xF800);
+  }
+}
+
+// A fighter's picture timers step once more than 100 ms have passed: counter A while flag A is
+// set (above 30 it goes back to 20), counters B and C while flag B is (B above 28 and C above 21
+// go back to 0).
+TEST_F(DepthListTest, ThePictureTimersStepAfterMoreThan100Ms) {
+  struct Case {
+    std::uint32_t since;
+    std::uint8_t flagA, flagB;
+    std::uint16_t a, b, c;
+    std::uint16_t aAfter, bAfter, cAfter;
+  };
+  const std::vector<Case> cases = {
+      {100, 1, 1, 5, 5, 5, 5, 5, 5},  // not yet
+      {101, 1, 1, 5, 5, 5, 6, 6, 6},
+      {101, 1, 1, 30, 28, 21, 20, 0, 0},  // past their ends
+      {101, 0, 1, 5, 5, 5, 5, 6, 6},
+      {101, 1, 0, 5, 5, 5, 6, 5, 5},
+  };
+  for (const Case& c : cases) {
+    PutFighter(0, 100, 100);
+    F().DrawList[0] = {0, 0, 0};
+    TGU_Fight::FighterPictureTimer& pt = F().PictureTimers[0];
+    pt = {};
+    pt.LastStepMs = clock;
+    pt.FlagA = c.flagA;
+    pt.FlagB = c.flagB;
+    pt.A = c.a;
+    pt.B = c.b;
+    pt.C = c.c;
+    clock += c.since;
+    Gu().DrawFighter(0);
+    EXPECT_EQ(pt.A, c.aAfter) << c.since << " " << c.a;
+    EXPECT_EQ(pt.B, c.bAfter) << c.since << " " << c.b;
+    EXPECT_EQ(pt.C, c.cAfter) << c.since << " " << c.c;
+    EXPECT_EQ(pt.LastStepMs, c.since > 100 ? clock : clock - c.since);
+  }
+}
+
 TEST_F(DepthListTest, TheOwnTimedItemsAreCheckedOnlyWhileTheOwnFighterIsDrawn) {
   int checks = 0;
   BattlePortSet().checkOwnTimedItems = [&checks] { ++checks; };

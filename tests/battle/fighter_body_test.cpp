@@ -14,6 +14,7 @@
 #include "core/constants_config.h"
 #include "core/gbk_text.h"
 #include "core/text_tables_martial.h"
+#include "messages/holy_beast_rows.h"
 #include "support/battle/battle_kit.h"
 #include "support/battle/recording_fighter_canvas.h"
 
@@ -254,6 +255,32 @@ TEST_F(FighterBodyTest, ContestCharactersTakeTheirRolesFigureAndShowTheirTimedPi
   }
 }
 
+// A jumping character of the contest battles shows its shadow, the lifted body and the jump's
+// label over it: the own character's light-body art, another's "轻功跳跃".
+TEST_F(FighterBodyTest, JumpingContestCharactersCarryTheJumpLabel) {
+  BattlePortSet().ownLightSkillArt = [] { return 1005; };
+  BattlePortSet().artName = [](std::int32_t art) { return art == 1005 ? std::string("Cloud Step") : std::string(); };
+  for (const std::uint8_t battleKind : {11, 13}) {
+    for (const std::int32_t id : {kBodyOwnId, 501}) {
+      test::RecordingFighterCanvas canvas;
+      Human& h = PutCharacter(id);
+      h.LightnessOn = 1;
+      h.JumpHeight = 30;
+      F().BattleKind = battleKind;
+      Gu().DrawFighterBody(0, 0, 300, 400, 0, 0);
+      const auto bodies = canvas.Of("dressed");
+      ASSERT_EQ(bodies.size(), 2u) << int(battleKind);
+      EXPECT_EQ(bodies[0].y, 410);
+      EXPECT_EQ(bodies[1].y, 370);
+      const auto labels = canvas.Of("label");
+      ASSERT_EQ(labels.size(), 1u) << int(battleKind) << " " << id;
+      EXPECT_EQ(labels[0].text, id == kBodyOwnId ? std::string("Cloud Step") : std::string("轻功跳跃"_gbk));
+      EXPECT_EQ(labels[0].x, 270);
+      EXPECT_EQ(labels[0].y, 400 - 30 - 60);
+    }
+  }
+}
+
 TEST_F(FighterBodyTest, TheHallEffectRunsOverTheOwnCharacterUntilItsCounterPasses120) {
   struct Case {
     std::uint8_t type;
@@ -349,6 +376,54 @@ Human& BodyPutComputer(std::int32_t kind) {
   return h;
 }
 
+// The giant monsters' frames and points by kind, part and action, and their colour: the colour
+// effect while they stay (a fighter in the marked area is red, effect 8), the fade as alpha once
+// they go.
+TEST_F(FighterBodyTest, GiantMonstersTakeTheirFrameByActionAndTheirColourEffectUntilTheyFade) {
+  struct Case {
+    std::int32_t kind;
+    std::uint8_t part, action;
+    std::int32_t value;
+    std::int32_t frame, x, y;
+  };
+  const std::vector<Case> cases = {
+      {50001, 0, 0, 5, 1, 500 - 117, 600 - 900},   // (5 mod 8) div 4
+      {50001, 0, 3, 7, 5, 500 - 117, 600 - 900},   // (7 div 2) mod 5 + 2
+      {50001, 0, 7, 5, 1, 500 - 117, 600 - 900},   // 5 mod 2
+      {50003, 0, 1, 7, 2, 500 - 740, 600 - 750},   // (7 mod 9) div 3
+      {50003, 0, 5, 9, 3, 500 - 740, 600 - 750},   // (9 div 2) mod 4 + 3
+      {50002, 5, 2, 6, 2, 500 - 350, 600 - 293},   // Taco3: (6 div 2) mod 3 + 2
+      {50002, 2, 2, 6, 3, 500 - 100, 600 - 680},   // Taco2: (6 div 2) mod 4
+      {50002, 1, 4, 2, 2, 500 - 100, 600 - 415},   // Taco1: (2 div 2) mod 3 + 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind * 10 + c.part);
+    test::RecordingFighterCanvas canvas;
+    Human& h = BodyPutComputer(c.kind);
+    h.SideIndex = c.part;
+    h.Performing = c.action;
+    h.ActionFrame = c.value;
+    Gu().DrawFighterBody(2, 0, 500, 600, 0, 0);
+    const auto cells = canvas.Of("cell");
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].a, c.frame);
+    EXPECT_EQ(cells[0].x, c.x);
+    EXPECT_EQ(cells[0].y, c.y);
+    EXPECT_EQ(cells[0].b, 0);
+  }
+  for (const std::uint8_t fading : {0, 1}) {
+    test::RecordingFighterCanvas canvas;
+    Human& h = BodyPutComputer(50001);
+    h.InArea = 1;
+    h.GiantFlag = fading;
+    h.FadeLevel = 60;
+    Gu().DrawFighterBody(2, 0, 500, 600, 0, 0);
+    const auto cells = canvas.Of("cell");
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].b, fading ? 160 : 8) << int(fading);
+  }
+}
+
 TEST_F(FighterBodyTest, TheMarkedKindCarriesItsMarkAndTheWallFrameShowsItsPictureOnlyWhileItsCounterRuns) {
   for (const std::int32_t kind : {40022, 40023}) {
     test::RecordingFighterCanvas canvas;
@@ -381,6 +456,88 @@ TEST_F(FighterBodyTest, TheMarkedKindCarriesItsMarkAndTheWallFrameShowsItsPictur
     EXPECT_EQ(cells[0].y, 70);
     EXPECT_EQ(cells[0].picture, Gu().WallFramePicture.get());
   }
+}
+
+// The four bosses show the ranked picture their boss mark names behind the figure, on counter E:
+// mark 2 the third place's (frames 136 x 92 at (x - 70, y - 50)), 3 the second's (at
+// (x - 90, y - 150)), 4 the first's (at (x - 100, y - 150)); other marks and kinds show none.
+TEST_F(FighterBodyTest, TheBossesGlowWithThePictureOfTheirMark) {
+  struct Case {
+    std::int32_t kind;
+    std::uint8_t mark;
+    int picture;  // -1: none
+    std::int32_t x, y;
+  };
+  const std::vector<Case> cases = {
+      {60720, 2, static_cast<int>(ManPicture::RankedThird), 230, 350},
+      {60721, 3, static_cast<int>(ManPicture::RankedSecond), 210, 250},
+      {60723, 4, static_cast<int>(ManPicture::RankedFirst), 200, 250},
+      {60722, 1, -1, 0, 0},
+      {60722, 5, -1, 0, 0},
+      {60719, 4, -1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    test::RecordingFighterCanvas canvas;
+    BodyPutComputer(c.kind);
+    F().BossMarks = {};
+    if (c.kind >= 60720) F().BossMarks[static_cast<std::size_t>(c.kind - 60720)] = c.mark;
+    Gu().Kind14CounterE = 7;
+    Gu().DrawFighterBody(1, 0, 300, 400, 0, 0);
+    const auto men = canvas.Of("man");
+    EXPECT_EQ(canvas.Of("figure").size(), 1u) << "the boss itself is drawn as well";
+    if (c.picture < 0) {
+      EXPECT_TRUE(men.empty());
+      continue;
+    }
+    ASSERT_EQ(men.size(), 1u);
+    EXPECT_EQ(men[0].a, c.picture);
+    EXPECT_EQ(men[0].b, 7);
+    EXPECT_EQ(men[0].x, c.x);
+    EXPECT_EQ(men[0].y, c.y);
+    EXPECT_EQ(canvas.calls.front().what, "man") << "the glow goes under the figure";
+  }
+}
+
+// A hall component outside the hall battle shows the grown holy beast of the siege zone the own
+// character stands in, moved by the kind's level; an ungrown beast, a map off the siege zones or
+// the hall battle itself keep the component's own figure at its own point.
+TEST_F(FighterBodyTest, HallComponentsShowTheirZonesGrownBeastOutsideTheHallBattle) {
+  std::int32_t map = 9608;  // zone 3
+  BattlePortSet().ownMapId = [&map] { return map; };
+  BattlePortSet().objectKindLevel = [](std::int32_t kind) -> std::uint8_t { return kind == 44005 ? 3 : 0; };
+  ResetHolyBeasts();
+  HolyBeastOfZone(3).Stage = 2;
+  HolyBeastOfZone(3).FigureNumber = 44024;
+  struct Case {
+    std::int32_t kind;
+    std::uint8_t battleKind;
+    std::int32_t map;
+    std::int32_t figure, x, y;
+  };
+  const std::vector<Case> cases = {
+      {44005, 5, 9608, 44024, 320, 450},   // moved by level 3 of its kind
+      {44017, 13, 9603, 44024, 300, 400},  // zone 3 again; no level, no move
+      {41395, 11, 9608, 44024, 300, 400},
+      {44005, 15, 9608, 0, 300, 400},      // the hall battle: its own figure
+      {44005, 5, 9604, 0, 300, 400},       // zone 4 has no grown beast
+      {44005, 5, 9700, 0, 300, 400},       // off the siege zones
+      {44008, 5, 9608, 0, 300, 400},       // not a hall component
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind * 100 + c.battleKind);
+    test::RecordingFighterCanvas canvas;
+    map = c.map;
+    F().BattleKind = c.battleKind;
+    BodyPutComputer(c.kind);
+    Gu().DrawFighterBody(1, 0, 300, 400, 0, 0);
+    const auto figures = canvas.Of("figure");
+    ASSERT_EQ(figures.size(), 1u);
+    EXPECT_EQ(figures[0].a, c.figure);
+    EXPECT_EQ(figures[0].x, c.x);
+    EXPECT_EQ(figures[0].y, c.y);
+  }
+  ResetHolyBeasts();
 }
 
 // Item 48007's countdown: each draw of the own character's panel shows the next frame of the

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "battle/battle_ports.h"
 #include "battle/gu.h"
 #include "core/gbk_text.h"
@@ -193,6 +196,79 @@ TEST_F(FighterLabelsTest, SectNamesOfComputerFightersAndCharacters) {
   F().BattleKind = 13;
   Gu().DrawFighterTitle(1, 0, 0);
   EXPECT_TRUE(canvas.calls.empty()) << "no titles in kind 13";
+}
+
+// The sect line at y - 147 and the organisation line at y - 108, centred at 8 pixels a byte: the
+// player's fighter (merged index 0) names the own organisation, any other the organisation of the
+// character with its id; kinds 19 and 26 show neither, kind 13 shows only the organisation.
+TEST_F(FighterLabelsTest, SectAndOrganisationLinesByBattleKind) {
+  BattlePortSet().ownSect = [] { return std::uint8_t{0}; };
+  BattlePortSet().characterById = [](std::int32_t) {
+    BattleCharacter c;
+    c.found = true;
+    return c;
+  };
+  BattlePortSet().characterSect = [](std::int32_t) { return std::uint8_t{10}; };
+  std::vector<std::int32_t> asked;
+  BattlePortSet().characterOrgName = [&asked](std::int32_t id) {
+    asked.push_back(id);
+    return std::string(id == kLabelsOwnId ? "Own" : "Other");
+  };
+  F().AllFighters[0] = H();
+  F().AllFighters[0].Id = F().AllFighters[0].Kind = 9;
+  const std::string sect(SectName(10));
+  struct Case {
+    std::uint8_t battleKind;
+    bool sectShown, orgShown;
+  };
+  for (const Case c : {Case{1, true, true}, Case{13, false, true}, Case{19, false, false}, Case{26, false, false}}) {
+    for (const int index : {0, 1}) {
+      canvas.calls.clear();
+      asked.clear();
+      F().BattleKind = c.battleKind;
+      Gu().DrawFighterTitle(index, 300, 400);
+      Gu().DrawFighterOrg(index, 300, 400);
+      std::vector<test::CanvasCall> labels = canvas.Of("label");
+      ASSERT_EQ(labels.size(), (c.sectShown ? 1u : 0u) + (c.orgShown ? 1u : 0u)) << int(c.battleKind) << " " << index;
+      if (c.sectShown) {
+        EXPECT_EQ(labels[0].text, sect);
+        EXPECT_EQ(labels[0].x, 300 - 4 * static_cast<std::int32_t>(sect.size()));
+        EXPECT_EQ(labels[0].y, 253);
+        EXPECT_EQ(labels[0].b, 0x07E0);
+      }
+      if (!c.orgShown) continue;
+      const test::CanvasCall& org = labels.back();
+      const std::string name = index == 0 ? "Own" : "Other";
+      EXPECT_EQ(asked, std::vector<std::int32_t>{index == 0 ? kLabelsOwnId : 555});
+      EXPECT_EQ(org.text, name);
+      EXPECT_EQ(org.x, 300 - 4 * static_cast<std::int32_t>(name.size()));
+      EXPECT_EQ(org.y, 292);
+      EXPECT_EQ(org.b, 0xF81F);
+    }
+  }
+  // A stealthed stranger shows neither line.
+  canvas.calls.clear();
+  F().BattleKind = 1;
+  H().Stealth[0] = 1;
+  Gu().DrawFighterTitle(1, 300, 400);
+  Gu().DrawFighterOrg(1, 300, 400);
+  EXPECT_TRUE(canvas.calls.empty());
+}
+
+// A bound unit's line joins its own hit points to its owner's maximum, in red at y - 55.
+TEST_F(FighterLabelsTest, TheUnitOwnerLifeJoinsTheUnitsPointsToTheOwnersMaximum) {
+  Human& unit = F().AllFighters[2];
+  unit.Hp = 40;
+  unit.MaxHp = 50;
+  H().Hp = 900;
+  H().MaxHp = 1200;
+  Gu().DrawUnitOwnerLife(2, 1, 300, 400);
+  const auto labels = canvas.Of("label");
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0].text, "40/1200");
+  EXPECT_EQ(labels[0].x, 300 - 4 * 7);
+  EXPECT_EQ(labels[0].y, 345);
+  EXPECT_EQ(labels[0].b, 0xF800);
 }
 
 }  // namespace

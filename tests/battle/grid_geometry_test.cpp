@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "battle/gu.h"
+#include "battle/gu_fight.h"
+#include "support/battle/battle_kit.h"
+#include "support/world/picture_scene_builder.h"
+#include "world/scenemap/lf_scene_handle.h"
 
 namespace xv {
 namespace {
@@ -125,6 +129,37 @@ TEST(GridGeometry, CellOnScreenBandAndExtent) {
   EXPECT_EQ(TGU::GridExtent(9999, 4015), 250);
   EXPECT_EQ(TGU::GridExtent(0, 4016), 250) << "taller than the state's cells: clamped";
   EXPECT_EQ(TGU::GridExtent(0, 65535), 250);
+}
+
+// A scene object in battle-view pixels: its map point plus the view offset, less the grid's left
+// and top edges (kept negated beside the offset); its kind is its name as a number mod 1000, an
+// unnamed object counting as 0; the count is the scene's object count.
+TEST(GridGeometry, SceneObjectsInBattleViewPixels) {
+  std::int32_t X = 0, Y = 0, kind = -1;
+  std::int16_t count = -1;
+  EXPECT_FALSE(TGU::SceneObjectAt(0, X, Y, kind, count)) << "no scene";
+  test::PictureSceneBuilder b("p", 400, 400, 2, 2);
+  b.Element(3, {0, "1205", 10, 10, 100, 50, 0, 0, 1, 1, 1});
+  b.Element(3, {0, "", 10, 10, 10, 20, 0, 0, 1, 1, 1});
+  CreateSceneMap().LoadRecord(b.Record(), "p");
+  SetBattleState(test::BattleStateBuilder({"..."}).Build());
+  TGU_Fight& f = *BattleState();
+  f.ViewX = 30;
+  f.ViewY = 40;
+  f.MapOffsetX = -200;
+  f.MapOffsetY = -100;
+  ASSERT_TRUE(TGU::SceneObjectAt(0, X, Y, kind, count));
+  EXPECT_EQ(X, 100 + 30 - 200);
+  EXPECT_EQ(Y, 50 + 40 - 100);
+  EXPECT_EQ(kind, 205);
+  EXPECT_EQ(count, 2);
+  ASSERT_TRUE(TGU::SceneObjectAt(1, X, Y, kind, count));
+  EXPECT_EQ(X, 10 + 30 - 200);
+  EXPECT_EQ(kind, 0);
+  EXPECT_FALSE(TGU::SceneObjectAt(-1, X, Y, kind, count));
+  EXPECT_FALSE(TGU::SceneObjectAt(TLF_SceneHandle::kLayerSlots, X, Y, kind, count));
+  TakeBattleState().reset();
+  DestroySceneMap();
 }
 
 }  // namespace
