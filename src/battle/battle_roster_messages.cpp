@@ -108,6 +108,8 @@ void TakeNpcLook(Human& h, bool withHitPoints) {
   const NpcRecord* npc = RosterNpcOfKind(h.Kind);
   h.NpcValue1 = npc ? static_cast<std::int16_t>(npc->portrait) : 0;
   h.NpcValue2 = npc ? static_cast<std::int16_t>(npc->figure) : 0;
+  // The figure the field draws for the fighter, from the NPC record like its look values.
+  h.NpcPicture = npc ? static_cast<std::int16_t>(npc->figure) : 0;
   if (withHitPoints) {
     h.Hp = npc ? npc->battleHitPoints : 0;
     h.MaxHp = npc ? npc->fighterValue37 : 0;

@@ -198,6 +198,7 @@ TEST_F(BattleMessages, RosterPlacesBothSides) {
   EXPECT_EQ(wolf.Size, 0) << "size class 1 covers no extra cells and counts as an ordinary unit";
   EXPECT_EQ(wolf.SizeSub, 2);
   EXPECT_EQ(wolf.NpcValue1, 11);
+  EXPECT_EQ(wolf.NpcPicture, 22) << "the figure the field draws comes from the NPC record";
   EXPECT_EQ(S().CampWeight(4, 4, 2), 99) << "weights for the living side-2 fighter";
   EXPECT_EQ(BattleCtrl().FightersReceived, 1);
   EXPECT_EQ(S().Side1Count, 3);

@@ -273,8 +273,10 @@ void MakeBattlefieldFighter(int record, int slot) {
   const auto& character = BattlePortSet().characterById;
   const BattleCharacter man = character ? character(r.PlayerId) : BattleCharacter{};
   h.Battleground.ManIndex = man.found ? man.index : -1;
-  h.NpcValue2 = static_cast<std::int16_t>(HeroFigures(r.Hero));
-  h.NpcValue1 = man.appearance;
+  // The hero's figure is the one the field draws for the fighter; the man's appearance code is
+  // kept where every character record keeps it.
+  h.NpcPicture = static_cast<std::int16_t>(HeroFigures(r.Hero));
+  h.NpcValue2 = man.appearance;
   h.ShortName.Assign(HeroNames(r.Hero));
   h.InUse = 1;
   h.Camp = r.Team;

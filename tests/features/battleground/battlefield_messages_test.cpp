@@ -149,7 +149,8 @@ TEST_F(BattlefieldMessagesTest, FightersAreMadeFromTheRecordsOwnAlwaysSlotZero) 
   EXPECT_EQ(f.Side1[other].Id, kOther);
   EXPECT_EQ(f.Side1[other].Battleground.Record, 8);
   EXPECT_EQ(f.Side1[other].Fallen, 1) << "no hit points: fallen at once";
-  EXPECT_EQ(f.Side1[other].NpcValue2, HeroFigures(9));
+  // The hero's figure is what the field draws for another player.
+  EXPECT_EQ(f.Side1[other].NpcPicture, HeroFigures(9));
 }
 
 TEST_F(BattlefieldMessagesTest, MovesHitsAndTheOwnFall) {
