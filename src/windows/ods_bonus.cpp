@@ -23,7 +23,6 @@
 #include "ui/picture_names.h"
 #include "ui/qe_button.h"
 #include "ui/qe_menu_handler.h"
-#include "windows/hot_key_use.h"
 #include "windows/qe_item_form.h"
 #include "world/characters/qe_man.h"
 #include "world/characters/role/handover_rules.h"
@@ -308,7 +307,10 @@ void TOds_Bonus::HandleChoice() {
   Tqe_TextInputForm* prompt = TextInputForm();
   int row = ChosenRow;
   if (row == 1) {
-    if (!CanPutOnShortcutBar(item.key.id)) return;
+    // The inventory asks the shortcut bar's rule of the item whose double-click opened these
+    // actions (the rule shows its own refusal).
+    const Tqe_ItemForm* inventory = InventoryForm();
+    if (inventory == nullptr || !inventory->ClickedItemFitsHotKeys()) return;
     const std::string question = ShortcutPrompt;
     Close();
     if (prompt != nullptr)

@@ -10,6 +10,7 @@
 
 #include "client/qe_comm.h"
 #include "client/qe_gameset.h"
+#include "client/stage_parts.h"
 #include "core/battle_presence.h"
 #include "core/effect_table.h"
 #include "core/gbk_text.h"
@@ -38,6 +39,7 @@
 #include "windows/hot_key_use.h"
 #include "windows/item_list_choices.h"
 #include "windows/item_use.h"
+#include "windows/ods_bonus.h"
 #include "windows/qe_item_form.h"
 #include "world/world_fixture.h"
 
@@ -1235,6 +1237,35 @@ TEST_F(InventoryTest, ADoubleClickRemembersTheCellsItemForTheHotKeyRule) {
   }
   OwnRole().CartId = 0;
   EXPECT_EQ(opened, std::vector<Bytes>{"#@#(1..1)"});
+}
+
+// The item-action window's shortcut-bar row asks the rule of the item whose double-click opened
+// it: a refused item leaves the window open, an accepted one closes it for the number prompt.
+TEST_F(InventoryTest, TheItemActionsShortcutRowAsksTheRuleOfTheDoubleClickedItem) {
+  std::vector<std::uint16_t> asked;
+  bool fits = false;
+  InventoryPortSet().canPutOnShortcutBar = [&](std::uint16_t id) {
+    asked.push_back(id);
+    return fits;
+  };
+  // The game's own inventory window, which the item-action window asks.
+  ClearStageParts();
+  ConnectInventoryForm();
+  BuildStagePart(*StageCtrl(), StagePart::WorldHiddenWindows);
+  ASSERT_NE(InventoryForm(), nullptr);
+  InventoryForm()->DblClickItemId = kInvMedicine;
+  for (const bool accepted : {false, true}) {
+    fits = accepted;
+    OpenBonus(4, "item#@#(1..1)");
+    ASSERT_NE(Bonus(), nullptr);
+    Bonus()->ChosenRow = 1;
+    Bonus()->HandleChoice();
+    EXPECT_EQ(Bonus() == nullptr, accepted);
+  }
+  EXPECT_EQ(asked, (std::vector<std::uint16_t>{kInvMedicine, kInvMedicine}));
+  const StagePart parts[] = {StagePart::WorldHiddenWindows};
+  LeaveStageParts(*StageCtrl(), parts);
+  ClearStageParts();
 }
 
 // A summon item is used only where items may be used at all: on a map that bans items neither
